@@ -1,0 +1,5 @@
+#include "models/message_success.h"
+
+MessageSuccess messageSuccessFromJson(const QString& body) {
+    return parseBody<MessageSuccess>(body);
+}

@@ -1,0 +1,245 @@
+#include "my_app.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
+#include <cmath>
+
+#include "models/webforceupdatepopup.h"
+#include "ui/navigation/navigator.h"
+#include "ui/shared/theme.h"
+#include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/forcefullyupdate/forcefully_update.h"
+#include "ui/views/loading/api_fail_wid.h"
+#include "ui/views/loading/loading_page.h"
+#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/undermaintainence/under_maintainence.h"
+#include "utils/api_network_call.h"
+#include "utils/logging.h"
+#include "utils/preferences.h"
+#include "utils/service_config.h"
+#include "utils/timing.h"
+
+namespace {
+
+QWidget* makeTutorialRoute() {
+    return new PlaceholderPage(QStringLiteral("/tutorial"));
+}
+QWidget* makeDashboardRoute() {
+    return new PlaceholderPage(QStringLiteral("/dashboard"));
+}
+
+// Holds the root page, so the gates can swap it while it is the bottom route.
+class RootHost final : public QWidget {
+public:
+    RootHost() { new QStackedLayout(this); }
+    QWidget* page() const {
+        auto* l = static_cast<QStackedLayout*>(layout());
+        return l->count() ? l->widget(0) : nullptr;
+    }
+    void setPage(QWidget* page) {
+        auto* l = static_cast<QStackedLayout*>(layout());
+        if (QWidget* old = this->page()) {
+            l->removeWidget(old);
+            old->hide();
+            old->deleteLater();
+        }
+        l->addWidget(page);
+        page->show();
+    }
+};
+
+} // namespace
+
+MyApp::MyApp(Navigator& navigator, QObject* parent)
+    : QObject(parent)
+    , m_navigator(navigator) {
+    registerRoutes(navigator);
+}
+
+void MyApp::registerRoutes(Navigator& navigator) {
+    navigator.registerRoute(QStringLiteral("/tutorial"), makeTutorialRoute);
+    navigator.registerRoute(QStringLiteral("/dashboard"), makeDashboardRoute);
+}
+
+QWidget* MyApp::rootPage() const {
+    auto* host = static_cast<RootHost*>(m_host.data());
+    return host ? host->page() : nullptr;
+}
+
+template <class Page, class Make> void MyApp::showRoot(Make make) {
+    auto* host = static_cast<RootHost*>(m_host.data());
+    if (!host)
+        return; // a named route replaced the root; reports change nothing the user sees
+    // The same kind of page stays as it is, so a form keeps what was typed.
+    if (QWidget* current = host->page(); current && current->metaObject() == &Page::staticMetaObject)
+        return;
+    QWidget* page = make();
+    host->setPage(page);
+    Startup::milestone("root", QString::fromLatin1(page->metaObject()->className()));
+}
+
+void MyApp::initState() {
+    auto* host = new RootHost;
+    m_host = host;
+    m_navigator.setRoot(host);
+    showRoot<LoadingPage>([] { return new LoadingPage; });
+    checkInternet();
+}
+
+void MyApp::checkInternet() {
+    execute([this] { execute([] {}); });
+}
+
+void MyApp::execute(std::function<void()> done) {
+    ConnectivityChecker* checker = m_navigator.services().connectivity;
+    if (!checker) {
+        done();
+        return;
+    }
+    if (auto last = checker->lastStatus())
+        qCDebug(lcApp) << "The statement 'this machine is connected to the Internet' is:" << *last;
+    QObject* subscription = checker->subscribe(this, [this](bool connected) {
+        if (!connected) {
+            qCDebug(lcApp) << "You are disconnected from the internet.";
+            showRoot<NoInternetConnectionPage>([this] { return new NoInternetConnectionPage([this] { callback(); }); });
+        } else {
+            qCDebug(lcApp) << "Data connection is available.";
+            Webforceupdate();
+        }
+    });
+    QTimer::singleShot(Timing::scaled(Timing::connectivityWatchMs), this, [subscription, done = std::move(done)] {
+        delete subscription;
+        done();
+    });
+}
+
+void MyApp::callback() {
+    qCDebug(lcApp) << "Check Internet Connection";
+    checkInternet();
+}
+
+void MyApp::Webforceupdate() {
+    NetworkHandler* network = m_navigator.services().network;
+    network->request<Webforceupdatepopup>(
+        ServiceConfig::operationUrl(QStringLiteral("force-update-popup")), {{QString(), QString()}}, this,
+        webforceupdatepopupFromJson, [this](const ApiReply<Webforceupdatepopup>& reply) {
+            if (reply.outcome == ApiReply<Webforceupdatepopup>::BadStatus) {
+                showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
+                return;
+            }
+            if (reply.outcome == ApiReply<Webforceupdatepopup>::Failed) {
+                const QString error = reply.error;
+                showRoot<ApiFailWid>([error] { return new ApiFailWid(error); });
+                return;
+            }
+            const ResponseWebforceupdatepopup& r = reply.ok()->Response;
+            if (r.error_code != u"0")
+                return;
+            if (r.windows_maintains == u"1") {
+                showRoot<UnderMaintainence>([] { return new UnderMaintainence; });
+                return;
+            }
+            if (r.web_force_update == u"1") {
+                const auto own = getExtendedVersionNumber(QCoreApplication::applicationVersion());
+                const auto wanted = getExtendedVersionNumber(r.windows_version.value_or(QString()));
+                // A version that cannot be compared lets the user in rather than locking them out.
+                if (own && wanted && *own < *wanted) {
+                    showRoot<ForcefullyUpdate>([] { return new ForcefullyUpdate; });
+                    return;
+                }
+            }
+            checkLogin();
+        });
+}
+
+void MyApp::checkLogin() {
+    Preferences* prefs = m_navigator.services().preferences;
+    const bool signedIn = prefs && prefs->getString(PrefKey::userId).has_value();
+    auto* host = static_cast<RootHost*>(m_host.data());
+    if (!host)
+        return;
+    QWidget* current = host->page();
+    QWidget* wanted = signedIn ? makeDashboardRoute() : makeTutorialRoute();
+    if (current && current->metaObject() == wanted->metaObject() && current->objectName() == wanted->objectName()) {
+        delete wanted; // the same page stays, with what was typed in it
+        return;
+    }
+    host->setPage(wanted);
+    Startup::milestone("root", QString::fromLatin1(wanted->metaObject()->className()));
+}
+
+std::optional<int> MyApp::getExtendedVersionNumber(const QString& version) {
+    const QStringList parts = version.trimmed().split(u'.');
+    if (parts.size() < 3)
+        return std::nullopt;
+    int values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        values[i] = parts[i].toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return values[0] * 100000 + values[1] * 1000 + values[2];
+}
+
+QRect MyApp::windowFrameFor(const QRect& workArea) {
+    const int left = static_cast<int>(std::lround((workArea.width() - 1000) / 2.0));
+    const int top = static_cast<int>(std::lround((workArea.height() - 650) / 3.0));
+    return {left, top, 1000, 650};
+}
+
+namespace {
+
+class AppWindow final : public QWidget {
+public:
+    AppWindow() {
+        setObjectName(QStringLiteral("appWindow"));
+        installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == this && event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, this, [] { Startup::milestone("first-frame"); });
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    bool m_painted = false;
+};
+
+} // namespace
+
+int runApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Kelmaren"));
+    QApplication::setOrganizationName(QStringLiteral("Kelmaren"));
+    QApplication::setApplicationVersion(QStringLiteral(KELMAREN_VERSION));
+    Theme::apply(app);
+
+    Preferences preferences;
+    NetworkHandler network;
+    UrlLauncher launcher;
+    FilePicker picker;
+    StoreVersion storeVersion;
+    TcpConnectivityChecker connectivity(QUrl(ServiceConfig::baseUrl()));
+    const AppServices services{&preferences, &network, &launcher, &picker, &storeVersion, &connectivity};
+
+    AppWindow window;
+    auto* layout = new QStackedLayout(&window);
+    auto* navigator = new Navigator(services, &window);
+    layout->addWidget(navigator);
+    if (QScreen* screen = window.screen()) {
+        window.setGeometry(MyApp::windowFrameFor(screen->availableGeometry()));
+        window.setMinimumSize(1100, 650);
+        window.setWindowTitle(QStringLiteral("KELMAREN"));
+    }
+    MyApp myApp(*navigator);
+    window.show();
+    myApp.initState();
+    return app.exec();
+}

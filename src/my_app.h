@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+#include <optional>
+
+class Navigator;
+class QApplication;
+class QWidget;
+
+// The application object: the root page of the navigation, its gates and the two named routes.
+class MyApp final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MyApp)
+public:
+    explicit MyApp(Navigator& navigator, QObject* parent = nullptr);
+
+    // Shows LoadingPage and starts the connectivity watches.
+    void initState();
+    void checkInternet();
+    void execute(std::function<void()> done);
+    void Webforceupdate();
+    void checkLogin();
+    void callback();
+
+    // a.b.c as a * 100000 + b * 1000 + c; nullopt when the text is not three whole numbers.
+    static std::optional<int> getExtendedVersionNumber(const QString& version);
+    // The first frame for a work area: centred, a third down, 1000 x 650.
+    static QRect windowFrameFor(const QRect& workArea);
+    static void registerRoutes(Navigator& navigator);
+
+    // The page shown at the root, or null once a named route has replaced it.
+    QWidget* rootPage() const;
+
+private:
+    template <class Page, class Make> void showRoot(Make make);
+
+    Navigator& m_navigator;
+    QPointer<QWidget> m_host;
+};
+
+// Builds the window, the services and the application, and runs the event loop.
+int runApplication(QApplication& app);

@@ -1,0 +1,44 @@
+#include "ui/custom_loading/custom_loading.h"
+
+#include <QVBoxLayout>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/widgets/lottie_view.h"
+
+LoadingDialog::LoadingDialog(QWidget* parent)
+    : Screen(parent) {
+    setObjectName(QStringLiteral("loadingDialog"));
+    setProperty(Navigator::refusesBackProperty, true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(1);
+    auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"), this);
+    animation->setFixedSize(100, 100);
+    column->addWidget(animation, 0, Qt::AlignHCenter);
+    auto* text = new AppText(QString(), 12, Qt::white, Qt::AlignLeft, QFont::DemiBold);
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
+namespace CustomLoading {
+
+void progressDialog(QWidget* from, bool show) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return;
+    if (show) {
+        nav->pushDialog(new LoadingDialog);
+        return;
+    }
+    const QList<LoadingDialog*> open = nav->routesOfType<LoadingDialog>();
+    if (!open.isEmpty())
+        nav->remove(open.last());
+}
+
+int openCount(QWidget* from) {
+    Navigator* nav = Navigator::of(from);
+    return nav ? static_cast<int>(nav->routesOfType<LoadingDialog>().size()) : 0;
+}
+
+} // namespace CustomLoading

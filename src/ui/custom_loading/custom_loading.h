@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/navigation/screen.h"
+
+class QWidget;
+
+// The blocking loading dialog: transparent, full window, the running animation; the back action is refused.
+class LoadingDialog final : public Screen {
+    Q_OBJECT
+public:
+    explicit LoadingDialog(QWidget* parent = nullptr);
+};
+
+namespace CustomLoading {
+// Opens a loading dialog over the window of `from`, or closes the topmost open one. Closing never closes a page.
+void progressDialog(QWidget* from, bool show);
+// How many loading dialogs the window of `from` has open.
+int openCount(QWidget* from);
+} // namespace CustomLoading

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+#include "utils/app_services.h"
+
+// One window's stack of routes: pages, and dialog routes drawn over the page below them.
+class Navigator final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Navigator)
+public:
+    using OnReturn = std::function<void(const QVariant& result)>;
+    using Factory = std::function<QWidget*()>;
+
+    explicit Navigator(const AppServices& services, QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // The navigator a widget sits in, or null.
+    static Navigator* of(const QWidget* widget);
+    AppServices& services() { return m_services; }
+
+    void push(QWidget* page, OnReturn onReturn = {});
+    void pushDialog(QWidget* dialog, OnReturn onReturn = {});
+    // Closes the topmost route and hands `result` to whoever pushed it.
+    void pop(const QVariant& result = {});
+    // Closes this route wherever it stands (an alert closing itself).
+    void remove(QWidget* route, const QVariant& result = {});
+    // Puts `route` in place of the topmost route.
+    void replaceTop(QWidget* route);
+    void registerRoute(const QString& name, Factory factory);
+    void replaceWithNamed(const QString& name);
+    // Clears the stack and shows the named route alone.
+    void resetToNamed(const QString& name);
+    // Clears the stack and shows `route` alone.
+    void setRoot(QWidget* route);
+
+    QWidget* top() const;
+    QWidget* topPage() const;
+    int depth() const { return static_cast<int>(m_routes.size()); }
+    QList<QWidget*> routes() const;
+    bool isDialog(const QWidget* route) const;
+    template <class T> QList<T*> routesOfType() const {
+        QList<T*> out;
+        for (const Route& r : m_routes)
+            if (auto* t = qobject_cast<T*>(r.widget.data()))
+                out << t;
+        return out;
+    }
+
+    // A route with this property set to true refuses the back action (Escape).
+    static constexpr const char* refusesBackProperty = "refusesBack";
+
+signals:
+    void stackChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Route {
+        QPointer<QWidget> widget;
+        bool dialog = false;
+        OnReturn onReturn;
+    };
+    void add(QWidget* widget, bool dialog, OnReturn onReturn);
+    void relayout();
+    void back();
+    static void dispose(QWidget* widget);
+
+    AppServices m_services;
+    QList<Route> m_routes;
+    QHash<QString, Factory> m_named;
+};

@@ -1,0 +1,24 @@
+#include "ui/navigation/screen.h"
+
+#include "ui/navigation/navigator.h"
+
+Screen::Screen(QWidget* parent)
+    : QWidget(parent) {}
+
+Navigator* Screen::navigator() const {
+    return Navigator::of(this);
+}
+
+AppServices& Screen::services() const {
+    Navigator* nav = navigator();
+    Q_ASSERT_X(nav, "Screen::services", "a screen is used inside a Navigator");
+    return nav->services();
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        initState();
+    }
+}

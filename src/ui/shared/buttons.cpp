@@ -1,0 +1,56 @@
+#include "ui/shared/buttons.h"
+
+#include "ui/shared/theme.h"
+
+namespace {
+void wire(QPushButton* b, std::function<void()> action) {
+    b->setCursor(Qt::PointingHandCursor);
+    if (action)
+        QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
+}
+} // namespace
+
+SimpleButton::SimpleButton(const QString& text, std::function<void()> action, const QColor&, QWidget* parent)
+    : QPushButton(text, parent) {
+    setFont(Theme::font(17));
+    setMinimumHeight(50);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 8px; "
+                                 "padding: 0 12px; min-height: 50px; }"
+                                 "QPushButton:disabled { background: rgba(0,0,0,90); }"
+                                 "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+    wire(this, std::move(action));
+}
+
+BorderButton::BorderButton(const QString& text, std::function<void()> action, const QColor& color, QWidget* parent)
+    : QPushButton(text, parent) {
+    setFont(Theme::font(17, QFont::Bold));
+    setMinimumHeight(50);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid black; "
+                                 "border-radius: 8px; padding: 0 12px; min-height: 48px; }"
+                                 "QPushButton:disabled { color: rgba(0,0,0,90); }")
+                      .arg(Theme::colorName(color)));
+    wire(this, std::move(action));
+}
+
+LinkButton::LinkButton(const QString& text, std::function<void()> action, QWidget* parent)
+    : QPushButton(text, parent) {
+    setFont(Theme::font(15, QFont::Bold));
+    setFlat(true);
+    setStyleSheet(QStringLiteral("QPushButton { color: #1976d2; background: transparent; border: none; "
+                                 "margin-top: 4px; text-align: left; }"
+                                 "QPushButton:focus { text-decoration: underline; }"));
+    wire(this, std::move(action));
+}
+
+AlertButton::AlertButton(const QString& text, std::function<void()> action, QWidget* parent)
+    : QPushButton(text, parent) {
+    setFont(Theme::font(15));
+    setMinimumHeight(40);
+    setMinimumWidth(90);
+    setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px; "
+                                 "padding: 0 16px; min-height: 40px; }"
+                                 "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+    wire(this, std::move(action));
+}

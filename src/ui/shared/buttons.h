@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+#include <functional>
+
+// Full width, 50 high, black with radius 8, white 17-pt text. The colour argument never changes the look.
+class SimpleButton : public QPushButton {
+    Q_OBJECT
+public:
+    SimpleButton(const QString& text, std::function<void()> action, const QColor& color = Qt::black,
+                 QWidget* parent = nullptr);
+};
+
+// The same shape filled with the colour, a 1-wide black border and bold black text.
+class BorderButton : public QPushButton {
+    Q_OBJECT
+public:
+    BorderButton(const QString& text, std::function<void()> action, const QColor& color = Qt::white,
+                 QWidget* parent = nullptr);
+};
+
+// Bold blue 15-pt text.
+class LinkButton : public QPushButton {
+    Q_OBJECT
+public:
+    LinkButton(const QString& text, std::function<void()> action, QWidget* parent = nullptr);
+};
+
+// A small black button of the message alert: 40 high, radius 6, white 15-pt label.
+class AlertButton : public QPushButton {
+    Q_OBJECT
+public:
+    AlertButton(const QString& text, std::function<void()> action, QWidget* parent = nullptr);
+};

@@ -1,0 +1,99 @@
+#include "ui/shared/message_alert.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/buttons.h"
+#include "utils/timing.h"
+
+MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& actions, QWidget* parent)
+    : Screen(parent)
+    , m_message(message) {
+    setObjectName(QStringLiteral("messageAlert"));
+    setProperty(Navigator::refusesBackProperty, true);
+    auto* outer = new QVBoxLayout(this);
+    auto* card = new QWidget(this);
+    card->setObjectName(QStringLiteral("alertCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#alertCard { background: white; border-radius: 10px; }"));
+    card->setMaximumWidth(460);
+    card->setMinimumWidth(320);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(14);
+    auto* logo = new QLabel(card);
+    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png")).scaledToHeight(80, Qt::SmoothTransformation));
+    logo->setAlignment(Qt::AlignCenter);
+    column->addWidget(logo);
+    auto* text = new AppText(message, 16, Qt::black, Qt::AlignHCenter);
+    text->setObjectName(QStringLiteral("alertMessage"));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(text);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* last = nullptr;
+    for (const AlertAction& a : actions) {
+        auto* b = new AlertButton(a.text, [this, action = a.action] {
+            if (Navigator* nav = navigator())
+                nav->remove(this);
+            if (action)
+                action();
+        });
+        b->setObjectName(QStringLiteral("alertButton"));
+        buttons->addWidget(b);
+        last = b;
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    outer->addStretch(1);
+    outer->addWidget(card, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    if (last) {
+        last->setDefault(true);
+        setFocusProxy(last);
+    }
+    fadeAlertAnimation(card);
+}
+
+void MessageAlert::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 138));
+}
+
+void fadeAlertAnimation(QWidget* alert) {
+    auto* effect = new QGraphicsOpacityEffect(alert);
+    effect->setOpacity(0);
+    alert->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity", alert);
+    animation->setDuration(Timing::scaled(Timing::alertFadeMs));
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    QObject::connect(animation, &QPropertyAnimation::finished, alert, [alert] { alert->setGraphicsEffect(nullptr); });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void showAlert(QWidget* from, const QString& message, const QList<AlertAction>& actions) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return;
+    nav->pushDialog(new MessageAlert(message, actions));
+}
+
+void showMessageAlert(QWidget* from, const QString& message, std::function<void()> onClose) {
+    showAlert(from, message, {{QStringLiteral("CLOSE"), std::move(onClose)}});
+}
+
+void showOkayAlert(QWidget* from, const QString& message, std::function<void()> onOkay) {
+    showAlert(from, message, {{QStringLiteral("Okay"), std::move(onOkay)}});
+}
+
+void showConfirmAlert(QWidget* from, const QString& message, std::function<void()> onYes, std::function<void()> onNo,
+                      const QString& noText, const QString& yesText) {
+    showAlert(from, message, {{noText, std::move(onNo)}, {yesText, std::move(onYes)}});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "ui/navigation/screen.h"
+
+class QWidget;
+
+struct AlertAction {
+    QString text;
+    std::function<void()> action; // runs after the alert has closed
+};
+
+// The modal alert of every confirmation and service message: logo, message, black buttons side by side.
+class MessageAlert final : public Screen {
+    Q_OBJECT
+public:
+    MessageAlert(const QString& message, const QList<AlertAction>& actions, QWidget* parent = nullptr);
+    QString message() const { return m_message; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_message;
+};
+
+// Fades the alert in, its opacity following 0 to 1.
+void fadeAlertAnimation(QWidget* alert);
+
+// Shows `message` with a "CLOSE" button over the window of `from`.
+void showMessageAlert(QWidget* from, const QString& message, std::function<void()> onClose = {});
+// Shows `message` with an "Okay" button.
+void showOkayAlert(QWidget* from, const QString& message, std::function<void()> onOkay = {});
+// Shows `message` with "NO" and "YES" (or the given words); each closes the alert first.
+void showConfirmAlert(QWidget* from, const QString& message, std::function<void()> onYes,
+                      std::function<void()> onNo = {}, const QString& noText = QStringLiteral("NO"),
+                      const QString& yesText = QStringLiteral("YES"));
+void showAlert(QWidget* from, const QString& message, const QList<AlertAction>& actions);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QApplication;
+
+// The one black-and-white look.
+namespace Theme {
+inline constexpr char fontFamily[] = "HelveticaNeue";
+// Sets the palette, the style sheet and the font family with its stand-in.
+void apply(QApplication& app);
+// The family at a pixel size (the sizes of the screens are logical pixels) and weight.
+QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+QString colorName(const QColor& c); // "rgba(r,g,b,a)" for style sheets
+} // namespace Theme

@@ -1,0 +1,34 @@
+#include "ui/views/loading/gate_page.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "ui/widgets/lottie_view.h"
+
+QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, const QSize& animationBox) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(12);
+    column->setAlignment(Qt::AlignHCenter);
+    auto* logo = new QLabel(content);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png"))
+                        .scaled(logoSize, logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setAlignment(Qt::AlignCenter);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+    auto* anim = new LottieView(animation, content);
+    anim->setObjectName(QStringLiteral("animation"));
+    anim->setFixedSize(animationBox);
+    column->addWidget(anim, 0, Qt::AlignHCenter);
+    return column;
+}

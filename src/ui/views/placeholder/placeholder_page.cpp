@@ -1,0 +1,16 @@
+#include "ui/views/placeholder/placeholder_page.h"
+
+#include <QVBoxLayout>
+
+#include "ui/shared/app_text.h"
+
+PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent)
+    : Screen(parent)
+    , m_title(title) {
+    setObjectName(u"placeholder:" + title);
+    auto* layout = new QVBoxLayout(this);
+    auto* t = new AppText(title, 20, Qt::black, Qt::AlignLeft, QFont::Bold);
+    t->setObjectName(QStringLiteral("pageTitle"));
+    layout->addWidget(t);
+    layout->addStretch(1);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QTimer;
+namespace rlottie {
+class Animation;
+}
+
+// Plays a Lottie JSON animation from the resources in a loop, scaled to fit the widget.
+class LottieView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit LottieView(const QString& resourcePath, QWidget* parent = nullptr);
+    ~LottieView() override;
+
+    bool isLoaded() const { return static_cast<bool>(m_animation); }
+    int frameCount() const;
+    int currentFrame() const { return m_frame; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void advance();
+    std::unique_ptr<rlottie::Animation> m_animation;
+    QTimer* m_timer;
+    QImage m_buffer;
+    int m_frame = 0;
+};

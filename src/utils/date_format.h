@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// Dates in Qt patterns with English month and day names, whatever the system locale.
+namespace DateFormat {
+QString format(const QDate& date, const QString& pattern);
+QString format(const QDateTime& dateTime, const QString& pattern);
+// "yyyy-MM-dd", the form every request sends.
+QString requestDate(const QDate& date);
+// ISO-8601 as the service writes it: "2024-03-05", "2024-03-05 14:20:00", "2024-03-05T14:20:00Z".
+std::optional<QDateTime> parseIso(const QString& text);
+// Reformats a service date text; "" when it does not read.
+QString reformat(const QString& isoText, const QString& pattern);
+} // namespace DateFormat

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The number with `decimals` places, halves rounded away from zero on its shortest decimal text
+// (2.675 gives "2.68", not printf's "2.67"); NaN and infinities count as 0.
+QString fixedDecimals(double value, int decimals);
+// The shortest text that reads back as the same number; with alwaysFraction a whole number keeps ".0" ("50.0").
+QString shortestNumberText(double value, bool alwaysFraction = true);
+// Indian digit grouping with exactly two decimals: 1234567.5 gives "12,34,567.50"; the sign stays in front.
+QString indianGrouped(double value);
+QString currencyFormat(double value);              // "₹ 12,34,567.50", "-₹ 2,500.00"
+QString currencyFormatWothoutSymbol(double value); // "12,34,567.50"
+QString formatToIndianStandard(double value);      // "Rs 12,34,567.50"
+// The leading match of ^\d+\.?\d{0,2} of a typed amount ("" when it starts otherwise).
+QString amountInputFilter(const QString& typed);
+// A service text read as a number; nullopt for empty or unreadable texts.
+std::optional<double> parseNumber(const QString& text);
+// An amount in hundredths, so amounts compare exactly.
+qint64 toHundredths(double value);
+// a / b, with a share of anything in 0 being 0.
+double safeRatio(double a, double b);

@@ -1,0 +1,38 @@
+#include "utils/service_config.h"
+
+namespace {
+const char kDefaultBase[] = "https://service.kelmaren.example";
+}
+
+namespace ServiceConfig {
+
+QString baseUrl() {
+    QString base = qEnvironmentVariable("KELMAREN_SERVICE_URL");
+    if (base.isEmpty())
+        base = QString::fromLatin1(kDefaultBase);
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base;
+}
+
+QUrl operationUrl(const QString& operation) {
+    return QUrl(baseUrl() + u"/kelmaren-new/ws-" + operation);
+}
+
+QUrl mediaUrl(const QString& folder, const QString& fileName) {
+    QString dir = folder;
+    if (!dir.isEmpty() && !dir.endsWith(u'/'))
+        dir += u'/';
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+    return QUrl(baseUrl() + u"/kelmaren-new/media/backend/" + dir + encoded, QUrl::StrictMode);
+}
+
+QUrl mediaPathUrl(const QString& relativePath) {
+    return QUrl(baseUrl() + u"/kelmaren-new/media/backend/" + relativePath);
+}
+
+QUrl downloadPageUrl() {
+    return QUrl(baseUrl() + u"/download-center/index.html");
+}
+
+} // namespace ServiceConfig

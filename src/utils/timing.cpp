@@ -1,0 +1,18 @@
+#include "utils/timing.h"
+
+#include <cmath>
+
+namespace {
+double g_scale = 1.0;
+}
+
+namespace Timing {
+int scaled(int ms) {
+    if (ms <= 0)
+        return 0;
+    return std::max(1, static_cast<int>(std::lround(ms * g_scale)));
+}
+void setScale(double factor) {
+    g_scale = factor;
+}
+} // namespace Timing

@@ -1,0 +1,20 @@
+#pragma once
+
+// Every delay of the program, named once. Tests may scale them down, never skip them.
+namespace Timing {
+inline constexpr int connectivityWatchMs = 30000;
+inline constexpr int connectivityProbeIntervalMs = 10000;
+inline constexpr int connectivityProbeTimeoutMs = 10000;
+inline constexpr int carouselSlideMs = 4000;
+inline constexpr int pagingDelayMs = 500;
+inline constexpr int slabPagingDelayMs = 100;
+inline constexpr int searchDelayMs = 1000;
+inline constexpr int logoutDelayMs = 1000;
+inline constexpr int tickerStepMs = 50;
+inline constexpr int alertFadeMs = 200;
+inline constexpr int dialogDelayMs = 100;
+
+// The duration to use for a named one: ms times the test scale (at least 1 ms unless ms is 0).
+int scaled(int ms);
+void setScale(double factor);
+} // namespace Timing

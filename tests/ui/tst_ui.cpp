@@ -1,0 +1,10 @@
+#include <QtTest>
+
+class TestX : public QObject {
+    Q_OBJECT
+private slots:
+    void placeholder() {}
+};
+
+QTEST_MAIN(TestX)
+#include "tst_ui.moc"

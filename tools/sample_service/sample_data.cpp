@@ -1,0 +1,76 @@
+#include "sample_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeDatabase>
+
+#include "test_service.h"
+
+namespace {
+
+QByteArray compact(const QJsonValue& v) {
+    return v.isObject() ? QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact)
+                        : QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
+}
+
+TestService::Reply jsonReply(const QByteArray& body) {
+    return {200, "application/json; charset=utf-8", body, 0};
+}
+
+bool matches(const QJsonObject& when, const TestService::Request& request) {
+    for (auto it = when.begin(); it != when.end(); ++it)
+        if (request.field(it.key()) != it.value().toString())
+            return false;
+    return true;
+}
+
+} // namespace
+
+int installSampleData(TestService& service, const QString& dataDir, const QString& mediaDir) {
+    int installed = 0;
+    const QDir data(dataDir);
+    for (const QFileInfo& info : data.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile f(info.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray raw = f.readAll();
+        const QJsonDocument doc = QJsonDocument::fromJson(raw);
+        const QString operation = info.completeBaseName();
+        if (doc.isObject() && doc.object().contains(QLatin1String("cases"))) {
+            const QJsonArray cases = doc.object().value(QLatin1String("cases")).toArray();
+            const QByteArray fallback = compact(doc.object().value(QLatin1String("default")));
+            service.setHandler(operation, [cases, fallback](const TestService::Request& r) {
+                for (const QJsonValue& c : cases)
+                    if (matches(c.toObject().value(QLatin1String("when")).toObject(), r))
+                        return jsonReply(compact(c.toObject().value(QLatin1String("reply"))));
+                return jsonReply(fallback);
+            });
+        } else {
+            service.setReply(operation, jsonReply(raw));
+        }
+        ++installed;
+    }
+
+    const QString mediaRoot = QDir(mediaDir).canonicalPath();
+    service.setFallback([mediaRoot](const TestService::Request& r) -> TestService::Reply {
+        static const QString prefix = QStringLiteral("/kelmaren-new/media/backend/");
+        if (r.path == u"/download-center/index.html")
+            return {200, "text/html; charset=utf-8", "<html><body><h1>Kelmaren downloads</h1></body></html>", 0};
+        if (mediaRoot.isEmpty() || !r.path.startsWith(prefix))
+            return {404, "text/plain", "not found", 0};
+        // Only files inside the media folder are served.
+        const QString wanted = QFileInfo(mediaRoot + u'/' + r.path.mid(prefix.size())).canonicalFilePath();
+        if (wanted.isEmpty() || !wanted.startsWith(mediaRoot + u'/'))
+            return {404, "text/plain", "not found", 0};
+        QFile f(wanted);
+        if (!f.open(QIODevice::ReadOnly))
+            return {404, "text/plain", "not found", 0};
+        static const QMimeDatabase mime;
+        return {200, mime.mimeTypeForFile(wanted).name().toUtf8(), f.readAll(), 0};
+    });
+    return installed;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class TestService;
+
+// Installs the sample replies of `dataDir` and the files of `mediaDir` on the service.
+//
+// data/<operation>.json is the reply of "/kelmaren-new/ws-<operation>". A file of the form
+//   {"cases": [{"when": {"field": "value"}, "reply": {...}}, ...], "default": {...}}
+// answers with the first case whose fields all match the request, else with "default".
+// media/ is served under "/kelmaren-new/media/backend/".
+int installSampleData(TestService& service, const QString& dataDir, const QString& mediaDir);
