@@ -123,36 +123,41 @@ void MyApp::callback() {
 
 void MyApp::Webforceupdate() {
     NetworkHandler* network = m_navigator.services().network;
-    network->request<Webforceupdatepopup>(
-        ServiceConfig::operationUrl(QStringLiteral("force-update-popup")), {{QString(), QString()}}, this,
-        webforceupdatepopupFromJson, [this](const ApiReply<Webforceupdatepopup>& reply) {
-            if (reply.outcome == ApiReply<Webforceupdatepopup>::BadStatus) {
-                showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
-                return;
-            }
-            if (reply.outcome == ApiReply<Webforceupdatepopup>::Failed) {
-                const QString error = reply.error;
-                showRoot<ApiFailWid>([error] { return new ApiFailWid(error); });
-                return;
-            }
-            const ResponseWebforceupdatepopup& r = reply.ok()->Response;
-            if (r.error_code != u"0")
-                return;
-            if (r.windows_maintains == u"1") {
-                showRoot<UnderMaintainence>([] { return new UnderMaintainence; });
-                return;
-            }
-            if (r.web_force_update == u"1") {
-                const auto own = getExtendedVersionNumber(QCoreApplication::applicationVersion());
-                const auto wanted = getExtendedVersionNumber(r.windows_version.value_or(QString()));
-                // A version that cannot be compared lets the user in rather than locking them out.
-                if (own && wanted && *own < *wanted) {
-                    showRoot<ForcefullyUpdate>([] { return new ForcefullyUpdate; });
-                    return;
-                }
-            }
-            checkLogin();
-        });
+    network->request<Webforceupdatepopup>(ServiceConfig::operationUrl(QStringLiteral("force-update-popup")),
+                                          {{QString(), QString()}}, this, webforceupdatepopupFromJson,
+                                          [this](const ApiReply<Webforceupdatepopup>& reply) {
+                                              decideStartUp(reply);
+                                              emit checkDone();
+                                          });
+}
+
+void MyApp::decideStartUp(const ApiReply<Webforceupdatepopup>& reply) {
+    if (reply.outcome == ApiReply<Webforceupdatepopup>::BadStatus) {
+        showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
+        return;
+    }
+    if (reply.outcome == ApiReply<Webforceupdatepopup>::Failed) {
+        const QString error = reply.error;
+        showRoot<ApiFailWid>([error] { return new ApiFailWid(error); });
+        return;
+    }
+    const ResponseWebforceupdatepopup& r = reply.ok()->Response;
+    if (r.error_code != u"0")
+        return;
+    if (r.windows_maintains == u"1") {
+        showRoot<UnderMaintainence>([] { return new UnderMaintainence; });
+        return;
+    }
+    if (r.web_force_update == u"1") {
+        const auto own = getExtendedVersionNumber(QCoreApplication::applicationVersion());
+        const auto wanted = getExtendedVersionNumber(r.windows_version.value_or(QString()));
+        // A version that cannot be compared lets the user in rather than locking them out.
+        if (own && wanted && *own < *wanted) {
+            showRoot<ForcefullyUpdate>([] { return new ForcefullyUpdate; });
+            return;
+        }
+    }
+    checkLogin();
 }
 
 void MyApp::checkLogin() {

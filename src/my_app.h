@@ -7,6 +7,10 @@
 #include <optional>
 
 class Navigator;
+template <class T> struct ApiReply;
+namespace webforceupdatepopup {
+struct Webforceupdatepopup;
+}
 class QApplication;
 class QWidget;
 
@@ -34,8 +38,13 @@ public:
     // The page shown at the root, or null once a named route has replaced it.
     QWidget* rootPage() const;
 
+signals:
+    // A start-up check has been decided, whatever its outcome.
+    void checkDone();
+
 private:
     template <class Page, class Make> void showRoot(Make make);
+    void decideStartUp(const ApiReply<webforceupdatepopup::Webforceupdatepopup>& reply);
 
     Navigator& m_navigator;
     QPointer<QWidget> m_host;

@@ -1,7 +1,7 @@
 #include "ui/navigation/navigator.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
-#include <QShortcut>
 
 #include "utils/logging.h"
 
@@ -15,9 +15,17 @@ Navigator::Navigator(const AppServices& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services) {
     setObjectName(QStringLiteral("navigator"));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &Navigator::back);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Navigator::keyPressEvent(QKeyEvent* event) {
+    // Escape that no route used is the back action.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        back();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 Navigator::~Navigator() {
