@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "models/webforceupdatepopup.h"
+#include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/theme.h"
 #include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
@@ -15,6 +16,7 @@
 #include "ui/views/loading/api_fail_wid.h"
 #include "ui/views/loading/loading_page.h"
 #include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/tutorial/tutorial_screen.h"
 #include "ui/views/undermaintainence/under_maintainence.h"
 #include "utils/api_network_call.h"
 #include "utils/logging.h"
@@ -25,10 +27,10 @@
 namespace {
 
 QWidget* makeTutorialRoute() {
-    return new PlaceholderPage(QStringLiteral("/tutorial"));
+    return new TutorialScreen;
 }
 QWidget* makeDashboardRoute() {
-    return new PlaceholderPage(QStringLiteral("/dashboard"));
+    return new SideMenuScreen;
 }
 
 // Holds the root page, so the gates can swap it while it is the bottom route.
@@ -84,7 +86,7 @@ template <class Page, class Make> void MyApp::showRoot(Make make) {
 void MyApp::initState() {
     auto* host = new RootHost;
     m_host = host;
-    m_navigator.setRoot(host);
+    m_navigator.setRoot(host, false); // the host is a frame; the pages it shows are announced
     showRoot<LoadingPage>([] { return new LoadingPage; });
     checkInternet();
 }
@@ -224,6 +226,7 @@ int runApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Kelmaren"));
     QApplication::setOrganizationName(QStringLiteral("Kelmaren"));
     QApplication::setApplicationVersion(QStringLiteral(KELMAREN_VERSION));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Theme::apply(app);
 
     Preferences preferences;

@@ -36,6 +36,10 @@ public:
     void boolean(const char* key, std::optional<bool>& v);
     void value(const char* key, QJsonValue& v);
     void textList(const char* key, QList<QString>& v);
+    void requiredTextList(const char* key, QList<QString>& v) {
+        (void)valueOf(key, true);
+        textList(key, v);
+    }
 
     template <class R> void object(const char* key, std::optional<R>& v);
     template <class R> void requiredObject(const char* key, R& v);
@@ -59,6 +63,7 @@ public:
     void boolean(const char* key, const std::optional<bool>& v);
     void value(const char* key, const QJsonValue& v);
     void textList(const char* key, const QList<QString>& v);
+    void requiredTextList(const char* key, const QList<QString>& v) { textList(key, v); }
 
     template <class R> void object(const char* key, const std::optional<R>& v);
     template <class R> void requiredObject(const char* key, const R& v);

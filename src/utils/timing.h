@@ -6,13 +6,19 @@ inline constexpr int connectivityWatchMs = 30000;
 inline constexpr int connectivityProbeIntervalMs = 10000;
 inline constexpr int connectivityProbeTimeoutMs = 10000;
 inline constexpr int carouselSlideMs = 4000;
+inline constexpr int carouselMoveMs = 800;
+inline constexpr int codeFieldEntryMs = 300;
+inline constexpr int codeFieldShakeMs = 400;
+inline constexpr int snackBarMs = 2000;
 inline constexpr int pagingDelayMs = 500;
 inline constexpr int slabPagingDelayMs = 100;
 inline constexpr int searchDelayMs = 1000;
 inline constexpr int logoutDelayMs = 1000;
 inline constexpr int tickerStepMs = 50;
 inline constexpr int alertFadeMs = 200;
+inline constexpr int tileExpandMs = 200;
 inline constexpr int dialogDelayMs = 100;
+inline constexpr int segmentSlideMs = 200;
 
 // The duration to use for a named one: ms times the test scale (at least 1 ms unless ms is 0).
 int scaled(int ms);

@@ -118,12 +118,13 @@ void Navigator::resetToNamed(const QString& name) {
     setRoot((*it)());
 }
 
-void Navigator::setRoot(QWidget* route) {
+void Navigator::setRoot(QWidget* route, bool announce) {
     const QList<Route> old = std::exchange(m_routes, {});
     for (const Route& r : old)
         dispose(r.widget);
     add(route, false, {});
-    Startup::milestone("root", classOf(route));
+    if (announce)
+        Startup::milestone("root", classOf(route));
 }
 
 QWidget* Navigator::top() const {

@@ -37,7 +37,8 @@ public:
     // Clears the stack and shows the named route alone.
     void resetToNamed(const QString& name);
     // Clears the stack and shows `route` alone.
-    void setRoot(QWidget* route);
+    // Clears the stack and shows `route` alone; announced as a root page unless told otherwise.
+    void setRoot(QWidget* route, bool announce = true);
 
     QWidget* top() const;
     QWidget* topPage() const;

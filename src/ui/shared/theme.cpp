@@ -1,7 +1,9 @@
 #include "ui/shared/theme.h"
 
 #include <QApplication>
+#include <QAbstractScrollArea>
 #include <QPalette>
+#include <QScroller>
 #include <QStyleFactory>
 
 namespace Theme {
@@ -16,6 +18,11 @@ QFont font(int pixelSize, QFont::Weight weight) {
 
 QString colorName(const QColor& c) {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+void enableDragScroll(QAbstractScrollArea* area) {
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void apply(QApplication& app) {

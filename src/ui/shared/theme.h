@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+class QAbstractScrollArea;
 class QApplication;
 
 // The one black-and-white look.
@@ -13,4 +14,6 @@ void apply(QApplication& app);
 // The family at a pixel size (the sizes of the screens are logical pixels) and weight.
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
 QString colorName(const QColor& c); // "rgba(r,g,b,a)" for style sheets
+// Lets a list or page scroll by dragging with the mouse as well as with touch and wheel.
+void enableDragScroll(QAbstractScrollArea* area);
 } // namespace Theme

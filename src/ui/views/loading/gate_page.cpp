@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/shared/theme.h"
 #include "ui/widgets/lottie_view.h"
 
 QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, const QSize& animationBox) {
@@ -12,7 +13,7 @@ QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, c
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Theme::enableDragScroll(scroll);
     outer->addWidget(scroll);
     auto* content = new QWidget;
     scroll->setWidget(content);

@@ -1,0 +1,5 @@
+#include "models/get_cms_details.h"
+
+GetCmsDetails getCmsDetailsFromJson(const QString& body) {
+    return parseBody<GetCmsDetails>(body);
+}

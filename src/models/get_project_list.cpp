@@ -1,0 +1,5 @@
+#include "models/get_project_list.h"
+
+getprojectlist getprojectlistFromJson(const QString& body) {
+    return parseBody<getprojectlist>(body);
+}

@@ -1,0 +1,5 @@
+#include "models/get_project_management.h"
+
+ProjectManagement ProjectManagementFromJson(const QString& body) {
+    return parseBody<ProjectManagement>(body);
+}

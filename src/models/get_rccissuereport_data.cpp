@@ -1,0 +1,5 @@
+#include "models/get_rccissuereport_data.h"
+
+RccIssueReportsData rccIssueReportsDataFromJson(const QString& body) {
+    return parseBody<RccIssueReportsData>(body);
+}

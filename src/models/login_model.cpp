@@ -1,0 +1,5 @@
+#include "models/login_model.h"
+
+LoginOtpRequest loginModelFromJson(const QString& body) {
+    return parseBody<LoginOtpRequest>(body);
+}

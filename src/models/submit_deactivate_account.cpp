@@ -1,0 +1,5 @@
+#include "models/submit_deactivate_account.h"
+
+SubmitDeactivateAccount submitDeactivateAccountFromJson(const QString& body) {
+    return parseBody<SubmitDeactivateAccount>(body);
+}

@@ -1,0 +1,23 @@
+#include "ui/views/constructionmanagementschedule/home_provider.h"
+
+#include "ui/views/constructionmanagementschedule/schedule_scope.h"
+
+HomeProvider::HomeProvider(QObject* parent)
+    : QObject(parent) {
+    setObjectName(QStringLiteral("homeProvider"));
+}
+
+void HomeProvider::setSelectedItem(const QVariant& item) {
+    m_selectedItem = item;
+    emit changed();
+}
+
+void HomeProvider::clearData() {
+    m_selectedItem = QVariant();
+    m_timeScale = QStringLiteral("DAYS");
+    emit changed();
+}
+
+HomeProvider* homeProvider(const QWidget* from) {
+    return windowScoped<HomeProvider>(from);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+
+#include "models/login_model.h"
+#include "ui/navigation/screen.h"
+
+class FloatTextInputField;
+class QVBoxLayout;
+
+// The first step of the sign-in, run by SIGN IN, REGISTER AS A DEVELOPER and RESEND alike.
+namespace LoginStep {
+struct CodeRequest {
+    QString nickName;
+    QString mobileNo;
+    QString companyName;
+};
+// Shows the loading dialog and asks the service to send a code. `done` runs on every outcome while `from`
+// lives, with the reply when it is a success ("error_code" "0"), else null; a failure shows its message.
+void requestCode(QWidget* from, const CodeRequest& request, std::function<void(const login_model::Response*)> done);
+// Fills `host` with a scrolling column inset `margin` at the sides, led by the logo.
+QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize, bool hideScrollBar);
+} // namespace LoginStep
+
+// The sign-in form: name, mobile number and company; after the first step the code form takes its place.
+class LoginScreen final : public Screen {
+    Q_OBJECT
+public:
+    explicit LoginScreen(QWidget* parent = nullptr);
+
+    bool showsCodeForm() const { return m_showCode; }
+    // The mobile number as the checks see it: every "+91 - " removed.
+    static QString withoutPrefix(const QString& text);
+    static QString checkName(const QString& value);
+    static QString checkMobileNumber(const QString& value);
+
+private:
+    void rebuild();
+    QWidget* buildForm();
+    void _validateAndSave();
+    void btnBack();
+    void openCms(const QString& pageId);
+
+    QString m_fullname;
+    QString m_mobilenumber;
+    QString m_companyname;
+    QPointer<FloatTextInputField> txtFullname;
+    QPointer<FloatTextInputField> txtMobilenumber;
+    QPointer<FloatTextInputField> txtCompany;
+    bool m_showCode = false;
+    bool m_busy = false;
+    QString m_requestId;
+    QString m_userType;
+    QVBoxLayout* m_layout;
+    QPointer<QWidget> m_content;
+};

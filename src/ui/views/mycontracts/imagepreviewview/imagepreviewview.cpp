@@ -1,0 +1,61 @@
+#include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/glyph.h"
+#include "ui/widgets/network_image.h"
+#include "utils/api_network_call.h"
+#include "utils/app_services.h"
+#include "utils/logging.h"
+
+ImagePreviewViewer::ImagePreviewViewer(const QString& title, const QString& address, QWidget* parent)
+    : Screen(parent)
+    , m_title(title)
+    , m_address(address) {
+    setObjectName(QStringLiteral("imagePreviewViewer"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#imagePreviewViewer { background: white; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* bar = new AppBar(title, false, this);
+    bar->addIconAction(QStringLiteral("downloadButton"), Glyph::icon(Glyph::Kind::Download, Qt::white, 26), 26,
+                       [this] { _launchURL(); });
+    bar->addSpacing(20);
+    column->addWidget(bar);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("imageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    m_image = new NetworkImage(body);
+    m_image->setFit(NetworkImage::Fit::FitWidth);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    m_image->setSizePolicy(policy);
+    bodyLayout->addStretch(1);
+    bodyLayout->addWidget(m_image);
+    bodyLayout->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+}
+
+void ImagePreviewViewer::initState() {
+    if (NetworkHandler* network = services().network)
+        m_image->load(*network, QUrl(m_address));
+}
+
+void ImagePreviewViewer::_launchURL() {
+    if (m_address.isEmpty())
+        return;
+    qCDebug(lcNetwork) << "open" << m_address;
+    if (UrlLauncher* launcher = services().urlLauncher)
+        openServiceLink(*launcher, QUrl(m_address));
+}

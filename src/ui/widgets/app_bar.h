@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class AppText;
+class QHBoxLayout;
+class QToolButton;
+
+// The black title bar of a page: a back arrow that closes the page it sits on, the title in white and
+// actions at the right.
+class AppBar final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppBar(const QString& title, bool centred = true, QWidget* parent = nullptr);
+
+    // A white icon button at the right end, after the ones added before.
+    QToolButton* addIconAction(const QString& objectName, const QIcon& icon, int iconSize,
+                               std::function<void()> action);
+    void addAction(QWidget* widget);
+    void addSpacing(int width);
+    QString title() const;
+
+    // The project name in capitals, with " - " and the tower name in capitals when there is one.
+    static QString projectTitle(const QString& projectName, const QString& towerName);
+
+private:
+    void closePage();
+    AppText* m_title;
+    QHBoxLayout* m_actions;
+};

@@ -1,0 +1,157 @@
+#include "ui/widgets/flow_layout.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QScroller>
+#include <algorithm>
+
+int FlowGeometry::columns(int width) const {
+    const int step = cell.width() + spacing;
+    return std::max(1, (width - spacing) / std::max(1, step));
+}
+
+int FlowGeometry::contentHeight(int count, int width) const {
+    if (count <= 0)
+        return 0;
+    const int rows = (count + columns(width) - 1) / columns(width);
+    return spacing + rows * (cell.height() + spacing);
+}
+
+QRect FlowGeometry::cellRect(int index, int width) const {
+    const int cols = columns(width);
+    const int row = index / cols;
+    const int col = index % cols;
+    return {spacing + col * (cell.width() + spacing), spacing + row * (cell.height() + spacing), cell.width(),
+            cell.height()};
+}
+
+std::pair<int, int> FlowGeometry::range(int count, int width, int top, int bottom) const {
+    if (count <= 0 || bottom <= top)
+        return {0, 0};
+    const int cols = columns(width);
+    const int rowStep = cell.height() + spacing;
+    const int firstRow = std::max(0, (top - spacing) / rowStep);
+    const int lastRow = std::max(0, (bottom - spacing) / rowStep);
+    const int first = std::min(count, firstRow * cols);
+    const int last = std::min(count, (lastRow + 1) * cols);
+    return {first, last};
+}
+
+FlowView::FlowView(QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("flowView"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setSingleStep(40);
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+void FlowView::setGeometrySpec(const FlowGeometry& geometry) {
+    m_geometry = geometry;
+    setCount(m_count);
+}
+
+void FlowView::setFactory(Factory factory) {
+    m_factory = std::move(factory);
+    setCount(m_count);
+}
+
+void FlowView::setCount(int count) {
+    for (QWidget* c : std::as_const(m_cards))
+        drop(c);
+    m_cards.clear();
+    m_count = std::max(0, count);
+    verticalScrollBar()->setValue(0);
+    updateScrollBar();
+    relayout();
+}
+
+QList<int> FlowView::builtIndexes() const {
+    QList<int> out = m_cards.keys();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void FlowView::ensureVisible(int index) {
+    if (index < 0 || index >= m_count)
+        return;
+    const QRect r = m_geometry.cellRect(index, viewport()->width());
+    QScrollBar* bar = verticalScrollBar();
+    if (r.top() - m_geometry.spacing < bar->value())
+        bar->setValue(r.top() - m_geometry.spacing);
+    else if (r.bottom() + m_geometry.spacing > bar->value() + viewport()->height())
+        bar->setValue(r.bottom() + m_geometry.spacing - viewport()->height());
+}
+
+void FlowView::drop(QWidget* card) {
+    // A card may be the sender of the event that led here; delete it once that has returned.
+    card->hide();
+    card->deleteLater();
+}
+
+void FlowView::updateScrollBar() {
+    const int content = m_geometry.contentHeight(m_count, viewport()->width());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(viewport()->height());
+    bar->setRange(0, std::max(0, content - viewport()->height()));
+}
+
+void FlowView::relayout() {
+    const int width = viewport()->width();
+    const int top = verticalScrollBar()->value();
+    // One screenful above and below stays built, so a short scroll finds its cards ready.
+    const int band = viewport()->height();
+    const auto [first, last] = m_geometry.range(m_count, width, top - band, top + 2 * band);
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        if (it.key() < first || it.key() >= last) {
+            drop(it.value());
+            it = m_cards.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = first; i < last; ++i) {
+        QWidget* c = m_cards.value(i);
+        if (!c) {
+            if (!m_factory)
+                break;
+            c = m_factory(i, viewport());
+            if (!c)
+                continue;
+            m_cards.insert(i, c);
+        }
+        c->setGeometry(m_geometry.cellRect(i, width).translated(0, -top));
+        c->show();
+    }
+}
+
+void FlowView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBar();
+    relayout();
+}
+
+void FlowView::scrollContentsBy(int, int) {
+    relayout();
+}
+
+bool FlowView::focusNextPrevChild(bool next) {
+    // Tab walks the entries in order, bringing the next one into view (and so into being).
+    QWidget* focused = QApplication::focusWidget();
+    int current = -1;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (it.value() == focused || it.value()->isAncestorOf(focused))
+            current = it.key();
+    const int target = current + (next ? 1 : -1);
+    if (current < 0 || target < 0 || target >= m_count)
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    ensureVisible(target);
+    relayout();
+    if (QWidget* c = m_cards.value(target)) {
+        c->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <utility>
+
+// Where equal cells go when they flow left to right and wrap onto further rows.
+struct FlowGeometry {
+    QSize cell{160, 250};
+    int spacing = 16; // between cells and around them
+
+    int columns(int width) const;
+    int contentHeight(int count, int width) const;
+    QRect cellRect(int index, int width) const;
+    // The cells [first, last) that meet the band of rows between top and bottom.
+    std::pair<int, int> range(int count, int width, int top, int bottom) const;
+};
+
+// A scrolling wrapping flow of cards that builds a card only while it is near the visible band, so hundreds
+// of entries cost only the cards on screen.
+class FlowView final : public QAbstractScrollArea {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FlowView)
+public:
+    using Factory = std::function<QWidget*(int index, QWidget* parent)>;
+
+    explicit FlowView(QWidget* parent = nullptr);
+
+    void setGeometrySpec(const FlowGeometry& geometry);
+    void setFactory(Factory factory);
+    // Drops every card and shows `count` entries, built anew as they come into view.
+    void setCount(int count);
+    int count() const { return m_count; }
+    // The card of an entry, or null while it is not built.
+    QWidget* card(int index) const { return m_cards.value(index); }
+    QList<int> builtIndexes() const;
+    void ensureVisible(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void updateScrollBar();
+    void relayout();
+    void drop(QWidget* card);
+
+    FlowGeometry m_geometry;
+    Factory m_factory;
+    int m_count = 0;
+    QHash<int, QWidget*> m_cards;
+};

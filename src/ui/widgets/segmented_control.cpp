@@ -1,0 +1,121 @@
+#include "ui/widgets/segmented_control.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include "ui/shared/theme.h"
+#include "utils/timing.h"
+
+namespace {
+constexpr int kHeight = 36;
+constexpr int kInset = 3;
+constexpr int kPadding = 28;
+} // namespace
+
+SegmentedControl::SegmentedControl(QWidget* parent)
+    : QWidget(parent)
+    , m_slide(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("segmentedControl"));
+    setFont(Theme::font(15));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_thumb = v.toReal();
+        update();
+    });
+}
+
+void SegmentedControl::setSegments(const QStringList& labels) {
+    m_labels = labels;
+    if (m_index < 0 || m_index >= m_labels.size())
+        m_index = 0;
+    m_slide->stop();
+    m_thumb = m_index;
+    updateGeometry();
+    update();
+}
+
+void SegmentedControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= m_labels.size() || index == m_index)
+        return;
+    m_index = index;
+    m_slide->stop();
+    m_slide->setDuration(Timing::scaled(Timing::segmentSlideMs));
+    m_slide->setStartValue(m_thumb);
+    m_slide->setEndValue(qreal(index));
+    m_slide->start();
+}
+
+int SegmentedControl::segmentWidth() const {
+    int widest = 0;
+    for (const QString& l : m_labels)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(l));
+    return widest + kPadding;
+}
+
+QSize SegmentedControl::sizeHint() const {
+    return {2 * kInset + segmentWidth() * int(m_labels.size()), kHeight};
+}
+
+QRect SegmentedControl::segmentRect(int index) const {
+    if (index < 0 || index >= m_labels.size())
+        return {};
+    const int w = (width() - 2 * kInset) / int(m_labels.size());
+    return {kInset + index * w, kInset, w, height() - 2 * kInset};
+}
+
+int SegmentedControl::segmentAt(const QPoint& pos) const {
+    for (int i = 0; i < m_labels.size(); ++i)
+        if (segmentRect(i).contains(pos))
+            return i;
+    return -1;
+}
+
+void SegmentedControl::choose(int index) {
+    if (index < 0 || index >= m_labels.size() || index == m_index)
+        return;
+    setCurrentIndex(index);
+    emit segmentTapped(index);
+}
+
+void SegmentedControl::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton ? segmentAt(event->position().toPoint()) : -1;
+}
+
+void SegmentedControl::mouseReleaseEvent(QMouseEvent* event) {
+    const int at = segmentAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && at == m_pressed)
+        choose(at);
+    m_pressed = -1;
+}
+
+void SegmentedControl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Left)
+        choose(m_index - 1);
+    else if (event->key() == Qt::Key_Right)
+        choose(m_index + 1);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void SegmentedControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(232, 232, 232));
+    p.drawRoundedRect(QRectF(rect()), 9, 9);
+    if (m_labels.isEmpty())
+        return;
+    const QRect first = segmentRect(0);
+    const QRectF thumb(first.x() + m_thumb * first.width(), first.y(), first.width(), first.height());
+    p.setBrush(Qt::white);
+    p.setPen(QPen(hasFocus() ? QColor(0, 0, 0, 160) : QColor(0, 0, 0, 30), 1));
+    p.drawRoundedRect(thumb.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    p.setPen(Qt::black);
+    for (int i = 0; i < m_labels.size(); ++i)
+        p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// A row of segments with a thumb that slides to the selected one. Only a user's choice emits segmentTapped.
+class SegmentedControl final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SegmentedControl)
+public:
+    explicit SegmentedControl(QWidget* parent = nullptr);
+
+    // Keeps the selected index when it is still in range, else selects the first segment.
+    void setSegments(const QStringList& labels);
+    QStringList segments() const { return m_labels; }
+    int currentIndex() const { return m_index; }
+    // Selects without emitting; the thumb slides there.
+    void setCurrentIndex(int index);
+    QRect segmentRect(int index) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+signals:
+    void segmentTapped(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int segmentAt(const QPoint& pos) const;
+    void choose(int index);
+    int segmentWidth() const;
+
+    QStringList m_labels;
+    int m_index = 0;
+    int m_pressed = -1;
+    qreal m_thumb = 0; // thumb position in segments
+    QVariantAnimation* m_slide;
+};

@@ -1,0 +1,137 @@
+#include <QToolButton>
+#include <QtTest>
+
+#include "fixture.h"
+#include "models/get_team_list.h"
+#include "ui/shared/app_text.h"
+#include "ui/views/teamlist/team_list_view.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/expandable_tile.h"
+#include "ui/widgets/progress_ring.h"
+
+namespace {
+const QString kOp = QStringLiteral("project-teamlist");
+
+const QByteArray kTeam = R"({"Response":{"error_code":"0","msg":"Team list","Tema_Details":[
+    {"company_id":"7","compay_name":"KELMAREN DEMO BUILDERS","type_name":"DEVELOPER","member_details":[
+        {"member_name":"Asha Verma","contact_nubmer":"9876543210","Designation":"Director"},
+        null,
+        {"member_name":"Rohan Kulkarni","contact_nubmer":"9822001100","Designation":"Site Engineer"}]},
+    null,
+    {"compay_name":"deccan formwork","type_name":"contractor","member_details":[]}]}})";
+
+QStringList texts(QWidget* root, const QString& name) {
+    QStringList out;
+    for (AppText* t : root->findChildren<AppText*>(name))
+        out << t->fullText();
+    return out;
+}
+} // namespace
+
+class TestTeamList : public QObject {
+    Q_OBJECT
+
+    TeamListView* open(Fixture& f, const QString& tower = QStringLiteral("Wing B")) {
+        return f.push(new TeamListView(
+            {QStringLiteral("102"), QStringLiteral("21"), QStringLiteral("Godavari Residency"), {}, tower}));
+    }
+
+private slots:
+    void decoding_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("companies"); // -1: the reply cannot be read
+        QTest::newRow("team with null entries") << kTeam << 2;
+        QTest::newRow("empty team") << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":[]}})") << 0;
+        QTest::newRow("no Tema_Details") << QByteArray(R"({"Response":{"error_code":"0"}})") << -1;
+        QTest::newRow("company without members")
+            << QByteArray(R"({"Response":{"Tema_Details":[{"compay_name":"x"}]}})") << -1;
+        QTest::newRow("correctly spelled keys")
+            << QByteArray(
+                   R"({"Response":{"Team_Details":[],"Tema_Details":[{"company_name":"x","member_details":[]}]}})")
+            << 1;
+        QTest::newRow("no Response") << QByteArray(R"({"Tema_Details":[]})") << -1;
+        QTest::newRow("not json") << QByteArray("oops") << -1;
+    }
+    void decoding() {
+        QFETCH(QByteArray, body);
+        QFETCH(int, companies);
+        try {
+            const GetTeamList r = getTeamListFromJson(QString::fromUtf8(body));
+            QCOMPARE(r.Response.Tema_Details.size(), companies);
+            if (companies == 2)
+                QCOMPARE(r.Response.Tema_Details[0].member_details.size(), 2);
+            if (companies == 1)
+                QVERIFY(!r.Response.Tema_Details[0].compay_name);
+        } catch (const ParseError&) {
+            QCOMPARE(companies, -1);
+        }
+    }
+
+    void showsCompaniesThatOpenOneAtATime() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kOp, kTeam);
+        TeamListView* view = open(f);
+        QTRY_VERIFY(view->isLoaded());
+        const TestService::Request sent = f.service.lastRequest(kOp);
+        QCOMPARE(sent.fields, (QList<QPair<QString, QString>>{{"user_id", "9876543210"}, {"project_id", "102"}}));
+        QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
+        QCOMPARE(texts(view, "companyName"), (QStringList{"Kelmaren demo builders", "Deccan formwork"}));
+        QCOMPARE(texts(view, "companyType"), (QStringList{"Developer", "Contractor"}));
+        QCOMPARE(texts(view, "memberContact"), (QStringList{"9876543210", "9822001100"}));
+
+        const QList<ExpandableTile*> tiles = view->findChildren<ExpandableTile*>();
+        QCOMPARE(tiles.size(), 2);
+        QVERIFY(!tiles[0]->isExpanded() && !tiles[1]->isExpanded());
+        QWidget* header0 = tiles[0]->findChild<QWidget*>("tileHeader");
+        QTest::mouseClick(header0, Qt::LeftButton);
+        QVERIFY(tiles[0]->isExpanded());
+        QWidget* content0 = tiles[0]->findChild<QWidget*>("tileContent");
+        QTRY_COMPARE(content0->height(), 160); // 80 a member
+        QTRY_COMPARE(tiles[0]->chevronAngle(), 90.0);
+
+        QTest::mouseClick(tiles[1]->findChild<QWidget*>("tileHeader"), Qt::LeftButton);
+        QVERIFY(tiles[1]->isExpanded());
+        QVERIFY(!tiles[0]->isExpanded());
+        QTRY_VERIFY(!content0->isVisible());
+        // A company without members opens to nothing.
+        QTRY_COMPARE(tiles[1]->reveal(), 1.0);
+        QCOMPARE(tiles[1]->findChild<QWidget*>("tileContent")->height(), 0);
+    }
+
+    void failuresLeaveTheIndicator_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("status 500") << 500 << kTeam;
+        QTest::newRow("error_code 1") << 200 << QByteArray(R"({"Response":{"error_code":"1","Tema_Details":[]}})");
+        QTest::newRow("no member list") << 200 << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":[{}]}})");
+        QTest::newRow("not json") << 200 << QByteArray("<html>");
+    }
+    void failuresLeaveTheIndicator() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kOp, body, status);
+        QSignalSpy done(f.network.manager(), &QNetworkAccessManager::finished);
+        TeamListView* view = open(f, {});
+        QVERIFY(done.wait(5000));
+        QVERIFY(!view->isLoaded());
+        QVERIFY(findNamed<ProgressRing>(view, "loadingIndicator")->isVisible());
+        QCOMPARE(f.alertText(), QString());
+        QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY"));
+    }
+
+    void emptyTeamShowsEmptyList() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kOp, R"({"Response":{"error_code":"0","Tema_Details":[]}})");
+        TeamListView* view = open(f);
+        QTRY_VERIFY(view->isLoaded());
+        QVERIFY(view->findChildren<ExpandableTile*>().isEmpty());
+        QVERIFY(!findNamed<ProgressRing>(view, "loadingIndicator")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTeamList)
+#include "tst_teamlist.moc"
