@@ -1,7 +1,7 @@
 #include "ui/shared/theme.h"
 
-#include <QApplication>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPalette>
 #include <QScroller>
 #include <QStyleFactory>
