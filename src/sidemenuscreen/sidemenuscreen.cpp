@@ -5,7 +5,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-#include "sidemenuscreen/menu_icons.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/message_alert.h"
 #include "ui/views/accountmanagement/account_management_view.h"
@@ -16,6 +15,7 @@
 #include "ui/views/orderhistory/order_history_view.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/side_menu.h"
 #include "utils/app_services.h"
 #include "utils/preferences.h"
@@ -24,7 +24,7 @@
 namespace {
 
 using Page = SideMenuScreen::Page;
-using MenuIcons::Kind;
+using Glyph::Kind;
 
 constexpr int kCompactWidth = 600;
 const QString kLogoutId = QStringLiteral("menu:Logout");
@@ -151,8 +151,8 @@ void SideMenuScreen::rebuildMenu() {
     QList<SideMenuItem> items;
     for (const MenuEntry& e : kMenu)
         if (m_pages.contains(e.page))
-            items.append({idOf(e.page), QString::fromLatin1(e.title), MenuIcons::icon(e.icon)});
-    items.append({kLogoutId, QStringLiteral("Logout"), MenuIcons::icon(Kind::Exit)});
+            items.append({idOf(e.page), QString::fromLatin1(e.title), Glyph::icon(e.icon, Qt::black)});
+    items.append({kLogoutId, QStringLiteral("Logout"), Glyph::icon(Kind::Exit, Qt::black)});
     m_menu->setItems(items);
     m_menu->setSelected(idOf(m_current));
     fitToWindow();

@@ -17,9 +17,9 @@ QString kindOf(const QWidget* page) {
     if (!page)
         return QStringLiteral("none");
     const QString cls = QString::fromLatin1(page->metaObject()->className());
-    if (cls == u"TutorialScreen" || page->objectName() == u"placeholder:/tutorial")
+    if (cls == u"TutorialScreen")
         return QStringLiteral("/tutorial");
-    if (cls == u"SideMenuScreen" || page->objectName() == u"placeholder:/dashboard")
+    if (cls == u"SideMenuScreen")
         return QStringLiteral("/dashboard");
     return cls;
 }

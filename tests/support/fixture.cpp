@@ -34,7 +34,7 @@ void Fixture::signIn(const QString& mobileNo) {
     preferences->setString(PrefKey::userId, QStringLiteral("41"));
     preferences->setString(PrefKey::mobileNo, mobileNo);
     preferences->setString(PrefKey::userName, QStringLiteral("Asha Verma"));
-    preferences->setString(PrefKey::loginType, QStringLiteral("1"));
+    preferences->setString(PrefKey::loginType, QStringLiteral("developer"));
 }
 
 QString Fixture::makeFile(const QString& name, const QByteArray& content) {

@@ -4,6 +4,81 @@
 #include <QPainterPath>
 
 namespace {
+// The side menu's thinner icons, drawn in a 24 x 24 box.
+void drawThin(QPainter& p, Glyph::Kind kind, const QColor& c) {
+    p.save();
+    p.scale(128 / 24.0, 128 / 24.0);
+    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case Glyph::Kind::Home: {
+        QPainterPath roof;
+        roof.moveTo(3, 11);
+        roof.lineTo(12, 3.5);
+        roof.lineTo(21, 11);
+        p.drawPath(roof);
+        p.drawPolyline(QPolygonF{{5.5, 9.5}, {5.5, 20.5}, {18.5, 20.5}, {18.5, 9.5}});
+        p.drawRect(QRectF(10, 14, 4, 6.5));
+        break;
+    }
+    case Glyph::Kind::DocumentPen:
+        p.drawPolyline(QPolygonF{{14, 20.5}, {4.5, 20.5}, {4.5, 3.5}, {13, 3.5}, {17.5, 8}, {17.5, 11}});
+        p.drawLine(QPointF(8, 9), QPointF(12, 9));
+        p.drawLine(QPointF(8, 13), QPointF(14, 13));
+        p.drawPolygon(QPolygonF{{15, 20.5}, {15.5, 17.5}, {20, 13}, {22, 15}, {17.5, 19.5}});
+        break;
+    case Glyph::Kind::Ballot:
+        p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
+        p.drawPolyline(QPolygonF{{6.5, 8.5}, {8, 10}, {10.5, 7}});
+        p.drawLine(QPointF(12.5, 8.5), QPointF(17.5, 8.5));
+        p.drawRect(QRectF(6.5, 14, 3.5, 3.5));
+        p.drawLine(QPointF(12.5, 15.75), QPointF(17.5, 15.75));
+        break;
+    case Glyph::Kind::Truck:
+        p.drawRect(QRectF(2.5, 6.5, 11, 10));
+        p.drawPolyline(QPolygonF{{13.5, 9.5}, {18, 9.5}, {21.5, 13}, {21.5, 16.5}, {13.5, 16.5}});
+        p.setBrush(Qt::white); // the wheels cover the body line
+        p.drawEllipse(QPointF(7, 17.5), 2, 2);
+        p.drawEllipse(QPointF(17.5, 17.5), 2, 2);
+        break;
+    case Glyph::Kind::Bell: {
+        QPainterPath bell;
+        bell.moveTo(5, 17);
+        bell.lineTo(6.5, 15);
+        bell.lineTo(6.5, 10.5);
+        bell.cubicTo(6.5, 7, 9, 4.5, 12, 4.5);
+        bell.cubicTo(15, 4.5, 17.5, 7, 17.5, 10.5);
+        bell.lineTo(17.5, 15);
+        bell.lineTo(19, 17);
+        bell.closeSubpath();
+        p.drawPath(bell);
+        p.drawArc(QRectF(10, 17.5, 4, 3.5), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(12, 2.5), QPointF(12, 4.5));
+        break;
+    }
+    case Glyph::Kind::List:
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = 6.5 + i * 5.5;
+            p.drawPoint(QPointF(4.5, y));
+            p.drawLine(QPointF(8.5, y), QPointF(20, y));
+        }
+        break;
+    case Glyph::Kind::Information:
+        p.drawEllipse(QPointF(12, 12), 9, 9);
+        p.drawLine(QPointF(12, 11), QPointF(12, 16.5));
+        p.drawPoint(QPointF(12, 7.75));
+        break;
+    case Glyph::Kind::Exit:
+        p.drawPolyline(QPolygonF{{13.5, 7.5}, {13.5, 3.5}, {3.5, 3.5}, {3.5, 20.5}, {13.5, 20.5}, {13.5, 16.5}});
+        p.drawLine(QPointF(9, 12), QPointF(21, 12));
+        p.drawPolyline(QPolygonF{{17.5, 8.5}, {21, 12}, {17.5, 15.5}});
+        break;
+    default:
+        break;
+    }
+    p.restore();
+}
+
 // Draws on a 128 x 128 canvas.
 void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
     QPen pen(c, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -54,6 +129,9 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
     }
     case Glyph::Kind::ChevronRight:
         p.drawPolyline(QPolygonF({QPointF(46, 22), QPointF(88, 64), QPointF(46, 106)}));
+        break;
+    default:
+        drawThin(p, kind, c);
         break;
     }
 }

@@ -7,7 +7,25 @@
 // Small line icons drawn in code, in the style of the tile icons: black (or any colour) strokes on a
 // transparent square.
 namespace Glyph {
-enum class Kind { Back, Download, ZoomIn, ZoomOut, People, Warning, Info, ChevronRight };
+enum class Kind {
+    Back,
+    Download,
+    ZoomIn,
+    ZoomOut,
+    People,
+    Warning,
+    Info,
+    ChevronRight,
+    // The side menu's items, in a thinner stroke.
+    Home,
+    DocumentPen,
+    Ballot,
+    Truck,
+    Bell,
+    List,
+    Information,
+    Exit
+};
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);
 } // namespace Glyph
