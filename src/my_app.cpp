@@ -249,5 +249,5 @@ int runApplication(QApplication& app) {
     MyApp myApp(*navigator);
     window.show();
     myApp.initState();
-    return app.exec();
+    return QApplication::exec(); // the one event loop
 }
