@@ -48,6 +48,10 @@ ImagePreviewViewer::ImagePreviewViewer(const QString& title, const QString& addr
 }
 
 void ImagePreviewViewer::initState() {
+    connect(m_image, &NetworkImage::stateChanged, this, [this](NetworkImage::State state) {
+        if (state == NetworkImage::State::Loaded)
+            Startup::ready(this);
+    });
     if (NetworkHandler* network = services().network)
         m_image->load(*network, QUrl(m_address));
 }

@@ -1,5 +1,7 @@
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 
+#include "utils/logging.h"
+
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -88,6 +90,8 @@ void PdfViewer::settle() {
     const bool ok = m_document->status() == QPdfDocument::Status::Ready;
     if (!ok)
         m_document->close(); // the body stays empty
+    else
+        Startup::ready(this);
     emit documentSettled(ok);
 }
 
