@@ -1,7 +1,5 @@
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 
-#include "utils/logging.h"
-
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -13,6 +11,7 @@
 #include "ui/widgets/glyph.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
+#include "utils/logging.h"
 
 PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, const QString& path, QWidget* parent)
     : Screen(parent)
