@@ -19,7 +19,7 @@ AppBar::AppBar(const QString& title, bool centred, QWidget* parent)
     grid->setContentsMargins(8, 0, 0, 0);
 
     auto* left = new QHBoxLayout;
-    auto* back = new QToolButton(this);
+    auto* back = m_back = new QToolButton(this);
     back->setObjectName(QStringLiteral("backButton"));
     back->setIcon(Glyph::icon(Glyph::Kind::Back, Qt::white, 24));
     back->setIconSize({24, 24});
@@ -63,6 +63,10 @@ void AppBar::addAction(QWidget* widget) {
 
 void AppBar::addSpacing(int width) {
     m_actions->addSpacing(width);
+}
+
+void AppBar::setBackVisible(bool visible) {
+    m_back->setVisible(visible);
 }
 
 QString AppBar::title() const {

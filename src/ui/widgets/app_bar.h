@@ -20,12 +20,15 @@ public:
     void addAction(QWidget* widget);
     void addSpacing(int width);
     QString title() const;
+    // Pages shown inside the shell have nowhere to go back to.
+    void setBackVisible(bool visible);
 
     // The project name in capitals, with " - " and the tower name in capitals when there is one.
     static QString projectTitle(const QString& projectName, const QString& towerName);
 
 private:
     void closePage();
+    QToolButton* m_back;
     AppText* m_title;
     QHBoxLayout* m_actions;
 };

@@ -27,10 +27,7 @@ CmsPageHtml::CmsPageHtml(const QString& pageId, const QString& origin, QWidget* 
     column->setSpacing(0);
 
     auto* appBar = new AppBar(titleFor(pageId), false);
-    // Inside the shell the page has nowhere to go back to.
-    if (origin == u"SideMenu")
-        if (auto* back = appBar->findChild<QToolButton*>(QStringLiteral("backButton")))
-            back->hide();
+    appBar->setBackVisible(origin != u"SideMenu");
     column->addWidget(appBar);
 
     auto* loading = new QWidget;

@@ -10,6 +10,7 @@
 #include "ui/shared/buttons.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/theme.h"
+#include "ui/widgets/app_bar.h"
 #include "ui/widgets/network_image.h"
 #include "utils/app_services.h"
 #include "utils/preferences.h"
@@ -77,14 +78,8 @@ MyProfileView::MyProfileView(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
 
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("appBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#appBar { background: black; }"));
-    bar->setFixedHeight(56);
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(16, 0, 16, 0);
-    barLayout->addWidget(new AppText(QStringLiteral("MY PROFILE"), 17, Qt::white));
+    auto* bar = new AppBar(QStringLiteral("MY PROFILE"), false, this);
+    bar->setBackVisible(false);
     outer->addWidget(bar);
 
     auto* scroll = new QScrollArea(this);
