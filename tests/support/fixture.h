@@ -89,6 +89,25 @@ public:
     // Presses the button with this text on the topmost alert; false when there is none.
     bool pressAlertButton(const QString& text);
     int loadingDialogs() const;
+
+    // The widget on the top route whose objectName, accessible name or button text is `name` (the index-th of
+    // several), or null.
+    QWidget* find(const QString& name, int index = 0) const;
+    // Clicks `name` on the top route at its centre, through the window, as a user does. Fails (false, with a
+    // warning saying why) when it is missing, hidden, disabled or covered by another widget.
+    [[nodiscard]] bool tap(const QString& name, int index = 0);
+    [[nodiscard]] bool tap(QWidget* widget);
+    // Clicks row `row` of the item view named `view` on the top route; the row must be scrolled into sight.
+    [[nodiscard]] bool tapRow(const QString& view, int row);
+    // Types `text` with key clicks into the field `name` (or the line edit inside it) on the top route.
+    [[nodiscard]] bool type(const QString& name, const QString& text);
+    // Presses one key on `name` (Return to submit, Space to toggle).
+    [[nodiscard]] bool key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The top route as T, or null.
+    template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
+
+private:
+    bool reachable(QWidget* widget, const QString& what, QPoint* windowPos) const;
 };
 
 // A widget of type T under `root` with this objectName, or null.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QWidget>
+
+struct ProjectScope;
 
 class Navigator;
 struct AppServices;
@@ -13,6 +18,10 @@ public:
 
     Navigator* navigator() const;
     AppServices& services() const;
+    // The stored mobile number, which the service takes as the user's id ("" when none is stored).
+    QString userId() const;
+    // user_id, project_id, towar_id of a module screen's requests.
+    QList<QPair<QString, QString>> scopeFields(const ProjectScope& scope) const;
 
 protected:
     virtual void initState() {}
