@@ -66,18 +66,6 @@ QByteArray png(const QColor& color) {
     return bytes;
 }
 
-class StoreWithNewer final : public StoreVersion {
-public:
-    void checkVersion(const QString& appId, const QString& current, const QString& country,
-                      std::function<void(const QString&)> onNewer) override {
-        asked = {appId, current, country};
-        onNewer(QStringLiteral("2.3.0"));
-    }
-    void openStorePage(const QString& appId) override { opened << appId; }
-    QStringList asked;
-    QStringList opened;
-};
-
 ProjectListScreenView* pushList(Fixture& fx, int* callbacks = nullptr) {
     auto* screen = fx.push(new ProjectListScreen([callbacks] {
         if (callbacks)
@@ -504,8 +492,8 @@ void TestShell::flowBuildsOnlyNearCards() {
 void TestShell::storeVersionDialog() {
     Fixture fx;
     fx.signIn();
-    StoreWithNewer store;
-    fx.navigator->services().storeVersion = &store;
+    FakeStoreVersion& store = fx.storeVersion;
+    store.newer = QStringLiteral("2.3.0");
     fx.service.setJson(kOp, reply());
     pushList(fx);
     QCOMPARE(store.asked, (QStringList{"com.orvandelworks.kelmaren", "2.2.2", "in"}));

@@ -35,7 +35,8 @@ Fixture::~Fixture() {
 }
 
 AppServices Fixture::services() {
-    return AppServices{preferences.get(), &network, &launcher, &picker, &storeVersion, &connectivity};
+    return AppServices{*preferences, network,      launcher,     picker,
+                       storeVersion, connectivity, homeProvider, fetchApiProvider};
 }
 
 void Fixture::signIn(const QString& mobileNo) {

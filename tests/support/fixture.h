@@ -8,9 +8,15 @@
 
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
+#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
+#include "utils/connectivity.h"
+#include "utils/file_picker.h"
 #include "utils/preferences.h"
+#include "utils/store_version.h"
+#include "utils/url_launcher.h"
 
 class FakeUrlLauncher final : public UrlLauncher {
 public:
@@ -35,6 +41,21 @@ public:
     QStringList lastExtensions;
     bool lastMultiple = false;
     int calls = 0;
+};
+
+// The store's version is `newer` when set; what was asked and opened is kept.
+class FakeStoreVersion final : public StoreVersion {
+public:
+    void checkVersion(const QString& appId, const QString& current, const QString& country,
+                      std::function<void(const QString&)> onNewer) override {
+        asked = {appId, current, country};
+        if (!newer.isEmpty())
+            onNewer(newer);
+    }
+    void openStorePage(const QString& appId) override { opened << appId; }
+    QString newer;
+    QStringList asked;
+    QStringList opened;
 };
 
 // Reports whatever the test sets; a probe answers on the next turn of the event loop.
@@ -70,8 +91,10 @@ public:
     NetworkHandler network;
     FakeUrlLauncher launcher;
     FakeFilePicker picker;
-    StoreVersion storeVersion;
+    FakeStoreVersion storeVersion;
     FakeConnectivity connectivity;
+    HomeProvider homeProvider;
+    FetchApiProvider fetchApiProvider;
     std::unique_ptr<Navigator> navigator;
 
     AppServices services();

@@ -457,12 +457,11 @@ private slots:
             cms["is_setup_done"] = setup;
         WorkProgressList* home = openHome(f, replyWith({cms}));
         home->setRoutes(openingRoutes());
-        HomeProvider* view = homeProvider(home);
-        FetchApiProvider* data = fetchApiProvider(home);
-        QCOMPARE(homeProvider(home), view); // one per window
+        HomeProvider* view = &f.homeProvider;
+        FetchApiProvider* data = &f.fetchApiProvider;
         view->setSelectedItem(QStringLiteral("item 4"));
-        data->timelineRows() = {1, 2};
-        data->openItems() = {3};
+        data->setTimelineRows({1, 2});
+        data->setOpenItems({3});
         QSignalSpy viewChanged(view, &HomeProvider::changed);
 
         tap(tileNamed(home, "CMS"));
@@ -474,7 +473,7 @@ private slots:
         QVERIFY(data->openItems().isEmpty());
         QCOMPARE(data->timelineRows().size(), 2); // kept until the schedule returns
 
-        data->openItems() = {5};
+        data->setOpenItems({5});
         f.navigator->pop();
         QVERIFY(data->timelineRows().isEmpty());
         QVERIFY(data->openItems().isEmpty());

@@ -25,9 +25,9 @@ void Screen::showEvent(QShowEvent* event) {
 }
 
 QString Screen::userId() const {
-    return Api::userId(*services().preferences);
+    return Api::userId(services().preferences);
 }
 
 Fields Screen::scopeFields(const ProjectScope& scope) const {
-    return Api::scopeFields(*services().preferences, scope);
+    return Api::scopeFields(services().preferences, scope);
 }

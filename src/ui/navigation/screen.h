@@ -8,7 +8,7 @@
 struct ProjectScope;
 
 class Navigator;
-struct AppServices;
+#include "utils/app_services.h"
 
 // A page or dialog drawn in code. It starts its first fetch when first shown, never in its constructor.
 class Screen : public QWidget {

@@ -53,7 +53,7 @@ Problem unreadable(const QString& detail) {
 NetworkHandler* networkOf(QWidget* context) {
     Navigator* nav = Navigator::of(context);
     Q_ASSERT_X(nav, "Api", "a call is made from a widget inside a Navigator");
-    return nav ? nav->services().network : nullptr;
+    return nav ? &nav->services().network : nullptr;
 }
 
 void post(QWidget* context, const QString& operation, const Fields& fields, Trace trace,

@@ -22,6 +22,7 @@
 #include "utils/logging.h"
 #include "utils/preferences.h"
 #include "utils/service_config.h"
+#include "utils/store_version.h"
 
 using get_project_list::ProjectDetails;
 
@@ -152,7 +153,7 @@ void ProjectListScreenView::initState() {
 }
 
 void ProjectListScreenView::fetchProjectDetails() {
-    Preferences& prefs = *services().preferences;
+    Preferences& prefs = services().preferences;
     const std::optional<QString> mobileNo = prefs.getString(PrefKey::mobileNo);
     if (!mobileNo)
         return;
@@ -161,15 +162,15 @@ void ProjectListScreenView::fetchProjectDetails() {
                         {QStringLiteral("device_id"), QString()},
                         {QStringLiteral("login_type"), prefs.stringOr(PrefKey::loginType)}};
     const int generation = ++m_generation;
-    services().network->request<getprojectlist>(ServiceConfig::operationUrl(QStringLiteral("get-new-projects-details")),
-                                                fields, this, getprojectlistFromJson,
-                                                [this, generation](const ApiReply<getprojectlist>& reply) {
-                                                    if (generation != m_generation)
-                                                        return; // a newer load is under way; its reply decides
-                                                    const getprojectlist* ok = reply.ok();
-                                                    if (ok && ok->Response)
-                                                        apply(*ok->Response);
-                                                });
+    services().network.request<getprojectlist>(ServiceConfig::operationUrl(QStringLiteral("get-new-projects-details")),
+                                               fields, this, getprojectlistFromJson,
+                                               [this, generation](const ApiReply<getprojectlist>& reply) {
+                                                   if (generation != m_generation)
+                                                       return; // a newer load is under way; its reply decides
+                                                   const getprojectlist* ok = reply.ok();
+                                                   if (ok && ok->Response)
+                                                       apply(*ok->Response);
+                                               });
 }
 
 void ProjectListScreenView::apply(const getprojectlistResponse& r) {
@@ -218,7 +219,7 @@ void ProjectListScreenView::decideRoles() {
         labels << QStringLiteral("CONTRACTOR");
         m_roles << QStringLiteral("contractor");
     }
-    Preferences& prefs = *services().preferences;
+    Preferences& prefs = services().preferences;
     m_severalRoles = m_roles.size() > 1;
     if (m_roles.size() == 1) {
         prefs.setString(PrefKey::loginType, m_roles.first());
@@ -244,7 +245,7 @@ void ProjectListScreenView::decideRoles() {
 }
 
 void ProjectListScreenView::updateForDeveloperConsultant() {
-    Preferences& prefs = *services().preferences;
+    Preferences& prefs = services().preferences;
     if (!m_userName.isEmpty())
         prefs.setString(PrefKey::userName, m_userName);
     if (!m_designation.isEmpty())
@@ -267,7 +268,7 @@ void ProjectListScreenView::changeSegment(int index) {
     m_loaded = false;
     redraw();
     m_chosenRole = m_roles[index];
-    services().preferences->setString(PrefKey::loginType, m_chosenRole);
+    services().preferences.setString(PrefKey::loginType, m_chosenRole);
     fetchProjectDetails();
 }
 
@@ -289,7 +290,7 @@ QWidget* ProjectListScreenView::buildCard(int index, QWidget* parent) {
     if (index < 0 || index >= m_projects.size())
         return nullptr;
     return new ProjectCard(
-        m_projects[index], *services().network, [this, index] { openProject(index); }, parent);
+        m_projects[index], services().network, [this, index] { openProject(index); }, parent);
 }
 
 QString ProjectListScreenView::projectTitle(const ProjectDetails& project) {
@@ -322,27 +323,20 @@ void ProjectListScreenView::openProject(int index) {
 }
 
 void ProjectListScreenView::checkVersion() {
-    StoreVersion* store = services().storeVersion;
-    if (!store)
-        return;
     QPointer<ProjectListScreenView> self(this);
-    store->checkVersion(kAppId, kRunningVersion, QStringLiteral("in"), [self](const QString& storeVersion) {
-        if (self)
-            self->customShowUpdateDialog(storeVersion);
-    });
+    services().storeVersion.checkVersion(kAppId, kRunningVersion, QStringLiteral("in"),
+                                         [self](const QString& storeVersion) {
+                                             if (self)
+                                                 self->customShowUpdateDialog(storeVersion);
+                                         });
 }
 
 void ProjectListScreenView::customShowUpdateDialog(const QString& storeVersion) {
-    StoreVersion* store = services().storeVersion;
+    StoreVersion* store = &services().storeVersion;
     const QString message = u"New Update Available\n\nDo you really want to update to " + storeVersion +
                             u"?\n(current version " + kRunningVersion + u')';
     showAlert(this, message,
-              {{QStringLiteral("UPDATE"),
-                [store] {
-                    if (store)
-                        store->openStorePage(kAppId);
-                }},
-               {QStringLiteral("CLOSE"), {}}});
+              {{QStringLiteral("UPDATE"), [store] { store->openStorePage(kAppId); }}, {QStringLiteral("CLOSE"), {}}});
 }
 
 bool ProjectListScreenView::eventFilter(QObject* watched, QEvent* event) {

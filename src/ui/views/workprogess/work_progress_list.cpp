@@ -136,14 +136,14 @@ void WorkProgressList::initState() {
 
 void WorkProgressList::fetchProjectWorkProgressList() {
     update();
-    const QString mobileNo = services().preferences->stringOr(PrefKey::mobileNo);
+    const QString mobileNo = services().preferences.stringOr(PrefKey::mobileNo);
     if (mobileNo.isEmpty())
         return;
     const Fields fields{{QStringLiteral("user_id"), mobileNo},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId}};
     const int generation = ++m_generation;
-    services().network->request<ProjectManagement>(
+    services().network.request<ProjectManagement>(
         ServiceConfig::operationUrl(QStringLiteral("project-management-web")), fields, this, &ProjectManagementFromJson,
         [this, generation](const ApiReply<ProjectManagement>& reply) {
             if (generation != m_generation)
@@ -203,12 +203,8 @@ void WorkProgressList::runTile(const ProjectStructure& entry) {
             return; // the module's screens come with its own work
         const bool schedule = row.onReturn == OnReturn::ClearScheduleAndReload;
         if (schedule) {
-            if (HomeProvider* home = homeProvider(this))
-                home->clearData();
-            if (FetchApiProvider* data = fetchApiProvider(this)) {
-                data->openItems().clear();
-                data->notify();
-            }
+            services().homeProvider.clearData();
+            services().fetchApiProvider.clearOpenItems();
         }
         if (row.writesFlag)
             RequestPurchaseOrderNavigate();
@@ -221,11 +217,7 @@ void WorkProgressList::runTile(const ProjectStructure& entry) {
             if (!self || onReturn == OnReturn::Nothing)
                 return;
             if (onReturn == OnReturn::ClearScheduleAndReload) {
-                if (FetchApiProvider* data = fetchApiProvider(self)) {
-                    data->timelineRows().clear();
-                    data->openItems().clear();
-                    data->notify();
-                }
+                self->services().fetchApiProvider.clearTimelineAndOpenItems();
             }
             self->fetchProjectWorkProgressList();
         });
@@ -247,6 +239,5 @@ void WorkProgressList::openIssues(const ProjectStructure& entry) {
 }
 
 void WorkProgressList::RequestPurchaseOrderNavigate() {
-    if (Preferences* preferences = services().preferences)
-        preferences->setString(PrefKey::flagRedirectToWorkProgress, QStringLiteral("false"));
+    services().preferences.setString(PrefKey::flagRedirectToWorkProgress, QStringLiteral("false"));
 }
