@@ -121,6 +121,7 @@ AddDprScreen::AddDprScreen(const ProjectScope& scope, const QString& slabNo, con
     , m_reportId(reportId)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     auto* form = new FormFrame;
+    form->setFont(Theme::font(15));
     form->addWidget(new AppText(slabNo + QStringLiteral(" - D.P.R"), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold));
     form->addWidget(divider());
 
@@ -232,7 +233,6 @@ AddDprScreen::AddDprScreen(const ProjectScope& scope, const QString& slabNo, con
     uploadScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uploadScroll->setFixedHeight(190);
     uploadScroll->setWidget(m_uploadBlock);
-    Theme::enableDragScroll(uploadScroll);
     form->addWidget(uploadScroll);
 
     m_save = new SimpleButton(tr("SAVE"), [this] { wsSetdprpreview(); });

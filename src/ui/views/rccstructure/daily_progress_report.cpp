@@ -86,7 +86,6 @@ DailyProgressReport::DailyProgressReport(const ProjectScope& scope, const QStrin
     connect(m_filter, &DateRangeFilter::resetRequested, this, [this] { fetchGetAllDPRlist(); });
 
     m_cards->setObjectName(QStringLiteral("dprCards"));
-    Theme::enableDragScroll(m_cards);
     FlowGeometry geometry;
     geometry.fillWidth = true;
     geometry.spacing = 0;
@@ -237,6 +236,9 @@ QWidget* DailyProgressReport::dailyProgressDprCard(int index, QWidget* parent) {
     row->addWidget(arrow, 0, Qt::AlignVCenter);
     for (QLabel* label : card->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A card's rows keep one line each: their heights are the card's.
+    for (AppText* value : card->findChildren<AppText*>(QStringLiteral("rowValue")))
+        value->setWordWrap(false);
     if (generated) {
         const QString fileName = report->drp_file_name.value_or(QString());
         connect(card, &QPushButton::clicked, this, [this, fileName] {
