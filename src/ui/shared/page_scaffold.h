@@ -51,7 +51,8 @@ private:
     QWidget* m_failed;
     QPushButton* m_retry;
     QWidget* m_content = nullptr;
-    QWidget* m_readyWatch = nullptr;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_announced = false;
 };
 
 // The frame of a page: the app bar (back | title | actions), an optional heading band with a trailing action,
