@@ -189,6 +189,11 @@ AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing) {
     return label;
 }
 
+void PageScaffold::setHeadingVisible(bool visible) {
+    if (m_heading)
+        m_heading->setVisible(visible);
+}
+
 void PageScaffold::addAboveBody(QWidget* widget) {
     m_column->insertWidget(m_column->indexOf(m_stack), widget);
 }
