@@ -23,7 +23,6 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/plain_dialog.h"
-#include "utils/logging.h"
 #include "utils/timing.h"
 #include "utils/url_launcher.h"
 
@@ -306,8 +305,7 @@ void DailyProgressReport::viewDocumentsModal(const QList<QString>& names) {
                 navigator()->push(new PdfViewer(url.toString(), url.toString(), false));
                 break;
             case DprDocumentKind::Video:
-                if (!openServiceLink(services().urlLauncher, url))
-                    qCWarning(lcApp) << "Could not launch" << url;
+                openServiceLink(services().urlLauncher, url); // says "Could not launch" when it cannot
                 break;
             case DprDocumentKind::Picture:
                 navigator()->push(new ImagePreviewViewer(name, url.toString()));
