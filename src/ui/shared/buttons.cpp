@@ -5,6 +5,8 @@
 namespace {
 void wire(QPushButton* b, std::function<void()> action) {
     b->setCursor(Qt::PointingHandCursor);
+    // Enter and Return press a focused button, as Space does.
+    b->setAutoDefault(true);
     if (action)
         QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
 }

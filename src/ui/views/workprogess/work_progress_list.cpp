@@ -109,6 +109,7 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
     team->setAutoRaise(true);
     team->setCursor(Qt::PointingHandCursor);
     team->setToolTip(tr("Project team"));
+    team->setAccessibleName(tr("Project team"));
     connect(team, &QToolButton::clicked, this, [this] {
         ProjectScope s = m_scope;
         s.origin.clear();

@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfView>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -28,13 +27,13 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
 
     auto* bar = new AppBar(title, true, this);
     bar->addIconAction(QStringLiteral("downloadButton"), Glyph::icon(Glyph::Kind::Download, Qt::white, 26), 26,
-                       [this] { _launchURL(); });
+                       tr("Download"), [this] { _launchURL(); });
     bar->addSpacing(30);
     bar->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 35), 35,
-                       [this] { zoomIn(); });
+                       tr("Zoom in"), [this] { zoomIn(); });
     bar->addSpacing(30);
     bar->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 35), 35,
-                       [this] { zoomOut(); });
+                       tr("Zoom out"), [this] { zoomOut(); });
     bar->addSpacing(50);
     column->addWidget(bar);
 
