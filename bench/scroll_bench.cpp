@@ -1,5 +1,5 @@
 // Scroll benchmark (not a test): pushes one screen with many rows into a real window, serves its reply from the
-// loopback test service, scrolls it with wheel steps and prints
+// loopback test service (in a child process), scrolls it with wheel steps and prints
 //   scroll <screen> <rows> p50 <ms> p99 <ms> build <ms> rss <MiB>
 // `build` runs from the push until the loaded screen is painted; `rss` is the process's peak resident memory.
 #include <QAbstractScrollArea>
@@ -13,13 +13,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStringListModel>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +35,7 @@
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/expandable_tile.h"
+#include "ui/widgets/flow_layout.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/preferences.h"
@@ -90,37 +93,6 @@ QByteArray projectHome(int tiles) {
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
 }
 
-// The service runs in a thread of its own, so serving does not count as the client's frame time.
-class ServiceThread {
-public:
-    explicit ServiceThread(std::function<void(TestService&)> setUp) {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this, &setUp] {
-                m_service = new TestService;
-                setUp(*m_service);
-                m_service->start(0, false);
-                m_url = m_service->baseUrl();
-            },
-            Qt::BlockingQueuedConnection);
-    }
-    ~ServiceThread() {
-        QMetaObject::invokeMethod(
-            &m_context, [this] { delete m_service; }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString url() const { return m_url; }
-
-private:
-    QThread m_thread;
-    QObject m_context; // lives in the thread, so work can be handed to it
-    TestService* m_service = nullptr;
-    QString m_url;
-};
-
 double peakRssMiB() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
@@ -150,10 +122,24 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
+// Milliseconds of this thread's processor time, for a machine busy with other work: with
+// KELMAREN_BENCH_CLOCK=cpu the frames are measured in it instead of the wall clock.
+double threadCpuMs() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+#else
+    return 0;
+#endif
+}
+
 // One wheel step down and the frame it causes: events, layouts, deletions and the repaint.
 double frame(QAbstractScrollArea* area) {
+    static const bool cpu = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
     QWidget* viewport = area->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    const double cpuStart = cpu ? threadCpuMs() : 0;
     QElapsedTimer t;
     t.start();
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
@@ -162,7 +148,7 @@ double frame(QAbstractScrollArea* area) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     viewport->repaint();
-    return double(t.nsecsElapsed()) / 1e6;
+    return cpu ? threadCpuMs() - cpuStart : double(t.nsecsElapsed()) / 1e6;
 }
 
 struct Result {
@@ -172,8 +158,13 @@ struct Result {
 
 // Scrolls with kSteps wheel steps, letting replies (pictures) arrive between frames as they would.
 void scroll(QAbstractScrollArea* area, Result& result) {
+    auto* flow = qobject_cast<FlowView*>(area);
     for (int i = 0; i < kSteps; ++i) {
+        const int before = flow ? flow->builtIndexes().value(0) : 0;
         result.frames.push_back(frame(area));
+        const int after = flow ? flow->builtIndexes().value(0) : 0;
+        if (result.frames.back() > 8)
+            std::fprintf(stderr, "slow %d %.1f rebound %d\n", i, result.frames.back(), after - before);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
     }
 }
@@ -199,9 +190,44 @@ void typing(const char* name, QLineEdit* edit, int count) {
                 static_cast<long long>(edit->text().size()));
 }
 
+// The child process: the replies of one screen on the loopback service; prints its address and serves.
+int serve(const QString& screen, int rows) {
+    TestService s;
+    if (screen == u"projectlist") {
+        s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
+        // Every card has a picture of its own name, drawn from the sample pictures.
+        QList<QByteArray> pictures;
+        for (int i = 1; i <= 12; ++i) {
+            QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
+                    QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            if (f.open(QIODevice::ReadOnly))
+                pictures << f.readAll();
+        }
+        s.setFallback([pictures](const TestService::Request& r) {
+            const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
+            if (pictures.isEmpty())
+                return TestService::Reply{404, "text/plain", "none", 0};
+            return TestService::Reply{200, "image/jpeg", pictures.at(n % pictures.size()), 0};
+        });
+    } else if (screen == u"teamlist") {
+        s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
+    } else if (screen == u"projecthome") {
+        s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
+    }
+    if (!s.start(0, false))
+        return 1;
+    std::printf("%s\n", qPrintable(s.baseUrl()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--serve") {
+        QCoreApplication app(argc, argv);
+        return serve(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelmaren"));
     QApplication::setOrganizationName(QStringLiteral("Kelmaren"));
@@ -213,33 +239,23 @@ int main(int argc, char** argv) {
     }
     const QString screen = args.at(1);
     const int rows = args.at(2).toInt();
-    const QString mediaDir = QStringLiteral(KELMAREN_SAMPLE_MEDIA);
 
-    ServiceThread service([&](TestService& s) {
-        if (screen == u"projectlist") {
-            s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
-            // Every card has a picture of its own name, drawn from the sample pictures.
-            QList<QByteArray> pictures;
-            for (int i = 1; i <= 12; ++i) {
-                QFile f(mediaDir +
-                        QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-                if (f.open(QIODevice::ReadOnly))
-                    pictures << f.readAll();
-            }
-            s.setFallback([pictures](const TestService::Request& r) {
-                const QString name = r.path.section(u'/', -1);
-                const int n = name.mid(1).section(u'.', 0, 0).toInt();
-                if (pictures.isEmpty())
-                    return TestService::Reply{404, "text/plain", "none", 0};
-                return TestService::Reply{200, "image/jpeg", pictures.at(n % pictures.size()), 0};
-            });
-        } else if (screen == u"teamlist") {
-            s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
-        } else if (screen == u"projecthome") {
-            s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
-        }
+    // The service runs in a process of its own, so neither its work nor its memory counts as the client's.
+    QProcess service;
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), screen, QString::number(rows)});
+    const auto stop = qScopeGuard([&service] {
+        service.kill();
+        service.waitForFinished();
     });
-    qputenv("KELMAREN_SERVICE_URL", service.url().toUtf8());
+    QString url;
+    while (url.isEmpty() && service.waitForReadyRead(30000))
+        url = QString::fromUtf8(service.readLine()).trimmed();
+    if (url.isEmpty()) {
+        std::fprintf(stderr, "scroll %s: the service did not start\n", qPrintable(screen));
+        return 1;
+    }
+    qputenv("KELMAREN_SERVICE_URL", url.toUtf8());
 
     QTemporaryDir dir;
     Preferences preferences(dir.filePath(QStringLiteral("Kelmaren.conf")));
@@ -250,7 +266,7 @@ int main(int argc, char** argv) {
     UrlLauncher launcher;
     FilePicker picker;
     StoreVersion storeVersion;
-    TcpConnectivityChecker connectivity{QUrl(service.url())};
+    TcpConnectivityChecker connectivity{QUrl(url)};
     const AppServices services{&preferences, &network, &launcher, &picker, &storeVersion, &connectivity};
 
     Navigator window(services);

@@ -64,8 +64,8 @@ SideMenuScreen::SideMenuScreen(QWidget* parent)
     , m_menu(new SideMenu(this))
     , m_pageArea(new QVBoxLayout) {
     setObjectName(QStringLiteral("sideMenuScreen"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#sideMenuScreen { background: white; }"));
+    // The white of the palette: a style sheet here would style every page of the shell through it.
+    setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -55,6 +55,7 @@ private slots:
     void animationsLoad();
     void networkImageDecodesAtTheSizeShown();
     void networkImageOutlivedByItsDecode();
+    void networkImageSkipsPicturesNoLongerWanted();
     void confirmAlertDefaultsToNo();
     void alertBoundsLongText();
     void textFilter_data();
@@ -375,6 +376,36 @@ void TestUi::networkImageOutlivedByItsDecode() {
     second->load(fx.network, url);
     QCOMPARE(second->state(), NetworkImage::State::Loaded); // the bytes are kept
     QTRY_VERIFY(!second->pixmap().isNull());
+}
+
+void TestUi::networkImageSkipsPicturesNoLongerWanted() {
+    Fixture fx;
+    NetworkImage::clearCache();
+    const QByteArray bytes = pictureBytes({40, 30});
+    fx.service.setFallback([bytes](const TestService::Request&) {
+        return TestService::Reply{200, "image/png", bytes, 0};
+    });
+    const QString folder = QStringLiteral("images/project-img");
+    auto* page = new QWidget;
+    QList<NetworkImage*> images;
+    for (int i = 0; i < 20; ++i) {
+        auto* image = new NetworkImage(page);
+        image->setGeometry(i * 30, 0, 30, 30);
+        images << image;
+    }
+    fx.navigator->setRoot(page);
+    // Cards scrolled by before their pictures were asked for: bound anew at once, as a flow binds them.
+    for (int i = 0; i < 20; ++i)
+        images[i]->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("old%1.png").arg(i)));
+    for (int i = 0; i < 20; ++i)
+        images[i]->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("new%1.png").arg(i)));
+    for (NetworkImage* image : std::as_const(images))
+        QTRY_COMPARE(image->state(), NetworkImage::State::Loaded);
+    int old = 0;
+    for (const TestService::Request& r : fx.service.requests())
+        old += r.path.contains(QStringLiteral("/old")) ? 1 : 0;
+    QCOMPARE(old, 0);
+    QCOMPARE(fx.service.requests().size(), 20);
 }
 
 void TestUi::confirmAlertDefaultsToNo() {

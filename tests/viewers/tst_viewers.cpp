@@ -174,7 +174,7 @@ private slots:
         QTRY_COMPARE(viewer->image()->state(), NetworkImage::State::Loaded);
         auto* scroll = findNamed<QScrollArea>(viewer, "imageScroll");
         QTRY_COMPARE(viewer->image()->width(), scroll->viewport()->width());
-        QCOMPARE(viewer->image()->height(), viewer->image()->width() / 2);
+        QTRY_COMPARE(viewer->image()->height(), viewer->image()->width() / 2);
         QVERIFY_ACCESSIBLE(viewer);
     }
 

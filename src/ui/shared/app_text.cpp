@@ -62,6 +62,10 @@ void AppText::refreshElided() {
         return;
     m_elidedWidth = width;
     m_elided = fontMetrics().elidedText(m_text, Qt::ElideRight, std::max(0, width));
+    m_line.setText(m_elided);
+    m_line.setTextFormat(Qt::PlainText);
+    m_line.setPerformanceHint(QStaticText::AggressiveCaching);
+    m_line.prepare(QTransform(), font());
     setToolTip(m_elided == m_text ? QString() : m_text);
 }
 
@@ -83,6 +87,22 @@ void AppText::paintEvent(QPaintEvent* event) {
         return;
     }
     refreshElided();
+    // The line was laid out once for this width; painting only places it.
+    const QRect box = contentsRect();
+    const QSizeF size = m_line.size();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = box.left();
+    if (align & Qt::AlignRight)
+        x = box.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    qreal y = box.top();
+    if (align & Qt::AlignBottom)
+        y = box.bottom() + 1 - size.height();
+    else if (align & Qt::AlignVCenter)
+        y = box.top() + (box.height() - size.height()) / 2;
     QPainter p(this);
-    style()->drawItemText(&p, contentsRect(), int(alignment()), palette(), isEnabled(), m_elided, foregroundRole());
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawStaticText(QPointF(x, y), m_line);
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QStaticText>
 
 // A text in the family "HelveticaNeue" with size, colour, alignment and weight. Texts longer than
 // maxChars are cut with "…", so a text from the service never costs a long layout.
@@ -33,10 +34,11 @@ protected:
 
 private:
     bool elides() const { return m_singleLine && m_overflow == Overflow::Ellipsis; }
-    // Elides for the current width, once per width and text.
+    // Elides for the current width and lays the line out, once per width and text.
     void refreshElided();
     QString m_text;
     QString m_elided;
+    QStaticText m_line; // the elided text, laid out
     int m_elidedWidth = -1;
     Overflow m_overflow;
     bool m_singleLine = false;

@@ -116,12 +116,13 @@ void FlowView::relayout() {
     const int band = viewport()->height();
     const auto [first, last] = m_geometry.range(m_count, width, top - band, top + 2 * band);
     QWidget* focused = window()->focusWidget();
+    QList<QWidget*> leaving;
     for (auto it = m_cards.begin(); it != m_cards.end();) {
         const bool inBand = it.key() >= first && it.key() < last;
         // The card holding the focus stays what it is, so the focus never jumps to another entry.
         const bool holdsFocus = focused && (it.value() == focused || it.value()->isAncestorOf(focused));
         if (!inBand && !holdsFocus) {
-            release(it.value());
+            leaving << it.value();
             it = m_cards.erase(it);
         } else {
             ++it;
@@ -129,8 +130,9 @@ void FlowView::relayout() {
     }
     for (int i = first; i < last; ++i) {
         QWidget* c = m_cards.value(i);
-        if (!c && m_binder && !m_spare.isEmpty()) {
-            c = m_spare.takeLast();
+        if (!c && m_binder && (!leaving.isEmpty() || !m_spare.isEmpty())) {
+            // A card that just left the band goes straight to the entry that comes in, still shown.
+            c = !leaving.isEmpty() ? leaving.takeLast() : m_spare.takeLast();
             m_binder(c, i);
             m_cards.insert(i, c);
         }
@@ -148,6 +150,8 @@ void FlowView::relayout() {
         if (c->isHidden())
             c->show();
     }
+    for (QWidget* c : std::as_const(leaving))
+        release(c);
     // A focused card kept out of the band moves with the rest.
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         if (it.key() < first || it.key() >= last)

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include "ui/shared/pictures.h"
@@ -27,11 +28,11 @@ int kib(qsizetype bytes) {
 
 // The bytes as they came and the pictures as decoded, each bounded by its cost in KiB.
 QCache<QString, Download>& downloads() {
-    static QCache<QString, Download> c(24 * 1024);
+    static QCache<QString, Download> c(8 * 1024);
     return c;
 }
 QCache<QString, QImage>& decoded() {
-    static QCache<QString, QImage> c(32 * 1024);
+    static QCache<QString, QImage> c(16 * 1024);
     return c;
 }
 
@@ -82,36 +83,120 @@ QImage decodeFor(const DecodeJob& job) {
 
 } // namespace
 
-// Hands decoding to the thread pool and the results back to the user-interface thread, where the widget that
-// asked, if it still exists and still wants that picture, takes it. It lives as long as the application.
-class ImageDecoder final : public QObject {
+// Fetches and decodes for every NetworkImage of the program; lives as long as the application.
+// Fetches: one per address however many widgets wait, at most a few at a time, the latest asked first, and
+// skipped when nobody wants that picture any more by its turn (a card scrolled by and was bound anew); the
+// bytes are kept whoever asked. Decoding runs in a small pool of its own; its result comes back to this
+// thread, where the widget that asked takes it if it still exists and still wants it.
+class PictureService final : public QObject {
 public:
-    static ImageDecoder& instance() {
-        static auto* decoder = new ImageDecoder(QCoreApplication::instance());
-        return *decoder;
+    static PictureService& instance() {
+        static auto* service = new PictureService(QCoreApplication::instance());
+        return *service;
+    }
+
+    void fetch(NetworkImage* widget, NetworkHandler& network, const QUrl& url) {
+        const QString key = url.toString();
+        QList<QPointer<NetworkImage>>& waiting = m_fetchWaiting[key];
+        waiting.append(widget);
+        if (waiting.size() == 1)
+            m_queue.append({key, url, &network});
+        // A handler that goes (a test's) takes its requests with it: they no longer hold a place.
+        connect(&network, &QObject::destroyed, this, &PictureService::pump, Qt::UniqueConnection);
+        // Requests start once the frame that asked for them is drawn, the latest first.
+        if (!m_pumpQueued) {
+            m_pumpQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pumpQueued = false;
+                pump();
+            });
+        }
     }
 
     void decode(NetworkImage* widget, const QString& key, const DecodeJob& job) {
-        QList<QPointer<NetworkImage>>& waiting = m_waiting[key];
+        QList<QPointer<NetworkImage>>& waiting = m_decodeWaiting[key];
         waiting.append(widget);
         if (waiting.size() > 1)
             return; // the same picture at the same size is under way already
-        // The application waits for the pool's work before it deletes its children, this decoder among them.
-        QThreadPool::globalInstance()->start([this, key, job] {
+        // The pool is a member: its destructor waits for the work, before this object's own end.
+        m_pool.start([this, key, job] {
             const QImage image = decodeFor(job);
             QMetaObject::invokeMethod(
-                this, [this, key, image] { deliver(key, image); }, Qt::QueuedConnection);
+                this, [this, key, image] { delivered(key, image); }, Qt::QueuedConnection);
         });
     }
 
 private:
-    explicit ImageDecoder(QObject* parent)
-        : QObject(parent) {}
+    struct Fetch {
+        QString key;
+        QUrl url;
+        QPointer<NetworkHandler> network;
+    };
+    static constexpr int kParallel = 6;
 
-    void deliver(const QString& key, const QImage& image) {
+    explicit PictureService(QObject* parent)
+        : QObject(parent) {
+        m_pool.setMaxThreadCount(2);
+    }
+
+    static bool wanted(const QList<QPointer<NetworkImage>>& waiting, const QUrl& url) {
+        for (const QPointer<NetworkImage>& w : waiting)
+            if (w && w->m_url == url)
+                return true;
+        return false;
+    }
+
+    void pump() {
+        m_running.removeIf([this](const Fetch& f) {
+            if (f.network)
+                return false;
+            m_fetchWaiting.remove(f.key);
+            return true;
+        });
+        while (m_running.size() < kParallel && !m_queue.isEmpty()) {
+            const Fetch next = m_queue.takeLast();
+            if (!next.network || !wanted(m_fetchWaiting.value(next.key), next.url)) {
+                m_fetchWaiting.remove(next.key);
+                continue;
+            }
+            m_running.append(next);
+            next.network->get(next.url, this, [this, key = next.key](const HttpResponse& r) {
+                m_running.removeIf([&key](const Fetch& f) { return f.key == key; });
+                fetched(key, r);
+                pump();
+            });
+        }
+    }
+
+    void fetched(const QString& key, const HttpResponse& r) {
+        QSize size;
+        if (r.status == 200) {
+            QByteArray copy = r.bytes;
+            QBuffer buffer(&copy);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            reader.setAutoTransform(true);
+            size = reader.size(); // the header only; the pixels are decoded in the pool
+        }
+        if (!size.isEmpty())
+            downloads().insert(key, new Download{r.bytes, size}, kib(r.bytes.size()));
+        for (const QPointer<NetworkImage>& widget : m_fetchWaiting.take(key)) {
+            if (!widget || widget->m_url.toString() != key)
+                continue;
+            if (size.isEmpty()) {
+                widget->setState(NetworkImage::State::Failed);
+            } else {
+                widget->m_bytes = r.bytes;
+                widget->m_sourceSize = size;
+                widget->setState(NetworkImage::State::Loaded);
+            }
+        }
+    }
+
+    void delivered(const QString& key, const QImage& image) {
         if (!image.isNull())
             decoded().insert(key, new QImage(image), kib(image.sizeInBytes()));
-        for (const QPointer<NetworkImage>& widget : m_waiting.take(key)) {
+        for (const QPointer<NetworkImage>& widget : m_decodeWaiting.take(key)) {
             if (!widget || widget->m_pending != key)
                 continue;
             widget->m_pending.clear();
@@ -121,11 +206,17 @@ private:
             }
             widget->m_image = image;
             widget->m_imageKey = key;
+            widget->m_imageFor = widget->devicePixels();
             widget->update();
         }
     }
 
-    QHash<QString, QList<QPointer<NetworkImage>>> m_waiting;
+    QList<Fetch> m_queue; // the newest last
+    QList<Fetch> m_running;
+    bool m_pumpQueued = false;
+    QHash<QString, QList<QPointer<NetworkImage>>> m_fetchWaiting;
+    QHash<QString, QList<QPointer<NetworkImage>>> m_decodeWaiting;
+    QThreadPool m_pool;
 };
 
 NetworkImage::NetworkImage(QWidget* parent)
@@ -170,36 +261,15 @@ void NetworkImage::load(NetworkHandler& network, const QUrl& url) {
         return;
     }
     setState(State::Loading);
-    network.get(url, this, [this, url](const HttpResponse& r) {
-        if (url != m_url)
-            return; // a newer picture was asked for meanwhile
-        if (r.status == 200)
-            accept(r.bytes);
-        else
-            setState(State::Failed);
-    });
-}
-
-void NetworkImage::accept(const QByteArray& bytes) {
-    // Only the header is read here; the pixels are decoded in the pool.
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize size = reader.canRead() ? reader.size() : QSize();
-    if (size.isEmpty()) {
-        setState(State::Failed);
-        return;
-    }
-    m_bytes = bytes;
-    m_sourceSize = size;
-    downloads().insert(m_url.toString(), new Download{bytes, size}, kib(bytes.size()));
-    setState(State::Loaded);
+    PictureService::instance().fetch(this, network, url);
 }
 
 QPixmap NetworkImage::pixmap() const {
     return QPixmap::fromImage(m_image);
+}
+
+QSize NetworkImage::devicePixels() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 QString NetworkImage::decodeKey() const {
@@ -222,15 +292,16 @@ void NetworkImage::requestDecode() {
     if (const QImage* hit = decoded().object(key)) {
         m_image = *hit;
         m_imageKey = key;
+        m_imageFor = devicePixels();
         m_pending.clear();
         update();
         return;
     }
     m_pending = key;
     const qreal dpr = devicePixelRatioF();
-    const QSize target = (QSizeF(size()) * dpr).toSize();
-    ImageDecoder::instance().decode(this, key,
-                                    DecodeJob{m_bytes, m_sourceSize, target, m_fit, qRound(m_radius * dpr), dpr});
+    const QSize target = devicePixels();
+    PictureService::instance().decode(this, key,
+                                      DecodeJob{m_bytes, m_sourceSize, target, m_fit, qRound(m_radius * dpr), dpr});
 }
 
 void NetworkImage::setState(State state) {
@@ -283,7 +354,7 @@ void NetworkImage::paintEvent(QPaintEvent*) {
     if (m_state == State::Loaded && !m_image.isNull()) {
         const QSizeF shown = QSizeF(m_image.size()) / m_image.devicePixelRatio();
         const QPointF at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-        if (m_imageKey == decodeKey()) {
+        if (m_imageFor == devicePixels()) {
             p.drawImage(at, m_image);
         } else {
             // Resized since it was decoded: a scaled stand-in until the picture for this size arrives.

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class NetworkHandler;
+class PictureService;
 
 // A picture from the service: a spinner while it loads, an error icon when it fails. The picture is decoded
 // off the user-interface thread at the size it is shown and drawn without scaling. The downloaded bytes and
@@ -44,18 +45,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    friend class ImageDecoder;
+    friend class PictureService;
     void setState(State state);
-    void accept(const QByteArray& bytes);
     // Asks for the picture at the size shown, when it is shown and not drawn at that size yet.
     void requestDecode();
     QString decodeKey() const;
+    QSize devicePixels() const;
 
     QUrl m_url;
     QByteArray m_bytes;
     QSize m_sourceSize;
     QImage m_image;     // the picture as decoded for m_imageKey
     QString m_imageKey; // what m_image was decoded for
+    QSize m_imageFor;   // the widget's size in device pixels when it was
     QString m_pending;  // the decode asked for and not delivered yet
     State m_state = State::Loading;
     Fit m_fit = Fit::Cover;

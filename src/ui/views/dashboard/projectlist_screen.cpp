@@ -42,8 +42,8 @@ ProjectListScreenView::ProjectListScreenView(std::function<void()> callback, QWi
     , m_body(new QStackedWidget(this))
     , m_cards(new FlowView) {
     setObjectName(QStringLiteral("projectListScreenView"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#projectListScreenView { background: white; }"));
+    // The white of the palette: a style sheet here would style every card through it.
+    setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

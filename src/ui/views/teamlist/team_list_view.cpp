@@ -35,8 +35,8 @@ TeamListView::TeamListView(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope) {
     setObjectName(QStringLiteral("teamListView"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#teamListView { background: white; }"));
+    // The white of the palette: a style sheet here would style every row through it.
+    setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -59,7 +59,7 @@ TeamListView::TeamListView(const ProjectScope& scope, QWidget* parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* listWidget = new QWidget;
     listWidget->setObjectName(QStringLiteral("teamList"));
-    listWidget->setStyleSheet(QStringLiteral("#teamList { background: white; }"));
+    listWidget->setAutoFillBackground(true);
     m_list = new QVBoxLayout(listWidget);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(0);
