@@ -30,6 +30,8 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/theme.h"
+#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
@@ -38,7 +40,11 @@
 #include "ui/widgets/flow_layout.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
+#include "utils/connectivity.h"
+#include "utils/file_picker.h"
 #include "utils/preferences.h"
+#include "utils/store_version.h"
+#include "utils/url_launcher.h"
 
 namespace {
 
@@ -267,7 +273,10 @@ int main(int argc, char** argv) {
     FilePicker picker;
     StoreVersion storeVersion;
     TcpConnectivityChecker connectivity{QUrl(url)};
-    const AppServices services{&preferences, &network, &launcher, &picker, &storeVersion, &connectivity};
+    HomeProvider homeProvider;
+    FetchApiProvider fetchApiProvider;
+    const AppServices services{preferences,  network,      launcher,     picker,
+                               storeVersion, connectivity, homeProvider, fetchApiProvider};
 
     Navigator window(services);
     window.resize(1200, 800);

@@ -106,6 +106,11 @@ template <class R> R parseBody(const QString& body) {
     return fromJson<R>(parseObject(body));
 }
 
+// The same from the body's UTF-8 bytes, which is how replies arrive.
+template <class R> R parseBody(const QByteArray& utf8) {
+    return fromJson<R>(parseObject(QString::fromUtf8(utf8)));
+}
+
 // ---- template bodies
 
 template <class R> void JsonReader::object(const char* key, std::optional<R>& v) {
