@@ -99,6 +99,15 @@ QByteArray projectHome(int tiles) {
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
 }
 
+// A reply of this status, media type and body, the rest as by default.
+TestService::Reply replyOf(int status, const QByteArray& type, const QByteArray& body) {
+    TestService::Reply r;
+    r.status = status;
+    r.contentType = type;
+    r.body = body;
+    return r;
+}
+
 double peakRssMiB() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
@@ -212,8 +221,8 @@ int serve(const QString& screen, int rows) {
         s.setFallback([pictures](const TestService::Request& r) {
             const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
             if (pictures.isEmpty())
-                return TestService::Reply{404, "text/plain", "none", 0};
-            return TestService::Reply{200, "image/jpeg", pictures.at(n % pictures.size()), 0};
+                return replyOf(404, "text/plain", "none");
+            return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
         });
     } else if (screen == u"teamlist") {
         s.setJson(QStringLiteral("project-teamlist"), teamList(rows));

@@ -72,6 +72,15 @@ private slots:
 };
 
 namespace {
+// A reply of this status, media type and body, the rest as by default.
+TestService::Reply replyOf(int status, const QByteArray& type, const QByteArray& body) {
+    TestService::Reply r;
+    r.status = status;
+    r.contentType = type;
+    r.body = body;
+    return r;
+}
+
 QByteArray pictureBytes(const QSize& size, const char* format = "PNG") {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -326,9 +335,9 @@ void TestUi::networkImageDecodesAtTheSizeShown() {
     NetworkImage::clearCache();
     const QString folder = QStringLiteral("images/project-img");
     fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/big.jpg"),
-                        {200, "image/jpeg", pictureBytes({800, 400}, "JPG"), 0});
+                        replyOf(200, "image/jpeg", pictureBytes({800, 400}, "JPG")));
     fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/bad.png"),
-                        {200, "image/png", QByteArray("not a picture"), 0});
+                        replyOf(200, "image/png", QByteArray("not a picture")));
     auto* image = showSized(fx, new NetworkImage, {160, 150});
     image->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("big.jpg")));
     QCOMPARE(image->state(), NetworkImage::State::Loading);
@@ -365,7 +374,7 @@ void TestUi::networkImageOutlivedByItsDecode() {
     Fixture fx;
     NetworkImage::clearCache();
     fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/p.jpg"),
-                        {200, "image/jpeg", pictureBytes({1600, 1200}, "JPG"), 0});
+                        replyOf(200, "image/jpeg", pictureBytes({1600, 1200}, "JPG")));
     const QUrl url = ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QStringLiteral("p.jpg"));
     auto* first = showSized(fx, new NetworkImage, {300, 200});
     first->load(fx.network, url);
@@ -382,9 +391,7 @@ void TestUi::networkImageSkipsPicturesNoLongerWanted() {
     Fixture fx;
     NetworkImage::clearCache();
     const QByteArray bytes = pictureBytes({40, 30});
-    fx.service.setFallback([bytes](const TestService::Request&) {
-        return TestService::Reply{200, "image/png", bytes, 0};
-    });
+    fx.service.setFallback([bytes](const TestService::Request&) { return replyOf(200, "image/png", bytes); });
     const QString folder = QStringLiteral("images/project-img");
     auto* page = new QWidget;
     QList<NetworkImage*> images;

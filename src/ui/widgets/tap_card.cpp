@@ -50,8 +50,6 @@ TapCard::TapCard(QWidget* parent)
     connect(this, &QAbstractButton::released, this, &TapCard::refreshOverlay);
 }
 
-TapCard::~TapCard() = default;
-
 void TapCard::setRadius(int radius) {
     m_radius = radius;
     refreshOverlay();

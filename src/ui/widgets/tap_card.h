@@ -15,7 +15,6 @@ class TapCard : public QAbstractButton {
     Q_OBJECT
 public:
     explicit TapCard(QWidget* parent = nullptr);
-    ~TapCard() override;
 
     // Corner radius of the focus ring and the pressed shade.
     void setRadius(int radius);
