@@ -1,9 +1,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_team_list.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/teamlist/member_list.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/expandable_tile.h"
@@ -24,6 +26,15 @@ QStringList texts(QWidget* root, const QString& name) {
     QStringList out;
     for (AppText* t : root->findChildren<AppText*>(name))
         out << t->fullText();
+    return out;
+}
+
+// The members' rows are drawn from a model per company.
+QStringList memberTexts(QWidget* root, int role) {
+    QStringList out;
+    for (MemberModel* model : root->findChildren<MemberModel*>())
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row).data(role).toString();
     return out;
 }
 } // namespace
@@ -78,7 +89,9 @@ private slots:
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
         QCOMPARE(texts(view, "companyName"), (QStringList{"Kelmaren demo builders", "Deccan formwork"}));
         QCOMPARE(texts(view, "companyType"), (QStringList{"Developer", "Contractor"}));
-        QCOMPARE(texts(view, "memberContact"), (QStringList{"9876543210", "9822001100"}));
+        QCOMPARE(memberTexts(view, MemberModel::ContactRole), (QStringList{"9876543210", "9822001100"}));
+        QCOMPARE(memberTexts(view, MemberModel::NameRole), (QStringList{"Asha Verma", "Rohan Kulkarni"}));
+        QVERIFY_ACCESSIBLE(view);
 
         const QList<ExpandableTile*> tiles = view->findChildren<ExpandableTile*>();
         QCOMPARE(tiles.size(), 2);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_project_management.h"
 #include "models/get_rccissuereport_data.h"
@@ -229,6 +230,7 @@ private slots:
                                           entry("Legal"), QJsonObject{{"title", "Task Manager"}}}));
         home->fetchProjectWorkProgressList();
         QTRY_COMPARE(home->tiles().size(), 2);
+        QVERIFY_ACCESSIBLE(home);
         QCOMPARE(home->tiles()[0]->title(), QStringLiteral("Masonry"));
         QCOMPARE(home->tiles()[1]->title(), QStringLiteral("Legal"));
         // No gap where the hidden ones would be.
@@ -598,6 +600,7 @@ private slots:
         tap(tileNamed(home, "Accounts"));
         auto* dialog = qobject_cast<SetupDialog*>(f.navigator->top());
         QVERIFY(dialog);
+        QVERIFY_ACCESSIBLE(dialog);
         findNamed<QPushButton>(dialog, "setupDialogOkay")->click();
         QTRY_COMPARE(f.navigator->top(), home);
 
@@ -617,6 +620,7 @@ private slots:
         auto* team = qobject_cast<TeamListView*>(f.navigator->top());
         QVERIFY(team);
         QTRY_VERIFY(team->isLoaded());
+        QVERIFY_ACCESSIBLE(team);
         QCOMPARE(f.service.lastRequest("project-teamlist").field("project_id"), QStringLiteral("102"));
         QCOMPARE(team->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
         findNamed<QToolButton>(team, "backButton")->click();
