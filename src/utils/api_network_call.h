@@ -59,13 +59,13 @@ public:
 
     // Posts and parses with `parse`; a ParseError never escapes, it becomes a Failed reply.
     template <class T>
-    void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QString&),
+    void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QByteArray&),
                  std::function<void(const ApiReply<T>&)> onReply) {
         post(url, fields, context,
              [parse, onReply = std::move(onReply)](const HttpResponse& r) { onReply(parseReply<T>(r, parse)); });
     }
 
-    template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QString&)) {
+    template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QByteArray&)) {
         ApiReply<T> out;
         out.status = r.status;
         if (r.failed()) {
@@ -77,7 +77,7 @@ public:
             return out;
         }
         try {
-            out.record = parse(r.body);
+            out.record = parse(r.bytes);
             out.outcome = ApiReply<T>::Parsed;
         } catch (const ParseError& e) {
             out.error = e.message();

@@ -56,7 +56,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, companies);
         try {
-            const GetTeamList r = getTeamListFromJson(QString::fromUtf8(body));
+            const GetTeamList r = getTeamListFromJson(body);
             QCOMPARE(r.Response.Tema_Details.size(), companies);
             if (companies == 2)
                 QCOMPARE(r.Response.Tema_Details[0].member_details.size(), 2);

@@ -35,7 +35,7 @@ struct Outer {
     }
 };
 
-Outer outerFromJson(const QString& body) {
+Outer outerFromJson(const QByteArray& body) {
     return parseBody<Outer>(body);
 }
 
@@ -405,7 +405,7 @@ void TestUtils::recordsReadStrictly() {
     QFETCH(bool, ok);
     bool parsed = true;
     try {
-        (void)outerFromJson(QString::fromUtf8(json));
+        (void)outerFromJson(json);
     } catch (const ParseError&) {
         parsed = false;
     }
@@ -413,8 +413,8 @@ void TestUtils::recordsReadStrictly() {
 }
 
 void TestUtils::recordsKeepAbsentNullAndEmptyApart() {
-    const Outer o = outerFromJson(QStringLiteral(
-        R"({"Response":{"required":"r","code":"","name":null},"items":[{"required":"a","code":null}]})"));
+    const Outer o = outerFromJson(
+        QByteArray(R"({"Response":{"required":"r","code":"","name":null},"items":[{"required":"a","code":null}]})"));
     QCOMPARE(o.Response.code, Text(QString()));
     QCOMPARE(o.Response.name, QString());
     QCOMPARE(o.items.size(), 1);
@@ -456,7 +456,7 @@ void TestUtils::messageSuccess() {
     QFETCH(bool, ok);
     QFETCH(QString, code);
     try {
-        const MessageSuccess m = messageSuccessFromJson(QString::fromUtf8(json));
+        const MessageSuccess m = messageSuccessFromJson(json);
         QVERIFY(ok);
         QCOMPARE(m.Response.error_code.value_or(QString()), code);
     } catch (const ParseError&) {

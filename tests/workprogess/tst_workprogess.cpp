@@ -159,9 +159,9 @@ private slots:
         bool failed = false;
         try {
             if (slabIssueReply)
-                (void)rccIssueReportsDataFromJson(body);
+                (void)rccIssueReportsDataFromJson(body.toUtf8());
             else
-                (void)ProjectManagementFromJson(body);
+                (void)ProjectManagementFromJson(body.toUtf8());
         } catch (const ParseError&) {
             failed = true;
         }
