@@ -97,7 +97,15 @@ QString JsonWriter::quote(const QString& s) {
     QString out;
     out.reserve(s.size() + 2);
     out += u'"';
-    for (QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        // A surrogate without its partner has no UTF-8 form: escaped, it reads back as it was.
+        const bool paired = c.isHighSurrogate() ? i + 1 < s.size() && s.at(i + 1).isLowSurrogate()
+                                                : i > 0 && s.at(i - 1).isHighSurrogate();
+        if (c.isSurrogate() && !paired) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            continue;
+        }
         switch (c.unicode()) {
         case '"':
             out += QLatin1String("\\\"");

@@ -466,6 +466,12 @@ void TestUtils::recordsWriteInTheirOrder() {
     const Inner back = fromJson<Inner>(QJsonDocument::fromJson(toJson(i).toUtf8()).object());
     QCOMPARE(back.code, i.code);
     QCOMPARE(back.tags, i.tags);
+    // A lone surrogate has no UTF-8 form; written as an escape, it survives the trip.
+    Inner lone;
+    lone.code = QString(QString(QChar(0xD800)) + u'x' + QChar(0xDC00) + QStringLiteral("\U0001F600"));
+    const QString written = toJson(lone);
+    QVERIFY(written.startsWith(QStringLiteral(R"({"code":"\ud800x\udc00)")));
+    QCOMPARE(parseBody<Inner>(written.toUtf8()).code, lone.code);
 }
 
 void TestUtils::listRules_data() {
