@@ -11,8 +11,11 @@
 #include "models/webforceupdatepopup.h"
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/navigation/navigator.h"
+#include "ui/shared/api.h"
 #include "ui/shared/theme.h"
 #include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/forcefullyupdate/forcefully_update.h"
 #include "ui/views/loading/api_fail_wid.h"
 #include "ui/views/loading/loading_page.h"
@@ -20,10 +23,14 @@
 #include "ui/views/tutorial/tutorial_screen.h"
 #include "ui/views/undermaintainence/under_maintainence.h"
 #include "utils/api_network_call.h"
+#include "utils/connectivity.h"
+#include "utils/file_picker.h"
 #include "utils/logging.h"
 #include "utils/preferences.h"
 #include "utils/service_config.h"
+#include "utils/store_version.h"
 #include "utils/timing.h"
+#include "utils/url_launcher.h"
 
 namespace {
 
@@ -97,14 +104,10 @@ void MyApp::checkInternet() {
 }
 
 void MyApp::execute(std::function<void()> done) {
-    ConnectivityChecker* checker = m_navigator.services().connectivity;
-    if (!checker) {
-        done();
-        return;
-    }
-    if (auto last = checker->lastStatus())
+    ConnectivityChecker& checker = m_navigator.services().connectivity;
+    if (auto last = checker.lastStatus())
         qCDebug(lcApp) << "The statement 'this machine is connected to the Internet' is:" << *last;
-    QObject* subscription = checker->subscribe(this, [this](bool connected) {
+    QObject* subscription = checker.subscribe(this, [this](bool connected) {
         if (!connected) {
             qCDebug(lcApp) << "You are disconnected from the internet.";
             showRoot<NoInternetConnectionPage>([this] { return new NoInternetConnectionPage([this] { callback(); }); });
@@ -125,28 +128,30 @@ void MyApp::callback() {
 }
 
 void MyApp::Webforceupdate() {
-    NetworkHandler* network = m_navigator.services().network;
-    network->request<Webforceupdatepopup>(ServiceConfig::operationUrl(QStringLiteral("force-update-popup")),
-                                          {{QString(), QString()}}, this, webforceupdatepopupFromJson,
-                                          [this](const ApiReply<Webforceupdatepopup>& reply) {
-                                              decideStartUp(reply);
-                                              emit checkDone();
-                                          });
+    // The navigator outlives this object's every reply; nothing is delivered once the window is gone.
+    Api::fetch<ResponseWebforceupdatepopup>(
+        QStringLiteral("force-update-popup"), {{QString(), QString()}}, &m_navigator,
+        [this](const ResponseWebforceupdatepopup& r) {
+            decideStartUp(r);
+            emit checkDone();
+        },
+        [this](const Api::Problem& problem) {
+            switch (problem.kind) {
+            case Api::Problem::Status:
+                showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
+                break;
+            case Api::Problem::Connection:
+            case Api::Problem::Unreadable:
+                showRoot<ApiFailWid>([error = problem.detail] { return new ApiFailWid(error); });
+                break;
+            case Api::Problem::Refused:
+                break; // the page shown stays until a later report of the watch checks again
+            }
+            emit checkDone();
+        });
 }
 
-void MyApp::decideStartUp(const ApiReply<Webforceupdatepopup>& reply) {
-    if (reply.outcome == ApiReply<Webforceupdatepopup>::BadStatus) {
-        showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
-        return;
-    }
-    if (reply.outcome == ApiReply<Webforceupdatepopup>::Failed) {
-        const QString error = reply.error;
-        showRoot<ApiFailWid>([error] { return new ApiFailWid(error); });
-        return;
-    }
-    const ResponseWebforceupdatepopup& r = reply.ok()->Response;
-    if (r.error_code != u"0")
-        return;
+void MyApp::decideStartUp(const ResponseWebforceupdatepopup& r) {
     if (r.windows_maintains == u"1") {
         showRoot<UnderMaintainence>([] { return new UnderMaintainence; });
         return;
@@ -164,8 +169,8 @@ void MyApp::decideStartUp(const ApiReply<Webforceupdatepopup>& reply) {
 }
 
 void MyApp::checkLogin() {
-    Preferences* prefs = m_navigator.services().preferences;
-    const bool signedIn = prefs && prefs->getString(PrefKey::userId).has_value();
+    Preferences& prefs = m_navigator.services().preferences;
+    const bool signedIn = prefs.getString(PrefKey::userId).has_value();
     auto* host = static_cast<RootHost*>(m_host.data());
     if (!host)
         return;
@@ -243,7 +248,10 @@ int runApplication(QApplication& app) {
     FilePicker picker;
     StoreVersion storeVersion;
     TcpConnectivityChecker connectivity{QUrl(ServiceConfig::baseUrl())};
-    const AppServices services{&preferences, &network, &launcher, &picker, &storeVersion, &connectivity};
+    HomeProvider homeProvider;
+    FetchApiProvider fetchApiProvider;
+    const AppServices services{preferences,  network,      launcher,     picker,
+                               storeVersion, connectivity, homeProvider, fetchApiProvider};
 
     AppWindow window;
     auto* layout = new QStackedLayout(&window);

@@ -7,9 +7,8 @@
 #include <optional>
 
 class Navigator;
-template <class T> struct ApiReply;
 namespace webforceupdatepopup {
-struct Webforceupdatepopup;
+struct ResponseWebforceupdatepopup;
 }
 class QApplication;
 class QWidget;
@@ -45,7 +44,7 @@ signals:
 
 private:
     template <class Page, class Make> void showRoot(Make make);
-    void decideStartUp(const ApiReply<webforceupdatepopup::Webforceupdatepopup>& reply);
+    void decideStartUp(const webforceupdatepopup::ResponseWebforceupdatepopup& r);
 
     Navigator& m_navigator;
     QPointer<QWidget> m_host;

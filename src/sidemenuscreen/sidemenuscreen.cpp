@@ -7,6 +7,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/session.h"
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/cms/cms_details.h"
 #include "ui/views/dashboard/dashboard_screen.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/side_menu.h"
 #include "utils/app_services.h"
 #include "utils/preferences.h"
-#include "utils/session.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void SideMenuScreen::callback() {
 
 void SideMenuScreen::fetchUserDetails() {
     QList<Page> pages{Page::ProjectList};
-    const Preferences& prefs = *services().preferences;
+    const Preferences& prefs = services().preferences;
     m_userName = prefs.stringOr(PrefKey::userName);
     if (const auto designation = prefs.getString(PrefKey::desingnation))
         m_designation = *designation;
@@ -164,7 +164,7 @@ QWidget* SideMenuScreen::_topView() {
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(0, 25, 0, 10);
     column->setSpacing(0);
-    column->addWidget(makeProfilePicture(*services().network, m_profileImg, header), 0, Qt::AlignHCenter);
+    column->addWidget(makeProfilePicture(services().network, m_profileImg, header), 0, Qt::AlignHCenter);
     column->addSpacing(10);
     auto addLine = [&](const QString& text, const QString& name) {
         if (text.isEmpty())

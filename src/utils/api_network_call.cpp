@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include "utils/logging.h"
 #include "utils/multipart_upload.h"
+#include "utils/timing.h"
 
 namespace {
 
@@ -32,6 +35,28 @@ QByteArray charsetOf(const QByteArray& contentType) {
     return {};
 }
 
+bool isUtf8(const QByteArray& charset) {
+    return charset.isEmpty() || charset == "utf-8" || charset == "utf8";
+}
+
+// Stores nothing and offers nothing: the service identifies a request by its fields alone.
+class NoCookies final : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+// Errors that Qt derives from an HTTP status; the status itself decides those replies.
+bool isStatusError(QNetworkReply::NetworkError e) {
+    const int code = static_cast<int>(e);
+    return (code >= QNetworkReply::ContentAccessDenied && code <= QNetworkReply::UnknownContentError) ||
+           e == QNetworkReply::ProtocolInvalidOperationError ||
+           (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
+}
+
+constexpr char timedOutProperty[] = "kelmarenTimedOut";
+
 } // namespace
 
 QByteArray formEncode(const Fields& fields) {
@@ -46,7 +71,7 @@ QByteArray formEncode(const Fields& fields) {
 
 std::optional<QString> decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
     const QByteArray charset = charsetOf(contentType);
-    if (charset.isEmpty() || charset == "utf-8" || charset == "utf8") {
+    if (isUtf8(charset)) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(bytes);
         if (decoder.hasError())
@@ -70,24 +95,39 @@ std::optional<QString> decodeBody(const QByteArray& bytes, const QByteArray& con
     return text;
 }
 
+std::optional<QString> HttpResponse::text() const {
+    return decodeBody(bytes, contentType);
+}
+
+std::optional<QByteArray> HttpResponse::utf8() const {
+    if (isUtf8(charsetOf(contentType)))
+        return bytes; // the parser checks the encoding as it reads
+    const std::optional<QString> decoded = text();
+    if (!decoded)
+        return std::nullopt;
+    return decoded->toUtf8();
+}
+
 NetworkHandler::NetworkHandler(QObject* parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this)) {
     m_manager->setAutoDeleteReplies(false);
+    m_manager->setCookieJar(new NoCookies(m_manager));
+    m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 NetworkHandler::~NetworkHandler() = default;
 
-void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* context, Done onDone) {
+void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* context, Done onDone, Trace trace) {
     QNetworkRequest request(url);
     request.setRawHeader("Content-type", "application/x-www-form-urlencoded; charset=utf-8");
     qCDebug(lcNetwork) << "POST" << url.path() << "fields" << fields.size();
-    watch(m_manager->post(request, formEncode(fields)), context, std::move(onDone));
+    watch(m_manager->post(request, formEncode(fields)), context, std::move(onDone), trace);
 }
 
 void NetworkHandler::get(const QUrl& url, QObject* context, Done onDone) {
     qCDebug(lcNetwork) << "GET" << url.path();
-    watch(m_manager->get(QNetworkRequest(url)), context, std::move(onDone));
+    watch(m_manager->get(QNetworkRequest(url)), context, std::move(onDone), Trace::StatusOnly);
 }
 
 void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Done onDone) {
@@ -113,29 +153,47 @@ void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Don
     qCDebug(lcNetwork) << "UPLOAD" << upload.url.path() << "files" << upload.files.size();
     QNetworkReply* reply = m_manager->post(request, multipart);
     multipart->setParent(reply);
-    watch(reply, context, std::move(onDone));
+    watch(reply, context, std::move(onDone), Trace::Body);
 }
 
-void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone) {
+void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, Trace trace) {
     QPointer<QObject> guard(context);
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, onDone = std::move(onDone)] {
+    // A whole-exchange deadline: a reply that trickles in keeps a transfer time-out from ever firing.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(timedOutProperty, true);
+        reply->abort();
+    });
+    const int timeout = Timing::scaledTimeout(Timing::requestTimeoutMs);
+    deadline->start(timeout);
+    // A large upload is not stalled while its bytes are still going out.
+    connect(reply, &QNetworkReply::uploadProgress, deadline, [deadline, timeout] { deadline->start(timeout); });
+    connect(reply, &QNetworkReply::finished, this, [reply, guard, onDone = std::move(onDone), trace] {
         reply->deleteLater();
         HttpResponse r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
-            r.status = status.toInt();
-            r.bytes = reply->readAll();
-            const auto text = decodeBody(r.bytes, reply->rawHeader("Content-Type"));
-            if (text)
-                r.body = *text;
-            else
-                r.error = QStringLiteral("The reply could not be decoded with its character set.");
-        } else {
+        const QNetworkReply::NetworkError error = reply->error();
+        if (reply->property(timedOutProperty).toBool()) {
+            r.error = QStringLiteral("The service did not answer in time.");
+        } else if (error != QNetworkReply::NoError && !(status.isValid() && isStatusError(error))) {
+            // Refused, cut short, TLS: whatever status may have come, the reply is not whole.
             r.error = reply->errorString();
             if (r.error.isEmpty())
                 r.error = QStringLiteral("Connection failed");
+        } else if (status.isValid()) {
+            r.status = status.toInt();
+            r.bytes = reply->readAll();
+            r.contentType = reply->rawHeader("Content-Type");
+        } else {
+            r.error = QStringLiteral("Connection failed");
         }
-        qCDebug(lcNetwork).noquote() << reply->url().path() << r.status << (r.failed() ? r.error : r.body);
+        if (r.failed())
+            qCDebug(lcNetwork).noquote() << reply->url().path() << "failed:" << r.error;
+        else if (trace == Trace::Body && lcNetwork().isDebugEnabled())
+            qCDebug(lcNetwork).noquote() << reply->url().path() << r.status << r.text().value_or(QString());
+        else
+            qCDebug(lcNetwork).noquote() << reply->url().path() << r.status << r.bytes.size() << "bytes";
         if (guard)
             onDone(r);
     });

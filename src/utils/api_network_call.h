@@ -18,13 +18,18 @@ struct MultipartUpload;
 // Form fields in the order the service sees them.
 using Fields = QList<QPair<QString, QString>>;
 
+// A reply as it came: the status, the raw body and its content type. The body is decoded only when read.
 struct HttpResponse {
-    int status = 0;   // 0 when no response arrived
-    QString body;     // decoded with the reply's charset
-    QByteArray bytes; // the raw body
-    QString error;    // connection, TLS or decoding failure; empty otherwise
+    int status = 0;         // 0 when no complete response arrived
+    QByteArray bytes;       // the raw body
+    QByteArray contentType; // the reply's Content-Type header
+    QString error;          // connection, TLS, time-out or cut-short failure; empty otherwise
     bool failed() const { return !error.isEmpty(); }
     bool statusOk() const { return !failed() && (status == 200 || status == 201); }
+    // The body decoded with the charset its content type names (UTF-8 when none); nullopt when invalid in it.
+    std::optional<QString> text() const;
+    // The body as UTF-8 bytes, for parsing: as it came when it is UTF-8, transcoded from another named charset.
+    std::optional<QByteArray> utf8() const;
 };
 
 // The outcome of a request whose body is parsed into a record.
@@ -43,7 +48,14 @@ QByteArray formEncode(const Fields& fields);
 // Decodes a body by the charset its content type names (UTF-8 when none); nullopt when bytes are invalid.
 std::optional<QString> decodeBody(const QByteArray& bytes, const QByteArray& contentType);
 
-// The one road to the service. Replies are delivered only while `context` lives.
+// What the console trace of a request may show.
+enum class Trace {
+    Body,       // status and body (only with kelmaren.network enabled)
+    StatusOnly, // replies that carry the user's identity: never their body
+};
+
+// The one road to the service. Replies are delivered only while `context` lives. No cookies are kept, no
+// redirect is followed, and a request that has not finished after the transfer time-out fails.
 class NetworkHandler final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NetworkHandler)
@@ -53,16 +65,18 @@ public:
     explicit NetworkHandler(QObject* parent = nullptr);
     ~NetworkHandler() override;
 
-    void post(const QUrl& url, const Fields& fields, QObject* context, Done onDone);
+    void post(const QUrl& url, const Fields& fields, QObject* context, Done onDone, Trace trace = Trace::Body);
     void upload(const MultipartUpload& upload, QObject* context, Done onDone);
+    // Media (pictures, documents): the bytes are never traced or decoded.
     void get(const QUrl& url, QObject* context, Done onDone);
 
     // Posts and parses with `parse`; a ParseError never escapes, it becomes a Failed reply.
     template <class T>
     void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QByteArray&),
-                 std::function<void(const ApiReply<T>&)> onReply) {
-        post(url, fields, context,
-             [parse, onReply = std::move(onReply)](const HttpResponse& r) { onReply(parseReply<T>(r, parse)); });
+                 std::function<void(const ApiReply<T>&)> onReply, Trace trace = Trace::Body) {
+        post(
+            url, fields, context,
+            [parse, onReply = std::move(onReply)](const HttpResponse& r) { onReply(parseReply<T>(r, parse)); }, trace);
     }
 
     template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QByteArray&)) {
@@ -76,8 +90,13 @@ public:
             out.outcome = ApiReply<T>::BadStatus;
             return out;
         }
+        const std::optional<QByteArray> body = r.utf8();
+        if (!body) {
+            out.error = QStringLiteral("The reply could not be decoded with its character set.");
+            return out;
+        }
         try {
-            out.record = parse(r.bytes);
+            out.record = parse(*body);
             out.outcome = ApiReply<T>::Parsed;
         } catch (const ParseError& e) {
             out.error = e.message();
@@ -88,6 +107,6 @@ public:
     QNetworkAccessManager* manager() const { return m_manager; }
 
 private:
-    void watch(QNetworkReply* reply, QObject* context, Done onDone);
+    void watch(QNetworkReply* reply, QObject* context, Done onDone, Trace trace);
     QNetworkAccessManager* m_manager;
 };

@@ -4,7 +4,8 @@
 
 namespace {
 double g_scale = 1.0;
-}
+double g_timeoutScale = 1.0;
+} // namespace
 
 namespace Timing {
 int scaled(int ms) {
@@ -14,5 +15,11 @@ int scaled(int ms) {
 }
 void setScale(double factor) {
     g_scale = factor;
+}
+int scaledTimeout(int ms) {
+    return std::max(1, static_cast<int>(std::lround(ms * g_timeoutScale)));
+}
+void setTimeoutScale(double factor) {
+    g_timeoutScale = factor;
 }
 } // namespace Timing

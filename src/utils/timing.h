@@ -14,6 +14,7 @@ inline constexpr int pagingDelayMs = 500;
 inline constexpr int slabPagingDelayMs = 100;
 inline constexpr int searchDelayMs = 1000;
 inline constexpr int logoutDelayMs = 1000;
+inline constexpr int requestTimeoutMs = 30000; // a whole request, from sending to the last byte
 inline constexpr int tickerStepMs = 50;
 inline constexpr int alertFadeMs = 200;
 inline constexpr int tileExpandMs = 200;
@@ -23,4 +24,7 @@ inline constexpr int segmentSlideMs = 200;
 // The duration to use for a named one: ms times the test scale (at least 1 ms unless ms is 0).
 int scaled(int ms);
 void setScale(double factor);
+// Time-outs scale apart, so a slow test machine never runs into a shortened one by accident.
+int scaledTimeout(int ms);
+void setTimeoutScale(double factor);
 } // namespace Timing

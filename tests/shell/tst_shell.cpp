@@ -66,18 +66,6 @@ QByteArray png(const QColor& color) {
     return bytes;
 }
 
-class StoreWithNewer final : public StoreVersion {
-public:
-    void checkVersion(const QString& appId, const QString& current, const QString& country,
-                      std::function<void(const QString&)> onNewer) override {
-        asked = {appId, current, country};
-        onNewer(QStringLiteral("2.3.0"));
-    }
-    void openStorePage(const QString& appId) override { opened << appId; }
-    QStringList asked;
-    QStringList opened;
-};
-
 ProjectListScreenView* pushList(Fixture& fx, int* callbacks = nullptr) {
     auto* screen = fx.push(new ProjectListScreen([callbacks] {
         if (callbacks)
@@ -408,8 +396,11 @@ void TestShell::unusableReplies() {
     auto* view = pushList(fx, &callbacks);
     QTRY_COMPARE(finished.to(kOp), 1);
     QCOMPARE(view->isLoaded(), loaded);
-    QCOMPARE(findNamed<QWidget>(view, QStringLiteral("noProjectFound"))->isVisible(), noProjectMessage);
-    QCOMPARE(findNamed<QWidget>(view, QStringLiteral("loadingAnimation"))->isVisible(), !loaded);
+    auto* empty = findNamed<QLabel>(view, QStringLiteral("emptyText"));
+    QCOMPARE(empty->isVisible() ? empty->text() : QString(), noProjectMessage ? "No Project Found" : "");
+    // The animation ends on every outcome; what could not be read offers to try again.
+    QVERIFY(!findNamed<QWidget>(view, QStringLiteral("loadingAnimation"))->isVisible());
+    QCOMPARE(findNamed<QWidget>(view, QStringLiteral("tryAgainButton"))->isVisible(), !loaded);
     QCOMPARE(view->cards()->count(), 0);
     // Only a successful reply stores anything for the shell.
     QCOMPARE(callbacks, loaded && !noProjectMessage ? 1 : 0);
@@ -504,8 +495,8 @@ void TestShell::flowBuildsOnlyNearCards() {
 void TestShell::storeVersionDialog() {
     Fixture fx;
     fx.signIn();
-    StoreWithNewer store;
-    fx.navigator->services().storeVersion = &store;
+    FakeStoreVersion& store = fx.storeVersion;
+    store.newer = QStringLiteral("2.3.0");
     fx.service.setJson(kOp, reply());
     pushList(fx);
     QCOMPARE(store.asked, (QStringList{"com.orvandelworks.kelmaren", "2.2.2", "in"}));

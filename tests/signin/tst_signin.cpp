@@ -12,7 +12,10 @@
 #include "models/verifyotp.h"
 #include "my_app.h"
 #include "sample_data.h"
+#include "ui/shared/api.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/shared/session.h"
 #include "ui/views/cms/cms_details.h"
 #include "ui/views/cms/service_text_browser.h"
 #include "ui/views/login/login_screen.h"
@@ -20,7 +23,6 @@
 #include "ui/views/verifyotp/verify_otp_screen.h"
 #include "ui/widgets/carousel.h"
 #include "ui/widgets/code_field.h"
-#include "utils/session.h"
 
 namespace {
 
@@ -252,14 +254,16 @@ private slots:
         QTest::newRow("code sent") << codeSent << 200 << false << true << "";
         QTest::newRow("failure with msg") << QByteArray(R"({"Response":{"error_code":"1","msg":"Number blocked"}})")
                                           << 200 << false << false << "Number blocked";
+        const QString notDone = Api::problemText({Api::Problem::Status});
+        const QString unreachable = Api::problemText({Api::Problem::Connection});
         QTest::newRow("failure without msg")
-            << QByteArray(R"({"Response":{"error_code":"1"}})") << 200 << false << false << "";
+            << QByteArray(R"({"Response":{"error_code":"1"}})") << 200 << false << false << notDone;
         QTest::newRow("success without request id")
             << QByteArray(R"({"Response":{"error_code":"0","user_type":"1"}})") << 201 << false << false << "";
-        QTest::newRow("no Response") << QByteArray(R"({"x":"y"})") << 200 << false << false << "";
-        QTest::newRow("unreadable") << QByteArray("<html>oops</html>") << 200 << false << false << "";
-        QTest::newRow("status 500") << codeSent << 500 << false << false << "";
-        QTest::newRow("connection refused") << codeSent << 200 << true << false << "";
+        QTest::newRow("no Response") << QByteArray(R"({"x":"y"})") << 200 << false << false << notDone;
+        QTest::newRow("unreadable") << QByteArray("<html>oops</html>") << 200 << false << false << notDone;
+        QTest::newRow("status 500") << codeSent << 500 << false << false << notDone;
+        QTest::newRow("connection refused") << codeSent << 200 << true << false << unreachable;
     }
     void firstStepOutcomes() {
         QFETCH(QByteArray, body);
@@ -372,9 +376,10 @@ private slots:
             << QByteArray(R"({"Response":{"error_code":"0","user_type":"1","user_details":[]}})") << 200 << "";
         QTest::newRow("success without user_type")
             << QByteArray(R"({"Response":{"error_code":"0","user_details":[)" + fullUser + "]}}") << 200 << "";
-        QTest::newRow("no Response") << QByteArray("{}") << 200 << "";
-        QTest::newRow("unreadable") << QByteArray("not json") << 200 << "";
-        QTest::newRow("status 502") << userReply(fullUser) << 502 << "";
+        const QString notDone = Api::problemText({Api::Problem::Status});
+        QTest::newRow("no Response") << QByteArray("{}") << 200 << notDone;
+        QTest::newRow("unreadable") << QByteArray("not json") << 200 << notDone;
+        QTest::newRow("status 502") << userReply(fullUser) << 502 << notDone;
     }
     void codeFailureKeepsTheForm() {
         QFETCH(QByteArray, body);
@@ -427,9 +432,7 @@ private slots:
         QTest::newRow("refused") << QByteArray(R"({"Response":{"error_code":"1","msg":"Too many attempts"}})") << ""
                                  << "Too many attempts"
                                  << "501";
-        QTest::newRow("unreadable") << QByteArray("<p>") << ""
-                                    << ""
-                                    << "501";
+        QTest::newRow("unreadable") << QByteArray("<p>") << "" << Api::problemText({Api::Problem::Unreadable}) << "501";
     }
     void resendRunsTheFirstStepAgain() {
         QFETCH(QByteArray, body);
@@ -617,7 +620,7 @@ private slots:
         auto* page = f->push(new CmsPageHtml(pageId, origin));
         QCOMPARE(findNamed<QLabel>(page, QStringLiteral("appBarTitle"))->text(), title);
         QCOMPARE(findNamed<QToolButton>(page, QStringLiteral("backButton"))->isVisible(), back);
-        QTRY_VERIFY(page->isLoaded());
+        QTRY_COMPARE(page->findChild<StateStack*>()->state(), StateStack::State::Content);
         QCOMPARE(f->service.lastRequest(QStringLiteral("cms-details")).fields,
                  (QList<QPair<QString, QString>>{{"cms_id", pageId}}));
         auto* browser = findNamed<ServiceTextBrowser>(page, QStringLiteral("cmsBrowser"));
@@ -625,27 +628,34 @@ private slots:
         QCOMPARE(browser->toPlainText(), QStringLiteral("First page"));
     }
 
-    void textPageFailureKeepsTheAnimation_data() {
+    void textPageFailureEndsTheAnimation_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         const QByteArray good = R"({"Response":{"error_code":"0","cms_details":[{"page_content":"<p>x</p>"}]}})";
-        QTest::newRow("status 500") << good << 500;
+        QTest::addColumn<int>("state");
+        const int failed = int(StateStack::State::Failed);
+        const int empty = int(StateStack::State::Empty);
+        QTest::newRow("status 500") << good << 500 << failed;
         QTest::newRow("error code 1")
-            << QByteArray(R"({"Response":{"error_code":"1","cms_details":[{"page_content":"<p>x</p>"}]}})") << 200;
-        QTest::newRow("empty list") << QByteArray(R"({"Response":{"error_code":"0","cms_details":[]}})") << 200;
-        QTest::newRow("no content") << QByteArray(R"({"Response":{"error_code":"0","cms_details":[{}]}})") << 200;
-        QTest::newRow("no list") << QByteArray(R"({"Response":{"error_code":"0"}})") << 200;
-        QTest::newRow("not json") << QByteArray("<html></html>") << 200;
+            << QByteArray(R"({"Response":{"error_code":"1","cms_details":[{"page_content":"<p>x</p>"}]}})") << 200
+            << failed;
+        QTest::newRow("empty list") << QByteArray(R"({"Response":{"error_code":"0","cms_details":[]}})") << 200
+                                    << empty;
+        QTest::newRow("no content") << QByteArray(R"({"Response":{"error_code":"0","cms_details":[{}]}})") << 200
+                                    << empty;
+        QTest::newRow("no list") << QByteArray(R"({"Response":{"error_code":"0"}})") << 200 << failed;
+        QTest::newRow("not json") << QByteArray("<html></html>") << 200 << failed;
     }
-    void textPageFailureKeepsTheAnimation() {
+    void textPageFailureEndsTheAnimation() {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
+        QFETCH(int, state);
         f->service.setJson(QStringLiteral("cms-details"), body, status);
         ReplyWaiter waiter(*f);
         auto* page = f->push(new CmsPageHtml(QStringLiteral("4"), QStringLiteral("Home")));
         QVERIFY(waiter.wait());
-        QVERIFY(!page->isLoaded());
-        QVERIFY(findNamed<QWidget>(page, QStringLiteral("cmsLoading"))->isVisible());
+        QCOMPARE(int(page->findChild<StateStack*>()->state()), state);
+        QVERIFY(!findNamed<QWidget>(page, QStringLiteral("loadingAnimation"))->isVisible());
     }
 
     void textPageLinksAndResources() {
@@ -665,7 +675,7 @@ private slots:
                                                    {"cms_details", QJsonArray{QJsonObject{{"page_content", html}}}}}}})
                 .toJson());
         auto* page = f->push(new CmsPageHtml(QStringLiteral("3"), QStringLiteral("Home")));
-        QTRY_VERIFY(page->isLoaded());
+        QTRY_COMPARE(page->findChild<StateStack*>()->state(), StateStack::State::Content);
         auto* browser = findNamed<ServiceTextBrowser>(page, QStringLiteral("cmsBrowser"));
         QTRY_VERIFY(browser->document()->resource(QTextDocument::ImageResource, QUrl(base + "/pic.png")).isValid());
 
@@ -697,8 +707,8 @@ private slots:
         button(link)->click();
         auto* page = qobject_cast<CmsPageHtml*>(f->navigator->top());
         QVERIFY(page);
-        QCOMPARE(page->pageId(), pageId);
-        QCOMPARE(page->origin(), QStringLiteral("Home"));
+        QTRY_COMPARE(f->service.lastRequest(QStringLiteral("cms-details")).field("cms_id"), pageId);
+        QVERIFY(findNamed<QToolButton>(page, QStringLiteral("backButton"))->isVisible()); // pushed from "Home"
         findNamed<QToolButton>(page, QStringLiteral("backButton"))->click();
         QTRY_VERIFY(qobject_cast<TutorialScreen*>(f->navigator->top()));
     }

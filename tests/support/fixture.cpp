@@ -1,7 +1,14 @@
 #include "fixture.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/message_alert.h"
@@ -24,10 +31,12 @@ Fixture::Fixture(bool tls, double timeScale) {
 Fixture::~Fixture() {
     navigator.reset();
     Timing::setScale(1.0);
+    Timing::setTimeoutScale(1.0);
 }
 
 AppServices Fixture::services() {
-    return AppServices{preferences.get(), &network, &launcher, &picker, &storeVersion, &connectivity};
+    return AppServices{*preferences, network,      launcher,     picker,
+                       storeVersion, connectivity, homeProvider, fetchApiProvider};
 }
 
 void Fixture::signIn(const QString& mobileNo) {
@@ -55,14 +64,141 @@ bool Fixture::pressAlertButton(const QString& text) {
     if (alerts.isEmpty())
         return false;
     for (QPushButton* b : alerts.last()->findChildren<QPushButton*>(QStringLiteral("alertButton"))) {
-        if (b->text() == text) {
-            b->click();
-            return true;
-        }
+        if (b->text() == text)
+            return tap(b);
     }
     return false;
 }
 
 int Fixture::loadingDialogs() const {
     return static_cast<int>(navigator->routesOfType<LoadingDialog>().size());
+}
+
+namespace {
+bool matches(QWidget* w, const QString& name) {
+    if (w->objectName() == name || w->accessibleName() == name)
+        return true;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text() == name;
+    return false;
+}
+} // namespace
+
+QWidget* Fixture::find(const QString& name, int index) const {
+    QCoreApplication::sendPostedEvents();
+    QWidget* route = navigator->top();
+    if (!route)
+        return nullptr;
+    int seen = 0;
+    if (matches(route, name) && seen++ == index)
+        return route;
+    for (QWidget* w : route->findChildren<QWidget*>())
+        if (matches(w, name) && seen++ == index)
+            return w;
+    return nullptr;
+}
+
+bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos) const {
+    // What is pending (layouts, widgets about to show) lands first, as it would before a user could click.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (!widget) {
+        qWarning().noquote() << "Not on the top route:" << what;
+        return false;
+    }
+    if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) {
+        qWarning().noquote() << "Hidden:" << what;
+        return false;
+    }
+    if (!widget->isEnabled()) {
+        qWarning().noquote() << "Disabled:" << what;
+        return false;
+    }
+    QWidget* window = widget->window();
+    const QPoint pos = widget->mapTo(window, widget->rect().center());
+    QWidget* hit = window->childAt(pos);
+    if (hit != widget && !widget->isAncestorOf(hit)) {
+        QStringList chain;
+        for (QWidget* w = hit; w && w != window; w = w->parentWidget())
+            chain << QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName();
+        qWarning().noquote() << "Covered:" << what << "lies under" << chain.join(QStringLiteral(" < "));
+        return false;
+    }
+    *windowPos = pos;
+    return true;
+}
+
+bool Fixture::tap(QWidget* widget) {
+    QPoint pos;
+    if (!reachable(widget, widget ? widget->objectName() : QStringLiteral("(null)"), &pos))
+        return false;
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    return true;
+}
+
+bool Fixture::tap(const QString& name, int index) {
+    QWidget* w = find(name, index);
+    if (!w) {
+        qWarning().noquote() << "Not on the top route:" << name;
+        return false;
+    }
+    return tap(w);
+}
+
+bool Fixture::tapRow(const QString& view, int row) {
+    auto* items = qobject_cast<QAbstractItemView*>(find(view));
+    if (!items || !items->model()) {
+        qWarning().noquote() << "No item view on the top route:" << view;
+        return false;
+    }
+    QPoint viewPos;
+    if (!reachable(items->viewport(), view, &viewPos))
+        return false;
+    const QRect rect = items->visualRect(items->model()->index(row, 0));
+    if (rect.isEmpty() || !items->viewport()->rect().contains(rect.center())) {
+        qWarning().noquote() << "Row" << row << "of" << view << "is not in sight";
+        return false;
+    }
+    QWidget* window = items->window();
+    const QPoint pos = items->viewport()->mapTo(window, rect.center());
+    if (window->childAt(pos) != items->viewport()) {
+        qWarning().noquote() << "Row" << row << "of" << view << "is covered";
+        return false;
+    }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    return true;
+}
+
+bool Fixture::type(const QString& name, const QString& text) {
+    QWidget* w = find(name);
+    QPoint pos;
+    if (!reachable(w, name, &pos))
+        return false;
+    QWidget* field = w;
+    if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)) {
+        if (auto* line = w->findChild<QLineEdit*>())
+            field = line;
+        else if (auto* edit = w->findChild<QTextEdit*>())
+            field = edit;
+        else if (auto* plain = w->findChild<QPlainTextEdit*>())
+            field = plain;
+        else if (w->focusProxy())
+            field = w->focusProxy();
+    }
+    if (!field->isEnabled()) {
+        qWarning().noquote() << "Disabled:" << name;
+        return false;
+    }
+    QTest::keyClicks(field, text);
+    return true;
+}
+
+bool Fixture::key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* w = find(name);
+    QPoint pos;
+    if (!reachable(w, name, &pos))
+        return false;
+    QWidget* target = w->focusProxy() ? w->focusProxy() : w;
+    QTest::keyClick(target, key, modifiers);
+    return true;
 }

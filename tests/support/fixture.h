@@ -8,9 +8,15 @@
 
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
+#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
+#include "utils/connectivity.h"
+#include "utils/file_picker.h"
 #include "utils/preferences.h"
+#include "utils/store_version.h"
+#include "utils/url_launcher.h"
 
 class FakeUrlLauncher final : public UrlLauncher {
 public:
@@ -35,6 +41,21 @@ public:
     QStringList lastExtensions;
     bool lastMultiple = false;
     int calls = 0;
+};
+
+// The store's version is `newer` when set; what was asked and opened is kept.
+class FakeStoreVersion final : public StoreVersion {
+public:
+    void checkVersion(const QString& appId, const QString& current, const QString& country,
+                      std::function<void(const QString&)> onNewer) override {
+        asked = {appId, current, country};
+        if (!newer.isEmpty())
+            onNewer(newer);
+    }
+    void openStorePage(const QString& appId) override { opened << appId; }
+    QString newer;
+    QStringList asked;
+    QStringList opened;
 };
 
 // Reports whatever the test sets; a probe answers on the next turn of the event loop.
@@ -70,8 +91,10 @@ public:
     NetworkHandler network;
     FakeUrlLauncher launcher;
     FakeFilePicker picker;
-    StoreVersion storeVersion;
+    FakeStoreVersion storeVersion;
     FakeConnectivity connectivity;
+    HomeProvider homeProvider;
+    FetchApiProvider fetchApiProvider;
     std::unique_ptr<Navigator> navigator;
 
     AppServices services();
@@ -89,6 +112,25 @@ public:
     // Presses the button with this text on the topmost alert; false when there is none.
     bool pressAlertButton(const QString& text);
     int loadingDialogs() const;
+
+    // The widget on the top route whose objectName, accessible name or button text is `name` (the index-th of
+    // several), or null.
+    QWidget* find(const QString& name, int index = 0) const;
+    // Clicks `name` on the top route at its centre, through the window, as a user does. Fails (false, with a
+    // warning saying why) when it is missing, hidden, disabled or covered by another widget.
+    [[nodiscard]] bool tap(const QString& name, int index = 0);
+    [[nodiscard]] bool tap(QWidget* widget);
+    // Clicks row `row` of the item view named `view` on the top route; the row must be scrolled into sight.
+    [[nodiscard]] bool tapRow(const QString& view, int row);
+    // Types `text` with key clicks into the field `name` (or the line edit inside it) on the top route.
+    [[nodiscard]] bool type(const QString& name, const QString& text);
+    // Presses one key on `name` (Return to submit, Space to toggle).
+    [[nodiscard]] bool key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The top route as T, or null.
+    template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
+
+private:
+    bool reachable(QWidget* widget, const QString& what, QPoint* windowPos) const;
 };
 
 // A widget of type T under `root` with this objectName, or null.

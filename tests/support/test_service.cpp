@@ -157,7 +157,7 @@ void TestService::setReply(const QString& operation, const Reply& reply) {
 }
 
 void TestService::setJson(const QString& operation, const QByteArray& json, int status, int delayMs) {
-    setReply(operation, {status, "application/json", json, delayMs});
+    setReply(operation, {.status = status, .contentType = "application/json", .body = json, .delayMs = delayMs});
 }
 
 void TestService::setHandler(const QString& operation, Handler handler) {
@@ -211,13 +211,43 @@ bool TestService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     else if (m_fallback)
         reply = m_fallback(r);
     else
-        reply = {404, "text/plain", "not found", 0};
+        reply = {.status = 404, .contentType = "text/plain", .body = "not found"};
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    auto send = [responder, reply] {
+    auto send = [responder, reply, socket] {
         const QByteArray type = reply.contentType.isEmpty() ? QByteArray("text/plain") : reply.contentType;
-        responder->write(reply.body, {{"Content-Type", type}},
-                         static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        const bool plain = reply.headers.isEmpty() && reply.trickleMs <= 0 && reply.cutAt < 0;
+        if (plain) {
+            responder->write(reply.body, {{"Content-Type", type}},
+                             static_cast<QHttpServerResponder::StatusCode>(reply.status));
+            return;
+        }
+        responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        responder->writeHeader("Content-Type", type);
+        responder->writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+        for (const auto& [key, value] : reply.headers)
+            responder->writeHeader(key, value);
+        responder->writeBody(QByteArray()); // ends the head
+        if (reply.cutAt >= 0) {
+            socket->write(reply.body.left(reply.cutAt));
+            socket->flush();
+            socket->disconnectFromHost();
+            return;
+        }
+        if (reply.trickleMs <= 0) {
+            socket->write(reply.body);
+            return;
+        }
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [timer, socket, sent, body = reply.body] {
+            if (*sent >= body.size()) {
+                timer->deleteLater();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(reply.trickleMs);
     };
     if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, socket, send);

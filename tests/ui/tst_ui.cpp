@@ -102,7 +102,7 @@ void TestUi::screenStartsWhenFirstShown() {
     fx.navigator->push(new QWidget);
     fx.navigator->pop();
     QCOMPARE(screen->starts, 1);
-    QCOMPARE(screen->services().network, &fx.network);
+    QCOMPARE(&screen->services().network, &fx.network);
 }
 
 void TestUi::progressDialogPairs() {

@@ -259,12 +259,13 @@ void TestUtils::charsets() {
     QFETCH(bool, ok);
     QFETCH(QString, text);
     Fixture fx;
-    fx.service.setReply("op", {200, contentType, bytes, 0});
+    fx.service.setReply("op", {.status = 200, .contentType = contentType, .body = bytes});
     const HttpResponse r = postAndWait(fx.network, ServiceConfig::operationUrl("op"), {});
-    QCOMPARE(r.failed(), !ok);
-    QCOMPARE(r.statusOk(), ok);
+    // The status is judged first; the body is decoded only when it is read.
+    QVERIFY(r.statusOk());
+    QCOMPARE(r.text().has_value(), ok);
     if (ok)
-        QCOMPARE(r.body, text);
+        QCOMPARE(*r.text(), text);
 }
 
 void TestUtils::connectionFailureIsReported() {

@@ -469,12 +469,11 @@ private slots:
             cms["is_setup_done"] = setup;
         WorkProgressList* home = openHome(f, replyWith({cms}));
         home->setRoutes(openingRoutes());
-        HomeProvider* view = homeProvider(home);
-        FetchApiProvider* data = fetchApiProvider(home);
-        QCOMPARE(homeProvider(home), view); // one per window
+        HomeProvider* view = &f.homeProvider;
+        FetchApiProvider* data = &f.fetchApiProvider;
         view->setSelectedItem(QStringLiteral("item 4"));
-        data->timelineRows() = {1, 2};
-        data->openItems() = {3};
+        data->setTimelineRows({1, 2});
+        data->setOpenItems({3});
         QSignalSpy viewChanged(view, &HomeProvider::changed);
 
         tap(tileNamed(home, "CMS"));
@@ -486,7 +485,7 @@ private slots:
         QVERIFY(data->openItems().isEmpty());
         QCOMPARE(data->timelineRows().size(), 2); // kept until the schedule returns
 
-        data->openItems() = {5};
+        data->setOpenItems({5});
         f.navigator->pop();
         QVERIFY(data->timelineRows().isEmpty());
         QVERIFY(data->openItems().isEmpty());
@@ -541,8 +540,6 @@ private slots:
         QFETCH(QByteArray, body);
         Fixture f;
         f.signIn();
-        auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
-        // Before a first success the animation stays.
         auto setFailure = [&] {
             if (status == 0)
                 qputenv("KELMAREN_SERVICE_URL", "http://127.0.0.1:1");
@@ -550,10 +547,11 @@ private slots:
                 f.service.setJson(kOp, body, status);
         };
         setFailure();
-        home->fetchProjectWorkProgressList();
-        QVERIFY(nextReplyHandled(f));
+        auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
+        // Before a first success a failure ends the animation and offers to try again.
+        QTRY_VERIFY(findNamed<QWidget>(home, "tryAgainButton")->isVisible());
         QVERIFY(!home->reply());
-        QVERIFY(findNamed<QWidget>(home, "loadingAnimation")->isVisible());
+        QVERIFY(!findNamed<QWidget>(home, "loadingAnimation")->isVisible());
 
         qputenv("KELMAREN_SERVICE_URL", f.service.baseUrl().toUtf8());
         f.service.setJson(kOp, replyWith({entry("Masonry"), entry("Budget")}));
@@ -593,15 +591,16 @@ private slots:
         QCOMPARE(home->tiles()[0]->title(), QStringLiteral("Legal"));
     }
 
-    void noMobileNumberSendsNothing() {
+    void noMobileNumberSendsAnEmptyUserId() {
         Fixture f;
         f.service.setJson(kOp, replyWith({entry("Masonry")}));
         auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
-        QVERIFY(home->isVisible());
+        QTRY_VERIFY(home->reply().has_value());
+        QCOMPARE(f.service.lastRequest(kOp).fields,
+                 (QList<QPair<QString, QString>>{{"user_id", ""}, {"project_id", "102"}, {"towar_id", "21"}}));
         f.signIn(QStringLiteral("9000000001"));
         home->fetchProjectWorkProgressList();
-        QTRY_VERIFY(home->reply().has_value());
-        QCOMPARE(f.service.count(kOp), 1); // only the fetch made after sign-in
+        QTRY_COMPARE(f.service.count(kOp), 2);
         QCOMPARE(f.service.lastRequest(kOp).field("user_id"), QStringLiteral("9000000001"));
     }
 

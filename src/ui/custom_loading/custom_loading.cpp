@@ -23,6 +23,22 @@ LoadingDialog::LoadingDialog(QWidget* parent)
 
 namespace CustomLoading {
 
+LoadingDialog* open(QWidget* from) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return nullptr;
+    auto* dialog = new LoadingDialog;
+    nav->pushDialog(dialog);
+    return dialog;
+}
+
+void close(LoadingDialog* dialog) {
+    if (!dialog)
+        return;
+    if (Navigator* nav = Navigator::of(dialog))
+        nav->remove(dialog);
+}
+
 void progressDialog(QWidget* from, bool show) {
     Navigator* nav = Navigator::of(from);
     if (!nav)

@@ -12,6 +12,10 @@ public:
 };
 
 namespace CustomLoading {
+// Opens a loading dialog over the window of `from`; close it with close(), which takes exactly that one.
+LoadingDialog* open(QWidget* from);
+// Closes this dialog if it is still open (a null or closed one is ignored).
+void close(LoadingDialog* dialog);
 // Opens a loading dialog over the window of `from`, or closes the topmost open one. Closing never closes a page.
 void progressDialog(QWidget* from, bool show);
 // How many loading dialogs the window of `from` has open.

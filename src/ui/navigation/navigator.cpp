@@ -54,9 +54,8 @@ void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
     widget->setParent(this);
     widget->setGeometry(rect());
     m_routes.append({widget, dialog, std::move(onReturn)});
+    // relayout() shows and stacks every route; a route pushed while this one first shows stays above it.
     relayout();
-    widget->raise();
-    widget->show();
     emit stackChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/navigation/screen.h"
 
 #include "ui/navigation/navigator.h"
+#include "ui/shared/api.h"
 
 Screen::Screen(QWidget* parent)
     : QWidget(parent) {}
@@ -21,4 +22,12 @@ void Screen::showEvent(QShowEvent* event) {
         m_started = true;
         initState();
     }
+}
+
+QString Screen::userId() const {
+    return Api::userId(services().preferences);
+}
+
+Fields Screen::scopeFields(const ProjectScope& scope) const {
+    return Api::scopeFields(services().preferences, scope);
 }

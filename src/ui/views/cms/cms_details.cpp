@@ -1,45 +1,17 @@
 #include "ui/views/cms/cms_details.h"
 
-#include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "models/get_cms_details.h"
-#include "ui/navigation/navigator.h"
+#include "ui/shared/api.h"
 #include "ui/views/cms/service_text_browser.h"
-#include "ui/widgets/app_bar.h"
-#include "ui/widgets/lottie_view.h"
-#include "utils/api_network_call.h"
-#include "utils/logging.h"
-#include "utils/service_config.h"
+#include "utils/url_launcher.h"
 
 CmsPageHtml::CmsPageHtml(const QString& pageId, const QString& origin, QWidget* parent)
     : Screen(parent)
     , m_pageId(pageId)
-    , m_origin(origin)
-    , m_body(new QStackedWidget)
+    , m_frame(this, titleFor(pageId), {.centred = false, .back = origin != u"SideMenu"})
     , m_browser(new ServiceTextBrowser) {
-    setObjectName(QStringLiteral("cmsPageHtml"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#cmsPageHtml { background: white; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* appBar = new AppBar(titleFor(pageId), false);
-    appBar->setBackVisible(origin != u"SideMenu");
-    column->addWidget(appBar);
-
-    auto* loading = new QWidget;
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"));
-    animation->setObjectName(QStringLiteral("cmsLoading"));
-    animation->setFixedSize(100, 100);
-    loadingColumn->addStretch(1);
-    loadingColumn->addWidget(animation, 0, Qt::AlignCenter);
-    loadingColumn->addStretch(1);
-    m_body->addWidget(loading);
-
     auto* content = new QWidget;
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(0, 0, 0, 10);
@@ -48,13 +20,10 @@ CmsPageHtml::CmsPageHtml(const QString& pageId, const QString& origin, QWidget* 
     m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_browser->document()->setDocumentMargin(20);
     contentColumn->addWidget(m_browser);
-    m_body->addWidget(content);
-    column->addWidget(m_body, 1);
-
-    connect(m_browser, &ServiceTextBrowser::linkActivated, this, [this](const QUrl& url) {
-        if (UrlLauncher* launcher = services().urlLauncher)
-            openServiceLink(*launcher, url);
-    });
+    m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &CmsPageHtml::fetchCmsDetailsHtml);
+    connect(m_browser, &ServiceTextBrowser::linkActivated, this,
+            [this](const QUrl& url) { openServiceLink(services().urlLauncher, url); });
 }
 
 QString CmsPageHtml::titleFor(const QString& pageId) {
@@ -70,24 +39,17 @@ void CmsPageHtml::initState() {
 }
 
 void CmsPageHtml::fetchCmsDetailsHtml() {
-    NetworkHandler* network = services().network;
-    if (!network)
-        return;
-    m_browser->setNetwork(network);
-    network->request<GetCmsDetails>(
-        ServiceConfig::operationUrl(QStringLiteral("cms-details")), {{QStringLiteral("cms_id"), m_pageId}}, this,
-        getCmsDetailsFromJson, [this](const ApiReply<GetCmsDetails>& reply) {
-            // Anything but a first entry with content leaves the animation.
-            const GetCmsDetails* parsed = reply.ok();
-            if (!parsed || parsed->Response.error_code != u"0" || parsed->Response.cms_details.isEmpty())
+    m_browser->setNetwork(&services().network);
+    Api::fetch<ResponseGetCmsDetails>(
+        QStringLiteral("cms-details"), {{QStringLiteral("cms_id"), m_pageId}}, this,
+        [this](const ResponseGetCmsDetails& r) {
+            const Text html = r.cms_details.isEmpty() ? Text() : r.cms_details.first().page_content;
+            if (!html) {
+                m_frame.stack()->showEmpty();
                 return;
-            const Text& html = parsed->Response.cms_details.first().page_content;
-            if (!html)
-                return;
-            m_content = *html;
-            m_loaded = true;
-            m_browser->setHtml(m_content);
-            m_body->setCurrentIndex(1);
-            Startup::ready(this);
-        });
+            }
+            m_browser->setHtml(*html);
+            m_frame.stack()->showContent();
+        },
+        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/navigation/screen.h"
+#include "ui/shared/page_scaffold.h"
 
-class QStackedWidget;
 class ServiceTextBrowser;
 
 // One of the service's text pages (about us, terms, privacy), rendered from its HTML.
@@ -13,10 +13,6 @@ public:
     CmsPageHtml(const QString& pageId, const QString& origin, QWidget* parent = nullptr);
 
     static QString titleFor(const QString& pageId);
-    QString pageId() const { return m_pageId; }
-    QString origin() const { return m_origin; }
-    bool isLoaded() const { return m_loaded; }
-    QString content() const { return m_content; }
 
 protected:
     void initState() override;
@@ -25,9 +21,6 @@ private:
     void fetchCmsDetailsHtml();
 
     QString m_pageId;
-    QString m_origin;
-    QString m_content;
-    bool m_loaded = false;
-    QStackedWidget* m_body;
+    PageScaffold m_frame;
     ServiceTextBrowser* m_browser;
 };

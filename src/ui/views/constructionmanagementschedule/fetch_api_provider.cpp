@@ -1,12 +1,27 @@
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 
-#include "ui/views/constructionmanagementschedule/schedule_scope.h"
-
 FetchApiProvider::FetchApiProvider(QObject* parent)
     : QObject(parent) {
     setObjectName(QStringLiteral("fetchApiProvider"));
 }
 
-FetchApiProvider* fetchApiProvider(const QWidget* from) {
-    return windowScoped<FetchApiProvider>(from);
+void FetchApiProvider::setTimelineRows(const QVariantList& rows) {
+    m_timelineRows = rows;
+    emit changed();
+}
+
+void FetchApiProvider::setOpenItems(const QVariantList& items) {
+    m_openItems = items;
+    emit changed();
+}
+
+void FetchApiProvider::clearOpenItems() {
+    m_openItems.clear();
+    emit changed();
+}
+
+void FetchApiProvider::clearTimelineAndOpenItems() {
+    m_timelineRows.clear();
+    m_openItems.clear();
+    emit changed();
 }

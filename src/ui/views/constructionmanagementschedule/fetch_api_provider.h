@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QVariantList>
 
-class QWidget;
-
 // The schedule's data state: its timeline rows and open (expanded) items. One per window.
 class FetchApiProvider final : public QObject {
     Q_OBJECT
@@ -12,10 +10,13 @@ class FetchApiProvider final : public QObject {
 public:
     explicit FetchApiProvider(QObject* parent = nullptr);
 
-    // Held in place: the schedule and the project home change the same lists.
-    QVariantList& timelineRows() { return m_timelineRows; }
-    QVariantList& openItems() { return m_openItems; }
-    void notify() { emit changed(); }
+    const QVariantList& timelineRows() const { return m_timelineRows; }
+    const QVariantList& openItems() const { return m_openItems; }
+    void setTimelineRows(const QVariantList& rows);
+    void setOpenItems(const QVariantList& items);
+    // Each tells its listeners.
+    void clearOpenItems();
+    void clearTimelineAndOpenItems();
 
 signals:
     void changed();
@@ -24,6 +25,3 @@ private:
     QVariantList m_timelineRows;
     QVariantList m_openItems;
 };
-
-// The window's one FetchApiProvider (made on first use), or null outside a Navigator.
-FetchApiProvider* fetchApiProvider(const QWidget* from);

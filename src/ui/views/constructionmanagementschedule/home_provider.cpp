@@ -1,7 +1,5 @@
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 
-#include "ui/views/constructionmanagementschedule/schedule_scope.h"
-
 HomeProvider::HomeProvider(QObject* parent)
     : QObject(parent) {
     setObjectName(QStringLiteral("homeProvider"));
@@ -16,8 +14,4 @@ void HomeProvider::clearData() {
     m_selectedItem = QVariant();
     m_timeScale = QStringLiteral("DAYS");
     emit changed();
-}
-
-HomeProvider* homeProvider(const QWidget* from) {
-    return windowScoped<HomeProvider>(from);
 }

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QVariant>
 
-class QWidget;
-
 // The schedule's view state: time scale and selected item. One per window.
 class HomeProvider final : public QObject {
     Q_OBJECT
@@ -26,6 +24,3 @@ private:
     QString m_timeScale = QStringLiteral("DAYS");
     QVariant m_selectedItem;
 };
-
-// The window's one HomeProvider (made on first use), or null outside a Navigator.
-HomeProvider* homeProvider(const QWidget* from);

@@ -7,6 +7,7 @@
 #include "ui/shared/buttons.h"
 #include "ui/views/loading/gate_page.h"
 #include "utils/service_config.h"
+#include "utils/url_launcher.h"
 
 ForcefullyUpdate::ForcefullyUpdate(QWidget* parent)
     : Screen(parent) {
@@ -23,6 +24,5 @@ ForcefullyUpdate::ForcefullyUpdate(QWidget* parent)
 }
 
 void ForcefullyUpdate::_launchURL() {
-    if (UrlLauncher* launcher = services().urlLauncher)
-        openServiceLink(*launcher, ServiceConfig::downloadPageUrl());
+    openServiceLink(services().urlLauncher, ServiceConfig::downloadPageUrl());
 }

@@ -6,71 +6,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/shared/float_text_input_field.h"
-#include "ui/shared/message_alert.h"
 #include "ui/views/cms/cms_details.h"
+#include "ui/views/login/sign_in_step.h"
 #include "ui/views/verifyotp/verify_otp_screen.h"
-#include "utils/api_network_call.h"
-#include "utils/service_config.h"
-
-namespace LoginStep {
-
-void requestCode(QWidget* from, const CodeRequest& request, std::function<void(const login_model::Response*)> done) {
-    Navigator* nav = Navigator::of(from);
-    if (!nav || !nav->services().network) {
-        if (done)
-            done(nullptr);
-        return;
-    }
-    CustomLoading::progressDialog(from, true);
-    const Fields fields{{QStringLiteral("nick_name"), request.nickName},
-                        {QStringLiteral("mobile_no"), request.mobileNo},
-                        {QStringLiteral("company_name"), request.companyName}};
-    QPointer<QWidget> screen(from);
-    // The navigator is the context, so the loading dialog closes even when the screen went meanwhile.
-    nav->services().network->request<LoginOtpRequest>(
-        ServiceConfig::operationUrl(QStringLiteral("mobile-no-exit")), fields, nav, loginModelFromJson,
-        [nav, screen, done = std::move(done)](const ApiReply<LoginOtpRequest>& reply) {
-            CustomLoading::progressDialog(nav, false);
-            const login_model::Response* r = nullptr;
-            if (const LoginOtpRequest* parsed = reply.ok(); parsed && parsed->Response)
-                r = &*parsed->Response;
-            const bool sent = r && r->error_code == u"0";
-            if (r && !sent && !r->msg.value_or(QString()).isEmpty() && screen)
-                showMessageAlert(screen, *r->msg);
-            if (screen && done)
-                done(sent ? r : nullptr);
-        });
-}
-
-QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize, bool hideScrollBar) {
-    auto* outer = new QVBoxLayout(host);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (hideScrollBar)
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(scroll);
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(margin, 20, margin, 20);
-    auto* logo = new QLabel;
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png"))
-                        .scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    logo->setFixedSize(logoSize);
-    logo->setAlignment(Qt::AlignCenter);
-    column->addWidget(logo, 0, Qt::AlignHCenter);
-    scroll->setWidget(inner);
-    return column;
-}
-
-} // namespace LoginStep
 
 namespace {
 const QString mobilePrefix = QStringLiteral("+91 - ");

@@ -3,25 +3,10 @@
 #include <QPointer>
 #include <functional>
 
-#include "models/login_model.h"
 #include "ui/navigation/screen.h"
 
 class FloatTextInputField;
 class QVBoxLayout;
-
-// The first step of the sign-in, run by SIGN IN, REGISTER AS A DEVELOPER and RESEND alike.
-namespace LoginStep {
-struct CodeRequest {
-    QString nickName;
-    QString mobileNo;
-    QString companyName;
-};
-// Shows the loading dialog and asks the service to send a code. `done` runs on every outcome while `from`
-// lives, with the reply when it is a success ("error_code" "0"), else null; a failure shows its message.
-void requestCode(QWidget* from, const CodeRequest& request, std::function<void(const login_model::Response*)> done);
-// Fills `host` with a scrolling column inset `margin` at the sides, led by the logo.
-QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize, bool hideScrollBar);
-} // namespace LoginStep
 
 // The sign-in form: name, mobile number and company; after the first step the code form takes its place.
 class LoginScreen final : public Screen {

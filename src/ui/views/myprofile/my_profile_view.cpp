@@ -9,13 +9,13 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/session.h"
 #include "ui/shared/theme.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/network_image.h"
 #include "utils/app_services.h"
 #include "utils/preferences.h"
 #include "utils/service_config.h"
-#include "utils/session.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void MyProfileView::initState() {
 }
 
 void MyProfileView::fetchMyProfile() {
-    const Preferences& prefs = *services().preferences;
+    const Preferences& prefs = services().preferences;
     m_mobileNo->setFullText(prefs.stringOr(PrefKey::mobileNo));
     m_name->setFullText(prefs.stringOr(PrefKey::userName));
     m_companyName->setFullText(prefs.stringOr(PrefKey::companyName));
@@ -148,7 +148,7 @@ void MyProfileView::fetchMyProfile() {
         delete old->widget();
         delete old;
     }
-    m_pictureSlot->addWidget(makeProfilePicture(*services().network, prefs.stringOr(PrefKey::profileImg), this), 0,
+    m_pictureSlot->addWidget(makeProfilePicture(services().network, prefs.stringOr(PrefKey::profileImg), this), 0,
                              Qt::AlignHCenter);
 }
 

@@ -72,23 +72,23 @@ void TeamListView::initState() {
 }
 
 void TeamListView::fetchGetTeamList() {
-    const QString mobileNo = services().preferences->stringOr(PrefKey::mobileNo);
+    const QString mobileNo = services().preferences.stringOr(PrefKey::mobileNo);
     if (mobileNo.isEmpty())
         return;
     const Fields fields{{QStringLiteral("user_id"), mobileNo}, {QStringLiteral("project_id"), m_scope.projectId}};
-    services().network->request<GetTeamList>(ServiceConfig::operationUrl(QStringLiteral("project-teamlist")), fields,
-                                             this, &getTeamListFromJson, [this](const ApiReply<GetTeamList>& reply) {
-                                                 const GetTeamList* r = reply.ok();
-                                                 if (!r || r->Response.error_code != QLatin1String("0")) {
-                                                     qCDebug(lcNetwork)
-                                                         << "team list not loaded" << reply.status << reply.error;
-                                                     return;
-                                                 }
-                                                 m_companies = r->Response.Tema_Details;
-                                                 m_loaded = true;
-                                                 redraw();
-                                                 Startup::ready(this);
-                                             });
+    services().network.request<GetTeamList>(ServiceConfig::operationUrl(QStringLiteral("project-teamlist")), fields,
+                                            this, &getTeamListFromJson, [this](const ApiReply<GetTeamList>& reply) {
+                                                const GetTeamList* r = reply.ok();
+                                                if (!r || r->Response.error_code != QLatin1String("0")) {
+                                                    qCDebug(lcNetwork)
+                                                        << "team list not loaded" << reply.status << reply.error;
+                                                    return;
+                                                }
+                                                m_companies = r->Response.Tema_Details;
+                                                m_loaded = true;
+                                                redraw();
+                                                Startup::ready(this);
+                                            });
 }
 
 void TeamListView::redraw() {

@@ -7,18 +7,16 @@
 #include <QVBoxLayout>
 
 #include "models/verifyotp.h"
-#include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
+#include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/theme.h"
-#include "ui/views/login/login_screen.h"
+#include "ui/views/login/sign_in_step.h"
 #include "ui/widgets/code_field.h"
-#include "utils/api_network_call.h"
 #include "utils/logging.h"
 #include "utils/preferences.h"
-#include "utils/service_config.h"
 #include "utils/timing.h"
 
 VerifyOtpScreen::VerifyOtpScreen(std::function<void()> back, const QString& nickName, const QString& mobileNo,
@@ -114,51 +112,34 @@ void VerifyOtpScreen::verify() {
 }
 
 void VerifyOtpScreen::_validateAndSave() {
-    Navigator* nav = navigator();
-    if (m_busy || !nav || !nav->services().network || !nav->services().preferences)
-        return;
-    m_busy = true;
-    CustomLoading::progressDialog(this, true);
     const Fields fields{{QStringLiteral("nick_name"), m_nickName},
                         {QStringLiteral("mobile_no"), m_mobileNo},
                         {QStringLiteral("request_id"), m_requestId},
                         {QStringLiteral("code"), m_code},
                         {QStringLiteral("user_type"), m_userType}};
-    QPointer<VerifyOtpScreen> self(this);
-    nav->services().network->request<verifyotp::verifyotp>(
-        ServiceConfig::operationUrl(QStringLiteral("mobile-no-with-otp-login")), fields, nav, verifyotpFromJson,
-        [nav, self](const ApiReply<verifyotp::verifyotp>& reply) {
-            CustomLoading::progressDialog(nav, false);
-            if (!self)
+    Api::ActOptions options;
+    options.call.trace = Trace::StatusOnly; // the reply carries the user's identity
+    Api::act<verifyotp::verifyotpResponse>(
+        this, QStringLiteral("mobile-no-with-otp-login"), fields,
+        [this](const verifyotp::verifyotpResponse& r) {
+            // A success must name the user type and carry the user; otherwise the code form stays.
+            if (!r.user_type || r.user_details.isEmpty())
                 return;
-            self->m_busy = false;
-            const verifyotp::verifyotpResponse* r = nullptr;
-            if (const verifyotp::verifyotp* parsed = reply.ok(); parsed && parsed->Response)
-                r = &*parsed->Response;
-            if (!r)
-                return; // the code form stays, nothing stored
-            if (r->error_code != u"0") {
-                if (!r->msg.value_or(QString()).isEmpty())
-                    showMessageAlert(self, *r->msg);
-                return;
-            }
-            // A success must name the user type and carry the user.
-            if (!r->user_type || r->user_details.isEmpty())
-                return;
-            const verifyotp::UserDetails& user = r->user_details.first();
-            Preferences* prefs = nav->services().preferences;
-            prefs->setString(PrefKey::userId, user.user_id);
-            prefs->setString(PrefKey::userName, user.user_name);
-            prefs->setString(PrefKey::mobileNo, user.mobile_no);
-            prefs->setString(PrefKey::companyName, user.company_name.value_or(QString()));
-            prefs->setString(PrefKey::companyId, user.company_id.value_or(QString()));
-            prefs->setString(PrefKey::userProfile, user.user_profile.value_or(QString()));
-            prefs->setString(PrefKey::profileImg, user.profile_img.value_or(QString()));
-            prefs->setString(PrefKey::desingnation, user.desingnation.value_or(QString()));
+            const verifyotp::UserDetails& user = r.user_details.first();
+            Preferences& prefs = services().preferences;
+            prefs.setString(PrefKey::userId, user.user_id);
+            prefs.setString(PrefKey::userName, user.user_name);
+            prefs.setString(PrefKey::mobileNo, user.mobile_no);
+            prefs.setString(PrefKey::companyName, user.company_name.value_or(QString()));
+            prefs.setString(PrefKey::companyId, user.company_id.value_or(QString()));
+            prefs.setString(PrefKey::userProfile, user.user_profile.value_or(QString()));
+            prefs.setString(PrefKey::profileImg, user.profile_img.value_or(QString()));
+            prefs.setString(PrefKey::desingnation, user.desingnation.value_or(QString()));
             // The first step's user type, not this reply's.
-            prefs->setString(PrefKey::userType, self->m_userType);
-            self->_popToDashboard();
-        });
+            prefs.setString(PrefKey::userType, m_userType);
+            _popToDashboard();
+        },
+        options);
 }
 
 void VerifyOtpScreen::_popToDashboard() {

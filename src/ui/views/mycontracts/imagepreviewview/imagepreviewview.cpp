@@ -9,6 +9,7 @@
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/logging.h"
+#include "utils/url_launcher.h"
 
 ImagePreviewViewer::ImagePreviewViewer(const QString& title, const QString& address, QWidget* parent)
     : Screen(parent)
@@ -52,14 +53,12 @@ void ImagePreviewViewer::initState() {
         if (state == NetworkImage::State::Loaded)
             Startup::ready(this);
     });
-    if (NetworkHandler* network = services().network)
-        m_image->load(*network, QUrl(m_address));
+    m_image->load(services().network, QUrl(m_address));
 }
 
 void ImagePreviewViewer::_launchURL() {
     if (m_address.isEmpty())
         return;
     qCDebug(lcNetwork) << "open" << m_address;
-    if (UrlLauncher* launcher = services().urlLauncher)
-        openServiceLink(*launcher, QUrl(m_address));
+    openServiceLink(services().urlLauncher, QUrl(m_address));
 }

@@ -12,6 +12,7 @@
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/logging.h"
+#include "utils/url_launcher.h"
 
 PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, const QString& path, QWidget* parent)
     : Screen(parent)
@@ -59,12 +60,11 @@ void PdfViewer::initState() {
         return;
     }
     const QUrl url(m_address);
-    NetworkHandler* network = services().network;
-    if (!network || !url.isValid() || url.scheme().isEmpty()) {
+    if (!url.isValid() || url.scheme().isEmpty()) {
         settle();
         return;
     }
-    network->get(url, this, [this](const HttpResponse& r) {
+    services().network.get(url, this, [this](const HttpResponse& r) {
         if (r.status == 200 && !r.bytes.isEmpty())
             loadBytes(r.bytes);
         else
@@ -128,6 +128,5 @@ void PdfViewer::zoomOut() {
 void PdfViewer::_launchURL() {
     if (m_address.isEmpty())
         return;
-    if (UrlLauncher* launcher = services().urlLauncher)
-        openServiceLink(*launcher, QUrl(m_address));
+    openServiceLink(services().urlLauncher, QUrl(m_address));
 }

@@ -1,51 +1,10 @@
-#include "utils/app_services.h"
+#include "utils/connectivity.h"
 
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QTcpSocket>
 #include <QTimer>
 
 #include "utils/logging.h"
 #include "utils/timing.h"
-
-bool UrlLauncher::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}
-
-bool openServiceLink(UrlLauncher& launcher, const QUrl& url, bool allowMailto) {
-    const QString scheme = url.scheme().toLower();
-    const bool allowed = (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
-    if (!allowed && !(allowMailto && scheme == u"mailto")) {
-        qCWarning(lcApp) << "Refusing to open a link with scheme" << scheme;
-        return false;
-    }
-    if (!launcher.openUrl(url)) {
-        qCWarning(lcApp).noquote() << "Could not launch" << url.toString();
-        return false;
-    }
-    return true;
-}
-
-void FilePicker::pickFiles(QWidget* parent, const QStringList& extensions, bool multiple,
-                           std::function<void(const QStringList&)> onPicked) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (!extensions.isEmpty()) {
-        QStringList patterns;
-        for (const QString& e : extensions)
-            patterns << u"*." + e << u"*." + e.toUpper();
-        dialog->setNameFilter(QStringLiteral("Files (%1)").arg(patterns.join(u' ')));
-    }
-    QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
-                     [onPicked](const QStringList& files) { onPicked(files); });
-    QObject::connect(dialog, &QFileDialog::rejected, dialog, [onPicked] { onPicked({}); });
-    dialog->open();
-}
-
-void StoreVersion::checkVersion(const QString&, const QString&, const QString&, std::function<void(const QString&)>) {}
-
-void StoreVersion::openStorePage(const QString&) {}
 
 ConnectivityChecker::ConnectivityChecker(QObject* parent)
     : QObject(parent) {}

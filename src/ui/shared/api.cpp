@@ -1,0 +1,99 @@
+#include "ui/shared/api.h"
+
+#include <QAbstractButton>
+
+#include "ui/custom_loading/custom_loading.h"
+#include "ui/navigation/navigator.h"
+#include "ui/shared/message_alert.h"
+#include "utils/logging.h"
+#include "utils/preferences.h"
+#include "utils/service_config.h"
+
+namespace {
+constexpr char actingProperty[] = "kelmarenActing";
+}
+
+namespace Api {
+
+QString problemText(const Problem& problem) {
+    if (problem.refused() && !problem.msg.trimmed().isEmpty())
+        return problem.msg;
+    if (problem.kind == Problem::Connection)
+        return QStringLiteral("The service could not be reached. Please check your connection and try again.");
+    return QStringLiteral("The service could not complete the request. Please try again.");
+}
+
+QString userId(const Preferences& preferences) {
+    return preferences.stringOr(PrefKey::mobileNo);
+}
+
+Fields scopeFields(const Preferences& preferences, const ProjectScope& scope) {
+    return {{QStringLiteral("user_id"), userId(preferences)},
+            {QStringLiteral("project_id"), scope.projectId},
+            {QStringLiteral("towar_id"), scope.towarId}};
+}
+
+namespace detail {
+
+Problem transportProblem(const HttpResponse& r) {
+    Problem p;
+    p.status = r.status;
+    p.detail = r.error;
+    p.kind = r.failed() ? Problem::Connection : Problem::Status;
+    return p;
+}
+
+Problem unreadable(const QString& detail) {
+    Problem p;
+    p.kind = Problem::Unreadable;
+    p.detail = detail;
+    return p;
+}
+
+NetworkHandler* networkOf(QWidget* context) {
+    Navigator* nav = Navigator::of(context);
+    Q_ASSERT_X(nav, "Api", "a call is made from a widget inside a Navigator");
+    return nav ? &nav->services().network : nullptr;
+}
+
+void post(QWidget* context, const QString& operation, const Fields& fields, Trace trace,
+          std::function<void(const HttpResponse&)> onDone, bool keepAlive) {
+    NetworkHandler* network = networkOf(context);
+    if (!network)
+        return;
+    QObject* guard = keepAlive ? static_cast<QObject*>(Navigator::of(context)) : context;
+    network->post(ServiceConfig::operationUrl(operation), fields, guard, std::move(onDone), trace);
+}
+
+void upload(QWidget* context, const MultipartUpload& upload, std::function<void(const HttpResponse&)> onDone) {
+    if (NetworkHandler* network = networkOf(context))
+        network->upload(upload, Navigator::of(context), std::move(onDone));
+}
+
+bool beginAct(QWidget* screen, QAbstractButton* button, QPointer<LoadingDialog>* dialog) {
+    if (!screen || screen->property(actingProperty).toBool())
+        return false;
+    screen->setProperty(actingProperty, true);
+    if (button)
+        button->setEnabled(false);
+    *dialog = CustomLoading::open(screen);
+    return true;
+}
+
+void endAct(QWidget* screen, QAbstractButton* button, const QPointer<LoadingDialog>& dialog) {
+    CustomLoading::close(dialog);
+    if (!screen)
+        return;
+    screen->setProperty(actingProperty, false);
+    // The button belongs to the screen, so it lives while the screen does.
+    if (button)
+        button->setEnabled(true);
+}
+
+void showProblem(QWidget* screen, const Problem& problem) {
+    qCDebug(lcNetwork) << "call not done:" << problem.kind << problem.status << problem.code << problem.detail;
+    showMessageAlert(screen, problemText(problem));
+}
+
+} // namespace detail
+} // namespace Api

@@ -1,0 +1,231 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "utils/api_network_call.h"
+#include "utils/json_record.h"
+#include "utils/project_scope.h"
+
+class LoadingDialog;
+class Preferences;
+struct MultipartUpload;
+
+// The one way a screen loads from the service and submits to it. Every outcome of a call is decided here:
+// the payload, the service's refusal, or a failure (connection, status, unreadable reply).
+namespace Api {
+
+// Why a call brought no payload.
+struct Problem {
+    enum Kind { Refused, Connection, Status, Unreadable };
+    Kind kind = Connection;
+    QString msg;    // Refused: the service's "msg" ("" when it sent none)
+    QString code;   // Refused: its "error_code" ("" when absent)
+    int status = 0; // the HTTP status, when one came
+    QString detail; // the connection's or the parser's error text
+    bool refused() const { return kind == Refused; }
+};
+
+// Hands out tickets; only the reply to the newest one is delivered, so an overtaken load changes nothing.
+class Latest {
+public:
+    using Ticket = quint64;
+    Ticket next() { return ++m_newest; }
+    bool isNewest(Ticket ticket) const { return ticket == m_newest; }
+    // Makes every reply under way stale.
+    void supersede() { ++m_newest; }
+
+private:
+    Ticket m_newest = 0;
+};
+
+// The payload of replies that carry nothing but the outcome.
+struct NoPayload {
+    template <class Io> void io(Io&) {}
+};
+
+// {"Response": {"error_code", "msg", …payload keys}}. The payload is read only from a successful reply: a refusal
+// usually lacks its keys.
+template <class R, bool CodeOptional = false> struct Envelope {
+    struct Inner {
+        Text error_code;
+        Text msg;
+        R payload;
+        bool succeeded() const { return error_code == QLatin1String("0") || (CodeOptional && !error_code); }
+        template <class Io> void io(Io& f) {
+            f.text("error_code", error_code);
+            f.text("msg", msg);
+            if (std::is_same_v<Io, JsonWriter> || succeeded())
+                payload.io(f);
+        }
+    };
+    Inner Response;
+    template <class Io> void io(Io& f) { f.requiredObject("Response", Response); }
+};
+
+struct Options {
+    Trace trace = Trace::Body;
+    // For the few replies that carry no "error_code": their absence then counts as success.
+    bool codeOptional = false;
+};
+
+// Success is a status of 200 or 201 with "error_code" "0"; everything else is a Problem.
+template <class R> std::variant<R, Problem> read(const HttpResponse& r, const Options& options = {});
+
+template <class R> using OnOk = std::function<void(R&&)>;
+using OnProblem = std::function<void(const Problem&)>;
+
+// Loads `operation` for `context` (a widget inside a Navigator). Nothing is delivered once context is gone.
+template <class R>
+void fetch(const QString& operation, const Fields& fields, QWidget* context, OnOk<R> onOk, OnProblem onProblem = {},
+           const Options& options = {});
+// The same, and only the reply to the newest call through `latest` is delivered.
+template <class R>
+void fetch(const QString& operation, const Fields& fields, QWidget* context, Latest& latest, OnOk<R> onOk,
+           OnProblem onProblem = {}, const Options& options = {});
+
+struct ActOptions {
+    QPointer<QAbstractButton> button; // disabled while the request runs
+    OnProblem onProblem;              // replaces the message alert of a problem
+    Options call;
+};
+
+// A user's submit: refuses a second start while one of `screen` runs (returns false, sends nothing), shows the
+// loading dialog and always closes that same dialog, and shows the service's "msg" (or a plain sentence) in
+// the message alert when the call does not succeed.
+template <class R>
+bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R> onOk, ActOptions options = {});
+template <class R>
+bool actUpload(QWidget* screen, const MultipartUpload& upload, OnOk<R> onOk, ActOptions options = {});
+
+// What a user is told when a submit fails without a message of the service's.
+QString problemText(const Problem& problem);
+
+// The signed-in user's id as the service knows it: the stored mobile number ("" when none is stored).
+QString userId(const Preferences& preferences);
+// user_id, project_id, towar_id.
+Fields scopeFields(const Preferences& preferences, const ProjectScope& scope);
+
+namespace detail {
+Problem transportProblem(const HttpResponse& r);
+Problem unreadable(const QString& detail);
+NetworkHandler* networkOf(QWidget* context);
+// Delivers while `context` lives; `keepAlive` widens that to the context's whole window (a submit's reply must
+// still close its loading dialog when the screen has gone).
+void post(QWidget* context, const QString& operation, const Fields& fields, Trace trace,
+          std::function<void(const HttpResponse&)> onDone, bool keepAlive = false);
+void upload(QWidget* context, const MultipartUpload& upload, std::function<void(const HttpResponse&)> onDone);
+// Starts the busy signs of a submit; false when one of `screen` is running already.
+bool beginAct(QWidget* screen, QAbstractButton* button, QPointer<LoadingDialog>* dialog);
+void endAct(QWidget* screen, QAbstractButton* button, const QPointer<LoadingDialog>& dialog);
+void showProblem(QWidget* screen, const Problem& problem);
+} // namespace detail
+
+// ---- template bodies
+
+template <class R> std::variant<R, Problem> read(const HttpResponse& r, const Options& options) {
+    if (r.failed() || !r.statusOk())
+        return detail::transportProblem(r);
+    const std::optional<QByteArray> utf8 = r.utf8();
+    if (!utf8)
+        return detail::unreadable(QStringLiteral("The reply could not be decoded with its character set."));
+    try {
+        auto refusal = [&r](const Text& code, const Text& msg) {
+            Problem refused;
+            refused.kind = Problem::Refused;
+            refused.msg = msg.value_or(QString());
+            refused.code = code.value_or(QString());
+            refused.status = r.status;
+            return refused;
+        };
+        if (options.codeOptional) {
+            auto e = parseBody<Envelope<R, true>>(*utf8);
+            if (e.Response.succeeded())
+                return std::move(e.Response.payload);
+            return refusal(e.Response.error_code, e.Response.msg);
+        }
+        auto e = parseBody<Envelope<R>>(*utf8);
+        if (e.Response.succeeded())
+            return std::move(e.Response.payload);
+        return refusal(e.Response.error_code, e.Response.msg);
+    } catch (const ParseError& e) {
+        Problem p = detail::unreadable(e.message());
+        p.status = r.status;
+        return p;
+    }
+}
+
+namespace detail {
+template <class R> void deliver(const HttpResponse& r, const Options& options, OnOk<R>& onOk, OnProblem& onProblem) {
+    std::variant<R, Problem> outcome = read<R>(r, options);
+    if (R* payload = std::get_if<R>(&outcome)) {
+        if (onOk)
+            onOk(std::move(*payload));
+    } else if (onProblem) {
+        onProblem(std::get<Problem>(outcome));
+    }
+}
+} // namespace detail
+
+template <class R>
+void fetch(const QString& operation, const Fields& fields, QWidget* context, OnOk<R> onOk, OnProblem onProblem,
+           const Options& options) {
+    detail::post(context, operation, fields, options.trace,
+                 [options, onOk = std::move(onOk), onProblem = std::move(onProblem)](const HttpResponse& r) mutable {
+                     detail::deliver<R>(r, options, onOk, onProblem);
+                 });
+}
+
+template <class R>
+void fetch(const QString& operation, const Fields& fields, QWidget* context, Latest& latest, OnOk<R> onOk,
+           OnProblem onProblem, const Options& options) {
+    const Latest::Ticket ticket = latest.next();
+    // `latest` belongs to the context, which outlives every delivery.
+    detail::post(context, operation, fields, options.trace,
+                 [&latest, ticket, options, onOk = std::move(onOk),
+                  onProblem = std::move(onProblem)](const HttpResponse& r) mutable {
+                     if (latest.isNewest(ticket))
+                         detail::deliver<R>(r, options, onOk, onProblem);
+                 });
+}
+
+namespace detail {
+template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onOk, QPointer<LoadingDialog> dialog) {
+    return [screen = QPointer<QWidget>(screen), options = std::move(options), onOk = std::move(onOk),
+            dialog](const HttpResponse& r) mutable {
+        endAct(screen, options.button, dialog);
+        if (!screen)
+            return;
+        OnProblem problem =
+            options.onProblem ? options.onProblem : OnProblem([screen](const Problem& p) { showProblem(screen, p); });
+        deliver<R>(r, options.call, onOk, problem);
+    };
+}
+} // namespace detail
+
+template <class R>
+bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R> onOk, ActOptions options) {
+    QPointer<LoadingDialog> dialog;
+    if (!detail::beginAct(screen, options.button, &dialog))
+        return false;
+    const Trace trace = options.call.trace;
+    detail::post(screen, operation, fields, trace,
+                 detail::actDone<R>(screen, std::move(options), std::move(onOk), dialog), true);
+    return true;
+}
+
+template <class R> bool actUpload(QWidget* screen, const MultipartUpload& upload, OnOk<R> onOk, ActOptions options) {
+    QPointer<LoadingDialog> dialog;
+    if (!detail::beginAct(screen, options.button, &dialog))
+        return false;
+    detail::upload(screen, upload, detail::actDone<R>(screen, std::move(options), std::move(onOk), dialog));
+    return true;
+}
+
+} // namespace Api

@@ -1,0 +1,274 @@
+#include "ui/shared/page_scaffold.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/navigation/screen.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/buttons.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/lottie_view.h"
+#include "utils/logging.h"
+
+namespace {
+constexpr char errorProperty[] = "kelmarenFieldError";
+
+QWidget* centred(QWidget* parent, const QString& name, QVBoxLayout** layout) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->addStretch(1);
+    *layout = column;
+    return page;
+}
+
+const Screen* screenOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (const auto* s = qobject_cast<const Screen*>(w))
+            return s;
+    return nullptr;
+}
+} // namespace
+
+StateStack::StateStack(QWidget* parent)
+    : QStackedWidget(parent) {
+    setObjectName(QStringLiteral("stateStack"));
+    QVBoxLayout* column = nullptr;
+
+    m_loading = centred(this, QStringLiteral("loadingState"), &column);
+    auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"), m_loading);
+    animation->setObjectName(QStringLiteral("loadingAnimation"));
+    animation->setFixedSize(100, 100);
+    animation->setAccessibleName(QStringLiteral("Loading"));
+    column->addWidget(animation, 0, Qt::AlignCenter);
+    column->addStretch(1);
+    addWidget(m_loading);
+
+    m_empty = centred(this, QStringLiteral("emptyState"), &column);
+    m_emptyText = new AppText(QString(), 16, Qt::black, Qt::AlignHCenter);
+    m_emptyText->setObjectName(QStringLiteral("emptyText"));
+    m_emptyText->setWordWrap(true);
+    column->addWidget(m_emptyText);
+    column->addStretch(1);
+    addWidget(m_empty);
+
+    m_failed = centred(this, QStringLiteral("failedState"), &column);
+    auto* failedText = new AppText(QStringLiteral("This page could not be loaded."), 16, Qt::black, Qt::AlignHCenter);
+    failedText->setObjectName(QStringLiteral("failedText"));
+    failedText->setWordWrap(true);
+    column->addWidget(failedText);
+    column->addSpacing(16);
+    m_retry = new BorderButton(QStringLiteral("Try again"), [this] {
+        showLoading();
+        emit retryRequested();
+    });
+    m_retry->setObjectName(QStringLiteral("tryAgainButton"));
+    m_retry->setMaximumWidth(240);
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    addWidget(m_failed);
+    setCurrentWidget(m_loading);
+}
+
+void StateStack::setContent(QWidget* content) {
+    if (m_content == content)
+        return;
+    if (m_content) {
+        removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = content;
+    if (content)
+        addWidget(content);
+    if (m_state == State::Content && content)
+        setCurrentWidget(content);
+}
+
+void StateStack::showLoading() {
+    showPage(State::Loading, m_loading);
+}
+
+void StateStack::showEmpty(const QString& text) {
+    m_emptyText->setText(text);
+    showPage(State::Empty, m_empty);
+}
+
+void StateStack::showFailed() {
+    showPage(State::Failed, m_failed);
+}
+
+void StateStack::showContent() {
+    Q_ASSERT(m_content);
+    showPage(State::Content, m_content);
+}
+
+void StateStack::showPage(State state, QWidget* page) {
+    m_state = state;
+    setCurrentWidget(page);
+    const bool shown = state == State::Content || state == State::Empty;
+    if (!shown || m_announced || !m_watched.isEmpty())
+        return;
+    // An opaque child (a list's viewport) can take the whole paint, so every widget of the page is watched.
+    m_watched << page;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        m_watched << w;
+    for (const QPointer<QWidget>& w : std::as_const(m_watched))
+        w->installEventFilter(this);
+    page->update();
+}
+
+bool StateStack::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && !m_announced && !m_watched.isEmpty()) {
+        m_announced = true;
+        for (const QPointer<QWidget>& w : std::as_const(m_watched))
+            if (w)
+                w->removeEventFilter(this);
+        m_watched.clear();
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { Startup::ready(screenOf(this)); });
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+PageScaffold::PageScaffold(Screen* page, const QString& title, Options options)
+    : m_page(page) {
+    page->setAttribute(Qt::WA_StyledBackground);
+    if (page->objectName().isEmpty())
+        page->setObjectName(QString::fromLatin1(page->metaObject()->className()));
+    page->setStyleSheet(u'#' + page->objectName() + u" { background: white; }");
+    m_column = new QVBoxLayout(page);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_bar = new AppBar(title, options.centred, page);
+    m_bar->setBackVisible(options.back);
+    m_column->addWidget(m_bar);
+    m_stack = new StateStack(page);
+    m_column->addWidget(m_stack, 1);
+}
+
+AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing) {
+    delete m_heading;
+    m_heading = new QWidget(m_page);
+    m_heading->setObjectName(QStringLiteral("headingBand"));
+    m_heading->setMinimumHeight(40);
+    auto* row = new QHBoxLayout(m_heading);
+    row->setContentsMargins(12, 0, 12, 0);
+    // Equal sides keep the heading centred whatever the trailing action's width.
+    auto* left = new QWidget(m_heading);
+    auto* right = new QWidget(m_heading);
+    auto* rightRow = new QHBoxLayout(right);
+    rightRow->setContentsMargins(0, 0, 0, 0);
+    rightRow->addStretch(1);
+    if (trailing)
+        rightRow->addWidget(trailing);
+    const int side = trailing ? trailing->sizeHint().width() : 0;
+    left->setFixedWidth(side);
+    right->setFixedWidth(side);
+    auto* label = new AppText(text, 17, Qt::black, Qt::AlignCenter, QFont::Bold);
+    label->setObjectName(QStringLiteral("headingText"));
+    row->addWidget(left);
+    row->addWidget(label, 1);
+    row->addWidget(right);
+    auto* band = new QWidget(m_page);
+    auto* bandColumn = new QVBoxLayout(band);
+    bandColumn->setContentsMargins(0, 0, 0, 0);
+    bandColumn->setSpacing(0);
+    bandColumn->addWidget(m_heading);
+    auto* line = new QFrame(band);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #cccccc; border: none;"));
+    bandColumn->addWidget(line);
+    m_column->insertWidget(1, band);
+    m_heading = band;
+    return label;
+}
+
+void PageScaffold::setHeadingVisible(bool visible) {
+    if (m_heading)
+        m_heading->setVisible(visible);
+}
+
+void PageScaffold::addAboveBody(QWidget* widget) {
+    m_column->insertWidget(m_column->indexOf(m_stack), widget);
+}
+
+FormFrame::FormFrame(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("formFrame"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget;
+    m_column = new QVBoxLayout(inner);
+    m_column->setContentsMargins(16, 16, 16, 16);
+    m_column->setSpacing(6);
+    m_column->addStretch(1);
+    scroll->setWidget(inner);
+    outer->addWidget(scroll, 1);
+    m_actionBar = new QWidget(this);
+    m_actionBar->setObjectName(QStringLiteral("formActions"));
+    m_actions = new QHBoxLayout(m_actionBar);
+    m_actions->setContentsMargins(16, 8, 16, 12);
+    m_actionBar->hide();
+    outer->addWidget(m_actionBar);
+}
+
+void FormFrame::addField(QWidget* field) {
+    addWidget(field);
+    auto* error = new QLabel(field->parentWidget());
+    error->setObjectName(field->objectName().isEmpty() ? QStringLiteral("fieldError")
+                                                       : field->objectName() + QStringLiteral("Error"));
+    error->setStyleSheet(QStringLiteral("color: #c62828; font-size: 12px;"));
+    error->setWordWrap(true);
+    error->hide();
+    field->setProperty(errorProperty, QVariant::fromValue(static_cast<QObject*>(error)));
+    m_fields << field;
+    m_column->insertWidget(m_column->count() - 1, error);
+}
+
+void FormFrame::addWidget(QWidget* widget) {
+    m_column->insertWidget(m_column->count() - 1, widget);
+}
+
+void FormFrame::addSpacing(int height) {
+    m_column->insertSpacing(m_column->count() - 1, height);
+}
+
+QLabel* FormFrame::errorOf(QWidget* field) const {
+    return field ? qobject_cast<QLabel*>(field->property(errorProperty).value<QObject*>()) : nullptr;
+}
+
+bool FormFrame::setError(QWidget* field, const QString& text) {
+    QLabel* label = errorOf(field);
+    if (!label)
+        return false;
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    return true;
+}
+
+QString FormFrame::error(QWidget* field) const {
+    const QLabel* label = errorOf(field);
+    return label ? label->text() : QString();
+}
+
+void FormFrame::clearErrors() {
+    for (const QPointer<QWidget>& field : std::as_const(m_fields))
+        setError(field, QString());
+}
+
+void FormFrame::addAction(QWidget* action) {
+    m_actions->addWidget(action);
+    m_actionBar->show();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QString>
+
+class AppBar;
+class AppText;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class Screen;
+
+// The body of a page in one of four states: loading (the running animation), empty (a text), failed (a text
+// and "Try again"), or its content. The first time content or the empty text is shown, the page's `ready`
+// milestone is written after it has been painted.
+class StateStack final : public QStackedWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StateStack)
+public:
+    enum class State { Loading, Empty, Failed, Content };
+
+    explicit StateStack(QWidget* parent = nullptr);
+
+    // The widget shown in the content state (owned by the stack).
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
+
+    void showLoading();
+    void showEmpty(const QString& text = QStringLiteral("No Record Found"));
+    void showFailed();
+    void showContent();
+    State state() const { return m_state; }
+
+signals:
+    // "Try again" was pressed; the stack shows loading already.
+    void retryRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showPage(State state, QWidget* page);
+
+    State m_state = State::Loading;
+    QWidget* m_loading;
+    QWidget* m_empty;
+    QLabel* m_emptyText;
+    QWidget* m_failed;
+    QPushButton* m_retry;
+    QWidget* m_content = nullptr;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_announced = false;
+};
+
+// The frame of a page: the app bar (back | title | actions), an optional heading band with a trailing action,
+// and the state stack that holds the page's body.
+class PageScaffold final {
+public:
+    struct Options {
+        bool centred = true;
+        bool back = true;
+    };
+    PageScaffold(Screen* page, const QString& title, Options options);
+    PageScaffold(Screen* page, const QString& title)
+        : PageScaffold(page, title, Options{}) {}
+
+    AppBar* bar() const { return m_bar; }
+    StateStack* stack() const { return m_stack; }
+    // The band under the bar: a bold title, centred, with `trailing` (may be null) at its right end.
+    AppText* setHeading(const QString& text, QWidget* trailing = nullptr);
+    void setHeadingVisible(bool visible);
+    // A widget placed between the bar (or heading) and the stack, e.g. a search field or a filter row.
+    void addAboveBody(QWidget* widget);
+
+private:
+    Screen* m_page;
+    QVBoxLayout* m_column;
+    AppBar* m_bar;
+    StateStack* m_stack;
+    QWidget* m_heading = nullptr;
+};
+
+// A form: a scrolling column of fields, each with its inline error under it, and a bottom bar of actions.
+class FormFrame final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FormFrame)
+public:
+    explicit FormFrame(QWidget* parent = nullptr);
+
+    // Adds a field with an (empty, hidden) error line under it.
+    void addField(QWidget* field);
+    // Adds anything that has no error of its own (a heading, a row of buttons).
+    void addWidget(QWidget* widget);
+    void addSpacing(int height);
+    // Shows `text` under the field ("" hides it); false when the field was not added.
+    bool setError(QWidget* field, const QString& text);
+    QString error(QWidget* field) const;
+    void clearErrors();
+    // A button in the bottom bar, after the ones added before.
+    void addAction(QWidget* action);
+    QVBoxLayout* column() const { return m_column; }
+
+private:
+    QLabel* errorOf(QWidget* field) const;
+    QList<QPointer<QWidget>> m_fields;
+    QVBoxLayout* m_column;
+    QHBoxLayout* m_actions;
+    QWidget* m_actionBar;
+};
