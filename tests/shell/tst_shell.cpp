@@ -154,7 +154,7 @@ void TestShell::parsesProjectList() {
     QFETCH(QByteArray, body);
     QFETCH(bool, readable);
     try {
-        const getprojectlist r = getprojectlistFromJson(QString::fromUtf8(body));
+        const getprojectlist r = getprojectlistFromJson(body);
         QVERIFY(readable);
         if (r.Response) {
             QCOMPARE(r.Response->project_details.size(), 1);

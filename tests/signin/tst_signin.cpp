@@ -153,13 +153,13 @@ private slots:
         bool ok = true;
         try {
             if (reply == u"login")
-                loginModelFromJson(body);
+                loginModelFromJson(body.toUtf8());
             else if (reply == u"verifyotp")
-                verifyotpFromJson(body);
+                verifyotpFromJson(body.toUtf8());
             else if (reply == u"deactivate")
-                submitDeactivateAccountFromJson(body);
+                submitDeactivateAccountFromJson(body.toUtf8());
             else
-                getCmsDetailsFromJson(body);
+                getCmsDetailsFromJson(body.toUtf8());
         } catch (const ParseError&) {
             ok = false;
         }

@@ -54,6 +54,12 @@ private slots:
         QTest::newRow("team with null entries") << kTeam << 2;
         QTest::newRow("empty team") << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":[]}})") << 0;
         QTest::newRow("no Tema_Details") << QByteArray(R"({"Response":{"error_code":"0"}})") << -1;
+        QTest::newRow("null Tema_Details")
+            << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":null}})") << -1;
+        QTest::newRow("null member_details")
+            << QByteArray(R"({"Response":{"Tema_Details":[{"compay_name":"x","member_details":null}]}})") << -1;
+        QTest::newRow("company that is a text")
+            << QByteArray(R"({"Response":{"Tema_Details":["x",{"member_details":[]}]}})") << -1;
         QTest::newRow("company without members")
             << QByteArray(R"({"Response":{"Tema_Details":[{"compay_name":"x"}]}})") << -1;
         QTest::newRow("correctly spelled keys")
@@ -67,7 +73,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, companies);
         try {
-            const GetTeamList r = getTeamListFromJson(QString::fromUtf8(body));
+            const GetTeamList r = getTeamListFromJson(body);
             QCOMPARE(r.Response.Tema_Details.size(), companies);
             if (companies == 2)
                 QCOMPARE(r.Response.Tema_Details[0].member_details.size(), 2);

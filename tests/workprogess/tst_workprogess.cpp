@@ -145,10 +145,22 @@ private slots:
             << false << R"({"Response":{"project_structure":[{"issue_details":[{"reports":"x"}]}]}})" << true;
         QTest::newRow("home: slab row without image")
             << false << R"({"Response":{"slab_issue_details":[{"reports":"x"}]}})" << true;
+        QTest::newRow("home: issue with image null")
+            << false << R"({"Response":{"project_structure":[{"issue_details":[{"image":null}]}]}})" << true;
+        QTest::newRow("home: slab row with image null")
+            << false << R"({"Response":{"slab_issue_details":[{"image":null}]}})" << true;
+        QTest::newRow("home: lists tested for null are empty")
+            << false
+            << R"({"Response":{"project_structure":null,"Tema_Details":[{"member_details":null}],"slab_issue_details":null}})"
+            << false;
         QTest::newRow("issues: complete")
             << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":[{"image":[]}]}})" << false;
         QTest::newRow("issues: no msg") << true << R"({"Response":{"error_code":"0","slab_issue_report":[]}})" << true;
         QTest::newRow("issues: no list") << true << R"({"Response":{"error_code":"0","msg":"m"}})" << true;
+        QTest::newRow("issues: list null")
+            << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":null}})" << true;
+        QTest::newRow("issues: image null")
+            << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":[{"image":null}]}})" << true;
         QTest::newRow("issues: no Response") << true << R"({})" << true;
         QTest::newRow("issues: issue without image")
             << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":[{"slab_vedio":[]}]}})" << true;
@@ -160,9 +172,9 @@ private slots:
         bool failed = false;
         try {
             if (slabIssueReply)
-                (void)rccIssueReportsDataFromJson(body);
+                (void)rccIssueReportsDataFromJson(body.toUtf8());
             else
-                (void)ProjectManagementFromJson(body);
+                (void)ProjectManagementFromJson(body.toUtf8());
         } catch (const ParseError&) {
             failed = true;
         }
