@@ -710,6 +710,21 @@ private slots:
         QTRY_COMPARE(cardTitles(page), cards);
     }
 
+    void cardsFollowTheWindowsWidth() {
+        Fixture f;
+        serve(f, body(ok(allModules())));
+        QList<Opened> opened;
+        OverviewScreen* page = open(f, &opened);
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY(card(f, "salesModuleCard"));
+        QCOMPARE(card(f, "salesModuleCard")->width(), 1500 / 3 - 50);
+        f.navigator->resize(1200, 1900);
+        QTRY_COMPARE(card(f, "salesModuleCard")->width(), 1200 / 3 - 50);
+        QCOMPARE(cardTitles(page).size(), 6);
+        // Three cards still stand side by side.
+        QCOMPARE(card(f, "rccModuleCard")->y(), card(f, "woModuleCard")->y());
+    }
+
     // ---- the cards
 
     void rccCard() {

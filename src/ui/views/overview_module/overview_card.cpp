@@ -39,6 +39,8 @@ OverviewCard::OverviewCard(const QString& title, std::function<void()> viewMore,
         "QPushButton { color: #9e9e9e; background: transparent; border: none; border-bottom: 1px solid #9e9e9e;"
         " padding: 2px 0; min-height: 0; }"
         "QPushButton:focus { color: white; border-bottom: 1px solid white; }"));
+    // Tab through the cards lands on each card's link.
+    setFocusProxy(m_viewMore);
     if (viewMore)
         connect(m_viewMore, &QPushButton::clicked, this, [viewMore = std::move(viewMore)] { viewMore(); });
     stripRow->addStretch(1);

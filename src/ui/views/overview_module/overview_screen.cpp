@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/lottie_view.h"
+#include "utils/timing.h"
 
 namespace {
 constexpr int cardSpacing = 24;
@@ -67,6 +69,10 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     m_flow->setFactory([this](int index, QWidget* parent) { return makeCard(index, parent); });
     column->addWidget(m_flow, 1);
     m_frame.stack()->setContent(content);
+
+    m_resizeSettle = new QTimer(this);
+    m_resizeSettle->setSingleShot(true);
+    connect(m_resizeSettle, &QTimer::timeout, this, &OverviewScreen::fitCards);
 }
 
 void OverviewScreen::initState() {
@@ -167,7 +173,11 @@ void OverviewScreen::redraw() {
 
 void OverviewScreen::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
-    fitCards();
+    // Cards are built for their width; while the window is being dragged they wait for it to pause.
+    if (m_cardWidth == 0)
+        fitCards();
+    else
+        m_resizeSettle->start(Timing::scaled(Timing::resizeSettleMs));
 }
 
 void OverviewScreen::fitCards() {

@@ -15,6 +15,7 @@
 
 class AppText;
 class FlowView;
+class QTimer;
 
 // The read-only dashboard of a project or tower: up to six module cards in a wrapping row, from four replies
 // that arrive in any order.
@@ -63,4 +64,5 @@ private:
     AppText* m_noRecord;
     FlowView* m_flow;
     int m_cardWidth = 0;
+    QTimer* m_resizeSettle;
 };
