@@ -12,6 +12,8 @@
 #include "ui/shared/app_text.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/overview_module/overview_screen.h"
+#include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
@@ -30,7 +32,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
     routes.tiles = {
         {QStringLiteral("R.C.C Structure"), false, true, R::Reload, {}},
         {QStringLiteral("Masonry"), false, false, R::Reload, {}},
-        {QStringLiteral("Profit & Loss"), false, false, R::Nothing, {}},
+        {QStringLiteral("Profit & Loss"), false, false, R::Nothing,
+         [](const TileContext& c) { return new ProfitAndLoss(c.scope); }},
         {QStringLiteral("Request Purchase Order"), true, true, R::Nothing, {}},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
         {QStringLiteral("Account Management"), false, true, R::Nothing, {}},
@@ -46,6 +49,7 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
+    routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
     return routes;
 }
 
