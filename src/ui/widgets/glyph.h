@@ -24,7 +24,15 @@ enum class Kind {
     Bell,
     List,
     Information,
-    Exit
+    Exit,
+    // Marks of forms and choosers.
+    Calendar,
+    VideoCamera,
+    Circle,       // an empty choice
+    CircleTicked, // a made choice: filled, with a white tick
+    Minus,        // remove an entry
+    Close,        // remove a file or a row
+    Search
 };
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);

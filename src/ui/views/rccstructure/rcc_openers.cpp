@@ -1,6 +1,7 @@
 #include "ui/views/rccstructure/rcc_openers.h"
 
 #include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/rccstructure/daily_progress_report.h"
 
 // Screens still to come open as a page titled after them.
 
@@ -8,8 +9,8 @@ QWidget* openMprScreen(const ProjectScope&) {
     return new PlaceholderPage(QStringLiteral("MprScreen"));
 }
 
-QWidget* openDailyProgressReport(const ProjectScope&, const QString&, const QString&) {
-    return new PlaceholderPage(QStringLiteral("DailyProgressReport"));
+QWidget* openDailyProgressReport(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
+    return new DailyProgressReport(scope, slabNo, slabId);
 }
 
 QWidget* openOrderSuppliesScreen(const ProjectScope&, const QString&, const QString&) {
