@@ -1,20 +1,23 @@
 #include "ui/views/overview_module/module_openers.h"
 
 #include "ui/navigation/navigator.h"
+#include "ui/views/accountmanagement/account_management_view.h"
+#include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/rccstructure/rcc_structure.h"
 
 namespace ModuleOpeners {
 
-QWidget* openRccStructure(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("R.C.C STRUCTURE"));
+QWidget* openRccStructure(const ProjectScope& scope) {
+    return new RccStructure(scope);
 }
 
-QWidget* openAccountManagement(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("ACCOUNT MANAGEMENT"));
+QWidget* openAccountManagement(const ProjectScope& scope) {
+    return new AccountManagementView(scope);
 }
 
-QWidget* openMyContracts(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("MY CONTRACTS"));
+QWidget* openMyContracts(const ProjectScope& scope) {
+    return new MyContractsView(scope);
 }
 
 QWidget* openPermissions(const ProjectScope&) {
