@@ -4,13 +4,20 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/getLabReportOk.h"
+#include "models/get_all_check_list.h"
 #include "models/get_cms_details.h"
+#include "models/get_masonry_issue_report.h"
+#include "models/get_masonry_status.h"
+#include "models/get_mpr.h"
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_rccissuereport_data.h"
+#include "models/get_rccissuereport_dropdown.h"
 #include "models/get_team_list.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/projectSlabCheckList.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
@@ -104,6 +111,13 @@ const FuzzTarget kTargets[] = {
     {"get_project_management", reply<ProjectManagementFromJson>},
     {"get_rccissuereport_data", reply<rccIssueReportsDataFromJson>},
     {"get_team_list", reply<getTeamListFromJson>},
+    {"get_masonry_status", reply<getMasonryStatusFromJson>},
+    {"getLabReportOk", reply<getLabReportOkFromJson>},
+    {"get_rccissuereport_dropdown", reply<rccIssueReportDropdownDataFromJson>},
+    {"get_masonry_issue_report", reply<getMasonryIssueReportFromJson>},
+    {"get_all_check_list", reply<getAllCheckListFromJson>},
+    {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
+    {"get_mpr", reply<getProjectMprListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
