@@ -628,14 +628,14 @@ private slots:
         Fixture f;
         WorkProgressList* home = openHome(f, replyWith({entry("Masonry")}));
         f.service.setJson("project-teamlist", R"({"Response":{"error_code":"0","Tema_Details":[]}})");
-        findNamed<QToolButton>(home, "teamButton")->click();
-        auto* team = qobject_cast<TeamListView*>(f.navigator->top());
+        QVERIFY(f.tap("teamButton"));
+        auto* team = f.top<TeamListView>();
         QVERIFY(team);
-        QTRY_VERIFY(team->isLoaded());
+        QTRY_VERIFY(f.find("teamScroll")->isVisible());
         QVERIFY_ACCESSIBLE(team);
         QCOMPARE(f.service.lastRequest("project-teamlist").field("project_id"), QStringLiteral("102"));
         QCOMPARE(team->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
-        findNamed<QToolButton>(team, "backButton")->click();
+        QVERIFY(f.tap("backButton"));
         QTRY_COMPARE(f.navigator->top(), home);
         QCOMPARE(f.service.count(kOp), 1); // nothing loads again
     }
