@@ -21,6 +21,7 @@ inline constexpr int tileExpandMs = 200;
 inline constexpr int dialogDelayMs = 100;
 inline constexpr int segmentSlideMs = 200;
 inline constexpr int salesBarMs = 2000;    // the overview's sales bars grow to their share
+inline constexpr int shareBarMs = 2000;    // a share bar moves to a new value
 inline constexpr int resizeSettleMs = 120; // the overview lays its cards out anew once a resize has paused
 
 // The duration to use for a named one: ms times the test scale (at least 1 ms unless ms is 0).

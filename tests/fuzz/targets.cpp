@@ -4,6 +4,10 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/budget_categories_response.h"
+#include "models/budget_statutory_details.h"
+#include "models/budget_vender_list.h"
+#include "models/contract_budget_list.h"
 #include "models/get_cms_details.h"
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
@@ -11,9 +15,14 @@
 #include "models/get_team_list.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/project_budget_list.h"
+#include "models/project_budget_response.h"
+#include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
+#include "models/wo_budget_categories.h"
+#include "models/wo_budget_list.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -104,6 +113,15 @@ const FuzzTarget kTargets[] = {
     {"get_project_management", reply<ProjectManagementFromJson>},
     {"get_rccissuereport_data", reply<rccIssueReportsDataFromJson>},
     {"get_team_list", reply<getTeamListFromJson>},
+    {"project_budget_response", reply<projectBudgetFromJson>},
+    {"budget_categories_response", reply<projectBudgetCategoriesFromJson>},
+    {"wo_budget_categories", reply<woBudgetCategoriesFromJson>},
+    {"statutory_response", reply<budgetStatutoryResponseFromJson>},
+    {"budget_statutory_details", reply<budgetStatutoryDetailsResponseFromJson>},
+    {"project_budget_list", reply<projectBudgetListFromJson>},
+    {"wo_budget_list", reply<woBudgetListFromJson>},
+    {"budget_vender_list", reply<budgetVenderListFromJson>},
+    {"contract_budget_list", reply<contractBudgetListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

@@ -10,6 +10,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/masonry/masonry_structure.h"
@@ -43,7 +44,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Account Management"), false, true, R::Nothing, {}},
         {QStringLiteral("My Contracts"), false, true, R::Nothing, {}},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing, {}},
-        {QStringLiteral("Budget"), false, true, R::Nothing, {}},
+        {QStringLiteral("Budget"), false, true, R::Nothing,
+         [](const TileContext& c) { return new BudgetScreen(c.scope); }},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
         {QStringLiteral("Sales Management"), true, true, R::Nothing, {}},
         {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
