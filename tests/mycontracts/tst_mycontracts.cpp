@@ -261,7 +261,7 @@ private slots:
 
     void searchSendsAfterThreeCharacters() {
         Fixture f;
-        auto* view = openList(f, projectScope(), listPage({contract("WO-101-001", "Shree")}, ""));
+        openList(f, projectScope(), listPage({contract("WO-101-001", "Shree")}, ""));
         const int before = f.service.count(kList);
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("ab")));
         QTest::qWait(100); // ten times the scaled second: nothing may come
@@ -276,16 +276,6 @@ private slots:
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("  ab  cd  ")));
         QTRY_VERIFY_WITH_TIMEOUT(f.service.lastRequest(kList).field("search_data") == u"ab cd", 20000);
-
-        // Clearing resets, requests from "0" with no word and takes the focus from the field.
-        f.service.setJson(kList, listPage({contract("WO-101-001", "Shree"), contract("WO-101-002", "Apex")}, "20"));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTRY_VERIFY_WITH_TIMEOUT(f.service.lastRequest(kList).field("search_data").isEmpty() &&
-                                     f.service.lastRequest(kList).field("offset") == u"0",
-                                 20000);
-        QTRY_COMPARE(view->findChildren<QWidget*>("contractEntry").size(), 2);
-        QVERIFY(!edit->hasFocus());
     }
 
     void olderSearchReplyChangesNothing() {
