@@ -7,6 +7,8 @@
 #include "models/company_payment_due.h"
 #include "models/dpr_preview_html.h"
 #include "models/get_cms_details.h"
+#include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_payments.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
@@ -15,9 +17,13 @@
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_project_masonry.h"
+#include "models/get_project_my_contracts.h"
+#include "models/get_project_my_contracts_sublist.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
+#include "models/get_wo_invoice_list.h"
+#include "models/get_work_order_details.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
@@ -124,6 +130,12 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
+    {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
+    {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
+    {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
+    {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
+    {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
