@@ -7,14 +7,30 @@
 #include "models/budget_categories_response.h"
 #include "models/budget_statutory_details.h"
 #include "models/budget_vender_list.h"
+#include "models/company_payment_due.h"
 #include "models/contract_budget_list.h"
+#include "models/dpr_preview_html.h"
 #include "models/get_cms_details.h"
+#include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_payments.h"
+#include "models/get_edit_dpr_response.h"
+#include "models/get_over_buget_view.h"
+#include "models/get_over_view.h"
+#include "models/get_project_dpr_contractor.h"
+#include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
+#include "models/get_project_masonry.h"
+#include "models/get_project_my_contracts.h"
+#include "models/get_project_my_contracts_sublist.h"
 #include "models/get_rccissuereport_data.h"
+#include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
+#include "models/get_wo_invoice_list.h"
+#include "models/get_work_order_details.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/profit_loss_response.h"
 #include "models/project_budget_list.h"
 #include "models/project_budget_response.h"
 #include "models/statutory_response.h"
@@ -122,6 +138,22 @@ const FuzzTarget kTargets[] = {
     {"wo_budget_list", reply<woBudgetListFromJson>},
     {"budget_vender_list", reply<budgetVenderListFromJson>},
     {"contract_budget_list", reply<contractBudgetListFromJson>},
+    {"company_payment_due", reply<companyPaymentDueFromJson>},
+    {"dpr_preview_html", reply<dprPreviewHtmlFromJson>},
+    {"get_edit_dpr_response", reply<getEditDprResponseFromJson>},
+    {"get_over_buget_view", reply<getOverBugetViewFromJson>},
+    {"get_over_view", reply<getOverViewFromJson>},
+    {"get_project_dpr_contractor", reply<getProjectDprContractorFromJson>},
+    {"get_project_dpr_list", reply<getProjectDprListFromJson>},
+    {"get_project_masonry", reply<getProjectMasonryFromJson>},
+    {"get_rccstructure", reply<rccStructureDataFromJson>},
+    {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
+    {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
+    {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
+    {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
+    {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
+    {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

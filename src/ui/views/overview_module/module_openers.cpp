@@ -21,8 +21,9 @@ QWidget* openMyContracts(const ProjectScope& scope) {
     return new MyContractsView(scope);
 }
 
+// The permissions and sales screens are not part of this client yet: their links lead nowhere.
 QWidget* openPermissions(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("PERMISSIONS"));
+    return nullptr;
 }
 
 QWidget* openBudgetScreen(const ProjectScope& scope) {
@@ -30,7 +31,7 @@ QWidget* openBudgetScreen(const ProjectScope& scope) {
 }
 
 QWidget* openSalesManagement(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("SALES MANAGEMENT"));
+    return nullptr;
 }
 
 } // namespace ModuleOpeners
