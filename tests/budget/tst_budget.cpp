@@ -602,8 +602,8 @@ private slots:
         QTRY_COMPARE(f.service.count(kSummary), 3);
         QCOMPARE(f.service.lastRequest(kSummary).field("start_date"), QString());
         QCOMPARE(f.service.lastRequest(kSummary).field("end_date"), QString());
-        QCOMPARE(fieldText(f, "fromDateField"), QString());
         QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(fieldText(f, "fromDateField"), QString());
 
         // "All Tower" comes first and sends an empty tower id.
         QVERIFY(f.tap("towerRow"));

@@ -590,7 +590,7 @@ void TestUtils::valuesAsQJsonValue() {
     QCOMPARE(a.any, QJsonValue(QJsonObject{{"b", QJsonArray{1.5, "x", QJsonValue(), true}}}));
     QVERIFY(a.none.isUndefined());
     QCOMPARE(a.number, Text(QStringLiteral("0")));
-    QCOMPARE(toJson(a).left(42), QStringLiteral(R"({"any":{"b":[1.5,"x",null,true]},"number":"0")"));
+    QVERIFY(toJson(a).startsWith(QStringLiteral(R"({"any":{"b":[1.5,"x",null,true]},"number":"0",)")));
 
     // Any value through its text form; null is absent.
     const Any t = parseBody<Any>(R"({"t0":"12.50","t1":1250.5,"t2":true,"t3":null,"t4":[1,"a"]})");
