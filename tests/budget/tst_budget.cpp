@@ -25,6 +25,8 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_categories.h"
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
+#include "ui/views/mycontracts/my_contracts_sub_view.h"
+#include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/plain_dialog.h"
@@ -825,19 +827,33 @@ private slots:
         QCOMPARE(top(f, "overrunText"), QStringList{" 20.00%"});
         QCOMPARE(top(f, "bracketValue"), QStringList{"(Rs 250.00)"});
         QCOMPARE(top(f, "totalValue"), QStringList{"Total Over Budget Cost: Rs 250.00"});
-        f.service.setJson("get-budget-contrators-list",
-                          body({{"budget_company_list",
-                                 QJsonArray{QJsonObject{{"mst_company_name", "Sai Infra"}, {"work_order_id", "--"}}}},
-                                {"total_contract_cost", "4000"}}));
+        f.service.setJson(
+            "get-budget-contrators-list",
+            body({{"budget_company_list",
+                   QJsonArray{QJsonObject{
+                                  {"mst_company_id", "77"}, {"mst_company_name", "Sai Infra"}, {"work_order_id", "--"}},
+                              QJsonObject{{"mst_company_name", "Om Builders"}, {"work_order_id", "9001"}}}},
+                  {"total_contract_cost", "4000"}}));
         QVERIFY(f.tap("Waterproofing"));
         QTRY_VERIFY(f.top<BudgetContractrList>());
-        QTRY_COMPARE(f.loadingDialogs(), 0);
-        QCOMPARE(top(f, "estimateValue"), QStringList{"Rs 4,000.00"});
+        QTRY_COMPARE(top(f, "estimateValue"), QStringList{"Rs 4,000.00"});
         QCOMPARE(top(f, "totalValue"), (QStringList{"Rs 4,000.00", "Rs 0.00", "Rs 0.00", "Rs 250.00"}));
-        // Until the contract screens exist a contractor row stands and a tap opens nothing.
-        auto* before = f.navigator->top();
+        auto* list = f.navigator->top();
+        // "--": the company's work orders under the line's category, its work-order type as the company type.
         QVERIFY(f.tap("Sai Infra"));
-        QCOMPARE(f.navigator->top(), before);
+        QTRY_VERIFY(f.top<MyContractsSubView>());
+        QTRY_VERIFY(f.service.count("get-company-contractor-list-new") > 0);
+        const auto sub = f.service.lastRequest("get-company-contractor-list-new");
+        QCOMPARE(sub.field("company_id"), QStringLiteral("77"));
+        QCOMPARE(sub.field("grade_id"), QStringLiteral("12"));
+        QVERIFY(title(f).endsWith(QStringLiteral(" - SAI INFRA")));
+        f.navigator->pop();
+        QTRY_COMPARE(f.navigator->top(), list);
+        // Any other work order id: that work order's detail.
+        QVERIFY(f.tap("Om Builders"));
+        QTRY_VERIFY(f.top<MyContractsDetailView>());
+        QTRY_VERIFY(f.service.count("get-contractor-details") > 0);
+        QCOMPARE(f.service.lastRequest("get-contractor-details").field("wo_order_id"), QStringLiteral("9001"));
     }
 
     void statutoryHeadsAndPayments() {

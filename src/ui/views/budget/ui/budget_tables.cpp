@@ -14,6 +14,8 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_categories.h"
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
+#include "ui/views/mycontracts/my_contracts_sub_view.h"
+#include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace BudgetRules;
@@ -374,11 +376,21 @@ void VendorsPage::redraw() {
             if (!m_contractors || i < 0 || i >= m_contractors->budget_company_list.size())
                 return nullptr;
             const auto& c = m_contractors->budget_company_list.at(i);
-            // The contract screens are not part of the client yet: the row stands, a tap opens nothing.
-            return labelledRow({{QStringLiteral("Name"), c.mst_company_name.value_or(QString())},
-                                {QStringLiteral("Contract Amount"), money(c.contract_avoided)},
-                                {QStringLiteral("Amount Paid"), money(c.contract_paid)}},
-                               true, [] {});
+            // "--" stands for no single work order: the row opens the company's work orders on this line.
+            const QString name = c.mst_company_name.value_or(QString());
+            const QString workOrderId = c.work_order_id.value_or(QString());
+            const QString companyId = c.mst_company_id.value_or(QString());
+            return labelledRow(
+                {{QStringLiteral("Name"), name},
+                 {QStringLiteral("Contract Amount"), money(c.contract_avoided)},
+                 {QStringLiteral("Amount Paid"), money(c.contract_paid)}},
+                true, [this, name, workOrderId, companyId] {
+                    if (workOrderId == QLatin1String("--"))
+                        pushFrom(this, new MyContractsSubView(m_scope, companyId, m_id,
+                                                              m_budgetWoType.value_or(QString()), name.toUpper()));
+                    else
+                        pushFrom(this, new MyContractsDetailView(m_scope, workOrderId, name, name.toUpper()));
+                });
         });
         setTotals({{QStringLiteral("Total Estimated Contract"), money(r.total_contract_cost)},
                    {QStringLiteral("Total Contract Paid"), money(r.total_amount_paid)},
