@@ -187,6 +187,10 @@ void PageScaffold::addAboveBody(QWidget* widget) {
     m_column->insertWidget(m_column->indexOf(m_stack), widget);
 }
 
+void PageScaffold::addBelowBody(QWidget* widget) {
+    m_column->addWidget(widget);
+}
+
 FormFrame::FormFrame(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("formFrame"));
@@ -213,8 +217,9 @@ FormFrame::FormFrame(QWidget* parent)
     outer->addWidget(m_actionBar);
 }
 
-void FormFrame::addField(QWidget* field) {
-    addWidget(field);
+void FormFrame::addField(QWidget* field, QWidget* before) {
+    const int at = before ? m_column->indexOf(before) : -1;
+    m_column->insertWidget(at >= 0 ? at : m_column->count() - 1, field);
     auto* error = new QLabel(field->parentWidget());
     error->setObjectName(field->objectName().isEmpty() ? QStringLiteral("fieldError")
                                                        : field->objectName() + QStringLiteral("Error"));
@@ -223,7 +228,15 @@ void FormFrame::addField(QWidget* field) {
     error->hide();
     field->setProperty(errorProperty, QVariant::fromValue(static_cast<QObject*>(error)));
     m_fields << field;
-    m_column->insertWidget(m_column->count() - 1, error);
+    m_column->insertWidget(m_column->indexOf(field) + 1, error);
+}
+
+void FormFrame::removeField(QWidget* field) {
+    if (!m_fields.removeOne(field))
+        return;
+    delete errorOf(field);
+    field->setProperty(errorProperty, QVariant());
+    m_column->removeWidget(field);
 }
 
 void FormFrame::addWidget(QWidget* widget) {

@@ -72,6 +72,8 @@ public:
     AppText* setHeading(const QString& text, QWidget* trailing = nullptr);
     // A widget placed between the bar (or heading) and the stack, e.g. a search field or a filter row.
     void addAboveBody(QWidget* widget);
+    // A widget fixed under the stack, e.g. a bottom action bar.
+    void addBelowBody(QWidget* widget);
 
 private:
     Screen* m_page;
@@ -88,8 +90,11 @@ class FormFrame final : public QWidget {
 public:
     explicit FormFrame(QWidget* parent = nullptr);
 
-    // Adds a field with an (empty, hidden) error line under it.
-    void addField(QWidget* field);
+    // Adds a field with an (empty, hidden) error line under it; in front of `before` (a widget or field already
+    // added) when given.
+    void addField(QWidget* field, QWidget* before = nullptr);
+    // Takes a field and its error line out of the form; the field goes to the caller, the error line is deleted.
+    void removeField(QWidget* field);
     // Adds anything that has no error of its own (a heading, a row of buttons).
     void addWidget(QWidget* widget);
     void addSpacing(int height);

@@ -130,6 +130,15 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
     case Glyph::Kind::ChevronRight:
         p.drawPolyline(QPolygonF({QPointF(46, 22), QPointF(88, 64), QPointF(46, 106)}));
         break;
+    case Glyph::Kind::Close:
+        p.drawLine(QPointF(32, 32), QPointF(96, 96));
+        p.drawLine(QPointF(96, 32), QPointF(32, 96));
+        break;
+    case Glyph::Kind::DropDown:
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF({QPointF(32, 48), QPointF(96, 48), QPointF(64, 84)}));
+        break;
     default:
         drawThin(p, kind, c);
         break;

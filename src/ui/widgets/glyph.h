@@ -24,7 +24,10 @@ enum class Kind {
     Bell,
     List,
     Information,
-    Exit
+    Exit,
+    // Form controls.
+    Close,
+    DropDown
 };
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);

@@ -1,15 +1,11 @@
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 
-#include <QBuffer>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
-#include "utils/api_network_call.h"
+#include "ui/widgets/pdf_document_view.h"
 #include "utils/app_services.h"
 #include "utils/logging.h"
 #include "utils/url_launcher.h"
@@ -39,90 +35,44 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
     bar->addSpacing(50);
     column->addWidget(bar);
 
-    m_document = new QPdfDocument(this);
-    m_view = new QPdfView(this);
-    m_view->setObjectName(QStringLiteral("pdfView"));
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->setDocument(m_document);
-    column->addWidget(m_view, 1);
-    connect(m_document, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status s) {
-        if (s == QPdfDocument::Status::Ready || s == QPdfDocument::Status::Error)
-            settle();
+    m_body = new PdfDocumentView(this);
+    column->addWidget(m_body, 1);
+    connect(m_body, &PdfDocumentView::documentSettled, this, [this](bool ok) {
+        if (ok)
+            Startup::ready(this);
+        emit documentSettled(ok);
     });
 }
 
 void PdfViewer::initState() {
-    if (m_local) {
-        // A picked file: read from disk, no network involved.
-        if (m_document->load(m_path) != QPdfDocument::Error::None)
-            settle();
-        return;
-    }
-    const QUrl url(m_address);
-    if (!url.isValid() || url.scheme().isEmpty()) {
-        settle();
-        return;
-    }
-    services().network.get(url, this, [this](const HttpResponse& r) {
-        if (r.status == 200 && !r.bytes.isEmpty())
-            loadBytes(r.bytes);
-        else
-            settle();
-    });
-}
-
-void PdfViewer::loadBytes(const QByteArray& bytes) {
-    // The document reads from the buffer for as long as it is shown.
-    m_buffer = new QBuffer(this);
-    m_buffer->setData(bytes);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_document->load(m_buffer);
-    if (m_document->status() == QPdfDocument::Status::Error)
-        settle();
-}
-
-void PdfViewer::settle() {
-    if (m_settled)
-        return;
-    m_settled = true;
-    const bool ok = m_document->status() == QPdfDocument::Status::Ready;
-    if (!ok)
-        m_document->close(); // the body stays empty
+    if (m_local)
+        m_body->openFile(m_path); // a picked file: read from disk, no network involved
     else
-        Startup::ready(this);
-    emit documentSettled(ok);
+        m_body->openUrl(QUrl(m_address), services().network);
 }
 
-double PdfViewer::fittedFactor() const {
-    qreal widest = 0;
-    for (int i = 0; i < m_document->pageCount(); ++i)
-        widest = std::max(widest, m_document->pagePointSize(i).width());
-    if (widest <= 0)
-        return 1;
-    const QMargins m = m_view->documentMargins();
-    const qreal available = m_view->viewport()->width() - m.left() - m.right();
-    const qreal pointsToPixels = m_view->logicalDpiX() / 72.0;
-    return std::max<qreal>(0.01, available / (widest * pointsToPixels));
+double PdfViewer::zoomLevel() const {
+    return m_body->zoomLevel();
 }
 
 void PdfViewer::setZoomLevel(double level) {
-    m_zoomLevel = std::clamp(level, 1.0, 3.0);
-    if (m_zoomLevel == 1.0) {
-        m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-        return;
-    }
-    m_view->setZoomMode(QPdfView::ZoomMode::Custom);
-    m_view->setZoomFactor(m_zoomLevel * fittedFactor());
+    m_body->setZoomLevel(level);
 }
 
 void PdfViewer::zoomIn() {
-    if (m_zoomLevel != 2.0)
-        setZoomLevel(2.0);
+    m_body->zoomIn();
 }
 
 void PdfViewer::zoomOut() {
-    setZoomLevel(0.0); // kept at 1: the fitted page
+    m_body->zoomOut();
+}
+
+QPdfDocument* PdfViewer::document() const {
+    return m_body->document();
+}
+
+QPdfView* PdfViewer::view() const {
+    return m_body->view();
 }
 
 void PdfViewer::_launchURL() {

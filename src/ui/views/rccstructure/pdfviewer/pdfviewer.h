@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include "ui/navigation/screen.h"
 
-class QBuffer;
+class PdfDocumentView;
 class QPdfDocument;
 class QPdfView;
 
@@ -18,12 +17,12 @@ public:
               QWidget* parent = nullptr);
 
     // 1 is the page fitted to the width; the level is kept between 1 and 3.
-    double zoomLevel() const { return m_zoomLevel; }
+    double zoomLevel() const;
     void setZoomLevel(double level);
     void zoomIn();
     void zoomOut();
-    QPdfDocument* document() const { return m_document; }
-    QPdfView* view() const { return m_view; }
+    QPdfDocument* document() const;
+    QPdfView* view() const;
 
 signals:
     // The document is ready or has failed to load.
@@ -34,17 +33,10 @@ protected:
 
 private:
     void _launchURL();
-    void loadBytes(const QByteArray& bytes);
-    void settle();
-    double fittedFactor() const;
 
     QString m_title;
     QString m_address;
     bool m_local;
     QString m_path;
-    QPdfDocument* m_document;
-    QPdfView* m_view;
-    QBuffer* m_buffer = nullptr;
-    double m_zoomLevel = 1;
-    bool m_settled = false;
+    PdfDocumentView* m_body;
 };
