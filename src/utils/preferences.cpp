@@ -34,6 +34,22 @@ void Preferences::setString(const char* key, const QString& value) {
     emit changed(QLatin1String(key));
 }
 
+void Preferences::setStrings(const QList<std::pair<const char*, QString>>& values) {
+    QList<const char*> changedKeys;
+    for (const auto& [key, value] : values) {
+        const QVariant old = m_settings->value(QLatin1String(key));
+        if (old.isValid() && old.toString() == value)
+            continue;
+        m_settings->setValue(QLatin1String(key), value);
+        changedKeys << key;
+    }
+    if (changedKeys.isEmpty())
+        return;
+    m_settings->sync();
+    for (const char* key : changedKeys)
+        emit changed(QLatin1String(key));
+}
+
 void Preferences::remove(const char* key) {
     m_settings->remove(QLatin1String(key));
     m_settings->sync();

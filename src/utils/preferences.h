@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QSettings;
 
@@ -40,6 +42,8 @@ public:
     QString stringOr(const char* key, const QString& fallback = {}) const;
     bool contains(const char* key) const;
     void setString(const char* key, const QString& value);
+    // Writes several keys with one write to disk; values equal to the stored ones are not written again.
+    void setStrings(const QList<std::pair<const char*, QString>>& values);
     void remove(const char* key);
     void clear();
     QString fileName() const;

@@ -218,7 +218,7 @@ bool pickSlabs(Fixture& f, int row, const QStringList& slabs) {
 }
 
 bool pickToday(Fixture& f) {
-    return tapAt(f, QStringLiteral("requirementDateField")) && f.tap(QStringLiteral("datePickerOk"));
+    return tapAt(f, QStringLiteral("requirementDateField")) && f.tap(QStringLiteral("OK"));
 }
 
 // Row 0 complete: Cement, a description, Footing, today, 2 × 3.5 in bags.
@@ -825,13 +825,13 @@ private slots:
         QVERIFY(f.key(QStringLiteral("qt_calendar_calendarview"), Qt::Key_Left));
         QCOMPARE(picker->calendar()->selectedDate(), today);
         QVERIFY(f.key(QStringLiteral("qt_calendar_calendarview"), Qt::Key_Right));
-        QVERIFY(f.tap(QStringLiteral("datePickerOk")));
+        QVERIFY(f.tap(QStringLiteral("OK")));
         const QString shown = DateFormat::format(today.addDays(1), QStringLiteral("dd MMM yyyy"));
         QCOMPARE(textOf(f, QStringLiteral("requirementDateField"), 0), shown);
         QCOMPARE(textOf(f, QStringLiteral("requirementDateField"), 1), shown);
         // Cancelling changes nothing.
         QVERIFY(tapAt(f, QStringLiteral("requirementDateField")));
-        QVERIFY(f.tap(QStringLiteral("datePickerCancel")));
+        QVERIFY(f.tap(QStringLiteral("CANCEL")));
         QCOMPARE(textOf(f, QStringLiteral("requirementDateField"), 1), shown);
     }
 
@@ -1012,7 +1012,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("addCustomTypeButton")));
         QVERIFY(f.top<TextEntryDialog>());
         QVERIFY(f.type(QStringLiteral("textEntryField"), typed));
-        QVERIFY(f.tap(QStringLiteral("textEntrySecondButton")));
+        QVERIFY(f.tap(QStringLiteral("SUBMIT")));
         if (!message.isEmpty()) {
             QCOMPARE(f.alertText(), message);
             QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
@@ -1044,12 +1044,12 @@ private slots:
         QVERIFY(f.type(QStringLiteral("pickerSearchField"), QStringLiteral("Fly")));
         QVERIFY(f.tap(QStringLiteral("addCustomTypeButton")));
         QVERIFY(f.type(QStringLiteral("textEntryField"), QStringLiteral("Fly Ash")));
-        QVERIFY(f.tap(QStringLiteral("textEntrySecondButton")));
+        QVERIFY(f.tap(QStringLiteral("SUBMIT")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Not allowed"));
         QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QCOMPARE(f.top<TextEntryDialog>()->text(), QStringLiteral("Fly Ash"));
-        QVERIFY(f.tap(QStringLiteral("textEntryFirstButton")));
+        QVERIFY(f.tap(QStringLiteral("CLOSE")));
         QCOMPARE(textOf(f, QStringLiteral("requirementTypeField")), QStringLiteral("Cement"));
         QCOMPARE(textOf(f, QStringLiteral("descriptionEdit")), QStringLiteral("OPC"));
     }
@@ -1078,7 +1078,7 @@ private slots:
         QVERIFY(pickUnit(f, 0, QStringLiteral("Metric Ton")));
         QVERIFY(tapAt(f, QStringLiteral("addCustomUnitButton")));
         QVERIFY(f.type(QStringLiteral("textEntryField"), typed));
-        QVERIFY(f.tap(QStringLiteral("textEntrySecondButton")));
+        QVERIFY(f.tap(QStringLiteral("ADD UNIT")));
         // The dialog closes at once; the text is tested a second later.
         QVERIFY(f.top<RequestPurchaseOrderView>());
         QCOMPARE(f.alertText(), QString());
@@ -1102,7 +1102,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("pickerOkButton")));
         QVERIFY(tapAt(f, QStringLiteral("addCustomUnitButton")));
         QCOMPARE(f.top<TextEntryDialog>()->text(), typed);
-        QVERIFY(f.tap(QStringLiteral("textEntryFirstButton")));
+        QVERIFY(f.tap(QStringLiteral("CANCEL")));
     }
 
     void documents() {
@@ -1183,8 +1183,12 @@ private slots:
         }
         QVERIFY(typeAt(f, QStringLiteral("remarkField"), 0, QStringLiteral("Deliver by noon")));
         QVERIFY(f.tap(QStringLiteral("previewButton")));
-        QVERIFY(f.top<PurchaseOrderPreview>());
-        QVERIFY(!f.find(QStringLiteral("requestPurchaseOrderButton"))->isEnabled());
+        // While the preview is asked for, its loading dialog covers the page and the submit waits for the PDF.
+        QCOMPARE(f.loadingDialogs(), 1);
+        QVERIFY(!f.navigator->routesOfType<PurchaseOrderPreview>()
+                     .first()
+                     ->findChild<QWidget*>(QStringLiteral("requestPurchaseOrderButton"))
+                     ->isEnabled());
         QTRY_COMPARE(f.service.count(kPreviewOp), 1);
         const TestService::Request preview = f.service.lastRequest(kPreviewOp);
         const QString slabs = slab ? QStringLiteral(R"([{"slab_name":"Footing","slab_id":"501","selected":"1"},)"
@@ -1328,7 +1332,7 @@ private slots:
         QVERIFY(typeAt(f, QStringLiteral("quantityField"), 0, QStringLiteral("5")));
         QVERIFY(pickUnit(f, 0, QStringLiteral("Bag 50 KG")));
         QVERIFY(f.tap(QStringLiteral("previewButton")));
-        QVERIFY(f.top<PurchaseOrderPreview>());
+        QVERIFY(waitForPdf(f));
         QVERIFY(goBack(f));
         QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
         QCOMPARE(textOf(f, QStringLiteral("quantityField")), QStringLiteral("5"));
@@ -1380,12 +1384,12 @@ private slots:
         QVERIFY(f.type(QStringLiteral("pickerSearchField"), QStringLiteral("Fly")));
         QVERIFY(f.tap(QStringLiteral("addCustomTypeButton")));
         QVERIFY(f.type(QStringLiteral("textEntryField"), QStringLiteral("Fly Ash Bricks")));
-        QVERIFY(f.tap(QStringLiteral("textEntrySecondButton")));
+        QVERIFY(f.tap(QStringLiteral("SUBMIT")));
         QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
         QCOMPARE(textOf(f, QStringLiteral("requirementTypeField"), 1), QStringLiteral("Fly Ash Bricks"));
         QVERIFY(tapAt(f, QStringLiteral("addCustomUnitButton"), 1));
         QVERIFY(f.type(QStringLiteral("textEntryField"), QStringLiteral("Pallet")));
-        QVERIFY(f.tap(QStringLiteral("textEntrySecondButton")));
+        QVERIFY(f.tap(QStringLiteral("ADD UNIT")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Unit added successfully"));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QVERIFY(pickUnit(f, 1, QStringLiteral("Pallet")));

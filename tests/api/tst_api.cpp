@@ -81,6 +81,7 @@ private slots:
     void actShowsLoadingAndTheServicesMessage();
     void actRefusesASecondStartAndDisablesItsButton();
     void actClosesItsDialogWhenTheScreenHasGone();
+    void actOpensALateDialogOnlyForASlowReply();
 
     void pagedList_data();
     void pagedList();
@@ -327,6 +328,32 @@ void TestApi::actClosesItsDialogWhenTheScreenHasGone() {
     QTRY_COMPARE(f.loadingDialogs(), 0);
     QCOMPARE(f.alertText(), QString()); // nobody is left to tell
     QCOMPARE(f.navigator->topPage(), below);
+}
+
+void TestApi::actOpensALateDialogOnlyForASlowReply() {
+    Fixture f;
+    auto* page = f.push(new FormPage);
+    int mostDialogs = 0;
+    QObject::connect(f.navigator.get(), &Navigator::stackChanged, page,
+                     [&] { mostDialogs = std::max(mostDialogs, f.loadingDialogs()); });
+    Api::ActOptions late;
+    late.dialogDelayMs = 2000;
+    bool done = false;
+    f.service.setJson("submit", R"({"Response":{"error_code":"0","name":"x"}})");
+    QVERIFY(Api::act<Payload>(
+        page, "submit", {}, [&](const Payload&) { done = true; }, late));
+    QCOMPARE(f.loadingDialogs(), 0);
+    QTRY_VERIFY(done);
+    QCOMPARE(mostDialogs, 0); // answered before the dialog was due
+
+    f.service.setJson("submit", R"({"Response":{"error_code":"0","name":"x"}})", 200, 600);
+    late.dialogDelayMs = 20;
+    done = false;
+    QVERIFY(Api::act<Payload>(
+        page, "submit", {}, [&](const Payload&) { done = true; }, late));
+    QTRY_COMPARE(f.loadingDialogs(), 1);
+    QTRY_VERIFY(done);
+    QCOMPARE(f.loadingDialogs(), 0);
 }
 
 // Steps: "R" refresh, "M" load more, "ok<k>:<rows>:<next>" answers request k (next "-" for none), "fail<k>".

@@ -528,8 +528,6 @@ private slots:
         QFETCH(QByteArray, body);
         Fixture f;
         f.signIn();
-        auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
-        // Before a first success the animation stays.
         auto setFailure = [&] {
             if (status == 0)
                 qputenv("KELMAREN_SERVICE_URL", "http://127.0.0.1:1");
@@ -537,10 +535,11 @@ private slots:
                 f.service.setJson(kOp, body, status);
         };
         setFailure();
-        home->fetchProjectWorkProgressList();
-        QVERIFY(nextReplyHandled(f));
+        auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
+        // Before a first success a failure ends the animation and offers to try again.
+        QTRY_VERIFY(findNamed<QWidget>(home, "tryAgainButton")->isVisible());
         QVERIFY(!home->reply());
-        QVERIFY(findNamed<QWidget>(home, "loadingAnimation")->isVisible());
+        QVERIFY(!findNamed<QWidget>(home, "loadingAnimation")->isVisible());
 
         qputenv("KELMAREN_SERVICE_URL", f.service.baseUrl().toUtf8());
         f.service.setJson(kOp, replyWith({entry("Masonry"), entry("Budget")}));
@@ -580,15 +579,16 @@ private slots:
         QCOMPARE(home->tiles()[0]->title(), QStringLiteral("Legal"));
     }
 
-    void noMobileNumberSendsNothing() {
+    void noMobileNumberSendsAnEmptyUserId() {
         Fixture f;
         f.service.setJson(kOp, replyWith({entry("Masonry")}));
         auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
-        QVERIFY(home->isVisible());
+        QTRY_VERIFY(home->reply().has_value());
+        QCOMPARE(f.service.lastRequest(kOp).fields,
+                 (QList<QPair<QString, QString>>{{"user_id", ""}, {"project_id", "102"}, {"towar_id", "21"}}));
         f.signIn(QStringLiteral("9000000001"));
         home->fetchProjectWorkProgressList();
-        QTRY_VERIFY(home->reply().has_value());
-        QCOMPARE(f.service.count(kOp), 1); // only the fetch made after sign-in
+        QTRY_COMPARE(f.service.count(kOp), 2);
         QCOMPARE(f.service.lastRequest(kOp).field("user_id"), QStringLiteral("9000000001"));
     }
 

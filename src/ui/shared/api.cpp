@@ -1,6 +1,7 @@
 #include "ui/shared/api.h"
 
 #include <QAbstractButton>
+#include <QTimer>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
@@ -70,18 +71,27 @@ void upload(QWidget* context, const MultipartUpload& upload, std::function<void(
         network->upload(upload, Navigator::of(context), std::move(onDone));
 }
 
-bool beginAct(QWidget* screen, QAbstractButton* button, QPointer<LoadingDialog>* dialog) {
+std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs) {
     if (!screen || screen->property(actingProperty).toBool())
-        return false;
+        return nullptr;
     screen->setProperty(actingProperty, true);
     if (button)
         button->setEnabled(false);
-    *dialog = CustomLoading::open(screen);
-    return true;
+    auto busy = std::make_shared<Busy>();
+    if (dialogDelayMs <= 0) {
+        busy->dialog = CustomLoading::open(screen);
+        return busy;
+    }
+    QTimer::singleShot(dialogDelayMs, screen, [screen, weak = std::weak_ptr<Busy>(busy)] {
+        if (const std::shared_ptr<Busy> b = weak.lock(); b && !b->ended)
+            b->dialog = CustomLoading::open(screen);
+    });
+    return busy;
 }
 
-void endAct(QWidget* screen, QAbstractButton* button, const QPointer<LoadingDialog>& dialog) {
-    CustomLoading::close(dialog);
+void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy) {
+    busy->ended = true;
+    CustomLoading::close(busy->dialog);
     if (!screen)
         return;
     screen->setProperty(actingProperty, false);

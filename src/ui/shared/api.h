@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -94,6 +95,7 @@ struct ActOptions {
     QPointer<QAbstractButton> button; // disabled while the request runs
     OnProblem onProblem;              // replaces the message alert of a problem
     Options call;
+    int dialogDelayMs = 0; // the loading dialog opens this long after the start; a sooner reply leaves none
 };
 
 // A user's submit: refuses a second start while one of `screen` runs (returns false, sends nothing), shows the
@@ -121,9 +123,14 @@ NetworkHandler* networkOf(QWidget* context);
 void post(QWidget* context, const QString& operation, const Fields& fields, Trace trace,
           std::function<void(const HttpResponse&)> onDone, bool keepAlive = false);
 void upload(QWidget* context, const MultipartUpload& upload, std::function<void(const HttpResponse&)> onDone);
-// Starts the busy signs of a submit; false when one of `screen` is running already.
-bool beginAct(QWidget* screen, QAbstractButton* button, QPointer<LoadingDialog>* dialog);
-void endAct(QWidget* screen, QAbstractButton* button, const QPointer<LoadingDialog>& dialog);
+// The busy signs of one submit.
+struct Busy {
+    QPointer<LoadingDialog> dialog;
+    bool ended = false;
+};
+// Starts the busy signs of a submit; null when one of `screen` is running already.
+std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs);
+void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy);
 void showProblem(QWidget* screen, const Problem& problem);
 } // namespace detail
 
@@ -196,10 +203,10 @@ void fetch(const QString& operation, const Fields& fields, QWidget* context, Lat
 }
 
 namespace detail {
-template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onOk, QPointer<LoadingDialog> dialog) {
+template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onOk, std::shared_ptr<Busy> busy) {
     return [screen = QPointer<QWidget>(screen), options = std::move(options), onOk = std::move(onOk),
-            dialog](const HttpResponse& r) mutable {
-        endAct(screen, options.button, dialog);
+            busy = std::move(busy)](const HttpResponse& r) mutable {
+        endAct(screen, options.button, busy);
         if (!screen)
             return;
         OnProblem problem =
@@ -211,20 +218,20 @@ template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onO
 
 template <class R>
 bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R> onOk, ActOptions options) {
-    QPointer<LoadingDialog> dialog;
-    if (!detail::beginAct(screen, options.button, &dialog))
+    std::shared_ptr<detail::Busy> busy = detail::beginAct(screen, options.button, options.dialogDelayMs);
+    if (!busy)
         return false;
     const Trace trace = options.call.trace;
     detail::post(screen, operation, fields, trace,
-                 detail::actDone<R>(screen, std::move(options), std::move(onOk), dialog), true);
+                 detail::actDone<R>(screen, std::move(options), std::move(onOk), std::move(busy)), true);
     return true;
 }
 
 template <class R> bool actUpload(QWidget* screen, const MultipartUpload& upload, OnOk<R> onOk, ActOptions options) {
-    QPointer<LoadingDialog> dialog;
-    if (!detail::beginAct(screen, options.button, &dialog))
+    std::shared_ptr<detail::Busy> busy = detail::beginAct(screen, options.button, options.dialogDelayMs);
+    if (!busy)
         return false;
-    detail::upload(screen, upload, detail::actDone<R>(screen, std::move(options), std::move(onOk), dialog));
+    detail::upload(screen, upload, detail::actDone<R>(screen, std::move(options), std::move(onOk), std::move(busy)));
     return true;
 }
 

@@ -112,18 +112,24 @@ void StateStack::showPage(State state, QWidget* page) {
     m_state = state;
     setCurrentWidget(page);
     const bool shown = state == State::Content || state == State::Empty;
-    if (shown && !m_readyWatch && !property("kelmarenReady").toBool()) {
-        m_readyWatch = page;
-        page->installEventFilter(this);
-        page->update();
-    }
+    if (!shown || m_announced || !m_watched.isEmpty())
+        return;
+    // An opaque child (a list's viewport) can take the whole paint, so every widget of the page is watched.
+    m_watched << page;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        m_watched << w;
+    for (const QPointer<QWidget>& w : std::as_const(m_watched))
+        w->installEventFilter(this);
+    page->update();
 }
 
 bool StateStack::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_readyWatch && event->type() == QEvent::Paint) {
-        m_readyWatch->removeEventFilter(this);
-        m_readyWatch = nullptr;
-        setProperty("kelmarenReady", true);
+    if (event->type() == QEvent::Paint && !m_announced && !m_watched.isEmpty()) {
+        m_announced = true;
+        for (const QPointer<QWidget>& w : std::as_const(m_watched))
+            if (w)
+                w->removeEventFilter(this);
+        m_watched.clear();
         // After this paint has reached the screen.
         QTimer::singleShot(0, this, [this] { Startup::ready(screenOf(this)); });
     }
@@ -183,12 +189,13 @@ AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing) {
     return label;
 }
 
-void PageScaffold::addAboveBody(QWidget* widget) {
-    m_column->insertWidget(m_column->indexOf(m_stack), widget);
+void PageScaffold::setHeadingVisible(bool visible) {
+    if (m_heading)
+        m_heading->setVisible(visible);
 }
 
-void PageScaffold::addBelowBody(QWidget* widget) {
-    m_column->addWidget(widget);
+void PageScaffold::addAboveBody(QWidget* widget) {
+    m_column->insertWidget(m_column->indexOf(m_stack), widget);
 }
 
 FormFrame::FormFrame(QWidget* parent)

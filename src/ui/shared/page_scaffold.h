@@ -51,7 +51,8 @@ private:
     QWidget* m_failed;
     QPushButton* m_retry;
     QWidget* m_content = nullptr;
-    QWidget* m_readyWatch = nullptr;
+    QList<QPointer<QWidget>> m_watched;
+    bool m_announced = false;
 };
 
 // The frame of a page: the app bar (back | title | actions), an optional heading band with a trailing action,
@@ -70,10 +71,9 @@ public:
     StateStack* stack() const { return m_stack; }
     // The band under the bar: a bold title, centred, with `trailing` (may be null) at its right end.
     AppText* setHeading(const QString& text, QWidget* trailing = nullptr);
+    void setHeadingVisible(bool visible);
     // A widget placed between the bar (or heading) and the stack, e.g. a search field or a filter row.
     void addAboveBody(QWidget* widget);
-    // A widget fixed under the stack, e.g. a bottom action bar.
-    void addBelowBody(QWidget* widget);
 
 private:
     Screen* m_page;

@@ -72,4 +72,6 @@ void PagedListBase::followScroll(QAbstractScrollArea* view) {
     };
     connect(bar, &QScrollBar::valueChanged, this, check);
     connect(bar, &QScrollBar::rangeChanged, this, check);
+    // A page that does not fill the view leaves nothing to scroll: the next one is asked for once it is drawn.
+    connect(this, &PagedListBase::pageLoaded, bar, check, Qt::QueuedConnection);
 }

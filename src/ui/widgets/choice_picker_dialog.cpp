@@ -1,10 +1,8 @@
 #include "ui/widgets/choice_picker_dialog.h"
 
 #include <QAbstractListModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -12,7 +10,8 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
-#include "ui/shared/buttons.h"
+#include "ui/shared/theme.h"
+#include "ui/widgets/choice_list.h"
 
 QList<int> allChoices(qsizetype count) {
     QList<int> out;
@@ -37,7 +36,7 @@ QList<int> narrowChoices(const QStringList& names, const QString& search, const 
 
 class ChoiceListModel final : public QAbstractListModel {
 public:
-    enum Role { DetailRole = Qt::UserRole + 1, MarkedRole };
+    enum Role { DetailRole = Qt::UserRole + 1 };
     using QAbstractListModel::QAbstractListModel;
 
     void setEntries(const QList<ChoicePickerDialog::Entry>& entries) {
@@ -61,10 +60,10 @@ public:
                 text += QStringLiteral(", ") + e.detail;
             return e.marked ? text + QStringLiteral(", selected") : text;
         }
+        case Qt::CheckStateRole:
+            return e.marked ? Qt::Checked : Qt::Unchecked;
         case DetailRole:
             return e.detail;
-        case MarkedRole:
-            return e.marked;
         default:
             return {};
         }
@@ -76,11 +75,10 @@ private:
 
 namespace {
 
+// The name, a blue second line when there is one, and the mark at the right.
 class ChoiceDelegate final : public QStyledItemDelegate {
 public:
-    ChoiceDelegate(ChoicePickerDialog::Mark mark, QObject* parent)
-        : QStyledItemDelegate(parent)
-        , m_mark(mark) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const bool detail = !index.data(ChoiceListModel::DetailRole).toString().isEmpty();
@@ -89,112 +87,68 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
-        p->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
         if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0xee, 0xee, 0xee));
-        p->setPen(QColor(0xdd, 0xdd, 0xdd));
+            p->fillRect(r, QColor(0, 0, 0, 16));
+        p->setPen(QColor(0, 0, 0, 40));
         p->drawLine(r.bottomLeft(), r.bottomRight());
-
-        const QRect text = r.adjusted(12, 6, -48, -6);
-        QFont title = option.font;
-        title.setPointSize(12);
+        const QRect text = r.adjusted(12, 6, -52, -6);
+        const QString detail = index.data(ChoiceListModel::DetailRole).toString();
+        const QFont title = Theme::font(15);
         p->setFont(title);
         p->setPen(Qt::black);
-        const QString detail = index.data(ChoiceListModel::DetailRole).toString();
-        const QString name = index.data(Qt::DisplayRole).toString();
-        const QFontMetrics fm(title);
-        if (detail.isEmpty()) {
-            p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(name, Qt::ElideRight, text.width()));
-        } else {
-            const QRect top(text.left(), text.top(), text.width(), text.height() / 2);
-            const QRect bottom(text.left(), top.bottom(), text.width(), text.height() - top.height());
-            p->drawText(top, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(name, Qt::ElideRight, top.width()));
-            QFont small = option.font;
-            small.setPointSize(10);
+        const QRect top = detail.isEmpty() ? text : QRect(text.left(), text.top(), text.width(), text.height() / 2);
+        p->drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(title).elidedText(index.data().toString(), Qt::ElideRight, top.width()));
+        if (!detail.isEmpty()) {
+            const QFont small = Theme::font(13);
             p->setFont(small);
             p->setPen(QColor(0x19, 0x76, 0xd2));
+            const QRect bottom(text.left(), top.bottom(), text.width(), text.height() - top.height());
             p->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
                         QFontMetrics(small).elidedText(detail, Qt::ElideRight, bottom.width()));
         }
-
-        const QRectF mark(r.right() - 36, r.center().y() - 10, 20, 20);
-        const QColor green(0x2e, 0x9d, 0x4b);
-        if (!index.data(ChoiceListModel::MarkedRole).toBool()) {
-            p->setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 2));
-            p->setBrush(Qt::NoBrush);
-            p->drawEllipse(mark);
-        } else if (m_mark == ChoicePickerDialog::Mark::Dot) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(green);
-            p->drawEllipse(mark);
-        } else {
-            p->setPen(QPen(green, 2));
-            p->setBrush(Qt::NoBrush);
-            p->drawEllipse(mark);
-            p->drawPolyline(QPolygonF(
-                {mark.center() + QPointF(-5, 0), mark.center() + QPointF(-1, 4), mark.center() + QPointF(5, -4)}));
-        }
+        ChoiceList::paintMark(p, QRect(r.right() - 40, r.center().y() - 12, 24, 24),
+                              index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
         p->restore();
     }
-
-private:
-    ChoicePickerDialog::Mark m_mark;
 };
 
 } // namespace
 
 ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& searchLabel, const QString& searchText,
-                                       Mark mark, QWidget* parent)
-    : DialogCard(460, parent) {
+                                       QWidget* parent)
+    : PlainDialog(title, parent) {
     setObjectName(QStringLiteral("choicePicker"));
-    QVBoxLayout* column = cardColumn();
-    auto* heading = new AppText(title, 17, Qt::black, Qt::AlignCenter, QFont::Bold);
-    heading->setObjectName(QStringLiteral("pickerTitle"));
-    column->addWidget(heading);
-
-    auto* label = new AppText(searchLabel, 12, QColor(0x61, 0x61, 0x61));
-    column->addWidget(label);
-    m_search = new QLineEdit(searchText, card());
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 0, 20, 0);
+    column->addWidget(new AppText(searchLabel, 12, QColor(0x61, 0x61, 0x61)));
+    m_search = new QLineEdit(searchText, content);
     m_search->setObjectName(QStringLiteral("pickerSearchField"));
     m_search->setPlaceholderText(searchLabel);
     m_search->setAccessibleName(searchLabel);
     m_search->setClearButtonEnabled(true);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) { emit searchEdited(text); });
+    m_search->setMinimumHeight(36);
+    connect(m_search, &QLineEdit::textChanged, this, &ChoicePickerDialog::searchEdited);
     column->addWidget(m_search);
 
-    m_body = new QStackedWidget(card());
+    m_body = new QStackedWidget(content);
     m_model = new ChoiceListModel(this);
-    m_list = new QListView(m_body);
+    m_list = new ChoiceList(m_body);
     m_list->setObjectName(QStringLiteral("pickerList"));
     m_list->setAccessibleName(title);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new ChoiceDelegate(mark, m_list));
-    m_list->setUniformItemSizes(false);
+    m_list->setItemDelegate(new ChoiceDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setMinimumHeight(280);
-    m_list->installEventFilter(this);
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex& i) { emit entryTapped(i.row()); });
+    m_list->setFixedSize(440, 300);
+    connect(m_list, &ChoiceList::toggled, this, &ChoicePickerDialog::entryTapped);
     m_body->addWidget(m_list);
-    column->addWidget(m_body, 1);
+    column->addWidget(m_body);
+    setContent(content);
 
-    auto* ok = new SimpleButton(QStringLiteral("OK"), [this] { close(); });
-    ok->setObjectName(QStringLiteral("pickerOkButton"));
-    column->addWidget(ok);
+    addButton(QStringLiteral("OK"), [this] { closeDialog(); })->setObjectName(QStringLiteral("pickerOkButton"));
     setFocusProxy(m_search);
-}
-
-bool ChoicePickerDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-            m_list->currentIndex().isValid()) {
-            emit entryTapped(m_list->currentIndex().row());
-            return true;
-        }
-    }
-    return DialogCard::eventFilter(watched, event);
 }
 
 void ChoicePickerDialog::setEntries(const QList<Entry>& entries) {
@@ -217,9 +171,5 @@ void ChoicePickerDialog::setEmptyView(QWidget* view) {
 }
 
 void ChoicePickerDialog::refreshBody() {
-    m_body->setCurrentWidget(m_model->rowCount() == 0 && m_empty ? m_empty : m_list);
-}
-
-QString ChoicePickerDialog::searchText() const {
-    return m_search->text();
+    m_body->setCurrentWidget(m_model->rowCount() == 0 && m_empty ? m_empty : static_cast<QWidget*>(m_list));
 }

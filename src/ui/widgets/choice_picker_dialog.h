@@ -4,12 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/widgets/dialog_card.h"
+#include "ui/widgets/plain_dialog.h"
 
-class QLineEdit;
-class QListView;
-class QStackedWidget;
+class ChoiceList;
 class ChoiceListModel;
+class QLineEdit;
+class QStackedWidget;
 
 // Which entries a choice dialog's search shows, as positions in `names`: every entry for an empty search; from
 // the third character on, those whose name contains the search in any letter case, in list order; for one or two
@@ -18,38 +18,32 @@ QList<int> narrowChoices(const QStringList& names, const QString& search, const 
 // Every position of a list of `count` entries.
 QList<int> allChoices(qsizetype count);
 
-// A choice dialog: a title, a search field, the entries its owner gives it, each with a mark, and "OK". A tap
-// (or Enter, or Space) on an entry reports it and leaves the dialog open; "OK" or a tap outside closes it.
-class ChoicePickerDialog final : public DialogCard {
+// A choice dialog: a title, a search field, the entries its owner gives it, each with its mark, and "OK". A tap
+// (or Space, Return, Enter) on an entry reports it and leaves the dialog open; "OK" or a tap outside closes it.
+class ChoicePickerDialog final : public PlainDialog {
     Q_OBJECT
 public:
-    // Dot: a filled circle when marked; Tick: a ticked ring. Unmarked entries show a grey ring.
-    enum class Mark { Dot, Tick };
     struct Entry {
         QString title;
         QString detail; // a second, blue line; none when empty
         bool marked = false;
     };
 
-    ChoicePickerDialog(const QString& title, const QString& searchLabel, const QString& searchText, Mark mark,
+    ChoicePickerDialog(const QString& title, const QString& searchLabel, const QString& searchText,
                        QWidget* parent = nullptr);
 
     void setEntries(const QList<Entry>& entries);
     // Shown in place of the list while it has no entries; owned by the dialog.
     void setEmptyView(QWidget* view);
-    QString searchText() const;
 
 signals:
     void searchEdited(const QString& text);
     void entryTapped(int row);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void refreshBody();
     QLineEdit* m_search;
-    QListView* m_list;
+    ChoiceList* m_list;
     ChoiceListModel* m_model;
     QStackedWidget* m_body;
     QWidget* m_empty = nullptr;

@@ -3,22 +3,25 @@
 #include <QDate>
 #include <functional>
 
-#include "ui/widgets/dialog_card.h"
+#include "ui/widgets/plain_dialog.h"
 
 class QCalendarWidget;
 
-// A date dialog over a calendar from `first` to `last`. "OK" (or Enter, or a double click on a day) picks the
-// shown date; "CANCEL", Escape or a tap outside closes it without a date.
-class DatePickerDialog final : public DialogCard {
+// A calendar in a dialog: "OK" (or Return, or a double click on a day) picks the day shown, "CANCEL" or a tap
+// outside picks nothing.
+class DatePickerDialog final : public PlainDialog {
     Q_OBJECT
 public:
-    DatePickerDialog(const QDate& initial, const QDate& first, const QDate& last,
-                     std::function<void(const QDate&)> onPicked, QWidget* parent = nullptr);
-
+    using OnPicked = std::function<void(const QDate&)>;
+    DatePickerDialog(const QDate& initial, const QDate& first, const QDate& last, OnPicked onPicked,
+                     QWidget* parent = nullptr);
     QCalendarWidget* calendar() const { return m_calendar; }
 
+    // Opens the picker over the window of `from`.
+    static void open(QWidget* from, const QDate& initial, const QDate& first, const QDate& last, OnPicked onPicked);
+
 private:
-    void pick(const QDate& date);
+    void pick();
     QCalendarWidget* m_calendar;
-    std::function<void(const QDate&)> m_onPicked;
+    OnPicked m_onPicked;
 };

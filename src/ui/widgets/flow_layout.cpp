@@ -7,6 +7,8 @@
 #include <algorithm>
 
 int FlowGeometry::columns(int width) const {
+    if (fillWidth)
+        return 1;
     const int step = cell.width() + spacing;
     return std::max(1, (width - spacing) / std::max(1, step));
 }
@@ -22,8 +24,8 @@ QRect FlowGeometry::cellRect(int index, int width) const {
     const int cols = columns(width);
     const int row = index / cols;
     const int col = index % cols;
-    return {spacing + col * (cell.width() + spacing), spacing + row * (cell.height() + spacing), cell.width(),
-            cell.height()};
+    const int cellWidth = fillWidth ? std::max(0, width - 2 * spacing) : cell.width();
+    return {spacing + col * (cellWidth + spacing), spacing + row * (cell.height() + spacing), cellWidth, cell.height()};
 }
 
 std::pair<int, int> FlowGeometry::range(int count, int width, int top, int bottom) const {
@@ -64,6 +66,16 @@ void FlowView::setCount(int count) {
     m_cards.clear();
     m_count = std::max(0, count);
     verticalScrollBar()->setValue(0);
+    updateScrollBar();
+    relayout();
+}
+
+void FlowView::grow(int count) {
+    if (count < m_count) {
+        setCount(count);
+        return;
+    }
+    m_count = count;
     updateScrollBar();
     relayout();
 }
@@ -144,6 +156,18 @@ bool FlowView::focusNextPrevChild(bool next) {
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         if (it.value() == focused || it.value()->isAncestorOf(focused))
             current = it.key();
+    if (current >= 0) {
+        // The controls of a card come before the next card.
+        QWidget* w = focused;
+        do
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        while (w && w != focused && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()));
+        QWidget* card = m_cards.value(current);
+        if (w && w != focused && (w == card || card->isAncestorOf(w))) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     const int target = current + (next ? 1 : -1);
     if (current < 0 || target < 0 || target >= m_count)
         return QAbstractScrollArea::focusNextPrevChild(next);

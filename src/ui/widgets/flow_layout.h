@@ -10,7 +10,8 @@
 // Where equal cells go when they flow left to right and wrap onto further rows.
 struct FlowGeometry {
     QSize cell{160, 250};
-    int spacing = 16; // between cells and around them
+    int spacing = 16;       // between cells and around them
+    bool fillWidth = false; // one column whose cells take the whole width (a list of full-width cards)
 
     int columns(int width) const;
     int contentHeight(int count, int width) const;
@@ -33,6 +34,9 @@ public:
     void setFactory(Factory factory);
     // Drops every card and shows `count` entries, built anew as they come into view.
     void setCount(int count);
+    // Shows `count` entries where the first ones stay as they are (a further page appended): the cards built
+    // and the scroll position are kept.
+    void grow(int count);
     int count() const { return m_count; }
     // The card of an entry, or null while it is not built.
     QWidget* card(int index) const { return m_cards.value(index); }

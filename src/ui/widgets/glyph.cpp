@@ -130,9 +130,43 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
     case Glyph::Kind::ChevronRight:
         p.drawPolyline(QPolygonF({QPointF(46, 22), QPointF(88, 64), QPointF(46, 106)}));
         break;
+    case Glyph::Kind::Calendar:
+        p.drawRoundedRect(QRectF(14, 24, 100, 90), 10, 10);
+        p.drawLine(QPointF(14, 52), QPointF(114, 52));
+        p.drawLine(QPointF(40, 12), QPointF(40, 34));
+        p.drawLine(QPointF(88, 12), QPointF(88, 34));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawRect(QRectF(32 + col * 26, 66 + row * 22, 12, 12));
+        break;
+    case Glyph::Kind::VideoCamera:
+        p.drawRoundedRect(QRectF(10, 34, 78, 60), 10, 10);
+        p.drawPolygon(QPolygonF({QPointF(88, 56), QPointF(118, 38), QPointF(118, 90), QPointF(88, 72)}));
+        break;
+    case Glyph::Kind::Circle:
+        p.setPen(QPen(c, 8));
+        p.drawEllipse(QPointF(64, 64), 52, 52);
+        break;
+    case Glyph::Kind::CircleTicked:
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(QPointF(64, 64), 56, 56);
+        p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(38, 66), QPointF(56, 84), QPointF(92, 46)}));
+        break;
+    case Glyph::Kind::Minus:
+        p.drawEllipse(QPointF(64, 64), 50, 50);
+        p.drawLine(QPointF(40, 64), QPointF(88, 64));
+        break;
     case Glyph::Kind::Close:
-        p.drawLine(QPointF(32, 32), QPointF(96, 96));
-        p.drawLine(QPointF(96, 32), QPointF(32, 96));
+        p.drawLine(QPointF(30, 30), QPointF(98, 98));
+        p.drawLine(QPointF(98, 30), QPointF(30, 98));
+        break;
+    case Glyph::Kind::Search:
+        p.drawEllipse(QPointF(54, 54), 36, 36);
+        p.drawLine(QPointF(82, 82), QPointF(114, 114));
         break;
     case Glyph::Kind::DropDown:
         p.setPen(Qt::NoPen);

@@ -25,9 +25,15 @@ enum class Kind {
     List,
     Information,
     Exit,
-    // Form controls.
-    Close,
-    DropDown
+    // Marks of forms and choosers.
+    Calendar,
+    VideoCamera,
+    Circle,       // an empty choice
+    CircleTicked, // a made choice: filled, with a white tick
+    Minus,        // remove an entry
+    Close,        // remove a file or a row
+    Search,
+    DropDown // opens a list of choices
 };
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);

@@ -4,14 +4,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "models/get_purchase_order_preview.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/message_alert.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/glyph.h"
-#include "ui/widgets/pdf_document_view.h"
 #include "utils/app_services.h"
 #include "utils/multipart_upload.h"
 #include "utils/number_format.h"
@@ -33,20 +34,20 @@ PurchaseOrderPreview::PurchaseOrderPreview(const ProjectScope& scope, const QStr
     , m_frame(this, scope.projectName.toUpper() + QStringLiteral(" - PURCHASE ORDER PREVIEW")) {
     QToolButton* zoomIn =
         m_frame.bar()->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 30),
-                                     30, [this] { m_pdf->zoomIn(); });
+                                     30, [this] { m_pdf->setZoomLevel(2); });
     zoomIn->setAccessibleName(tr("Zoom in"));
     zoomIn->setToolTip(tr("Zoom in"));
     m_frame.bar()->addSpacing(20);
     QToolButton* zoomOut =
         m_frame.bar()->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 30),
-                                     30, [this] { m_pdf->zoomOut(); });
+                                     30, [this] { m_pdf->setZoomLevel(0); });
     zoomOut->setAccessibleName(tr("Zoom out"));
     zoomOut->setToolTip(tr("Zoom out"));
     m_frame.bar()->addSpacing(16);
 
-    m_pdf = new PdfDocumentView;
+    m_pdf = new EmbeddedPdfView;
     m_frame.stack()->setContent(m_pdf);
-    connect(m_pdf, &PdfDocumentView::documentSettled, this, [this](bool ok) {
+    connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok) {
             m_frame.stack()->showFailed();
             return;
@@ -73,7 +74,7 @@ PurchaseOrderPreview::PurchaseOrderPreview(const ProjectScope& scope, const QStr
     // Nothing to submit until the service's document has been shown.
     m_submit->setEnabled(false);
     connect(m_submit, &QPushButton::clicked, this, &PurchaseOrderPreview::confirmSubmit);
-    m_frame.addBelowBody(m_submit);
+    static_cast<QVBoxLayout*>(layout())->addWidget(m_submit);
 }
 
 void PurchaseOrderPreview::initState() {
@@ -94,8 +95,11 @@ void PurchaseOrderPreview::wsPurchaseOrderPreview() {
     Fields fields = requestFields();
     fields.append({QStringLiteral("slab_id"), QString()});
     fields.append({QStringLiteral("fluter"), QStringLiteral("1")});
-    Api::fetch<get_purchase_order_preview::ResponseGetPoPreviewHtml>(
-        QStringLiteral("review-po-structure"), fields, this,
+    Api::ActOptions options;
+    // A preview that does not come leaves the progress sign without a word; Back returns to the form.
+    options.onProblem = [](const Api::Problem&) {};
+    Api::act<get_purchase_order_preview::ResponseGetPoPreviewHtml>(
+        this, QStringLiteral("review-po-structure"), fields,
         [this](get_purchase_order_preview::ResponseGetPoPreviewHtml&& r) {
             m_temporaryFileName = r.fileName.value_or(QString());
             // The service's file name may hold any character; it goes into the address encoded.
@@ -103,12 +107,12 @@ void PurchaseOrderPreview::wsPurchaseOrderPreview() {
                        QString::fromLatin1(QUrl::toPercentEncoding(m_temporaryFileName));
             showDocument();
         },
-        [](const Api::Problem&) {}); // the page keeps its progress sign; Back returns to the form
+        options);
 }
 
 void PurchaseOrderPreview::showDocument() {
     m_frame.stack()->showLoading();
-    m_pdf->openUrl(QUrl(m_pdfUrl), services().network);
+    m_pdf->load(services().network, QUrl(m_pdfUrl));
 }
 
 void PurchaseOrderPreview::confirmSubmit() {

@@ -8,7 +8,7 @@
 #include "utils/api_network_call.h"
 #include "utils/project_scope.h"
 
-class PdfDocumentView;
+class EmbeddedPdfView;
 class QPushButton;
 
 // The purchase order as the service draws it from a request, and the request's submit with its documents.
@@ -39,7 +39,7 @@ private:
     QList<get_purchase_order_default_request::SlabDetail> m_chosenSlabs;
     QStringList m_pickedDocuments;
     PageScaffold m_frame;
-    PdfDocumentView* m_pdf;
+    EmbeddedPdfView* m_pdf;
     QPushButton* m_submit;
     QString m_pdfUrl;
     QString m_temporaryFileName;

@@ -25,7 +25,6 @@
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
-#include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/suggestion_field.h"
 #include "ui/widgets/text_entry_dialog.h"
@@ -257,8 +256,8 @@ QString RequestPurchaseOrderView::castingDate() const {
 void RequestPurchaseOrderView::redraw() {
     if (!m_form)
         return;
-    const QString shownDate =
-        m_requirementDate.isValid() ? DateFormat::format(m_requirementDate, QStringLiteral("dd MMM yyyy")) : QString();
+    const std::optional<QDate> shownDate =
+        m_requirementDate.isValid() ? std::optional<QDate>(m_requirementDate) : std::nullopt;
     QHash<QString, RequirementRowCard*> kept;
     for (const POformDataArrayList& row : std::as_const(m_rows)) {
         RequirementRowCard* card = m_cards.value(row.id);
@@ -284,7 +283,7 @@ void RequestPurchaseOrderView::redraw() {
             connect(card, &RequirementRowCard::requirementForEdited, this,
                     [this, id](const QString& text) { typeRequirementFor(id, text); });
             connect(card, &RequirementRowCard::selectSlabTapped, this, [this, id] { openSlabPicker(id); });
-            connect(card, &RequirementRowCard::dateTapped, this, &RequestPurchaseOrderView::openDatePicker);
+            connect(card, &RequirementRowCard::datePicked, this, &RequestPurchaseOrderView::pickDate);
             connect(card, &RequirementRowCard::quantityEdited, this,
                     [this, id](const QString& text) { setQuantity(id, text); });
             connect(card, &RequirementRowCard::unitTapped, this, [this, id] { openUnitPicker(id); });
@@ -352,9 +351,8 @@ void RequestPurchaseOrderView::removeRow(const QString& id) {
 void RequestPurchaseOrderView::openTypePicker(const QString& id) {
     m_typeUnitSearch.clear();
     m_shownTypes = allChoices(m_types.size());
-    auto* picker =
-        new ChoicePickerDialog(QStringLiteral("Select Requirement Type"), QStringLiteral("Search Requirement Type"),
-                               QString(), ChoicePickerDialog::Mark::Dot);
+    auto* picker = new ChoicePickerDialog(QStringLiteral("Select Requirement Type"),
+                                          QStringLiteral("Search Requirement Type"), QString());
     auto* custom = new QPushButton(QStringLiteral("ADD CUSTOM TYPE"));
     custom->setObjectName(QStringLiteral("addCustomTypeButton"));
     custom->setCursor(Qt::PointingHandCursor);
@@ -402,8 +400,8 @@ void RequestPurchaseOrderView::openUnitPicker(const QString& id) {
     if (units.isEmpty())
         return;
     m_shownUnits = allChoices(units.size());
-    auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT UNIT TYPE"), QStringLiteral("Search Unit Type"),
-                                          QString(), ChoicePickerDialog::Mark::Dot);
+    auto* picker =
+        new ChoicePickerDialog(QStringLiteral("SELECT UNIT TYPE"), QStringLiteral("Search Unit Type"), QString());
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this, id](const QString& text) {
         m_typeUnitSearch = text;
         if (const POformDataArrayList* r = rowWithId(id))
@@ -436,8 +434,7 @@ void RequestPurchaseOrderView::pickUnit(const QString& id, int shownRow) {
 }
 
 void RequestPurchaseOrderView::openSlabPicker(const QString& id) {
-    auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch,
-                                          ChoicePickerDialog::Mark::Tick);
+    auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch);
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
         m_slabSearch = text;
         m_shownSlabs = narrowChoices(slabNameList(m_slabs), text, m_shownSlabs);
@@ -515,15 +512,6 @@ void RequestPurchaseOrderView::updateRequirementFor(const QString& text, const Q
     redraw();
 }
 
-void RequestPurchaseOrderView::openDatePicker() {
-    const QDate today = QDate::currentDate();
-    const auto [first, last] = requirementDateRange(today);
-    navigator()->pushDialog(new DatePickerDialog(today, first, last, [self = QPointer(this)](const QDate& date) {
-        if (self)
-            self->pickDate(date);
-    }));
-}
-
 void RequestPurchaseOrderView::pickDate(const QDate& date) {
     m_requirementDate = date;
     const QString casting = castingDate();
@@ -571,11 +559,11 @@ void RequestPurchaseOrderView::fetchGradeDescription() {
 
 void RequestPurchaseOrderView::openCustomTypeDialog(const QString& id) {
     if (m_picker)
-        m_picker->close();
+        m_picker->closeDialog();
     auto* dialog =
         new TextEntryDialog(QStringLiteral("Enter Requirement Type"), QStringLiteral("Enter Requirement Type"),
                             QString(), QStringLiteral("CLOSE"), QStringLiteral("SUBMIT"));
-    connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::close);
+    connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::closeDialog);
     connect(dialog, &TextEntryDialog::secondPressed, this, [this, id, dialog = QPointer(dialog)] {
         if (!dialog)
             return;
@@ -604,7 +592,7 @@ void RequestPurchaseOrderView::submitAddCustomRequirementType(const QString& id,
     Api::act<ResponsePurchaseDefaultOrderRequest>(this, QStringLiteral("set-po-grade"), fields,
                                                   [this, id, name, dialog](ResponsePurchaseDefaultOrderRequest&& r) {
                                                       if (dialog)
-                                                          dialog->close();
+                                                          dialog->closeDialog();
                                                       m_types = std::move(r.finishing_type_list);
                                                       m_shownTypes = allChoices(m_types.size());
                                                       POformDataArrayList* row = rowWithId(id);
@@ -638,14 +626,14 @@ void RequestPurchaseOrderView::_displayTextInputDialog(const QString& id) {
         return;
     }
     const QString typeId = row->grade_id;
-    auto* dialog = new TextEntryDialog(QStringLiteral("Add Custom Unit"), QStringLiteral("Enter custom unit"),
-                                       m_customUnitText, QStringLiteral("CANCEL"), QStringLiteral("ADD UNIT"));
-    dialog->setClosesOnTapOutside(false);
+    auto* dialog =
+        new TextEntryDialog(QStringLiteral("Add Custom Unit"), QStringLiteral("Enter custom unit"), m_customUnitText,
+                            QStringLiteral("CANCEL"), QStringLiteral("ADD UNIT"), {.closesOnOutsideTap = false});
     connect(dialog, &TextEntryDialog::textEdited, this, [this](const QString& text) { m_customUnitText = text; });
-    connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::close);
+    connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::closeDialog);
     connect(dialog, &TextEntryDialog::secondPressed, this, [this, typeId, dialog = QPointer(dialog)] {
         if (dialog)
-            dialog->close();
+            dialog->closeDialog();
         QTimer::singleShot(Timing::scaled(Timing::customUnitCheckMs), this,
                            [this, typeId] { checkCustomUnit(typeId); });
     });

@@ -58,7 +58,6 @@ private:
     void refreshPicker();
     void typeRequirementFor(const QString& id, const QString& text);
     void updateRequirementFor(const QString& text, const QString& id);
-    void openDatePicker();
     void pickDate(const QDate& date);
     void setQuantity(const QString& id, const QString& typed);
     void setUnitPrice(const QString& id, const QString& typed);

@@ -9,8 +9,10 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/views/PurchaseOrder/request_purchase_order_rules.h"
+#include "ui/widgets/chooser_field.h"
+#include "ui/widgets/date_field.h"
 #include "ui/widgets/glyph.h"
-#include "ui/widgets/picker_field.h"
 #include "ui/widgets/suggestion_field.h"
 
 namespace {
@@ -39,6 +41,16 @@ QPushButton* boxButton(const QString& name, const QString& text, QWidget* parent
 void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
         edit->setText(text);
+}
+
+// A read-only field whose drop-down mark, click, Space or Enter opens its list.
+ChooserField* chooser(const QString& name, const QString& label, const QString& hint, QWidget* parent) {
+    auto* field = new ChooserField(hint, parent);
+    field->setObjectName(name);
+    field->setAccessibleName(label);
+    field->setMinimumHeight(38);
+    field->setMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 20));
+    return field;
 }
 
 } // namespace
@@ -93,10 +105,9 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
         ++line;
     };
 
-    m_type = new PickerField(QStringLiteral("Select Requirement Type"), true, this);
-    m_type->setObjectName(QStringLiteral("requirementTypeField"));
-    m_type->setAccessibleName(QStringLiteral("Requirement Type"));
-    connect(m_type, &PickerField::clicked, this, &RequirementRowCard::typeTapped);
+    m_type = chooser(QStringLiteral("requirementTypeField"), QStringLiteral("Requirement Type"),
+                     QStringLiteral("Select Requirement Type"), this);
+    connect(m_type, &ChooserField::tapped, this, &RequirementRowCard::typeTapped);
     addLine(QStringLiteral("Requirement Type"), m_type);
 
     m_description = new SuggestionField(QStringLiteral("Enter Description"), descriptionPauseMs, this);
@@ -120,10 +131,13 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
     forLayout->addWidget(slab);
     addLine(QStringLiteral("Requirement For"), forRow);
 
-    m_date = new PickerField(QString(), false, this);
+    m_date = new DateField(QString(), QStringLiteral("dd MMM yyyy"), this);
     m_date->setObjectName(QStringLiteral("requirementDateField"));
     m_date->setAccessibleName(QStringLiteral("Requirement Date"));
-    connect(m_date, &PickerField::clicked, this, &RequirementRowCard::dateTapped);
+    m_date->setMinimumHeight(38);
+    const QPair<QDate, QDate> offered = requirementDateRange(QDate::currentDate());
+    m_date->setRange(offered.first, offered.second);
+    connect(m_date, &DateField::dateChanged, this, &RequirementRowCard::datePicked);
     addLine(QStringLiteral("Requirement Date"), m_date);
 
     auto* quantityRow = new QWidget(this);
@@ -134,10 +148,9 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
     m_quantity->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(m_quantity, &QLineEdit::textEdited, this, &RequirementRowCard::quantityEdited);
     quantityLayout->addWidget(m_quantity, 1);
-    m_unit = new PickerField(QStringLiteral("Select Unit Type"), true, quantityRow);
-    m_unit->setObjectName(QStringLiteral("unitField"));
-    m_unit->setAccessibleName(QStringLiteral("Unit"));
-    connect(m_unit, &PickerField::clicked, this, &RequirementRowCard::unitTapped);
+    m_unit =
+        chooser(QStringLiteral("unitField"), QStringLiteral("Unit"), QStringLiteral("Select Unit Type"), quantityRow);
+    connect(m_unit, &ChooserField::tapped, this, &RequirementRowCard::unitTapped);
     quantityLayout->addWidget(m_unit, 1);
     QPushButton* customUnit =
         boxButton(QStringLiteral("addCustomUnitButton"), QStringLiteral("ADD CUSTOM UNIT"), quantityRow);
@@ -160,13 +173,14 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
     column->addLayout(lines);
 }
 
-void RequirementRowCard::display(const POformDataArrayList& row, const QString& requirementDate) {
-    m_type->setValue(row.requirementTypeText);
+void RequirementRowCard::display(const POformDataArrayList& row, const std::optional<QDate>& requirementDate) {
+    showText(m_type, row.requirementTypeText);
     m_description->setText(row.description);
     showText(m_requirementFor, row.casting_for);
-    m_date->setValue(requirementDate);
+    if (m_date->date() != requirementDate)
+        m_date->setDate(requirementDate);
     showText(m_quantity, row.quantity);
-    m_unit->setValue(row.unitText);
+    showText(m_unit, row.unitText);
     showText(m_unitPrice, row.unit_price);
     showText(m_total, row.total_amount);
 }

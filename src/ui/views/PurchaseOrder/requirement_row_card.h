@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <optional>
 
 #include "models/get_purchase_order_default_request.h"
 
-class PickerField;
+class ChooserField;
+class DateField;
+class QDate;
 class QLineEdit;
 class SuggestionField;
 
@@ -15,8 +18,8 @@ class RequirementRowCard final : public QFrame {
 public:
     RequirementRowCard(bool first, int descriptionPauseMs, QWidget* parent = nullptr);
 
-    // Shows the row; `requirementDate` is the form's date as shown ("" while none is picked).
-    void display(const POformDataArrayList& row, const QString& requirementDate);
+    // Shows the row and the form's requirement date (none while none is picked).
+    void display(const POformDataArrayList& row, const std::optional<QDate>& requirementDate);
     SuggestionField* descriptionField() const { return m_description; }
 
 signals:
@@ -27,19 +30,19 @@ signals:
     void suggestionPicked(const QString& text);
     void requirementForEdited(const QString& text);
     void selectSlabTapped();
-    void dateTapped();
+    void datePicked(const QDate& date);
     void quantityEdited(const QString& text);
     void unitTapped();
     void addCustomUnitTapped();
     void unitPriceEdited(const QString& text);
 
 private:
-    PickerField* m_type;
+    ChooserField* m_type;
     SuggestionField* m_description;
     QLineEdit* m_requirementFor;
-    PickerField* m_date;
+    DateField* m_date;
     QLineEdit* m_quantity;
-    PickerField* m_unit;
+    ChooserField* m_unit;
     QLineEdit* m_unitPrice;
     QLineEdit* m_total;
 };

@@ -16,15 +16,12 @@
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
+#include "ui/views/workprogess/work_progress_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/glyph.h"
-#include "ui/widgets/lottie_view.h"
-#include "utils/api_network_call.h"
 #include "utils/app_services.h"
-#include "utils/logging.h"
 #include "utils/preferences.h"
-#include "utils/service_config.h"
 
 WorkProgressList::Routes WorkProgressList::defaultRoutes() {
     using R = OnReturn;
@@ -61,16 +58,10 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
     , m_contractorMagicLink(contractorMagicLink)
     , m_vendMagicLink(vendMagicLink)
     , m_consultantMagicLink(consultantMagicLink)
-    , m_routes(defaultRoutes()) {
+    , m_routes(defaultRoutes())
+    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("workProgressList"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#workProgressList { background: white; }"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    m_bar = new AppBar(AppBar::projectTitle(scope.projectName, scope.towerName), true, this);
-    m_overview = new QPushButton(QStringLiteral("Overview"), m_bar);
+    m_overview = new QPushButton(QStringLiteral("Overview"));
     m_overview->setObjectName(QStringLiteral("overviewButton"));
     m_overview->setCursor(Qt::PointingHandCursor);
     m_overview->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid"
@@ -81,55 +72,31 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
             if (QWidget* page = m_routes.overview(m_scope))
                 navigator()->push(page);
     });
-    m_bar->addAction(m_overview);
-    m_bar->addSpacing(16);
-    column->addWidget(m_bar);
+    m_frame.bar()->addAction(m_overview);
+    m_frame.bar()->addSpacing(16);
 
-    m_body = new QStackedWidget(this);
-    auto* waiting = new QWidget(m_body);
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"), waiting);
-    animation->setObjectName(QStringLiteral("loadingAnimation"));
-    animation->setFixedSize(120, 64);
-    waitingLayout->addWidget(animation, 0, Qt::AlignCenter);
-    m_body->addWidget(waiting);
-
-    auto* content = new QWidget(m_body);
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    auto* header = new QWidget(content);
-    header->setFixedHeight(40);
-    auto* headerGrid = new QGridLayout(header);
-    headerGrid->setContentsMargins(0, 0, 12, 0);
-    headerGrid->addWidget(new AppText(QStringLiteral("WORK PROGRESS"), 17, Qt::black, Qt::AlignCenter, QFont::Bold), 0,
-                          0);
-    auto* team = new QToolButton(header);
+    auto* team = new QToolButton;
     team->setObjectName(QStringLiteral("teamButton"));
     team->setIcon(Glyph::icon(Glyph::Kind::People, Qt::black, 28));
     team->setIconSize({28, 28});
     team->setAutoRaise(true);
     team->setCursor(Qt::PointingHandCursor);
     team->setToolTip(tr("Project team"));
+    team->setAccessibleName(tr("Project team"));
     connect(team, &QToolButton::clicked, this, [this] {
         ProjectScope s = m_scope;
         s.origin.clear();
         navigator()->push(new TeamListView(s));
     });
-    headerGrid->addWidget(team, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    contentLayout->addWidget(header);
-    auto* line = new QFrame(content);
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #cccccc; border: none;"));
-    contentLayout->addWidget(line);
+    m_frame.setHeading(QStringLiteral("WORK PROGRESS"), team);
+    m_frame.setHeadingVisible(false); // shown with the tiles
 
-    m_flow = new FlowView(content);
+    m_flow = new FlowView;
     // A 180 x 230 tile with 18 free on every side.
     m_flow->setGeometrySpec(FlowGeometry{QSize(216, 266), 0});
     m_flow->setFactory([this](int index, QWidget* parent) { return makeCell(index, parent); });
-    contentLayout->addWidget(m_flow, 1);
-    m_body->addWidget(content);
-    column->addWidget(m_body, 1);
+    m_frame.stack()->setContent(m_flow);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &WorkProgressList::fetchProjectWorkProgressList);
 }
 
 void WorkProgressList::initState() {
@@ -137,40 +104,25 @@ void WorkProgressList::initState() {
 }
 
 void WorkProgressList::fetchProjectWorkProgressList() {
-    update();
-    const QString mobileNo = services().preferences.stringOr(PrefKey::mobileNo);
-    if (mobileNo.isEmpty())
-        return;
-    const Fields fields{{QStringLiteral("user_id"), mobileNo},
-                        {QStringLiteral("project_id"), m_scope.projectId},
-                        {QStringLiteral("towar_id"), m_scope.towarId}};
-    const int generation = ++m_generation;
-    services().network.request<ProjectManagement>(
-        ServiceConfig::operationUrl(QStringLiteral("project-management-web")), fields, this, &ProjectManagementFromJson,
-        [this, generation](const ApiReply<ProjectManagement>& reply) {
-            if (generation != m_generation)
-                return; // a later fetch has been asked for; its reply counts
-            const ProjectManagement* r = reply.ok();
-            if (!r || !r->Response || r->Response->error_code != QLatin1String("0")) {
-                qCDebug(lcNetwork) << "project home not loaded" << reply.status << reply.error;
-                return;
-            }
-            const bool first = !m_reply;
-            m_reply = *r->Response;
+    Api::fetch<ProjectManagementResponse>(
+        QStringLiteral("project-management-web"), scopeFields(m_scope), this, m_latest,
+        [this](ProjectManagementResponse&& r) {
+            m_reply = std::move(r);
             redraw();
-            if (first)
-                Startup::ready(this);
+        },
+        [this](const Api::Problem&) {
+            // A reload that fails keeps the tiles shown; a first load offers to try again.
+            if (!m_reply)
+                m_frame.stack()->showFailed();
         });
 }
 
 void WorkProgressList::redraw() {
     m_overview->setVisible(m_reply->project_over_view == QLatin1String("1"));
-    m_active.clear();
-    for (const ProjectStructure& entry : m_reply->project_structure)
-        if (entry.is_active == QLatin1String("1"))
-            m_active << entry;
-    m_body->setCurrentIndex(1);
+    m_active = WorkProgressRules::activeEntries(*m_reply);
+    m_frame.setHeadingVisible(true);
     m_flow->setCount(static_cast<int>(m_active.size()));
+    m_frame.stack()->showContent();
 }
 
 QWidget* WorkProgressList::makeCell(int index, QWidget* parent) {
@@ -197,35 +149,32 @@ QList<GridList*> WorkProgressList::tiles() const {
 
 void WorkProgressList::runTile(const ProjectStructure& entry) {
     const QString title = entry.title.value_or(QString());
-    const bool setupDone = entry.is_setup_done == QLatin1String("1");
-    for (const TileRow& row : std::as_const(m_routes.tiles)) {
-        if (row.title != title || (row.needsSetup && !setupDone))
-            continue;
-        if (!row.open)
-            return; // the module's screens come with its own work
-        const bool schedule = row.onReturn == OnReturn::ClearScheduleAndReload;
-        if (schedule) {
-            services().homeProvider.clearData();
-            services().fetchApiProvider.clearOpenItems();
-        }
-        if (row.writesFlag)
-            RequestPurchaseOrderNavigate();
-        QWidget* page =
-            row.open(TileContext{m_scope, m_contractorMagicLink, m_vendMagicLink, m_consultantMagicLink, entry});
-        if (!page)
-            return;
-        const OnReturn onReturn = row.onReturn;
-        navigator()->push(page, [self = QPointer<WorkProgressList>(this), onReturn](const QVariant&) {
-            if (!self || onReturn == OnReturn::Nothing)
-                return;
-            if (onReturn == OnReturn::ClearScheduleAndReload) {
-                self->services().fetchApiProvider.clearTimelineAndOpenItems();
-            }
-            self->fetchProjectWorkProgressList();
-        });
+    const int at = WorkProgressRules::matchTile(m_routes.tiles, title, WorkProgressRules::setupDone(entry));
+    if (at < 0) {
+        navigator()->pushDialog(new SetupDialog(title));
         return;
     }
-    navigator()->pushDialog(new SetupDialog(title));
+    const TileRow& row = m_routes.tiles.at(at);
+    if (!row.open)
+        return; // the module's screens come with its own work
+    if (row.onReturn == OnReturn::ClearScheduleAndReload) {
+        services().homeProvider.clearData();
+        services().fetchApiProvider.clearOpenItems();
+    }
+    if (row.writesFlag)
+        RequestPurchaseOrderNavigate();
+    QWidget* page =
+        row.open(TileContext{m_scope, m_contractorMagicLink, m_vendMagicLink, m_consultantMagicLink, entry});
+    if (!page)
+        return;
+    const OnReturn onReturn = row.onReturn;
+    navigator()->push(page, [self = QPointer<WorkProgressList>(this), onReturn](const QVariant&) {
+        if (!self || onReturn == OnReturn::Nothing)
+            return;
+        if (onReturn == OnReturn::ClearScheduleAndReload)
+            self->services().fetchApiProvider.clearTimelineAndOpenItems();
+        self->fetchProjectWorkProgressList();
+    });
 }
 
 void WorkProgressList::openIssues(const ProjectStructure& entry) {

@@ -6,13 +6,13 @@
 
 #include "models/get_project_management.h"
 #include "ui/navigation/screen.h"
+#include "ui/shared/api.h"
+#include "ui/shared/page_scaffold.h"
 #include "utils/project_scope.h"
 
-class AppBar;
 class FlowView;
 class GridList;
 class QPushButton;
-class QStackedWidget;
 
 // The project home: one tile per active module of the project and tower.
 class WorkProgressList final : public Screen {
@@ -74,11 +74,10 @@ private:
     QString m_vendMagicLink;
     QString m_consultantMagicLink;
     Routes m_routes;
+    PageScaffold m_frame;
+    Api::Latest m_latest;
     std::optional<ProjectManagementResponse> m_reply;
     QList<ProjectStructure> m_active;
-    int m_generation = 0;
-    AppBar* m_bar;
     QPushButton* m_overview;
-    QStackedWidget* m_body;
     FlowView* m_flow;
 };

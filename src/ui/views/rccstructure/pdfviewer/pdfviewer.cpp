@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/glyph.h"
-#include "ui/widgets/pdf_document_view.h"
 #include "utils/app_services.h"
 #include "utils/logging.h"
 #include "utils/url_launcher.h"
@@ -25,19 +25,22 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
 
     auto* bar = new AppBar(title, true, this);
     bar->addIconAction(QStringLiteral("downloadButton"), Glyph::icon(Glyph::Kind::Download, Qt::white, 26), 26,
-                       [this] { _launchURL(); });
+                       [this] { _launchURL(); })
+        ->setAccessibleName(tr("Download"));
     bar->addSpacing(30);
     bar->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 35), 35,
-                       [this] { zoomIn(); });
+                       [this] { zoomIn(); })
+        ->setAccessibleName(tr("Zoom in"));
     bar->addSpacing(30);
     bar->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 35), 35,
-                       [this] { zoomOut(); });
+                       [this] { zoomOut(); })
+        ->setAccessibleName(tr("Zoom out"));
     bar->addSpacing(50);
     column->addWidget(bar);
 
-    m_body = new PdfDocumentView(this);
+    m_body = new EmbeddedPdfView(this);
     column->addWidget(m_body, 1);
-    connect(m_body, &PdfDocumentView::documentSettled, this, [this](bool ok) {
+    connect(m_body, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (ok)
             Startup::ready(this);
         emit documentSettled(ok);
@@ -46,25 +49,13 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
 
 void PdfViewer::initState() {
     if (m_local)
-        m_body->openFile(m_path); // a picked file: read from disk, no network involved
+        m_body->loadFile(m_path); // a picked file: read from disk, no network involved
     else
-        m_body->openUrl(QUrl(m_address), services().network);
+        m_body->load(services().network, QUrl(m_address));
 }
 
 double PdfViewer::zoomLevel() const {
     return m_body->zoomLevel();
-}
-
-void PdfViewer::setZoomLevel(double level) {
-    m_body->setZoomLevel(level);
-}
-
-void PdfViewer::zoomIn() {
-    m_body->zoomIn();
-}
-
-void PdfViewer::zoomOut() {
-    m_body->zoomOut();
 }
 
 QPdfDocument* PdfViewer::document() const {
@@ -73,6 +64,19 @@ QPdfDocument* PdfViewer::document() const {
 
 QPdfView* PdfViewer::view() const {
     return m_body->view();
+}
+
+void PdfViewer::setZoomLevel(double level) {
+    m_body->setZoomLevel(level);
+}
+
+void PdfViewer::zoomIn() {
+    if (zoomLevel() != 2.0)
+        setZoomLevel(2.0);
+}
+
+void PdfViewer::zoomOut() {
+    setZoomLevel(0.0); // kept at 1: the fitted page
 }
 
 void PdfViewer::_launchURL() {

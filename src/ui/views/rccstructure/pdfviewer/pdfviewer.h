@@ -4,7 +4,7 @@
 
 #include "ui/navigation/screen.h"
 
-class PdfDocumentView;
+class EmbeddedPdfView;
 class QPdfDocument;
 class QPdfView;
 
@@ -38,5 +38,5 @@ private:
     QString m_address;
     bool m_local;
     QString m_path;
-    PdfDocumentView* m_body;
+    EmbeddedPdfView* m_body;
 };

@@ -1,4 +1,4 @@
-#include "ui/widgets/pdf_document_view.h"
+#include "ui/widgets/embedded_pdf_view.h"
 
 #include <QBuffer>
 #include <QPdfDocument>
@@ -8,15 +8,14 @@
 
 #include "utils/api_network_call.h"
 
-PdfDocumentView::PdfDocumentView(QWidget* parent)
+EmbeddedPdfView::EmbeddedPdfView(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("pdfDocumentView"));
+    setObjectName(QStringLiteral("embeddedPdfView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_document = new QPdfDocument(this);
     m_view = new QPdfView(this);
     m_view->setObjectName(QStringLiteral("pdfView"));
-    m_view->setAccessibleName(tr("Document"));
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_view->setDocument(m_document);
@@ -27,30 +26,24 @@ PdfDocumentView::PdfDocumentView(QWidget* parent)
     });
 }
 
-void PdfDocumentView::reset() {
-    ++m_generation;
+void EmbeddedPdfView::begin() {
+    ++m_load;
     m_settled = false;
     m_document->close();
     delete m_buffer;
     m_buffer = nullptr;
 }
 
-void PdfDocumentView::openFile(const QString& path) {
-    reset();
-    if (m_document->load(path) != QPdfDocument::Error::None)
-        settle();
-}
-
-void PdfDocumentView::openUrl(const QUrl& url, NetworkHandler& network) {
-    reset();
+void EmbeddedPdfView::load(NetworkHandler& network, const QUrl& url) {
+    begin();
     if (!url.isValid() || url.scheme().isEmpty()) {
         settle();
         return;
     }
-    const int generation = m_generation;
-    network.get(url, this, [this, generation](const HttpResponse& r) {
-        if (generation != m_generation)
-            return; // another document was opened meanwhile
+    const int load = m_load;
+    network.get(url, this, [this, load](const HttpResponse& r) {
+        if (load != m_load)
+            return; // a later load has taken over
         if (r.status == 200 && !r.bytes.isEmpty())
             loadBytes(r.bytes);
         else
@@ -58,7 +51,13 @@ void PdfDocumentView::openUrl(const QUrl& url, NetworkHandler& network) {
     });
 }
 
-void PdfDocumentView::loadBytes(const QByteArray& bytes) {
+void EmbeddedPdfView::loadFile(const QString& path) {
+    begin();
+    if (m_document->load(path) != QPdfDocument::Error::None)
+        settle();
+}
+
+void EmbeddedPdfView::loadBytes(const QByteArray& bytes) {
     // The document reads from the buffer for as long as it is shown.
     m_buffer = new QBuffer(this);
     m_buffer->setData(bytes);
@@ -68,21 +67,19 @@ void PdfDocumentView::loadBytes(const QByteArray& bytes) {
         settle();
 }
 
-bool PdfDocumentView::isLoaded() const {
-    return m_settled && m_document->status() == QPdfDocument::Status::Ready;
-}
-
-void PdfDocumentView::settle() {
+void EmbeddedPdfView::settle() {
     if (m_settled)
         return;
     m_settled = true;
     const bool ok = m_document->status() == QPdfDocument::Status::Ready;
     if (!ok)
-        m_document->close(); // the view stays empty
-    emit documentSettled(ok);
+        m_document->close(); // the body stays empty
+    emit settled(ok);
+    if (ok)
+        emit loaded();
 }
 
-double PdfDocumentView::fittedFactor() const {
+double EmbeddedPdfView::fittedFactor() const {
     qreal widest = 0;
     for (int i = 0; i < m_document->pageCount(); ++i)
         widest = std::max(widest, m_document->pagePointSize(i).width());
@@ -94,7 +91,7 @@ double PdfDocumentView::fittedFactor() const {
     return std::max<qreal>(0.01, available / (widest * pointsToPixels));
 }
 
-void PdfDocumentView::setZoomLevel(double level) {
+void EmbeddedPdfView::setZoomLevel(double level) {
     m_zoomLevel = std::clamp(level, 1.0, 3.0);
     if (m_zoomLevel == 1.0) {
         m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
@@ -102,13 +99,4 @@ void PdfDocumentView::setZoomLevel(double level) {
     }
     m_view->setZoomMode(QPdfView::ZoomMode::Custom);
     m_view->setZoomFactor(m_zoomLevel * fittedFactor());
-}
-
-void PdfDocumentView::zoomIn() {
-    if (m_zoomLevel != 2.0)
-        setZoomLevel(2.0);
-}
-
-void PdfDocumentView::zoomOut() {
-    setZoomLevel(0.0); // kept at 1: the fitted page
 }

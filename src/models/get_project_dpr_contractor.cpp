@@ -1,0 +1,5 @@
+#include "models/get_project_dpr_contractor.h"
+
+GetProjectDprContractor getProjectDprContractorFromJson(const QByteArray& body) {
+    return parseBody<GetProjectDprContractor>(body);
+}

@@ -1,0 +1,43 @@
+#include "ui/widgets/choice_list.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "ui/shared/float_text_input_field.h"
+#include "ui/widgets/glyph.h"
+
+ChoiceList::ChoiceList(QWidget* parent)
+    : QListView(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit toggled(index.row()); });
+}
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (currentIndex().isValid())
+            emit toggled(currentIndex().row());
+        event->accept();
+        return;
+    default:
+        QListView::keyPressEvent(event);
+    }
+}
+
+void ChoiceList::paintMark(QPainter* painter, const QRect& rect, bool ticked) {
+    painter->drawPixmap(rect, ticked ? Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2e, 0x7d, 0x32), rect.width())
+                                     : Glyph::pixmap(Glyph::Kind::Circle, Qt::gray, rect.width()));
+}
+
+FloatTextInputField* ChoiceList::searchField(const QString& objectName, const QString& text) {
+    auto* field = new FloatTextInputField(text, tr("Search by Name"), tr("Search by Name"));
+    field->setObjectName(objectName);
+    field->lineEdit()->setAccessibleName(tr("Search by Name"));
+    field->lineEdit()->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
+    return field;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QListView>
+
+class FloatTextInputField;
+class QPainter;
+
+// A list whose rows each stand for a choice: a click, Space, Return or Enter on a row toggles it.
+class ChoiceList final : public QListView {
+    Q_OBJECT
+public:
+    explicit ChoiceList(QWidget* parent = nullptr);
+
+    // The round mark of a choice: green and ticked, or an empty grey circle.
+    static void paintMark(QPainter* painter, const QRect& rect, bool ticked);
+    // The "Search by Name" field above such a list, holding `text`.
+    static FloatTextInputField* searchField(const QString& objectName, const QString& text);
+
+signals:
+    void toggled(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,105 @@
+#include "ui/widgets/plain_dialog.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/buttons.h"
+
+PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
+    : Screen(parent)
+    , m_title(title)
+    , m_options(options) {
+    setObjectName(QStringLiteral("plainDialog"));
+    setProperty(Navigator::refusesBackProperty, !options.closesOnOutsideTap);
+    auto* outer = new QVBoxLayout(this);
+    m_card = new QWidget(this);
+    m_card->setObjectName(QStringLiteral("plainDialogCard"));
+    m_card->setAttribute(Qt::WA_StyledBackground);
+    m_card->setStyleSheet(QStringLiteral("#plainDialogCard { background: white; border-radius: 8px; }"));
+    m_card->setMinimumWidth(340);
+    m_column = new QVBoxLayout(m_card);
+    m_column->setContentsMargins(0, 0, 0, 18);
+    m_column->setSpacing(14);
+    if (options.titleBar) {
+        auto* bar = new AppText(title, 17, Qt::white, Qt::AlignCenter, QFont::DemiBold);
+        bar->setObjectName(QStringLiteral("dialogTitle"));
+        bar->setAttribute(Qt::WA_StyledBackground);
+        bar->setStyleSheet(QStringLiteral("background: black; border-top-left-radius: 8px; "
+                                          "border-top-right-radius: 8px; padding: 12px;"));
+        m_column->addWidget(bar);
+    } else {
+        auto* text = new AppText(title, 16, Qt::black, Qt::AlignHCenter, QFont::Bold);
+        text->setObjectName(QStringLiteral("dialogTitle"));
+        text->setWordWrap(true);
+        text->setContentsMargins(24, 20, 24, 0);
+        m_column->addWidget(text);
+    }
+    m_buttons = new QHBoxLayout;
+    m_buttons->setContentsMargins(24, 0, 24, 0);
+    m_buttons->setSpacing(16);
+    m_buttons->addStretch(1);
+    m_buttons->addStretch(1);
+    m_column->addLayout(m_buttons);
+    outer->addStretch(1);
+    outer->addWidget(m_card, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+}
+
+void PlainDialog::setContent(QWidget* content) {
+    delete m_content;
+    m_content = content;
+    if (content)
+        m_column->insertWidget(1, content);
+}
+
+QPushButton* PlainDialog::addButton(const QString& text, std::function<void()> action) {
+    auto* b = new AlertButton(text, std::move(action), m_card);
+    b->setObjectName(QStringLiteral("dialogButton"));
+    b->setAutoDefault(true);
+    if (m_options.buttonWidth > 0)
+        b->setFixedWidth(m_options.buttonWidth);
+    m_buttons->insertWidget(m_buttons->count() - 1, b);
+    return b;
+}
+
+void PlainDialog::closeDialog() {
+    if (Navigator* nav = navigator())
+        nav->remove(this);
+}
+
+void PlainDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 138));
+}
+
+void PlainDialog::mousePressEvent(QMouseEvent* event) {
+    if (m_options.closesOnOutsideTap && !m_card->geometry().contains(event->position().toPoint())) {
+        closeDialog();
+        return;
+    }
+    Screen::mousePressEvent(event);
+}
+
+PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<AlertAction>& actions,
+                             PlainDialog::Options options) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return nullptr;
+    auto* dialog = new PlainDialog(message, options);
+    QPushButton* last = nullptr;
+    for (const AlertAction& a : actions) {
+        last = dialog->addButton(a.text, [dialog, action = a.action] {
+            dialog->closeDialog();
+            if (action)
+                action();
+        });
+    }
+    if (last)
+        dialog->setFocusProxy(last);
+    nav->pushDialog(dialog);
+    return dialog;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "ui/navigation/screen.h"
+#include "ui/shared/message_alert.h"
+
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
+// A plain modal dialog drawn over the page: a bold centred title (or a black title bar), optional content and
+// black buttons side by side at the bottom. Unlike the message alert it has no logo and no fade.
+class PlainDialog : public Screen {
+    Q_OBJECT
+public:
+    struct Options {
+        bool closesOnOutsideTap = true; // also lets Escape close it
+        bool titleBar = false;          // the title in white on a black bar
+        int buttonWidth = 0;            // the buttons' width, 0 for their own
+    };
+    PlainDialog(const QString& title, Options options, QWidget* parent = nullptr);
+    explicit PlainDialog(const QString& title, QWidget* parent = nullptr)
+        : PlainDialog(title, Options{}, parent) {}
+
+    QString title() const { return m_title; }
+    // Content between the title and the buttons (owned by the dialog).
+    void setContent(QWidget* content);
+    // A button at the bottom, after the ones added before; its action decides whether the dialog closes.
+    QPushButton* addButton(const QString& text, std::function<void()> action);
+    // Takes this dialog off the navigator.
+    void closeDialog();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QString m_title;
+    Options m_options;
+    QWidget* m_card;
+    QVBoxLayout* m_column;
+    QHBoxLayout* m_buttons;
+    QWidget* m_content = nullptr;
+};
+
+// Shows a plain dialog whose title is `message`; each button closes it, then runs its action.
+PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<AlertAction>& actions,
+                             PlainDialog::Options options = {});
