@@ -6,6 +6,7 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "models/webforceupdatepopup.h"
 #include "sidemenuscreen/sidemenuscreen.h"
@@ -184,18 +185,25 @@ void MyApp::checkLogin() {
     Startup::milestone("root", QString::fromLatin1(wanted->metaObject()->className()));
 }
 
-std::optional<int> MyApp::getExtendedVersionNumber(const QString& version) {
+std::optional<qint64> MyApp::getExtendedVersionNumber(const QString& version) {
     const QStringList parts = version.trimmed().split(u'.');
     if (parts.size() < 3)
         return std::nullopt;
-    int values[3] = {};
+    constexpr qint64 weights[3] = {100000, 1000, 1};
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    qint64 total = 0;
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
-        values[i] = parts[i].toInt(&ok);
-        if (!ok)
+        const qint64 part = parts[i].toLongLong(&ok);
+        // A part whose share does not fit in 64 bits makes the text no version.
+        if (!ok || part > max / weights[i] || part < -(max / weights[i]))
             return std::nullopt;
+        const qint64 share = part * weights[i];
+        if ((share > 0 && total > max - share) || (share < 0 && total < -max - share))
+            return std::nullopt;
+        total += share;
     }
-    return values[0] * 100000 + values[1] * 1000 + values[2];
+    return total;
 }
 
 QRect MyApp::windowFrameFor(const QRect& workArea) {

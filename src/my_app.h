@@ -28,8 +28,9 @@ public:
     void checkLogin();
     void callback();
 
-    // a.b.c as a * 100000 + b * 1000 + c; nullopt when the text is not three whole numbers.
-    static std::optional<int> getExtendedVersionNumber(const QString& version);
+    // a.b.c as a * 100000 + b * 1000 + c; nullopt when the text is not three whole numbers or the sum does
+    // not fit in 64 bits.
+    static std::optional<qint64> getExtendedVersionNumber(const QString& version);
     // The first frame for a work area: centred, a third down, 1000 x 650.
     static QRect windowFrameFor(const QRect& workArea);
     static void registerRoutes(Navigator& navigator);

@@ -1,5 +1,5 @@
 #include "models/get_cms_details.h"
 
-GetCmsDetails getCmsDetailsFromJson(const QString& body) {
+GetCmsDetails getCmsDetailsFromJson(const QByteArray& body) {
     return parseBody<GetCmsDetails>(body);
 }

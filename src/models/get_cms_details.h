@@ -47,4 +47,4 @@ using get_cms_details::CmsDetail;
 using get_cms_details::GetCmsDetails;
 using get_cms_details::ResponseGetCmsDetails;
 
-GetCmsDetails getCmsDetailsFromJson(const QString& body);
+GetCmsDetails getCmsDetailsFromJson(const QByteArray& body);

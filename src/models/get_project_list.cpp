@@ -1,5 +1,5 @@
 #include "models/get_project_list.h"
 
-getprojectlist getprojectlistFromJson(const QString& body) {
+getprojectlist getprojectlistFromJson(const QByteArray& body) {
     return parseBody<getprojectlist>(body);
 }

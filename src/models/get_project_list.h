@@ -99,4 +99,4 @@ struct getprojectlist {
 using get_project_list::getprojectlist;
 using get_project_list::getprojectlistResponse;
 
-getprojectlist getprojectlistFromJson(const QString& body);
+getprojectlist getprojectlistFromJson(const QByteArray& body);

@@ -1,5 +1,5 @@
 #include "models/get_project_management.h"
 
-ProjectManagement ProjectManagementFromJson(const QString& body) {
+ProjectManagement ProjectManagementFromJson(const QByteArray& body) {
     return parseBody<ProjectManagement>(body);
 }

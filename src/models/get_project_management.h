@@ -95,7 +95,7 @@ struct SlabIssueDetails {
         f.text("report_to", report_to);
         f.text("issue_resolve_btn", issue_resolve_btn);
         f.text("resolved_date", resolved_date);
-        f.requiredTextList("image", image);
+        f.requiredTextList("image", image, ListRule::NullFails);
         f.text("image_path", image_path);
     }
 };
@@ -128,4 +128,4 @@ using get_project_management::ProjectManagement;
 using get_project_management::ProjectManagementResponse;
 using get_project_management::ProjectStructure;
 
-ProjectManagement ProjectManagementFromJson(const QString& body);
+ProjectManagement ProjectManagementFromJson(const QByteArray& body);

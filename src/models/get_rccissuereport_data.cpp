@@ -1,5 +1,5 @@
 #include "models/get_rccissuereport_data.h"
 
-RccIssueReportsData rccIssueReportsDataFromJson(const QString& body) {
+RccIssueReportsData rccIssueReportsDataFromJson(const QByteArray& body) {
     return parseBody<RccIssueReportsData>(body);
 }

@@ -45,7 +45,7 @@ struct SlabIssueReport {
         f.text("empname", empname);
         f.text("issue_resolve_btn", issue_resolve_btn);
         f.text("resolved_date", resolved_date);
-        f.requiredTextList("image", image);
+        f.requiredTextList("image", image, ListRule::NullFails);
         f.textList("slab_vedio", slab_vedio);
         f.text("image_path", image_path);
     }
@@ -62,7 +62,7 @@ struct RccIssueReportsDataResponse {
     template <class Io> void io(Io& f) {
         f.requiredText("error_code", error_code);
         f.requiredText("msg", msg);
-        f.requiredList("slab_issue_report", slab_issue_report);
+        f.requiredList("slab_issue_report", slab_issue_report, ListRule::NullFails);
     }
 };
 
@@ -78,4 +78,4 @@ using get_rccissuereport_data::RccIssueReportsDataResponse;
 using get_rccissuereport_data::SlabIssueList;
 using get_rccissuereport_data::SlabIssueReport;
 
-RccIssueReportsData rccIssueReportsDataFromJson(const QString& body);
+RccIssueReportsData rccIssueReportsDataFromJson(const QByteArray& body);

@@ -19,7 +19,7 @@ struct TemaDetail {
         f.text("company_id", company_id);
         f.text("compay_name", compay_name);
         f.text("type_name", type_name);
-        f.requiredList("member_details", member_details);
+        f.requiredList("member_details", member_details, ListRule::NullFails | ListRule::SkipNullEntries);
     }
 };
 
@@ -30,7 +30,7 @@ struct ResponseGetTeamList {
     template <class Io> void io(Io& f) {
         f.text("error_code", error_code);
         f.text("msg", msg);
-        f.requiredList("Tema_Details", Tema_Details);
+        f.requiredList("Tema_Details", Tema_Details, ListRule::NullFails | ListRule::SkipNullEntries);
     }
 };
 
@@ -46,5 +46,4 @@ using get_team_list::MemberDetail;
 using get_team_list::ResponseGetTeamList;
 using get_team_list::TemaDetail;
 
-// Null entries of the company and member lists carry nothing to show and are dropped.
-GetTeamList getTeamListFromJson(const QString& body);
+GetTeamList getTeamListFromJson(const QByteArray& body);

@@ -1,5 +1,5 @@
 #include "models/login_model.h"
 
-LoginOtpRequest loginModelFromJson(const QString& body) {
+LoginOtpRequest loginModelFromJson(const QByteArray& body) {
     return parseBody<LoginOtpRequest>(body);
 }

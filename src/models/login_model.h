@@ -31,4 +31,4 @@ struct LoginOtpRequest {
 
 using login_model::LoginOtpRequest;
 
-LoginOtpRequest loginModelFromJson(const QString& body);
+LoginOtpRequest loginModelFromJson(const QByteArray& body);

@@ -1,5 +1,5 @@
 #include "models/message_success.h"
 
-MessageSuccess messageSuccessFromJson(const QString& body) {
+MessageSuccess messageSuccessFromJson(const QByteArray& body) {
     return parseBody<MessageSuccess>(body);
 }

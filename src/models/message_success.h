@@ -23,4 +23,4 @@ struct MessageSuccess {
 using message_success::MessageSuccess;
 using message_success::ResponseMessageSuccess;
 
-MessageSuccess messageSuccessFromJson(const QString& body);
+MessageSuccess messageSuccessFromJson(const QByteArray& body);

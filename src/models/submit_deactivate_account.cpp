@@ -1,5 +1,5 @@
 #include "models/submit_deactivate_account.h"
 
-SubmitDeactivateAccount submitDeactivateAccountFromJson(const QString& body) {
+SubmitDeactivateAccount submitDeactivateAccountFromJson(const QByteArray& body) {
     return parseBody<SubmitDeactivateAccount>(body);
 }

@@ -29,4 +29,4 @@ struct SubmitDeactivateAccount {
 using submit_deactivate_account::ResponseSubmitDeactivateAccount;
 using submit_deactivate_account::SubmitDeactivateAccount;
 
-SubmitDeactivateAccount submitDeactivateAccountFromJson(const QString& body);
+SubmitDeactivateAccount submitDeactivateAccountFromJson(const QByteArray& body);

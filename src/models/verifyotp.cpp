@@ -1,5 +1,5 @@
 #include "models/verifyotp.h"
 
-verifyotp::verifyotp verifyotpFromJson(const QString& body) {
+verifyotp::verifyotp verifyotpFromJson(const QByteArray& body) {
     return parseBody<verifyotp::verifyotp>(body);
 }

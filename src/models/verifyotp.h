@@ -50,4 +50,4 @@ struct verifyotp {
 
 } // namespace verifyotp
 
-verifyotp::verifyotp verifyotpFromJson(const QString& body);
+verifyotp::verifyotp verifyotpFromJson(const QByteArray& body);

@@ -1,5 +1,5 @@
 #include "models/webforceupdatepopup.h"
 
-Webforceupdatepopup webforceupdatepopupFromJson(const QString& body) {
+Webforceupdatepopup webforceupdatepopupFromJson(const QByteArray& body) {
     return parseBody<Webforceupdatepopup>(body);
 }

@@ -41,4 +41,4 @@ struct Webforceupdatepopup {
 using webforceupdatepopup::ResponseWebforceupdatepopup;
 using webforceupdatepopup::Webforceupdatepopup;
 
-Webforceupdatepopup webforceupdatepopupFromJson(const QString& body);
+Webforceupdatepopup webforceupdatepopupFromJson(const QByteArray& body);

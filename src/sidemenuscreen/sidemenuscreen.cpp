@@ -1,7 +1,6 @@
 #include "sidemenuscreen/sidemenuscreen.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -18,6 +17,7 @@
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/side_menu.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/app_services.h"
 #include "utils/preferences.h"
 
@@ -57,25 +57,6 @@ ProjectScope allProjects() {
     return {QString(), QString(), QStringLiteral("ALL PROJECT"), QStringLiteral("SideMenu"), QString()};
 }
 
-// The menu header; a click anywhere on it opens the profile.
-class MenuHeader final : public QWidget {
-public:
-    MenuHeader(std::function<void()> onTap, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_onTap(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onTap();
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
-
 } // namespace
 
 SideMenuScreen::SideMenuScreen(QWidget* parent)
@@ -83,8 +64,8 @@ SideMenuScreen::SideMenuScreen(QWidget* parent)
     , m_menu(new SideMenu(this))
     , m_pageArea(new QVBoxLayout) {
     setObjectName(QStringLiteral("sideMenuScreen"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#sideMenuScreen { background: white; }"));
+    // The white of the palette: a style sheet here would style every page of the shell through it.
+    setAutoFillBackground(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -159,8 +140,12 @@ void SideMenuScreen::rebuildMenu() {
 }
 
 QWidget* SideMenuScreen::_topView() {
-    auto* header = new MenuHeader([this] { showPage(Page::Profile); });
+    // A tap anywhere on the header opens the profile.
+    auto* header = new TapCard;
     header->setObjectName(QStringLiteral("menuHeader"));
+    header->setAccessibleName(tr("My profile"));
+    header->setRadius(0);
+    connect(header, &TapCard::tapped, this, [this] { showPage(Page::Profile); });
     auto* column = new QVBoxLayout(header);
     column->setContentsMargins(0, 25, 0, 10);
     column->setSpacing(0);

@@ -72,14 +72,14 @@ public:
 
     // Posts and parses with `parse`; a ParseError never escapes, it becomes a Failed reply.
     template <class T>
-    void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QString&),
+    void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QByteArray&),
                  std::function<void(const ApiReply<T>&)> onReply, Trace trace = Trace::Body) {
         post(
             url, fields, context,
             [parse, onReply = std::move(onReply)](const HttpResponse& r) { onReply(parseReply<T>(r, parse)); }, trace);
     }
 
-    template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QString&)) {
+    template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QByteArray&)) {
         ApiReply<T> out;
         out.status = r.status;
         if (r.failed()) {
@@ -90,7 +90,7 @@ public:
             out.outcome = ApiReply<T>::BadStatus;
             return out;
         }
-        const std::optional<QString> body = r.text();
+        const std::optional<QByteArray> body = r.utf8();
         if (!body) {
             out.error = QStringLiteral("The reply could not be decoded with its character set.");
             return out;

@@ -1,29 +1,18 @@
 #include "utils/json_record.h"
 
 #include <QJsonDocument>
-#include <QJsonParseError>
 
 #include "utils/number_format.h"
 
-ParseError::ParseError(const QString& message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message) {}
-
-QJsonObject parseObject(const QString& body) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw ParseError(QStringLiteral("FormatException: ") + error.errorString());
-    if (!doc.isObject())
-        throw ParseError(QStringLiteral("FormatException: the reply is not a JSON object"));
-    return doc.object();
+QByteArray objectBytes(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QJsonValue JsonReader::valueOf(const char* key, bool required) const {
-    const QJsonValue v = m_object.value(QLatin1String(key));
-    if (required && v.isUndefined())
+ParsedJson::Index JsonReader::require(const char* key) const {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone)
         throw ParseError(QStringLiteral("missing key \"%1\"").arg(QLatin1String(key)));
-    return v;
+    return j;
 }
 
 void JsonReader::fail(const char* key, const char* expected) {
@@ -31,11 +20,11 @@ void JsonReader::fail(const char* key, const char* expected) {
 }
 
 void JsonReader::text(const char* key, Text& v) {
-    const QJsonValue j = valueOf(key, false);
-    if (j.isUndefined() || j.isNull())
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
         v.reset();
-    else if (j.isString())
-        v = j.toString();
+    else if (m_json.kind(j) == Kind::String)
+        v = m_json.string(j);
     else
         fail(key, "a text");
 }
@@ -47,63 +36,76 @@ void JsonReader::textOrEmpty(const char* key, QString& v) {
 }
 
 void JsonReader::requiredText(const char* key, QString& v) {
-    const QJsonValue j = valueOf(key, true);
-    if (!j.isString())
+    const ParsedJson::Index j = require(key);
+    if (m_json.kind(j) != Kind::String)
         fail(key, "a text");
-    v = j.toString();
+    v = m_json.string(j);
 }
 
 void JsonReader::textOrNumber(const char* key, Text& v) {
-    const QJsonValue j = valueOf(key, false);
-    if (j.isDouble())
-        v = shortestNumberText(j.toDouble(), false);
+    const ParsedJson::Index j = find(key);
+    if (j != ParsedJson::kNone && m_json.kind(j) == Kind::Number)
+        v = shortestNumberText(m_json.number(j), false);
     else
         text(key, v);
 }
 
 void JsonReader::number(const char* key, std::optional<double>& v) {
-    const QJsonValue j = valueOf(key, false);
-    if (j.isUndefined() || j.isNull())
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
         v.reset();
-    else if (j.isDouble())
-        v = j.toDouble();
+    else if (m_json.kind(j) == Kind::Number)
+        v = m_json.number(j);
     else
         fail(key, "a number");
 }
 
 void JsonReader::boolean(const char* key, std::optional<bool>& v) {
-    const QJsonValue j = valueOf(key, false);
-    if (j.isUndefined() || j.isNull())
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
         v.reset();
-    else if (j.isBool())
-        v = j.toBool();
+    else if (m_json.kind(j) == Kind::True || m_json.kind(j) == Kind::False)
+        v = m_json.kind(j) == Kind::True;
     else
         fail(key, "a boolean");
 }
 
 void JsonReader::value(const char* key, QJsonValue& v) {
-    v = valueOf(key, false);
+    const ParsedJson::Index j = find(key);
+    v = j == ParsedJson::kNone ? QJsonValue(QJsonValue::Undefined) : m_json.toJsonValue(j);
 }
 
-void JsonReader::textList(const char* key, QList<QString>& v) {
-    v.clear();
-    const QJsonValue j = valueOf(key, false);
-    if (j.isUndefined() || j.isNull())
-        return;
-    if (!j.isArray())
-        fail(key, "a list");
-    for (const QJsonValue& e : j.toArray()) {
-        if (!e.isString())
-            fail(key, "a list of texts");
-        v.append(e.toString());
+ParsedJson::Index JsonReader::listNode(const char* key, ListRule rule) const {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone)
+        return j;
+    if (m_json.kind(j) == Kind::Null) {
+        if (rule & ListRule::NullFails)
+            fail(key, "a list");
+        return ParsedJson::kNone;
     }
+    if (m_json.kind(j) != Kind::Array)
+        fail(key, "a list");
+    return j;
+}
+
+void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
+    entries(key, v, rule, Kind::String, "a list of texts", [this](ParsedJson::Index e) { return m_json.string(e); });
 }
 
 QString JsonWriter::quote(const QString& s) {
     QString out;
     out.reserve(s.size() + 2);
     out += u'"';
-    for (QChar c : s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        // A surrogate without its partner has no UTF-8 form: escaped, it reads back as it was.
+        const bool paired = c.isHighSurrogate() ? i + 1 < s.size() && s.at(i + 1).isLowSurrogate()
+                                                : i > 0 && s.at(i - 1).isHighSurrogate();
+        if (c.isSurrogate() && !paired) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            continue;
+        }
         switch (c.unicode()) {
         case '"':
             out += QLatin1String("\\\"");
@@ -186,7 +188,7 @@ void JsonWriter::value(const char* key, const QJsonValue& v) {
         put(key, encodeValue(v));
 }
 
-void JsonWriter::textList(const char* key, const QList<QString>& v) {
+void JsonWriter::textList(const char* key, const QList<QString>& v, ListRule) {
     QStringList parts;
     for (const QString& s : v)
         parts << quote(s);

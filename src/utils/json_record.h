@@ -1,31 +1,38 @@
 #pragma once
 
-#include <QJsonArray>
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
-#include <stdexcept>
+
+#include "utils/json_parser.h"
 
 // An optional text of a reply: nullopt when the key is absent or null.
 using Text = std::optional<QString>;
 
-// A reply that breaks its record's rules.
-class ParseError : public std::runtime_error {
-public:
-    explicit ParseError(const QString& message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+// How a list field reads beyond the common rule (absent or null: empty; every entry of its kind).
+enum class ListRule : quint8 {
+    Default = 0,
+    NullFails = 1,       // the key is read without a test: null is the wrong kind
+    SkipNullEntries = 2, // null entries carry nothing and are dropped
 };
+constexpr ListRule operator|(ListRule a, ListRule b) {
+    return ListRule(quint8(a) | quint8(b));
+}
+constexpr bool operator&(ListRule a, ListRule b) {
+    return (quint8(a) & quint8(b)) != 0;
+}
 
 // Reads a record through its io(): kinds are strict, required keys must be present, lists default to empty.
+// Keys are ASCII and compared as bytes; when a key repeats, its last value counts.
 class JsonReader {
 public:
-    explicit JsonReader(const QJsonObject& object)
-        : m_object(object) {}
+    JsonReader(const ParsedJson& json, ParsedJson::Index object)
+        : m_json(json)
+        , m_object(object) {}
 
     void text(const char* key, Text& v);
     void textOrEmpty(const char* key, QString& v);
@@ -34,22 +41,40 @@ public:
     void textOrNumber(const char* key, Text& v);
     void number(const char* key, std::optional<double>& v);
     void boolean(const char* key, std::optional<bool>& v);
+    // Any value as it came; undefined when the key is absent.
     void value(const char* key, QJsonValue& v);
-    void textList(const char* key, QList<QString>& v);
-    void requiredTextList(const char* key, QList<QString>& v) {
-        (void)valueOf(key, true);
-        textList(key, v);
+    void textList(const char* key, QList<QString>& v, ListRule rule = ListRule::Default);
+    void requiredTextList(const char* key, QList<QString>& v, ListRule rule = ListRule::Default) {
+        (void)require(key);
+        textList(key, v, rule);
     }
 
     template <class R> void object(const char* key, std::optional<R>& v);
     template <class R> void requiredObject(const char* key, R& v);
-    template <class R> void list(const char* key, QList<R>& v);
-    template <class R> void requiredList(const char* key, QList<R>& v);
+    template <class R> void list(const char* key, QList<R>& v, ListRule rule = ListRule::Default);
+    template <class R> void requiredList(const char* key, QList<R>& v, ListRule rule = ListRule::Default);
+
+    // Runs `record`'s io() over object node `object` of `json`.
+    template <class R> static R read(const ParsedJson& json, ParsedJson::Index object) {
+        R record{};
+        JsonReader reader(json, object);
+        record.io(reader);
+        return record;
+    }
 
 private:
-    QJsonValue valueOf(const char* key, bool required) const;
+    using Kind = ParsedJson::Kind;
+    ParsedJson::Index find(const char* key) const { return m_json.find(m_object, key); }
+    ParsedJson::Index require(const char* key) const;
+    // The list node of `key`, or kNone for an empty list.
+    ParsedJson::Index listNode(const char* key, ListRule rule) const;
+    // Fills `v` with `make(entry)` for the entries of list `key`, each of which must be of `kind`.
+    template <class T, class Make>
+    void entries(const char* key, QList<T>& v, ListRule rule, Kind kind, const char* expected, Make make);
     [[noreturn]] static void fail(const char* key, const char* expected);
-    const QJsonObject& m_object;
+
+    const ParsedJson& m_json;
+    const ParsedJson::Index m_object;
 };
 
 // Writes a record as JSON text in the order its io() lists the keys.
@@ -62,13 +87,15 @@ public:
     void number(const char* key, const std::optional<double>& v);
     void boolean(const char* key, const std::optional<bool>& v);
     void value(const char* key, const QJsonValue& v);
-    void textList(const char* key, const QList<QString>& v);
-    void requiredTextList(const char* key, const QList<QString>& v) { textList(key, v); }
+    void textList(const char* key, const QList<QString>& v, ListRule = ListRule::Default);
+    void requiredTextList(const char* key, const QList<QString>& v, ListRule = ListRule::Default) { textList(key, v); }
 
     template <class R> void object(const char* key, const std::optional<R>& v);
     template <class R> void requiredObject(const char* key, const R& v);
-    template <class R> void list(const char* key, const QList<R>& v);
-    template <class R> void requiredList(const char* key, const QList<R>& v) { list(key, v); }
+    template <class R> void list(const char* key, const QList<R>& v, ListRule = ListRule::Default);
+    template <class R> void requiredList(const char* key, const QList<R>& v, ListRule = ListRule::Default) {
+        list(key, v);
+    }
 
     QString result() const { return u'{' + m_parts.join(u',') + u'}'; }
     static QString quote(const QString& s);
@@ -79,12 +106,8 @@ private:
     QStringList m_parts;
 };
 
-template <class R> R fromJson(const QJsonObject& object) {
-    R record{};
-    JsonReader reader(object);
-    record.io(reader);
-    return record;
-}
+// Reads a record from an object already decoded (slower than parseBody: the object is written out first).
+template <class R> R fromJson(const QJsonObject& object);
 
 template <class R> QString toJson(const R& record) {
     JsonWriter writer;
@@ -99,57 +122,65 @@ template <class R> QString toJson(const QList<R>& records) {
     return u'[' + parts.join(u',') + u']';
 }
 
-// Parses a reply body that must be one JSON object into its outer record.
-QJsonObject parseObject(const QString& body);
-
-template <class R> R parseBody(const QString& body) {
-    return fromJson<R>(parseObject(body));
+// Parses a reply body given as UTF-8 into its outer record. Throws ParseError for anything but one JSON object,
+// for bytes that are not UTF-8, and for every break of the record's rules.
+template <class R> R parseBody(const QByteArray& utf8) {
+    const ParsedJson json(utf8);
+    return JsonReader::read<R>(json, 0);
 }
 
-// The same from the body's UTF-8 bytes, which is how replies arrive.
-template <class R> R parseBody(const QByteArray& utf8) {
-    return fromJson<R>(parseObject(QString::fromUtf8(utf8)));
+// The bytes of `object` for the record reader.
+QByteArray objectBytes(const QJsonObject& object);
+
+template <class R> R fromJson(const QJsonObject& object) {
+    return parseBody<R>(objectBytes(object));
 }
 
 // ---- template bodies
 
 template <class R> void JsonReader::object(const char* key, std::optional<R>& v) {
-    const QJsonValue j = valueOf(key, false);
-    if (j.isUndefined() || j.isNull()) {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null) {
         v.reset();
         return;
     }
-    if (!j.isObject())
+    if (m_json.kind(j) != Kind::Object)
         fail(key, "an object");
-    v = fromJson<R>(j.toObject());
+    v = read<R>(m_json, j);
 }
 
 template <class R> void JsonReader::requiredObject(const char* key, R& v) {
-    const QJsonValue j = valueOf(key, true);
-    if (!j.isObject())
+    const ParsedJson::Index j = require(key);
+    if (m_json.kind(j) != Kind::Object)
         fail(key, "an object");
-    v = fromJson<R>(j.toObject());
+    v = read<R>(m_json, j);
 }
 
-template <class R> void JsonReader::list(const char* key, QList<R>& v) {
+template <class T, class Make>
+void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind, const char* expected, Make make) {
     v.clear();
-    const QJsonValue j = valueOf(key, false);
-    if (j.isUndefined() || j.isNull())
+    const ParsedJson::Index j = listNode(key, rule);
+    if (j == ParsedJson::kNone)
         return;
-    if (!j.isArray())
-        fail(key, "a list");
-    const QJsonArray array = j.toArray();
-    v.reserve(array.size());
-    for (const QJsonValue& e : array) {
-        if (!e.isObject())
-            fail(key, "a list of objects");
-        v.append(fromJson<R>(e.toObject()));
+    v.reserve(m_json.count(j));
+    ParsedJson::Index e = j + 1;
+    for (quint32 n = m_json.count(j); n > 0; --n, e = m_json.next(e)) {
+        if (m_json.kind(e) == Kind::Null && (rule & ListRule::SkipNullEntries))
+            continue;
+        if (m_json.kind(e) != kind)
+            fail(key, expected);
+        v.append(make(e));
     }
 }
 
-template <class R> void JsonReader::requiredList(const char* key, QList<R>& v) {
-    (void)valueOf(key, true);
-    list(key, v);
+template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {
+    entries(key, v, rule, Kind::Object, "a list of objects",
+            [this](ParsedJson::Index e) { return read<R>(m_json, e); });
+}
+
+template <class R> void JsonReader::requiredList(const char* key, QList<R>& v, ListRule rule) {
+    (void)require(key);
+    list(key, v, rule);
 }
 
 template <class R> void JsonWriter::object(const char* key, const std::optional<R>& v) {
@@ -160,6 +191,6 @@ template <class R> void JsonWriter::requiredObject(const char* key, const R& v) 
     put(key, toJson(v));
 }
 
-template <class R> void JsonWriter::list(const char* key, const QList<R>& v) {
+template <class R> void JsonWriter::list(const char* key, const QList<R>& v, ListRule) {
     put(key, toJson(v));
 }

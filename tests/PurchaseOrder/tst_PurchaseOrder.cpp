@@ -1183,12 +1183,10 @@ private slots:
         }
         QVERIFY(typeAt(f, QStringLiteral("remarkField"), 0, QStringLiteral("Deliver by noon")));
         QVERIFY(f.tap(QStringLiteral("previewButton")));
-        // While the preview is asked for, its loading dialog covers the page and the submit waits for the PDF.
-        QCOMPARE(f.loadingDialogs(), 1);
-        QVERIFY(!f.navigator->routesOfType<PurchaseOrderPreview>()
-                     .first()
-                     ->findChild<QWidget*>(QStringLiteral("requestPurchaseOrderButton"))
-                     ->isEnabled());
+        // While the preview is asked for, the page shows its progress sign and the submit waits for the PDF.
+        QVERIFY(f.top<PurchaseOrderPreview>());
+        QCOMPARE(f.loadingDialogs(), 0);
+        QVERIFY(!f.find(QStringLiteral("requestPurchaseOrderButton"))->isEnabled());
         QTRY_COMPARE(f.service.count(kPreviewOp), 1);
         const TestService::Request preview = f.service.lastRequest(kPreviewOp);
         const QString slabs = slab ? QStringLiteral(R"([{"slab_name":"Footing","slab_id":"501","selected":"1"},)"

@@ -57,6 +57,8 @@ void TestApp::startUpCheck_data() {
     QTest::newRow("older required passes") << 200 << popup("0", "1", "2.1.99") << "/tutorial";
     QTest::newRow("no force update, no compare") << 200 << popup("0", "0", "99.0.0") << "/tutorial";
     QTest::newRow("unreadable version lets in") << 200 << popup("0", "1", "beta") << "/tutorial";
+    QTest::newRow("a part above 21474 is newer") << 200 << popup("0", "1", "21475.0.0") << "ForcefullyUpdate";
+    QTest::newRow("beyond 64 bits lets in") << 200 << popup("0", "1", "92233720368548.0.0") << "/tutorial";
     QTest::newRow("error_code 1 keeps loading") << 200 << popup("1", "1", "9.9.9", "1") << "LoadingPage";
     QTest::newRow("status 500") << 500 << popup("1", "0", "") << "ApiFailWid";
     QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "ApiFailWid";
@@ -183,19 +185,26 @@ void TestApp::namedRouteEndsTheGates() {
 
 void TestApp::versionNumbers_data() {
     QTest::addColumn<QString>("version");
-    QTest::addColumn<int>("number");
-    QTest::newRow("2.2.2") << "2.2.2" << 202002;
-    QTest::newRow("2.10.0") << "2.10.0" << 210000;
-    QTest::newRow("2.2.10") << "2.2.10" << 202010;
-    QTest::newRow("extra pieces ignored") << "1.2.3.4" << 102003;
-    QTest::newRow("two pieces") << "2.2" << -1;
-    QTest::newRow("letters") << "2.x.1" << -1;
-    QTest::newRow("empty") << "" << -1;
+    QTest::addColumn<qint64>("number");
+    QTest::newRow("2.2.2") << "2.2.2" << qint64(202002);
+    QTest::newRow("2.10.0") << "2.10.0" << qint64(210000);
+    QTest::newRow("2.2.10") << "2.2.10" << qint64(202010);
+    QTest::newRow("extra pieces ignored") << "1.2.3.4" << qint64(102003);
+    QTest::newRow("two pieces") << "2.2" << qint64(-1);
+    QTest::newRow("letters") << "2.x.1" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("a part above 21474") << "21475.0.0" << qint64(2147500000);
+    QTest::newRow("a part above 32 bits") << "2.4294967296.0" << qint64(4294967496000);
+    QTest::newRow("the largest sum") << "92233720368547.75.807" << std::numeric_limits<qint64>::max();
+    QTest::newRow("a sum beyond 64 bits") << "92233720368547.75.808" << qint64(-1);
+    QTest::newRow("a share beyond 64 bits") << "92233720368548.0.0" << qint64(-1);
+    QTest::newRow("a part beyond 64 bits") << "2.2.9223372036854775808" << qint64(-1);
+    QTest::newRow("negative parts") << "-92233720368547.-75.-807" << -std::numeric_limits<qint64>::max();
 }
 
 void TestApp::versionNumbers() {
     QFETCH(QString, version);
-    QFETCH(int, number);
+    QFETCH(qint64, number);
     QCOMPARE(MyApp::getExtendedVersionNumber(version).value_or(-1), number);
 }
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_project_list.h"
 #include "sidemenuscreen/sidemenuscreen.h"
@@ -153,7 +154,7 @@ void TestShell::parsesProjectList() {
     QFETCH(QByteArray, body);
     QFETCH(bool, readable);
     try {
-        const getprojectlist r = getprojectlistFromJson(QString::fromUtf8(body));
+        const getprojectlist r = getprojectlistFromJson(body);
         QVERIFY(readable);
         if (r.Response) {
             QCOMPARE(r.Response->project_details.size(), 1);
@@ -277,6 +278,7 @@ void TestShell::segmentChangeKeepsChosenRole() {
     auto* view = pushList(fx);
     QTRY_VERIFY(view->isLoaded());
     QCOMPARE(fx.preferences->stringOr(PrefKey::loginType), QStringLiteral("consultant"));
+    QVERIFY_ACCESSIBLE(view);
 
     SegmentedControl* seg = view->segments();
     QTest::mouseClick(seg, Qt::LeftButton, {}, seg->segmentRect(1).center());
@@ -455,6 +457,7 @@ void TestShell::cardPictures() {
     QTRY_COMPARE(picture(0)->state(), NetworkImage::State::Loaded);
     QTRY_COMPARE(picture(1)->state(), NetworkImage::State::Failed);
     QCOMPARE(picture(2)->state(), NetworkImage::State::Failed);
+    QVERIFY_ACCESSIBLE(view);
 
     // Built again after a return, the card shows its picture from the cache.
     QTest::mouseClick(view->cards()->card(0), Qt::LeftButton);
@@ -544,6 +547,7 @@ void TestShell::menuItemsAndPages() {
             fx.preferences->setString(keys[i], flags[i]);
     auto* shell = fx.push(new SideMenuScreen);
     QVERIFY(shell->isLoaded());
+    QVERIFY_ACCESSIBLE(shell);
     QStringList ids;
     for (const QString& t : items)
         ids << u"menu:" + t;
@@ -731,6 +735,7 @@ void TestShell::profileShowsStoredDetails() {
     auto* image = findNamed<QWidget>(page, QStringLiteral("profilePicture"))->findChild<NetworkImage*>();
     QVERIFY(image);
     QTRY_COMPARE(image->state(), NetworkImage::State::Loaded);
+    QVERIFY_ACCESSIBLE(page);
 
     // A later change of the store shows only on a page started afresh.
     fx.preferences->setString(PrefKey::userName, QStringLiteral("New Name"));

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_cms_details.h"
 #include "models/login_model.h"
@@ -152,13 +153,13 @@ private slots:
         bool ok = true;
         try {
             if (reply == u"login")
-                loginModelFromJson(body);
+                loginModelFromJson(body.toUtf8());
             else if (reply == u"verifyotp")
-                verifyotpFromJson(body);
+                verifyotpFromJson(body.toUtf8());
             else if (reply == u"deactivate")
-                submitDeactivateAccountFromJson(body);
+                submitDeactivateAccountFromJson(body.toUtf8());
             else
-                getCmsDetailsFromJson(body);
+                getCmsDetailsFromJson(body.toUtf8());
         } catch (const ParseError&) {
             ok = false;
         }
@@ -322,6 +323,7 @@ private slots:
         f->service.setJson(QStringLiteral("mobile-no-with-otp-login"), R"({"Response":{"error_code":"1"}})");
         QVERIFY(openCodeForm());
         QCOMPARE(codeError(), QString()); // nothing shown before the user types
+        QVERIFY_ACCESSIBLE(f->navigator->top());
         QTest::keyClicks(codeField(), typed);
         QCOMPARE(codeField()->text(), shown);
         QCOMPARE(codeError(), error);
@@ -586,6 +588,7 @@ private slots:
         for (int i = 0; i < 7; ++i)
             order << moves.at(i).at(0).toInt();
         QCOMPARE(order, QList<int>({1, 2, 3, 4, 5, 0, 1}));
+        QVERIFY_ACCESSIBLE(tutorial);
     }
 
     void textPage_data() {
@@ -626,6 +629,7 @@ private slots:
         auto* browser = findNamed<ServiceTextBrowser>(page, QStringLiteral("cmsBrowser"));
         QVERIFY(browser->isVisible());
         QCOMPARE(browser->toPlainText(), QStringLiteral("First page"));
+        QVERIFY_ACCESSIBLE(page);
     }
 
     void textPageFailureEndsTheAnimation_data() {

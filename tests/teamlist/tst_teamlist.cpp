@@ -1,9 +1,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_team_list.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/teamlist/member_list.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/expandable_tile.h"
@@ -26,6 +28,15 @@ QStringList texts(QWidget* root, const QString& name) {
         out << t->fullText();
     return out;
 }
+
+// The members' rows are drawn from a model per company.
+QStringList memberTexts(QWidget* root, int role) {
+    QStringList out;
+    for (MemberModel* model : root->findChildren<MemberModel*>())
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row).data(role).toString();
+    return out;
+}
 } // namespace
 
 class TestTeamList : public QObject {
@@ -43,6 +54,12 @@ private slots:
         QTest::newRow("team with null entries") << kTeam << 2;
         QTest::newRow("empty team") << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":[]}})") << 0;
         QTest::newRow("no Tema_Details") << QByteArray(R"({"Response":{"error_code":"0"}})") << -1;
+        QTest::newRow("null Tema_Details")
+            << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":null}})") << -1;
+        QTest::newRow("null member_details")
+            << QByteArray(R"({"Response":{"Tema_Details":[{"compay_name":"x","member_details":null}]}})") << -1;
+        QTest::newRow("company that is a text")
+            << QByteArray(R"({"Response":{"Tema_Details":["x",{"member_details":[]}]}})") << -1;
         QTest::newRow("company without members")
             << QByteArray(R"({"Response":{"Tema_Details":[{"compay_name":"x"}]}})") << -1;
         QTest::newRow("correctly spelled keys")
@@ -56,7 +73,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, companies);
         try {
-            const GetTeamList r = getTeamListFromJson(QString::fromUtf8(body));
+            const GetTeamList r = getTeamListFromJson(body);
             QCOMPARE(r.Response.Tema_Details.size(), companies);
             if (companies == 2)
                 QCOMPARE(r.Response.Tema_Details[0].member_details.size(), 2);
@@ -78,7 +95,9 @@ private slots:
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
         QCOMPARE(texts(view, "companyName"), (QStringList{"Kelmaren demo builders", "Deccan formwork"}));
         QCOMPARE(texts(view, "companyType"), (QStringList{"Developer", "Contractor"}));
-        QCOMPARE(texts(view, "memberContact"), (QStringList{"9876543210", "9822001100"}));
+        QCOMPARE(memberTexts(view, MemberModel::ContactRole), (QStringList{"9876543210", "9822001100"}));
+        QCOMPARE(memberTexts(view, MemberModel::NameRole), (QStringList{"Asha Verma", "Rohan Kulkarni"}));
+        QVERIFY_ACCESSIBLE(view);
 
         const QList<ExpandableTile*> tiles = view->findChildren<ExpandableTile*>();
         QCOMPARE(tiles.size(), 2);

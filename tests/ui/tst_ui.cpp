@@ -1,15 +1,28 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/screen.h"
+#include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
+#include "ui/shared/text_filter.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/code_field.h"
+#include "ui/widgets/expandable_tile.h"
+#include "ui/widgets/flow_layout.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/segmented_control.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/service_config.h"
 
 namespace {
@@ -40,8 +53,58 @@ private slots:
     void floatFieldChecks();
     void animationsLoad_data();
     void animationsLoad();
-    void networkImageLoadsCachesAndFails();
+    void networkImageDecodesAtTheSizeShown();
+    void networkImageOutlivedByItsDecode();
+    void networkImageSkipsPicturesNoLongerWanted();
+    void confirmAlertDefaultsToNo();
+    void alertBoundsLongText();
+    void textFilter_data();
+    void textFilter();
+    void singleLineFieldsFilterWhatArrives();
+    void tapCardTapsOnReleaseKeysAndAction();
+    void appBarColumnsNeverOverlap_data();
+    void appBarColumnsNeverOverlap();
+    void segmentsAreNamedTabs();
+    void expandableTileHeaderIsNamedButton();
+    void flowViewRecyclesCards();
+    void appTextKeepsWholeTextAndBoundsIt();
+    void accessibilityCheckFindsFaults();
 };
+
+namespace {
+// A reply of this status, media type and body, the rest as by default.
+TestService::Reply replyOf(int status, const QByteArray& type, const QByteArray& body) {
+    TestService::Reply r;
+    r.status = status;
+    r.contentType = type;
+    r.body = body;
+    return r;
+}
+
+QByteArray pictureBytes(const QSize& size, const char* format = "PNG") {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    img.save(&buffer, format);
+    return bytes;
+}
+
+// A page in the fixture's window holding `widget` at `size`.
+template <class W> W* showSized(Fixture& fx, W* widget, const QSize& size) {
+    auto* page = new QWidget;
+    widget->setParent(page);
+    widget->setGeometry(QRect(QPoint(10, 10), size));
+    fx.navigator->setRoot(page);
+    return widget;
+}
+
+QAccessibleActionInterface* actionsOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->actionInterface() : nullptr;
+}
+} // namespace
 
 void TestUi::pagesStackAndReturnResults() {
     Fixture fx;
@@ -267,34 +330,407 @@ void TestUi::animationsLoad() {
     QVERIFY(!QPixmap(QStringLiteral(":/images/Icon-512.png")).isNull());
 }
 
-void TestUi::networkImageLoadsCachesAndFails() {
+void TestUi::networkImageDecodesAtTheSizeShown() {
     Fixture fx;
     NetworkImage::clearCache();
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImage img(4, 2, QImage::Format_RGB32);
-        img.fill(Qt::red);
-        img.save(&buffer, "PNG");
-    }
-    fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/a.png"),
-                        {200, "image/png", png, 0});
-    NetworkImage image;
-    image.load(fx.network, ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QStringLiteral("a.png")));
-    QCOMPARE(image.state(), NetworkImage::State::Loading);
-    QTRY_COMPARE(image.state(), NetworkImage::State::Loaded);
-    QCOMPARE(image.pixmap().size(), QSize(4, 2));
-    NetworkImage again;
-    again.load(fx.network, ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QStringLiteral("a.png")));
-    QCOMPARE(again.state(), NetworkImage::State::Loaded); // from the shared cache, no second request
+    const QString folder = QStringLiteral("images/project-img");
+    fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/big.jpg"),
+                        replyOf(200, "image/jpeg", pictureBytes({800, 400}, "JPG")));
+    fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/bad.png"),
+                        replyOf(200, "image/png", QByteArray("not a picture")));
+    auto* image = showSized(fx, new NetworkImage, {160, 150});
+    image->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("big.jpg")));
+    QCOMPARE(image->state(), NetworkImage::State::Loading);
+    QTRY_COMPARE(image->state(), NetworkImage::State::Loaded);
+    // Decoded for the box it fills (cut to it), not at its own 800 x 400.
+    const qreal dpr = image->devicePixelRatioF();
+    QTRY_COMPARE(image->pixmap().size(), (QSizeF(160, 150) * dpr).toSize());
+
+    // A second widget of that size shows it at once: no request, no decoding.
+    auto* again = new NetworkImage(image->parentWidget());
+    again->setGeometry(image->geometry());
+    again->show();
+    again->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("big.jpg")));
+    QCOMPARE(again->state(), NetworkImage::State::Loaded);
+    QCOMPARE(again->pixmap().size(), image->pixmap().size());
     QCOMPARE(fx.service.requests().size(), 1);
-    NetworkImage missing;
-    missing.load(fx.network, ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QStringLiteral("none.png")));
-    QTRY_COMPARE(missing.state(), NetworkImage::State::Failed);
+
+    // Contained instead, the whole picture fits the box, keeping its aspect.
+    again->setFit(NetworkImage::Fit::Contain);
+    QTRY_COMPARE(again->pixmap().size(), (QSizeF(160, 80) * dpr).toSize());
+
+    for (const QString& name : {QStringLiteral("none.png"), QStringLiteral("bad.png")}) {
+        NetworkImage failing;
+        failing.load(fx.network, ServiceConfig::mediaUrl(folder, name));
+        QTRY_COMPARE(failing.state(), NetworkImage::State::Failed);
+        QVERIFY(failing.pixmap().isNull());
+    }
     NetworkImage empty;
-    empty.load(fx.network, ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QString()));
+    empty.load(fx.network, ServiceConfig::mediaUrl(folder, QString()));
     QCOMPARE(empty.state(), NetworkImage::State::Failed);
+}
+
+void TestUi::networkImageOutlivedByItsDecode() {
+    Fixture fx;
+    NetworkImage::clearCache();
+    fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/p.jpg"),
+                        replyOf(200, "image/jpeg", pictureBytes({1600, 1200}, "JPG")));
+    const QUrl url = ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QStringLiteral("p.jpg"));
+    auto* first = showSized(fx, new NetworkImage, {300, 200});
+    first->load(fx.network, url);
+    QTRY_COMPARE(first->state(), NetworkImage::State::Loaded);
+    // Gone while its picture is decoded in the pool: the result finds no widget and nothing breaks.
+    delete first;
+    auto* second = showSized(fx, new NetworkImage, {120, 90});
+    second->load(fx.network, url);
+    QCOMPARE(second->state(), NetworkImage::State::Loaded); // the bytes are kept
+    QTRY_VERIFY(!second->pixmap().isNull());
+}
+
+void TestUi::networkImageSkipsPicturesNoLongerWanted() {
+    Fixture fx;
+    NetworkImage::clearCache();
+    const QByteArray bytes = pictureBytes({40, 30});
+    fx.service.setFallback([bytes](const TestService::Request&) { return replyOf(200, "image/png", bytes); });
+    const QString folder = QStringLiteral("images/project-img");
+    auto* page = new QWidget;
+    QList<NetworkImage*> images;
+    for (int i = 0; i < 20; ++i) {
+        auto* image = new NetworkImage(page);
+        image->setGeometry(i * 30, 0, 30, 30);
+        images << image;
+    }
+    fx.navigator->setRoot(page);
+    // Cards scrolled by before their pictures were asked for: bound anew at once, as a flow binds them.
+    for (int i = 0; i < 20; ++i)
+        images[i]->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("old%1.png").arg(i)));
+    for (int i = 0; i < 20; ++i)
+        images[i]->load(fx.network, ServiceConfig::mediaUrl(folder, QStringLiteral("new%1.png").arg(i)));
+    for (NetworkImage* image : std::as_const(images))
+        QTRY_COMPARE(image->state(), NetworkImage::State::Loaded);
+    int old = 0;
+    for (const TestService::Request& r : fx.service.requests())
+        old += r.path.contains(QStringLiteral("/old")) ? 1 : 0;
+    QCOMPARE(old, 0);
+    QCOMPARE(fx.service.requests().size(), 20);
+}
+
+void TestUi::confirmAlertDefaultsToNo() {
+    Fixture fx;
+    auto* page = new QWidget;
+    fx.navigator->setRoot(page);
+    int yes = 0;
+    int no = 0;
+    showConfirmAlert(
+        page, QStringLiteral("Are you sure?"), [&] { ++yes; }, [&] { ++no; });
+    auto* alert = fx.navigator->routesOfType<MessageAlert>().value(0);
+    QVERIFY(alert);
+    auto* focused = qobject_cast<QPushButton*>(alert->focusProxy());
+    QVERIFY(focused);
+    QCOMPARE(focused->text(), QStringLiteral("NO"));
+    QVERIFY(focused->isDefault());
+    QVERIFY_ACCESSIBLE(alert);
+    // Enter as the alert opens answers "NO".
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(no, 1);
+    QCOMPARE(yes, 0);
+    QVERIFY(fx.alertText().isEmpty());
+
+    showConfirmAlert(
+        page, QStringLiteral("Again?"), [&] { ++yes; }, [&] { ++no; });
+    alert = fx.navigator->routesOfType<MessageAlert>().value(0);
+    QTest::keyClick(alert->focusProxy(), Qt::Key_Space);
+    QCOMPARE(no, 2);
+    QCOMPARE(yes, 0);
+}
+
+void TestUi::alertBoundsLongText() {
+    Fixture fx;
+    auto* page = new QWidget;
+    fx.navigator->setRoot(page);
+    const QString huge = QStringLiteral("Service says: ") + QString(1024 * 1024, u'x');
+    showMessageAlert(page, huge);
+    const QString shown = fx.alertText();
+    QCOMPARE(shown.size(), MessageAlert::maxChars);
+    QVERIFY(shown.startsWith(QStringLiteral("Service says: xxx")));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    auto* label = findNamed<AppText>(fx.navigator->top(), QStringLiteral("alertMessage"));
+    QCOMPARE(label->text(), shown);
+    QVERIFY(fx.pressAlertButton(QStringLiteral("CLOSE")));
+    // A short text is shown as it came.
+    showMessageAlert(page, QStringLiteral("Saved"));
+    QCOMPARE(fx.alertText(), QStringLiteral("Saved"));
+}
+
+void TestUi::textFilter_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("plain") << "Asha Verma"
+                           << "Asha Verma";
+    QTest::newRow("NUL and ESC") << QStringLiteral("As\u0000ha\u001b[31m") << "Asha[31m";
+    QTest::newRow("DEL and C1") << QStringLiteral("a\u007fb\u0085c\u009fd") << "abcd";
+    QTest::newRow("bidi override") << QStringLiteral("invoice\u202Efdp.exe") << "invoicefdp.exe";
+    QTest::newRow("embeddings") << QStringLiteral("\u202Aa\u202Bb\u202Cc\u202Dd") << "abcd";
+    QTest::newRow("isolates") << QStringLiteral("\u2066x\u2067y\u2068z\u2069") << "xyz";
+    QTest::newRow("lines become blanks") << QStringLiteral("Asha\r\nVerma\tPune") << "Asha  Verma Pune";
+    QTest::newRow("other scripts kept") << QStringLiteral("आशा ✓ \U0001F3D7") << QStringLiteral("आशा ✓ \U0001F3D7");
+    QTest::newRow("marks kept") << QStringLiteral("a\u200Eb") << QStringLiteral("a\u200Eb");
+}
+
+void TestUi::textFilter() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(TextFilter::singleLine(in), out);
+    QCOMPARE(TextFilter::bounded(QStringLiteral("abcdef"), 4), QStringLiteral("abc\u2026"));
+    QCOMPARE(TextFilter::bounded(QStringLiteral("ab\U0001F3D7"), 3), QStringLiteral("ab\u2026"));
+    QCOMPARE(TextFilter::bounded(QStringLiteral("abc"), 3), QStringLiteral("abc"));
+}
+
+void TestUi::singleLineFieldsFilterWhatArrives() {
+    FloatTextInputField field(QString(), QStringLiteral("Name"), QString());
+    QLineEdit* edit = field.lineEdit();
+    // A paste goes through insert: the filter sees it and the cursor stays after what was pasted.
+    edit->insert(QStringLiteral("Asha\u202E\u001b Verma\u0000"));
+    QCOMPARE(field.text(), QStringLiteral("Asha Verma"));
+    QCOMPARE(edit->cursorPosition(), 10);
+    edit->setCursorPosition(4);
+    edit->insert(QStringLiteral("\u2066\n"));
+    QCOMPARE(field.text(), QStringLiteral("Asha  Verma"));
+    // A flood of text stops at what a field holds.
+    edit->clear();
+    edit->insert(QString(10000, u'a'));
+    QCOMPARE(field.text().size(), TextFilter::maxFieldChars);
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), QStringLiteral("Name"));
+
+    CodeField code(4);
+    code.insert(QStringLiteral("4\u202E3\u00002"));
+    QCOMPARE(code.text(), QStringLiteral("432"));
+    code.insert(QStringLiteral("19"));
+    QCOMPARE(code.text(), QStringLiteral("4321"));
+}
+
+void TestUi::tapCardTapsOnReleaseKeysAndAction() {
+    Fixture fx;
+    auto* card = showSized(fx, new TapCard, {160, 120});
+    card->setAccessibleName(QStringLiteral("Godavari Residency"));
+    auto* label = new QLabel(QStringLiteral("Godavari Residency"), card);
+    label->setGeometry(0, 80, 160, 20);
+    label->show();
+    QSignalSpy taps(card, &TapCard::tapped);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(80, 40));
+    QCOMPARE(taps.size(), 1);
+    // A click on a text inside the card is the card's.
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(taps.size(), 2);
+    // A press that leaves the card before it is released is no tap.
+    QTest::mousePress(card, Qt::LeftButton, {}, QPoint(80, 40));
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 400), card->mapToGlobal(QPointF(400, 400)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(card, &move);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(400, 400));
+    QCOMPARE(taps.size(), 2);
+    QTest::keyClick(card, Qt::Key_Space);
+    QTest::keyClick(card, Qt::Key_Return);
+    QTest::keyClick(card, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(taps.size(), 5);
+    QVERIFY(card->focusPolicy() & Qt::TabFocus);
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Godavari Residency"));
+    QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(taps.size(), 6);
+}
+
+void TestUi::appBarColumnsNeverOverlap_data() {
+    QTest::addColumn<bool>("centred");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("actions");
+    QTest::newRow("centred, short") << true << "TEAM" << 0;
+    QTest::newRow("centred, long, actions")
+        << true << QString(QStringLiteral("GODAVARI RESIDENCY PHASE TWO - WING B ").repeated(4)) << 3;
+    QTest::newRow("left, long") << false << QString(QStringLiteral("A LONG DOCUMENT NAME ").repeated(8)) << 1;
+}
+
+void TestUi::appBarColumnsNeverOverlap() {
+    QFETCH(bool, centred);
+    QFETCH(QString, title);
+    QFETCH(int, actions);
+    Fixture fx;
+    fx.navigator->setRoot(new QWidget);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new AppBar(title, centred);
+    for (int i = 0; i < actions; ++i)
+        bar->addIconAction(QStringLiteral("action%1").arg(i), QIcon(), 26, QStringLiteral("Action %1").arg(i), [] {});
+    column->addWidget(bar);
+    column->addStretch(1);
+    fx.navigator->push(page);
+    QTRY_VERIFY(bar->isVisible());
+    auto* back = findNamed<QToolButton>(bar, QStringLiteral("backButton"));
+    auto* text = findNamed<AppText>(bar, QStringLiteral("appBarTitle"));
+    const auto inBar = [bar](QWidget* w) { return QRect(w->mapTo(bar, QPoint(0, 0)), w->size()); };
+    QVERIFY(!inBar(back).intersects(inBar(text)));
+    for (int i = 0; i < actions; ++i) {
+        QWidget* action = findNamed<QToolButton>(bar, QStringLiteral("action%1").arg(i));
+        QVERIFY(!inBar(action).intersects(inBar(text)));
+        QVERIFY(!inBar(action).intersects(inBar(back)));
+    }
+    if (centred)
+        QVERIFY(std::abs(inBar(text).center().x() - bar->rect().center().x()) <= 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), QStringLiteral("Back"));
+    QVERIFY_ACCESSIBLE(bar);
+    // The arrow takes a click through the window and closes the page.
+    const QPoint centre = back->mapTo(fx.navigator.get(), back->rect().center());
+    QCOMPARE(fx.navigator->childAt(centre), back);
+    QTest::mouseClick(fx.navigator->windowHandle(), Qt::LeftButton, {}, centre);
+    QCOMPARE(fx.navigator->depth(), 1);
+}
+
+void TestUi::segmentsAreNamedTabs() {
+    Fixture fx;
+    auto* control = showSized(fx, new SegmentedControl, {360, 36});
+    control->setSegments({QStringLiteral("DEVELOPER"), QStringLiteral("CONSULTANT"), QStringLiteral("CONTRACTOR")});
+    QSignalSpy tapped(control, &SegmentedControl::segmentTapped);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(iface->role(), QAccessible::PageTabList);
+    QCOMPARE(iface->childCount(), 3);
+    QCOMPARE(iface->child(1)->role(), QAccessible::PageTab);
+    QCOMPARE(iface->child(1)->text(QAccessible::Name), QStringLiteral("CONSULTANT"));
+    QVERIFY(iface->child(0)->state().selected);
+    iface->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(control->currentIndex(), 2);
+    QCOMPARE(tapped.size(), 1);
+    QCOMPARE(tapped.at(0).at(0).toInt(), 2);
+    QVERIFY(iface->child(2)->state().selected);
+    QCOMPARE(iface->indexOfChild(iface->child(2)), 2);
+    QTest::keyClick(control, Qt::Key_Left);
+    QCOMPARE(control->currentIndex(), 1);
+    QVERIFY_ACCESSIBLE(control);
+    QCOMPARE(tapped.size(), 2); // the check chose tabs with the signals held back
+}
+
+void TestUi::expandableTileHeaderIsNamedButton() {
+    Fixture fx;
+    auto* content = new QWidget;
+    content->setFixedHeight(80);
+    auto* tile = showSized(fx, new ExpandableTile(new QLabel(QStringLiteral("Deccan formwork")), content), {400, 200});
+    tile->setTitle(QStringLiteral("Deccan formwork"));
+    QWidget* header = findNamed<QWidget>(tile, QStringLiteral("tileHeader"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(header);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Deccan formwork"));
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Collapsed"));
+    QVERIFY_ACCESSIBLE(tile);
+    QVERIFY(!tile->isExpanded()); // the check's press was held back
+    actionsOf(header)->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(tile->isExpanded());
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Expanded"));
+    QTest::keyClick(header, Qt::Key_Return);
+    QVERIFY(!tile->isExpanded());
+}
+
+void TestUi::flowViewRecyclesCards() {
+    Fixture fx;
+    auto* flow = showSized(fx, new FlowView, {600, 800});
+    int built = 0;
+    QList<int> bound;
+    flow->setFactory([&](int index, QWidget* parent) {
+        ++built;
+        auto* card = new TapCard(parent);
+        card->setProperty("entry", index);
+        return card;
+    });
+    flow->setBinder([&](QWidget* card, int index) {
+        bound << index;
+        card->setProperty("entry", index);
+    });
+    flow->setCount(1000);
+    QScrollBar* bar = flow->verticalScrollBar();
+    const auto scrollBy = [bar](int steps, int step) {
+        for (int i = 0; i < steps; ++i)
+            bar->setValue(bar->value() + step);
+    };
+    // Once the view and a band above and below it are built (at every alignment of the rows), scrolling on
+    // builds nothing more.
+    scrollBy(20, 130);
+    scrollBy(300, 1);
+    const int firstBuilt = built;
+    QVERIFY(firstBuilt > 0);
+    bound.clear();
+    scrollBy(60, 130);
+    scrollBy(30, -130);
+    QVERIFY(!bound.isEmpty());
+    QCOMPARE(built, firstBuilt); // nothing built after the first screenfuls
+    for (int i : flow->builtIndexes())
+        QCOMPARE(flow->card(i)->property("entry").toInt(), i);
+    // The focused card stays bound to its entry when it scrolls out of the band.
+    const int focusedEntry = flow->builtIndexes().value(0);
+    QWidget* focused = flow->card(focusedEntry);
+    focused->setFocus();
+    flow->verticalScrollBar()->setValue(flow->verticalScrollBar()->maximum());
+    QCOMPARE(flow->card(focusedEntry), focused);
+    QCOMPARE(focused->property("entry").toInt(), focusedEntry);
+    // A new count rebinds the cards instead of building them again.
+    flow->setCount(5);
+    QCOMPARE(built, firstBuilt);
+    QCOMPARE(flow->builtIndexes(), (QList<int>{0, 1, 2, 3, 4}));
+}
+
+void TestUi::appTextKeepsWholeTextAndBoundsIt() {
+    Fixture fx;
+    auto* text = showSized(fx, new AppText(QStringLiteral("Godavari Residency Phase Two")), {60, 20});
+    text->setSingleLine(true);
+    QCOMPARE(text->text(), QStringLiteral("Godavari Residency Phase Two")); // the whole text stays the label's
+    QTRY_COMPARE(text->toolTip(), QStringLiteral("Godavari Residency Phase Two"));
+    text->resize(600, 20);
+    QTRY_COMPARE(text->toolTip(), QString());
+    QVERIFY(text->minimumSizeHint().width() < 60);
+    text->setFullText(QString(1024 * 1024, u'y'));
+    QCOMPARE(text->fullText().size(), AppText::maxChars);
+    QVERIFY(text->fullText().endsWith(QChar(0x2026)));
+}
+
+void TestUi::accessibilityCheckFindsFaults() {
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* named = new QPushButton(QStringLiteral("SAVE"));
+    named->setObjectName(QStringLiteral("named"));
+    int clicks = 0;
+    connect(named, &QPushButton::clicked, page, [&] { ++clicks; });
+    auto* unnamed = new QToolButton;
+    unnamed->setObjectName(QStringLiteral("unnamed"));
+    unnamed->setIcon(Glyph::icon(Glyph::Kind::Download, Qt::black));
+    auto* handMade = new QWidget;
+    handMade->setObjectName(QStringLiteral("handMade"));
+    handMade->setCursor(Qt::PointingHandCursor);
+    handMade->setMinimumSize(40, 40);
+    auto* field = new QLineEdit;
+    field->setObjectName(QStringLiteral("field"));
+    auto* namedField = new QLineEdit;
+    namedField->setAccessibleName(QStringLiteral("Company Name"));
+    for (QWidget* w : {static_cast<QWidget*>(named), static_cast<QWidget*>(unnamed), handMade,
+                       static_cast<QWidget*>(field), static_cast<QWidget*>(namedField)})
+        column->addWidget(w);
+    fx.navigator->setRoot(page);
+
+    const QStringList problems = accessibilityProblems(page);
+    const auto about = [&problems](const char* name) {
+        return problems.filter(QStringLiteral("\"%1\"").arg(QLatin1String(name))).join(u'\n');
+    };
+    QVERIFY2(about("named").isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(about("unnamed").contains(QStringLiteral("no accessible name")));
+    QVERIFY(about("handMade").contains(QStringLiteral("no default action")));
+    QVERIFY(about("handMade").contains(QStringLiteral("not the focus with Tab")));
+    QVERIFY(about("field").contains(QStringLiteral("no accessible name")));
+    QCOMPARE(problems.size(), 6); // handMade has no role that can be used either
+    // Its presses were real but their clicks were held back; the buttons work as before afterwards.
+    QCOMPARE(clicks, 0);
+    QVERIFY(!named->isDown());
+    named->click();
+    QCOMPARE(clicks, 1);
 }
 
 QTEST_MAIN(TestUi)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "../fuzz/json_differential.h"
 #include "fixture.h"
 #include "models/message_success.h"
 #include "utils/date_format.h"
@@ -35,9 +36,31 @@ struct Outer {
     }
 };
 
-Outer outerFromJson(const QString& body) {
+Outer outerFromJson(const QByteArray& body) {
     return parseBody<Outer>(body);
 }
+
+struct Lists {
+    QList<Inner> strict;
+    QList<Inner> sparse;
+    QList<QString> names;
+    template <class Io> void io(Io& f) {
+        f.list("strict", strict, ListRule::NullFails);
+        f.list("sparse", sparse, ListRule::SkipNullEntries);
+        f.textList("names", names, ListRule::NullFails | ListRule::SkipNullEntries);
+    }
+};
+
+struct Any {
+    QJsonValue any;
+    QJsonValue none;
+    Text number;
+    template <class Io> void io(Io& f) {
+        f.value("any", any);
+        f.value("none", none);
+        f.textOrNumber("number", number);
+    }
+};
 
 HttpResponse postAndWait(NetworkHandler& network, const QUrl& url, const Fields& fields) {
     HttpResponse out;
@@ -95,6 +118,11 @@ private slots:
     void recordsReadStrictly();
     void recordsKeepAbsentNullAndEmptyApart();
     void recordsWriteInTheirOrder();
+    void listRules_data();
+    void listRules();
+    void parserAgreesWithQJsonDocument_data();
+    void parserAgreesWithQJsonDocument();
+    void valuesAsQJsonValue();
     void messageSuccess_data();
     void messageSuccess();
 
@@ -406,7 +434,7 @@ void TestUtils::recordsReadStrictly() {
     QFETCH(bool, ok);
     bool parsed = true;
     try {
-        (void)outerFromJson(QString::fromUtf8(json));
+        (void)outerFromJson(json);
     } catch (const ParseError&) {
         parsed = false;
     }
@@ -414,8 +442,8 @@ void TestUtils::recordsReadStrictly() {
 }
 
 void TestUtils::recordsKeepAbsentNullAndEmptyApart() {
-    const Outer o = outerFromJson(QStringLiteral(
-        R"({"Response":{"required":"r","code":"","name":null},"items":[{"required":"a","code":null}]})"));
+    const Outer o = outerFromJson(
+        QByteArray(R"({"Response":{"required":"r","code":"","name":null},"items":[{"required":"a","code":null}]})"));
     QCOMPARE(o.Response.code, Text(QString()));
     QCOMPARE(o.Response.name, QString());
     QCOMPARE(o.items.size(), 1);
@@ -439,6 +467,124 @@ void TestUtils::recordsWriteInTheirOrder() {
     const Inner back = fromJson<Inner>(QJsonDocument::fromJson(toJson(i).toUtf8()).object());
     QCOMPARE(back.code, i.code);
     QCOMPARE(back.tags, i.tags);
+    // A lone surrogate has no UTF-8 form; written as an escape, it survives the trip.
+    Inner lone;
+    lone.code = QString(QString(QChar(0xD800)) + u'x' + QChar(0xDC00) + QStringLiteral("\U0001F600"));
+    const QString written = toJson(lone);
+    QVERIFY(written.startsWith(QStringLiteral(R"({"code":"\ud800x\udc00)")));
+    QCOMPARE(parseBody<Inner>(written.toUtf8()).code, lone.code);
+}
+
+void TestUtils::listRules_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("sizes"); // strict/sparse/names, "fails" when the parse fails
+    QTest::newRow("all absent") << QByteArray("{}") << "0/0/0";
+    QTest::newRow("null fails") << QByteArray(R"({"strict":null})") << "fails";
+    QTest::newRow("null is empty by default") << QByteArray(R"({"sparse":null})") << "0/0/0";
+    QTest::newRow("null text list fails") << QByteArray(R"({"names":null})") << "fails";
+    QTest::newRow("null entries dropped")
+        << QByteArray(R"({"sparse":[null,{"required":"a"},null],"names":[null,"x"]})") << "0/1/1";
+    QTest::newRow("null entry fails by default") << QByteArray(R"({"strict":[null]})") << "fails";
+    QTest::newRow("other entries still judged") << QByteArray(R"({"sparse":[null,"x"]})") << "fails";
+    QTest::newRow("entries still read strictly") << QByteArray(R"({"sparse":[{}]})") << "fails";
+}
+
+void TestUtils::listRules() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, sizes);
+    try {
+        const Lists l = parseBody<Lists>(json);
+        QCOMPARE(QStringLiteral("%1/%2/%3").arg(l.strict.size()).arg(l.sparse.size()).arg(l.names.size()), sizes);
+    } catch (const ParseError&) {
+        QCOMPARE(sizes, QStringLiteral("fails"));
+    }
+}
+
+void TestUtils::parserAgreesWithQJsonDocument_data() {
+    QTest::addColumn<QByteArray>("json");
+    const QByteArray bom("\xEF\xBB\xBF");
+    const auto withNul = [](const auto& text) { return QByteArray(text, sizeof text - 1); };
+    const auto nested = [](int depth) -> QByteArray {
+        return QByteArray("{\"a\":") + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + '}';
+    };
+    const struct {
+        const char* name;
+        QByteArray json;
+    } rows[] = {
+        {"nested", R"({"a":{"b":[1,2,{"c":null}],"d":[]},"e":{}})"},
+        {"spaces around", " \t\r\n{ \"a\" : [ 1 , 2 ] } \n"},
+        {"byte order mark", bom + "{}"},
+        {"two byte order marks", bom + bom + "{}"},
+        {"form feed is no space", "\f{}"},
+        {"garbage after", "{}x"},
+        {"trailing comma", R"({"a":1,})"},
+        {"trailing comma in a list", R"({"a":[1,]})"},
+        {"missing colon", R"({"a" 1})"},
+        {"missing comma", R"({"a":1 "b":2})"},
+        {"a list", "[1]"},
+        {"a text", "\"x\""},
+        {"a number", "1"},
+        {"empty", ""},
+        {"unterminated", R"({"a":)"},
+        {"unterminated text", R"({"a":"b)"},
+        {"unterminated escape", "{\"a\":\"\\"},
+        {"leading zero", R"({"a":01})"},
+        {"minus zero", R"({"a":-0,"b":-0.0})"},
+        {"lenient fractions", R"({"a":1.,"b":.5,"c":-.5,"d":1.e5})"},
+        {"plus sign", R"({"a":+1})"},
+        {"exponent without digits", R"({"a":1e})"},
+        {"too large", R"({"a":1e400})"},
+        {"too small", R"({"a":1e-400})"},
+        {"smallest subnormal", R"({"a":4.9e-324})"},
+        {"large integers",
+         R"({"a":12345678901234567890,"b":9223372036854775807,"c":9223372036854775808,"d":-9223372036854775808,"e":-9223372036854775809})"},
+        {"hexadecimal", R"({"a":0x1})"},
+        {"literals", R"({"t":true,"f":false,"n":null})"},
+        {"cut literal", R"({"a":tru})"},
+        {"capital literal", R"({"a":True})"},
+        {"known escapes", R"({"a":"\"\\\/\b\f\n\r\t"})"},
+        {"unicode escapes", R"({"a":"\u20b9\ud83d\ude00","b":"\u0000"})"},
+        {"lone surrogates", R"({"a":"\ud800","b":"\udc00x","c":"\ud800\ud800"})"},
+        {"short unicode escape", R"({"a":"\u12"})"},
+        {"hex digits missing", R"({"a":"\uzzzz"})"},
+        {"unknown escape", R"({"a":"\x\a\'"})"},
+        {"escaped control character", "{\"a\":\"\\\x01\"}"},
+        {"escaped byte above ASCII", "{\"a\":\"\\\xff\"}"},
+        {"escape before a two-byte sequence", "{\"a\":\"\\\xc3\xa9\"}"},
+        {"raw control characters", withNul("{\"a\":\"\t\x01\x7f\0\"}")},
+        {"multi-byte texts", "{\"a\":\"\xe2\x82\xb9 \xf0\x9f\x98\x80 \xef\xbf\xbf\"}"},
+        {"invalid byte", "{\"a\":\"\xff\"}"},
+        {"overlong form", "{\"a\":\"\xc0\x80\"}"},
+        {"encoded surrogate", "{\"a\":\"\xed\xa0\x80\"}"},
+        {"above U+10FFFF", "{\"a\":\"\xf4\x90\x80\x80\"}"},
+        {"cut sequence", "{\"a\":\"\xe2\x82\"}"},
+        {"invalid byte after the object", "{}\xff"},
+        {"byte order mark inside a text", "{\"a\":\"x" + bom + "\",\"b\":\"\\n" + bom + "\"}"},
+        {"byte order mark opening a text", "{\"a\":\"" + bom + "x\"}"},
+        {"repeated key", R"({"a":1,"b":0,"a":2})"},
+        {"repeated key through an escape", R"({"a":1,"\u0061":2})"},
+        {"repeated key of another kind", R"({"a":{"x":1},"a":"s"})"},
+        {"empty key", R"({"":1})"},
+        {"nul in a key", withNul("{\"a\0b\":1}")},
+        {"nesting at the limit", nested(ParsedJson::kMaxDepth)},
+        {"nesting beyond the limit", nested(ParsedJson::kMaxDepth + 1)},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.json;
+}
+
+void TestUtils::parserAgreesWithQJsonDocument() {
+    QFETCH(QByteArray, json);
+    const QString difference = json_differential::difference(json);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestUtils::valuesAsQJsonValue() {
+    const Any a = parseBody<Any>(R"({"any":{"b":[1.5,"x",null,true]},"number":-0.0})");
+    QCOMPARE(a.any, QJsonValue(QJsonObject{{"b", QJsonArray{1.5, "x", QJsonValue(), true}}}));
+    QVERIFY(a.none.isUndefined());
+    QCOMPARE(a.number, Text(QStringLiteral("0")));
+    QCOMPARE(toJson(a), QStringLiteral(R"({"any":{"b":[1.5,"x",null,true]},"number":"0"})"));
 }
 
 void TestUtils::messageSuccess_data() {
@@ -457,7 +603,7 @@ void TestUtils::messageSuccess() {
     QFETCH(bool, ok);
     QFETCH(QString, code);
     try {
-        const MessageSuccess m = messageSuccessFromJson(QString::fromUtf8(json));
+        const MessageSuccess m = messageSuccessFromJson(json);
         QVERIFY(ok);
         QCOMPARE(m.Response.error_code.value_or(QString()), code);
     } catch (const ParseError&) {

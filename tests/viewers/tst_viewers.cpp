@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/placeholder/placeholder_page.h"
@@ -77,6 +78,7 @@ private slots:
         QTRY_COMPARE(settled.size(), 1);
         QCOMPARE(settled[0][0].toBool(), true);
         QCOMPARE(viewer->document()->pageCount(), 2);
+        QVERIFY_ACCESSIBLE(viewer);
         QCOMPARE(f.service.count(kPdfPath), 1);
     }
 
@@ -172,7 +174,8 @@ private slots:
         QTRY_COMPARE(viewer->image()->state(), NetworkImage::State::Loaded);
         auto* scroll = findNamed<QScrollArea>(viewer, "imageScroll");
         QTRY_COMPARE(viewer->image()->width(), scroll->viewport()->width());
-        QCOMPARE(viewer->image()->height(), viewer->image()->width() / 2);
+        QTRY_COMPARE(viewer->image()->height(), viewer->image()->width() / 2);
+        QVERIFY_ACCESSIBLE(viewer);
     }
 
     void missingPictureShowsNoPicture() {

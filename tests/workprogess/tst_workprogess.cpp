@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_project_management.h"
 #include "models/get_rccissuereport_data.h"
@@ -144,10 +145,22 @@ private slots:
             << false << R"({"Response":{"project_structure":[{"issue_details":[{"reports":"x"}]}]}})" << true;
         QTest::newRow("home: slab row without image")
             << false << R"({"Response":{"slab_issue_details":[{"reports":"x"}]}})" << true;
+        QTest::newRow("home: issue with image null")
+            << false << R"({"Response":{"project_structure":[{"issue_details":[{"image":null}]}]}})" << true;
+        QTest::newRow("home: slab row with image null")
+            << false << R"({"Response":{"slab_issue_details":[{"image":null}]}})" << true;
+        QTest::newRow("home: lists tested for null are empty")
+            << false
+            << R"({"Response":{"project_structure":null,"Tema_Details":[{"member_details":null}],"slab_issue_details":null}})"
+            << false;
         QTest::newRow("issues: complete")
             << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":[{"image":[]}]}})" << false;
         QTest::newRow("issues: no msg") << true << R"({"Response":{"error_code":"0","slab_issue_report":[]}})" << true;
         QTest::newRow("issues: no list") << true << R"({"Response":{"error_code":"0","msg":"m"}})" << true;
+        QTest::newRow("issues: list null")
+            << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":null}})" << true;
+        QTest::newRow("issues: image null")
+            << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":[{"image":null}]}})" << true;
         QTest::newRow("issues: no Response") << true << R"({})" << true;
         QTest::newRow("issues: issue without image")
             << true << R"({"Response":{"error_code":"0","msg":"m","slab_issue_report":[{"slab_vedio":[]}]}})" << true;
@@ -159,9 +172,9 @@ private slots:
         bool failed = false;
         try {
             if (slabIssueReply)
-                (void)rccIssueReportsDataFromJson(body);
+                (void)rccIssueReportsDataFromJson(body.toUtf8());
             else
-                (void)ProjectManagementFromJson(body);
+                (void)ProjectManagementFromJson(body.toUtf8());
         } catch (const ParseError&) {
             failed = true;
         }
@@ -229,6 +242,7 @@ private slots:
                                           entry("Legal"), QJsonObject{{"title", "Task Manager"}}}));
         home->fetchProjectWorkProgressList();
         QTRY_COMPARE(home->tiles().size(), 2);
+        QVERIFY_ACCESSIBLE(home);
         QCOMPARE(home->tiles()[0]->title(), QStringLiteral("Masonry"));
         QCOMPARE(home->tiles()[1]->title(), QStringLiteral("Legal"));
         // No gap where the hidden ones would be.
@@ -598,6 +612,7 @@ private slots:
         tap(tileNamed(home, "Accounts"));
         auto* dialog = qobject_cast<SetupDialog*>(f.navigator->top());
         QVERIFY(dialog);
+        QVERIFY_ACCESSIBLE(dialog);
         findNamed<QPushButton>(dialog, "setupDialogOkay")->click();
         QTRY_COMPARE(f.navigator->top(), home);
 
@@ -617,6 +632,7 @@ private slots:
         auto* team = qobject_cast<TeamListView*>(f.navigator->top());
         QVERIFY(team);
         QTRY_VERIFY(team->isLoaded());
+        QVERIFY_ACCESSIBLE(team);
         QCOMPARE(f.service.lastRequest("project-teamlist").field("project_id"), QStringLiteral("102"));
         QCOMPARE(team->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
         findNamed<QToolButton>(team, "backButton")->click();

@@ -139,7 +139,7 @@ void showProblem(QWidget* screen, const Problem& problem);
 template <class R> std::variant<R, Problem> read(const HttpResponse& r, const Options& options) {
     if (r.failed() || !r.statusOk())
         return detail::transportProblem(r);
-    const std::optional<QString> utf8 = r.text();
+    const std::optional<QByteArray> utf8 = r.utf8();
     if (!utf8)
         return detail::unreadable(QStringLiteral("The reply could not be decoded with its character set."));
     try {

@@ -1,13 +1,16 @@
 #include "ui/shared/app_text.h"
 
+#include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
 
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 
 AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Alignment alignment, QFont::Weight weight,
                  bool underline, double /*lineHeight*/, Overflow overflow, QWidget* parent)
     : QLabel(parent)
-    , m_text(text)
+    , m_text(TextFilter::bounded(text, maxChars))
     , m_overflow(overflow) {
     QFont f = Theme::font(fontSize, weight);
     f.setUnderline(underline);
@@ -16,7 +19,7 @@ AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Ali
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setColor(color);
-    refresh();
+    setText(m_text);
 }
 
 void AppText::setColor(const QColor& color) {
@@ -29,25 +32,77 @@ void AppText::setColor(const QColor& color) {
 void AppText::setSingleLine(bool single) {
     m_singleLine = single;
     setWordWrap(!single);
-    refresh();
+    m_elidedWidth = -1;
+    updateGeometry();
+    update();
 }
 
 void AppText::setFullText(const QString& text) {
-    m_text = text;
-    refresh();
+    const QString bounded = TextFilter::bounded(text, maxChars);
+    if (bounded == m_text)
+        return;
+    m_text = bounded;
+    m_elidedWidth = -1;
+    setText(m_text);
+    if (elides())
+        refreshElided();
+}
+
+QSize AppText::minimumSizeHint() const {
+    if (!elides())
+        return QLabel::minimumSizeHint();
+    // Cut to fit, it can be as narrow as its ellipsis.
+    const QMargins m = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QChar(0x2026)) + m.left() + m.right(), QLabel::minimumSizeHint().height()};
+}
+
+void AppText::refreshElided() {
+    const int width = contentsRect().width();
+    if (width == m_elidedWidth)
+        return;
+    m_elidedWidth = width;
+    m_elided = fontMetrics().elidedText(m_text, Qt::ElideRight, std::max(0, width));
+    m_line.setText(m_elided);
+    m_line.setTextFormat(Qt::PlainText);
+    m_line.setPerformanceHint(QStaticText::AggressiveCaching);
+    m_line.prepare(QTransform(), font());
+    setToolTip(m_elided == m_text ? QString() : m_text);
 }
 
 void AppText::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
-    if (m_singleLine)
-        refresh();
+    if (elides())
+        refreshElided();
 }
 
-void AppText::refresh() {
-    if (m_singleLine && m_overflow == Overflow::Ellipsis && width() > 0) {
-        setText(fontMetrics().elidedText(m_text, Qt::ElideRight, width()));
-        setToolTip(text() == m_text ? QString() : m_text);
-    } else {
-        setText(m_text);
+void AppText::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+        m_elidedWidth = -1;
+}
+
+void AppText::paintEvent(QPaintEvent* event) {
+    if (!elides()) {
+        QLabel::paintEvent(event);
+        return;
     }
+    refreshElided();
+    // The line was laid out once for this width; painting only places it.
+    const QRect box = contentsRect();
+    const QSizeF size = m_line.size();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = box.left();
+    if (align & Qt::AlignRight)
+        x = box.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - size.width()) / 2;
+    qreal y = box.top();
+    if (align & Qt::AlignBottom)
+        y = box.bottom() + 1 - size.height();
+    else if (align & Qt::AlignVCenter)
+        y = box.top() + (box.height() - size.height()) / 2;
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawStaticText(QPointF(x, y), m_line);
 }

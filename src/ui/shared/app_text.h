@@ -3,29 +3,43 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QStaticText>
 
-// A text in the family "HelveticaNeue" with size, colour, alignment and weight.
+// A text in the family "HelveticaNeue" with size, colour, alignment and weight. Texts longer than
+// maxChars are cut with "…", so a text from the service never costs a long layout.
 class AppText : public QLabel {
     Q_OBJECT
 public:
     enum class Overflow { Ellipsis, Clip, Visible };
+    static constexpr qsizetype maxChars = 1000;
+
     explicit AppText(const QString& text, int fontSize = 14, const QColor& color = Qt::black,
                      Qt::Alignment alignment = Qt::AlignLeft, QFont::Weight weight = QFont::Normal,
                      bool underline = false, double lineHeight = 1.0, Overflow overflow = Overflow::Ellipsis,
                      QWidget* parent = nullptr);
 
     void setColor(const QColor& color);
-    // Keeps the text to one line, cut with an ellipsis.
+    // Keeps the text to one line, cut with an ellipsis where it does not fit; the whole text stays the label's
+    // text (and its accessible name) and shows as its tooltip while cut.
     void setSingleLine(bool single);
     QString fullText() const { return m_text; }
     void setFullText(const QString& text);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void refresh();
+    bool elides() const { return m_singleLine && m_overflow == Overflow::Ellipsis; }
+    // Elides for the current width and lays the line out, once per width and text.
+    void refreshElided();
     QString m_text;
+    QString m_elided;
+    QStaticText m_line; // the elided text, laid out
+    int m_elidedWidth = -1;
     Overflow m_overflow;
     bool m_singleLine = false;
 };

@@ -3,8 +3,16 @@
 #include "ui/shared/theme.h"
 
 namespace {
+// A button reads "&" as the mark of a shortcut letter and hides it; its texts here mean the character.
+QString literal(const QString& text) {
+    return QString(text).replace(u'&', QStringLiteral("&&"));
+}
+
 void wire(QPushButton* b, std::function<void()> action) {
+    b->setText(literal(b->text()));
     b->setCursor(Qt::PointingHandCursor);
+    // Enter and Return press a focused button, as Space does.
+    b->setAutoDefault(true);
     if (action)
         QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 
 FloatTextInputField::FloatTextInputField(const QString& initialText, const QString& label, const QString& hint,
@@ -22,6 +23,8 @@ FloatTextInputField::FloatTextInputField(const QString& initialText, const QStri
     layout->setSpacing(2);
     m_floating->setFont(Theme::font(12));
     m_floating->setStyleSheet(QStringLiteral("color: rgba(0,0,0,150); background: transparent; padding-left: 8px;"));
+    TextFilter::install(m_edit);
+    m_edit->setAccessibleName(label);
     m_edit->setFont(Theme::font(16));
     m_edit->setMinimumHeight(44);
     m_edit->setStyleSheet(QStringLiteral(

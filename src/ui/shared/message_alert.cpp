@@ -10,11 +10,13 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "utils/timing.h"
 
-MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& actions, QWidget* parent)
+MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& actions, int defaultIndex, QWidget* parent)
     : Screen(parent)
-    , m_message(message) {
+    , m_message(TextFilter::bounded(message, maxChars)) {
     setObjectName(QStringLiteral("messageAlert"));
     setProperty(Navigator::refusesBackProperty, true);
     auto* outer = new QVBoxLayout(this);
@@ -28,16 +30,16 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
     auto* logo = new QLabel(card);
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png")).scaledToHeight(80, Qt::SmoothTransformation));
+    logo->setPixmap(Pictures::asset(QStringLiteral(":/images/Icon-512.png"), {80, 80}));
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo);
-    auto* text = new AppText(message, 16, Qt::black, Qt::AlignHCenter);
+    auto* text = new AppText(m_message, 16, Qt::black, Qt::AlignHCenter);
     text->setObjectName(QStringLiteral("alertMessage"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(text);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* last = nullptr;
+    QList<QPushButton*> made;
     for (const AlertAction& a : actions) {
         auto* b = new AlertButton(a.text, [this, action = a.action] {
             if (Navigator* nav = navigator())
@@ -47,16 +49,17 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
         });
         b->setObjectName(QStringLiteral("alertButton"));
         buttons->addWidget(b);
-        last = b;
+        made << b;
     }
     buttons->addStretch(1);
     column->addLayout(buttons);
     outer->addStretch(1);
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    if (last) {
-        last->setDefault(true);
-        setFocusProxy(last);
+    if (!made.isEmpty()) {
+        QPushButton* chosen = made.value(defaultIndex, made.last());
+        chosen->setDefault(true);
+        setFocusProxy(chosen);
     }
     fadeAlertAnimation(card);
 }
@@ -78,11 +81,11 @@ void fadeAlertAnimation(QWidget* alert) {
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void showAlert(QWidget* from, const QString& message, const QList<AlertAction>& actions) {
+void showAlert(QWidget* from, const QString& message, const QList<AlertAction>& actions, int defaultIndex) {
     Navigator* nav = Navigator::of(from);
     if (!nav)
         return;
-    nav->pushDialog(new MessageAlert(message, actions));
+    nav->pushDialog(new MessageAlert(message, actions, defaultIndex));
 }
 
 void showMessageAlert(QWidget* from, const QString& message, std::function<void()> onClose) {
@@ -95,5 +98,5 @@ void showOkayAlert(QWidget* from, const QString& message, std::function<void()> 
 
 void showConfirmAlert(QWidget* from, const QString& message, std::function<void()> onYes, std::function<void()> onNo,
                       const QString& noText, const QString& yesText) {
-    showAlert(from, message, {{noText, std::move(onNo)}, {yesText, std::move(onYes)}});
+    showAlert(from, message, {{noText, std::move(onNo)}, {yesText, std::move(onYes)}}, 0);
 }

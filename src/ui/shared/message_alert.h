@@ -13,11 +13,16 @@ struct AlertAction {
     std::function<void()> action; // runs after the alert has closed
 };
 
-// The modal alert of every confirmation and service message: logo, message, black buttons side by side.
+// The modal alert of every confirmation and service message: logo, message, black buttons side by side. The
+// message shows at most maxChars characters, cut with "…", so a long text from the service never stalls
+// the window. The button at `defaultIndex` (the last one when -1) is the default and has the focus.
 class MessageAlert final : public Screen {
     Q_OBJECT
 public:
-    MessageAlert(const QString& message, const QList<AlertAction>& actions, QWidget* parent = nullptr);
+    static constexpr qsizetype maxChars = 300;
+    MessageAlert(const QString& message, const QList<AlertAction>& actions, int defaultIndex = -1,
+                 QWidget* parent = nullptr);
+    // The message as shown.
     QString message() const { return m_message; }
 
 protected:
@@ -34,8 +39,10 @@ void fadeAlertAnimation(QWidget* alert);
 void showMessageAlert(QWidget* from, const QString& message, std::function<void()> onClose = {});
 // Shows `message` with an "Okay" button.
 void showOkayAlert(QWidget* from, const QString& message, std::function<void()> onOkay = {});
-// Shows `message` with "NO" and "YES" (or the given words); each closes the alert first.
+// Shows `message` with "NO" and "YES" (or the given words); each closes the alert first. "NO" is the default
+// and has the focus, so a key pressed as the alert opens never confirms.
 void showConfirmAlert(QWidget* from, const QString& message, std::function<void()> onYes,
                       std::function<void()> onNo = {}, const QString& noText = QStringLiteral("NO"),
                       const QString& yesText = QStringLiteral("YES"));
-void showAlert(QWidget* from, const QString& message, const QList<AlertAction>& actions);
+// The last action is the default unless `defaultIndex` names another.
+void showAlert(QWidget* from, const QString& message, const QList<AlertAction>& actions, int defaultIndex = -1);

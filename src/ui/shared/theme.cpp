@@ -2,9 +2,84 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScroller>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kScrollBarWidth = 10;
+constexpr int kHandleMin = 24;
+
+// Fusion with thin scroll bars: no arrows, no groove, a rounded grey handle. Drawn by a style rather than a
+// style sheet, so the widgets of screens without a sheet of their own are not styled through one.
+class ThemeStyle final : public QProxyStyle {
+public:
+    explicit ThemeStyle(QStyle* base)
+        : QProxyStyle(base) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent)
+            return kScrollBarWidth;
+        if (metric == PM_ScrollBarSliderMin)
+            return kHandleMin;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar)
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const bool horizontal = bar->orientation == Qt::Horizontal;
+        const QRect r = bar->rect;
+        const int length = horizontal ? r.width() : r.height();
+        const int range = bar->maximum - bar->minimum;
+        int handle = length;
+        if (range > 0)
+            handle = int(qint64(bar->pageStep) * length / (qint64(range) + bar->pageStep));
+        handle = std::clamp(handle, std::min(kHandleMin, length), length);
+        const int start =
+            sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, length - handle, bar->upsideDown);
+        const auto span = [&](int from, int size) {
+            return horizontal ? QRect(r.left() + from, r.top(), size, r.height())
+                              : QRect(r.left(), r.top() + from, r.width(), size);
+        };
+        switch (sub) {
+        case SC_ScrollBarSlider:
+            return span(start, handle);
+        case SC_ScrollBarSubPage:
+            return span(0, start);
+        case SC_ScrollBarAddPage:
+            return span(start + handle, length - start - handle);
+        case SC_ScrollBarGroove:
+            return r;
+        default:
+            return {}; // no arrows, no first/last buttons
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control != CC_ScrollBar)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (!handle.isValid() || !(option->state & State_Enabled))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 120));
+        painter->drawRoundedRect(QRectF(handle), 4, 4);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 namespace Theme {
 
@@ -30,7 +105,7 @@ void apply(QApplication& app) {
     QFont::insertSubstitutions(QString::fromLatin1(fontFamily), {QStringLiteral("Liberation Sans"),
                                                                  QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+        app.setStyle(new ThemeStyle(fusion));
     app.setFont(font(14));
 
     QPalette p;
@@ -47,13 +122,10 @@ void apply(QApplication& app) {
     p.setColor(QPalette::Link, QColor(0x19, 0x76, 0xd2));
     app.setPalette(p);
 
-    app.setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { width: 10px; background: transparent; }"
-        "QScrollBar::handle:vertical { background: rgba(0,0,0,120); border-radius: 4px; min-height: 24px; }"
-        "QScrollBar:horizontal { height: 10px; background: transparent; }"
-        "QScrollBar::handle:horizontal { background: rgba(0,0,0,120); border-radius: 4px; min-width: 24px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-        "QToolTip { color: white; background: black; border: none; }"));
+    QPalette tip = p;
+    tip.setColor(QPalette::ToolTipBase, Qt::black);
+    tip.setColor(QPalette::ToolTipText, Qt::white);
+    QToolTip::setPalette(tip);
 }
 
 } // namespace Theme

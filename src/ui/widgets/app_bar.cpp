@@ -1,64 +1,128 @@
 #include "ui/widgets/app_bar.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QToolButton>
+#include <QLayout>
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/icon_button.h"
+
+namespace {
+
+// Lays out left | centre | right side by side; with `balanced`, both sides take the width of the wider one.
+class BarLayout final : public QLayout {
+public:
+    BarLayout(QWidget* parent, bool balanced)
+        : QLayout(parent)
+        , m_balanced(balanced) {}
+    ~BarLayout() override {
+        for (QLayoutItem* item : m_items)
+            delete item;
+    }
+    void setItems(QWidget* left, QWidget* centre, QWidget* right) {
+        addChildWidget(left);
+        addChildWidget(centre);
+        addChildWidget(right);
+        m_items = {new QWidgetItem(left), new QWidgetItem(centre), new QWidgetItem(right)};
+        invalidate();
+    }
+
+    void addItem(QLayoutItem* item) override { delete item; } // only the three columns
+    int count() const override { return static_cast<int>(m_items.size()); }
+    QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
+    QSize sizeHint() const override { return measure(false); }
+    QSize minimumSize() const override { return measure(true); }
+
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        if (m_items.size() != 3)
+            return;
+        const QRect r = contentsRect();
+        int left = width(m_items[0]);
+        int right = width(m_items[2]);
+        if (m_balanced)
+            left = right = std::max(left, right);
+        // A bar too narrow for both sides gives up the sides' balance before the title's room.
+        if (left + right > r.width()) {
+            left = std::min(left, r.width());
+            right = std::max(0, r.width() - left);
+        }
+        m_items[0]->setGeometry(QRect(r.left(), r.top(), left, r.height()));
+        m_items[2]->setGeometry(QRect(r.right() + 1 - right, r.top(), right, r.height()));
+        m_items[1]->setGeometry(QRect(r.left() + left, r.top(), std::max(0, r.width() - left - right), r.height()));
+    }
+
+private:
+    static int width(QLayoutItem* item) { return item->isEmpty() ? 0 : item->sizeHint().width(); }
+    QSize measure(bool minimum) const {
+        if (m_items.size() != 3)
+            return {};
+        int left = width(m_items[0]);
+        int right = width(m_items[2]);
+        if (m_balanced)
+            left = right = std::max(left, right);
+        const QSize centre = minimum ? m_items[1]->minimumSize() : m_items[1]->sizeHint();
+        int height = centre.height();
+        for (QLayoutItem* item : m_items)
+            height = std::max(height, item->sizeHint().height());
+        const QMargins m = contentsMargins();
+        return {left + centre.width() + right + m.left() + m.right(), height + m.top() + m.bottom()};
+    }
+
+    bool m_balanced;
+    QList<QLayoutItem*> m_items;
+};
+
+} // namespace
 
 AppBar::AppBar(const QString& title, bool centred, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("appBar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#appBar { background: black; }"
-                                 "#appBar QToolButton { border: none; background: transparent; }"));
+                                 "#appBar QToolButton { border: none; background: transparent; padding: 4px; }"
+                                 "#appBar QToolButton:focus { border: 1px solid white; border-radius: 4px; }"));
     setFixedHeight(56);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 0, 0, 0);
+    auto* bar = new BarLayout(this, centred);
+    bar->setContentsMargins(8, 0, 8, 0);
 
-    auto* left = new QHBoxLayout;
-    auto* back = m_back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setIcon(Glyph::icon(Glyph::Kind::Back, Qt::white, 24));
-    back->setIconSize({24, 24});
-    back->setCursor(Qt::PointingHandCursor);
-    back->setToolTip(tr("Back"));
-    connect(back, &QToolButton::clicked, this, &AppBar::closePage);
-    left->addWidget(back);
+    auto* left = new QWidget(this);
+    left->setObjectName(QStringLiteral("appBarLeading"));
+    auto* leftRow = new QHBoxLayout(left);
+    leftRow->setContentsMargins(0, 0, centred ? 0 : 16, 0);
+    m_back = new IconButton(Glyph::icon(Glyph::Kind::Back, Qt::white, 24), 24, tr("Back"), left);
+    m_back->setObjectName(QStringLiteral("backButton"));
+    connect(m_back, &IconButton::clicked, this, &AppBar::closePage);
+    leftRow->addWidget(m_back, 0, Qt::AlignVCenter);
 
     m_title = new AppText(title, 17, Qt::white, centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     m_title->setObjectName(QStringLiteral("appBarTitle"));
     m_title->setSingleLine(true);
-    if (!centred) {
-        left->addSpacing(16);
-        left->addWidget(m_title, 1);
-    }
-    grid->addLayout(left, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    if (centred) {
-        m_title->setContentsMargins(120, 0, 120, 0); // clear of the arrow and the actions
-        grid->addWidget(m_title, 0, 0);
-    }
-    m_actions = new QHBoxLayout;
+
+    auto* right = new QWidget(this);
+    right->setObjectName(QStringLiteral("appBarActions"));
+    m_actions = new QHBoxLayout(right);
+    m_actions->setContentsMargins(0, 0, 0, 0);
     m_actions->setSpacing(0);
-    grid->addLayout(m_actions, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_actions->addStretch(1);
+    bar->setItems(left, m_title, right);
 }
 
-QToolButton* AppBar::addIconAction(const QString& objectName, const QIcon& icon, int iconSize,
-                                   std::function<void()> action) {
-    auto* b = new QToolButton(this);
+IconButton* AppBar::addIconAction(const QString& objectName, const QIcon& icon, int iconSize, const QString& name,
+                                  std::function<void()> action) {
+    auto* b = new IconButton(icon, iconSize, name, this);
     b->setObjectName(objectName);
-    b->setIcon(icon);
-    b->setIconSize({iconSize, iconSize});
-    b->setCursor(Qt::PointingHandCursor);
-    connect(b, &QToolButton::clicked, this, [action = std::move(action)] { action(); });
-    m_actions->addWidget(b);
+    connect(b, &IconButton::clicked, this, [action = std::move(action)] { action(); });
+    addAction(b);
     return b;
 }
 
 void AppBar::addAction(QWidget* widget) {
-    m_actions->addWidget(widget);
+    m_actions->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
 void AppBar::addSpacing(int width) {

@@ -4,19 +4,21 @@
 #include <functional>
 
 class AppText;
+class IconButton;
 class QHBoxLayout;
-class QToolButton;
 
-// The black title bar of a page: a back arrow that closes the page it sits on, the title in white and
-// actions at the right.
+// The black title bar of a page in three columns that never overlap: the back arrow that closes the page it
+// sits on, the title in white, and the actions at the right. A centred title keeps both side columns equally
+// wide, so it stays in the middle of the bar.
 class AppBar final : public QWidget {
     Q_OBJECT
 public:
     explicit AppBar(const QString& title, bool centred = true, QWidget* parent = nullptr);
 
-    // A white icon button at the right end, after the ones added before.
-    QToolButton* addIconAction(const QString& objectName, const QIcon& icon, int iconSize,
-                               std::function<void()> action);
+    // A white icon button at the right end, after the ones added before; `name` is what the icon means
+    // ("Download", "Zoom in"): its accessible name and tooltip.
+    IconButton* addIconAction(const QString& objectName, const QIcon& icon, int iconSize, const QString& name,
+                              std::function<void()> action);
     void addAction(QWidget* widget);
     void addSpacing(int width);
     QString title() const;
@@ -28,7 +30,7 @@ public:
 
 private:
     void closePage();
-    QToolButton* m_back;
+    IconButton* m_back;
     AppText* m_title;
     QHBoxLayout* m_actions;
 };

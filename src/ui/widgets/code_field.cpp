@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "utils/timing.h"
 
@@ -23,8 +24,10 @@ CodeField::CodeField(int length, QWidget* parent)
     , m_shake(new QVariantAnimation(this))
     , m_entry(new QVariantAnimation(this)) {
     setMaxLength(length);
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(QString::number(length))), this));
+    TextFilter::install(this, new QRegularExpressionValidator(
+                                  QRegularExpression(QStringLiteral("\\d{0,%1}").arg(QString::number(length)))));
+    setAccessibleName(tr("Code"));
+    setAccessibleDescription(tr("%1 digits").arg(length));
     setInputMethodHints(Qt::ImhDigitsOnly);
     setFrame(false);
     setFont(Theme::font(22, QFont::Bold));

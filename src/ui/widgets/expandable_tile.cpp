@@ -1,14 +1,12 @@
 #include "ui/widgets/expandable_tile.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/timing.h"
 
 namespace {
@@ -44,11 +42,11 @@ ExpandableTile::ExpandableTile(QWidget* header, QWidget* content, QWidget* paren
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_headerRow = new QWidget(this);
+    m_headerRow = new TapCard(this);
     m_headerRow->setObjectName(QStringLiteral("tileHeader"));
-    m_headerRow->setCursor(Qt::PointingHandCursor);
-    m_headerRow->setFocusPolicy(Qt::StrongFocus);
-    m_headerRow->installEventFilter(this);
+    m_headerRow->setRadius(0);
+    m_headerRow->setAccessibleDescription(tr("Collapsed"));
+    connect(m_headerRow, &TapCard::tapped, this, &ExpandableTile::toggle);
     auto* row = new QHBoxLayout(m_headerRow);
     row->setContentsMargins(0, 0, 12, 0);
     row->addWidget(header, 1);
@@ -70,10 +68,15 @@ ExpandableTile::ExpandableTile(QWidget* header, QWidget* content, QWidget* paren
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
 }
 
+void ExpandableTile::setTitle(const QString& title) {
+    m_headerRow->setAccessibleName(title);
+}
+
 void ExpandableTile::setExpanded(bool expanded, bool animated) {
     if (expanded == m_expanded)
         return;
     m_expanded = expanded;
+    m_headerRow->setAccessibleDescription(expanded ? tr("Expanded") : tr("Collapsed"));
     m_animation->stop();
     const qreal target = expanded ? 1.0 : 0.0;
     if (animated) {
@@ -89,28 +92,10 @@ void ExpandableTile::setExpanded(bool expanded, bool animated) {
 
 void ExpandableTile::setReveal(qreal reveal) {
     m_reveal = reveal;
-    const int full = m_content->sizeHint().height();
+    const int full = std::max({0, m_content->sizeHint().height(), m_content->minimumHeight()});
     m_clip->setFixedHeight(qRound(full * reveal));
     m_clip->setVisible(reveal > 0);
     m_chevron->update();
-}
-
-bool ExpandableTile::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_headerRow && event->type() == QEvent::MouseButtonRelease) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton && m_headerRow->rect().contains(e->position().toPoint())) {
-            toggle();
-            return true;
-        }
-    }
-    if (watched == m_headerRow && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            toggle();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 ExpandableTileGroup::ExpandableTileGroup(QObject* parent)

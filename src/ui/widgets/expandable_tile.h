@@ -6,9 +6,11 @@
 #include <QWidget>
 
 class QPropertyAnimation;
+class TapCard;
 
 // A tile whose header opens and closes its content with an eased animation; a chevron at the header's right
-// turns by 90 degrees while it is open.
+// turns by 90 degrees while it is open. The header is a TapCard: a click, Space, Enter or its accessible
+// default action toggles the tile.
 class ExpandableTile final : public QWidget {
     Q_OBJECT
     Q_PROPERTY(qreal reveal READ reveal WRITE setReveal)
@@ -20,6 +22,8 @@ public:
     void setExpanded(bool expanded, bool animated = true);
     void toggle() { setExpanded(!m_expanded); }
     QWidget* header() const { return m_header; }
+    // The header's accessible name: the tile's visible title.
+    void setTitle(const QString& title);
     QWidget* content() const { return m_content; }
     // 0 closed, 1 open; the content's shown height and the chevron's turn follow it.
     qreal reveal() const { return m_reveal; }
@@ -29,11 +33,8 @@ public:
 signals:
     void expandedChanged(bool expanded);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QWidget* m_headerRow;
+    TapCard* m_headerRow;
     QWidget* m_header;
     QWidget* m_chevron;
     QWidget* m_clip;

@@ -60,9 +60,18 @@ void FlowView::setFactory(Factory factory) {
     setCount(m_count);
 }
 
+void FlowView::setBinder(Binder binder) {
+    m_binder = std::move(binder);
+    if (!m_binder) {
+        for (QWidget* c : std::as_const(m_spare))
+            c->deleteLater();
+        m_spare.clear();
+    }
+}
+
 void FlowView::setCount(int count) {
     for (QWidget* c : std::as_const(m_cards))
-        drop(c);
+        release(c);
     m_cards.clear();
     m_count = std::max(0, count);
     verticalScrollBar()->setValue(0);
@@ -97,10 +106,12 @@ void FlowView::ensureVisible(int index) {
         bar->setValue(r.bottom() + m_geometry.spacing - viewport()->height());
 }
 
-void FlowView::drop(QWidget* card) {
-    // A card may be the sender of the event that led here; delete it once that has returned.
+void FlowView::release(QWidget* card) {
     card->hide();
-    card->deleteLater();
+    if (m_binder)
+        m_spare.append(card);
+    else
+        card->deleteLater(); // it may be the sender of the event that led here
 }
 
 void FlowView::updateScrollBar() {
@@ -116,9 +127,14 @@ void FlowView::relayout() {
     // One screenful above and below stays built, so a short scroll finds its cards ready.
     const int band = viewport()->height();
     const auto [first, last] = m_geometry.range(m_count, width, top - band, top + 2 * band);
+    QWidget* focused = window()->focusWidget();
+    QList<QWidget*> leaving;
     for (auto it = m_cards.begin(); it != m_cards.end();) {
-        if (it.key() < first || it.key() >= last) {
-            drop(it.value());
+        const bool inBand = it.key() >= first && it.key() < last;
+        // The card holding the focus stays what it is, so the focus never jumps to another entry.
+        const bool holdsFocus = focused && (it.value() == focused || it.value()->isAncestorOf(focused));
+        if (!inBand && !holdsFocus) {
+            leaving << it.value();
             it = m_cards.erase(it);
         } else {
             ++it;
@@ -126,6 +142,12 @@ void FlowView::relayout() {
     }
     for (int i = first; i < last; ++i) {
         QWidget* c = m_cards.value(i);
+        if (!c && m_binder && (!leaving.isEmpty() || !m_spare.isEmpty())) {
+            // A card that just left the band goes straight to the entry that comes in, still shown.
+            c = !leaving.isEmpty() ? leaving.takeLast() : m_spare.takeLast();
+            m_binder(c, i);
+            m_cards.insert(i, c);
+        }
         if (!c) {
             if (!m_factory)
                 break;
@@ -134,9 +156,18 @@ void FlowView::relayout() {
                 continue;
             m_cards.insert(i, c);
         }
-        c->setGeometry(m_geometry.cellRect(i, width).translated(0, -top));
-        c->show();
+        const QRect cell = m_geometry.cellRect(i, width).translated(0, -top);
+        if (c->geometry() != cell)
+            c->setGeometry(cell);
+        if (c->isHidden())
+            c->show();
     }
+    for (QWidget* c : std::as_const(leaving))
+        release(c);
+    // A focused card kept out of the band moves with the rest.
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (it.key() < first || it.key() >= last)
+            it.value()->setGeometry(m_geometry.cellRect(it.key(), width).translated(0, -top));
 }
 
 void FlowView::resizeEvent(QResizeEvent* event) {
@@ -151,7 +182,7 @@ void FlowView::scrollContentsBy(int, int) {
 
 bool FlowView::focusNextPrevChild(bool next) {
     // Tab walks the entries in order, bringing the next one into view (and so into being).
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = window()->focusWidget();
     int current = -1;
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
         if (it.value() == focused || it.value()->isAncestorOf(focused))

@@ -20,19 +20,24 @@ struct FlowGeometry {
     std::pair<int, int> range(int count, int width, int top, int bottom) const;
 };
 
-// A scrolling wrapping flow of cards that builds a card only while it is near the visible band, so hundreds
-// of entries cost only the cards on screen.
+// A scrolling wrapping flow of cards that keeps a card only while it is near the visible band, so hundreds
+// of entries cost only the cards on screen. With a binder, a card that leaves the band is kept and bound to
+// the next entry that comes into view instead of being built anew.
 class FlowView final : public QAbstractScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FlowView)
 public:
+    // Builds the card of the entry at `index`.
     using Factory = std::function<QWidget*(int index, QWidget* parent)>;
+    // Makes a card built before show the entry at `index`.
+    using Binder = std::function<void(QWidget* card, int index)>;
 
     explicit FlowView(QWidget* parent = nullptr);
 
     void setGeometrySpec(const FlowGeometry& geometry);
     void setFactory(Factory factory);
-    // Drops every card and shows `count` entries, built anew as they come into view.
+    void setBinder(Binder binder);
+    // Shows `count` entries from the top; every card is built anew, or rebound when there is a binder.
     void setCount(int count);
     // Shows `count` entries where the first ones stay as they are (a further page appended): the cards built
     // and the scroll position are kept.
@@ -51,10 +56,13 @@ protected:
 private:
     void updateScrollBar();
     void relayout();
-    void drop(QWidget* card);
+    // Deletes the card, or keeps it for the next entry when there is a binder.
+    void release(QWidget* card);
 
     FlowGeometry m_geometry;
     Factory m_factory;
+    Binder m_binder;
     int m_count = 0;
     QHash<int, QWidget*> m_cards;
+    QList<QWidget*> m_spare; // hidden, waiting to be bound again
 };

@@ -6,6 +6,8 @@
 class QVariantAnimation;
 
 // A row of segments with a thumb that slides to the selected one. Only a user's choice emits segmentTapped.
+// Assistive technology sees a tab list whose tabs are the segments, each named by its label and chosen by its
+// default action; the keyboard moves between them with the arrow keys.
 class SegmentedControl final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SegmentedControl)
@@ -32,6 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class SegmentAccessible;
     int segmentAt(const QPoint& pos) const;
     void choose(int index);
     int segmentWidth() const;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/theme.h"
+#include "ui/widgets/icon_button.h"
 
 namespace {
 constexpr int kItemHeight = 50;
@@ -51,15 +52,13 @@ void SideMenu::setItems(const QList<SideMenuItem>& items) {
     m_items.clear();
     const int first = m_header ? 1 : 0;
     for (const SideMenuItem& it : items) {
-        auto* b = new QToolButton(m_column);
+        // Named by its title also when it shows the icon alone.
+        auto* b = new IconButton(it.icon, kIconSize, it.title, m_column);
         b->setObjectName(it.id);
-        b->setIcon(it.icon);
-        b->setIconSize({kIconSize, kIconSize});
         b->setAutoRaise(true);
         b->setFont(Theme::font(16));
         b->setFixedHeight(kItemHeight);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding-left: 16px; text-align: left; }"
                                         "QToolButton[selected=\"true\"] { background: #ececec; }"
                                         "QToolButton:hover { background: #f5f5f5; }"

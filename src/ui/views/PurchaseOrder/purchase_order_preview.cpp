@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "models/get_purchase_order_preview.h"
@@ -32,17 +31,12 @@ PurchaseOrderPreview::PurchaseOrderPreview(const ProjectScope& scope, const QStr
     , m_chosenSlabs(chosenSlabs)
     , m_pickedDocuments(pickedDocuments)
     , m_frame(this, scope.projectName.toUpper() + QStringLiteral(" - PURCHASE ORDER PREVIEW")) {
-    QToolButton* zoomIn =
-        m_frame.bar()->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 30),
-                                     30, [this] { m_pdf->setZoomLevel(2); });
-    zoomIn->setAccessibleName(tr("Zoom in"));
-    zoomIn->setToolTip(tr("Zoom in"));
+    m_frame.bar()->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 30), 30,
+                                 tr("Zoom in"), [this] { m_pdf->setZoomLevel(2); });
     m_frame.bar()->addSpacing(20);
-    QToolButton* zoomOut =
-        m_frame.bar()->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 30),
-                                     30, [this] { m_pdf->setZoomLevel(0); });
-    zoomOut->setAccessibleName(tr("Zoom out"));
-    zoomOut->setToolTip(tr("Zoom out"));
+    // The view keeps its level between 1 and 3, so 0 is the fitted page again.
+    m_frame.bar()->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 30), 30,
+                                 tr("Zoom out"), [this] { m_pdf->setZoomLevel(0); });
     m_frame.bar()->addSpacing(16);
 
     m_pdf = new EmbeddedPdfView;
@@ -95,11 +89,8 @@ void PurchaseOrderPreview::wsPurchaseOrderPreview() {
     Fields fields = requestFields();
     fields.append({QStringLiteral("slab_id"), QString()});
     fields.append({QStringLiteral("fluter"), QStringLiteral("1")});
-    Api::ActOptions options;
-    // A preview that does not come leaves the progress sign without a word; Back returns to the form.
-    options.onProblem = [](const Api::Problem&) {};
-    Api::act<get_purchase_order_preview::ResponseGetPoPreviewHtml>(
-        this, QStringLiteral("review-po-structure"), fields,
+    Api::fetch<get_purchase_order_preview::ResponseGetPoPreviewHtml>(
+        QStringLiteral("review-po-structure"), fields, this,
         [this](get_purchase_order_preview::ResponseGetPoPreviewHtml&& r) {
             m_temporaryFileName = r.fileName.value_or(QString());
             // The service's file name may hold any character; it goes into the address encoded.
@@ -107,7 +98,7 @@ void PurchaseOrderPreview::wsPurchaseOrderPreview() {
                        QString::fromLatin1(QUrl::toPercentEncoding(m_temporaryFileName));
             showDocument();
         },
-        options);
+        [](const Api::Problem&) {}); // the page keeps its progress sign; Back returns to the form
 }
 
 void PurchaseOrderPreview::showDocument() {

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "models/add_custom_po_unit.h"
@@ -26,6 +25,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/icon_button.h"
 #include "ui/widgets/suggestion_field.h"
 #include "ui/widgets/text_entry_dialog.h"
 #include "utils/date_format.h"
@@ -202,16 +202,12 @@ QWidget* RequestPurchaseOrderView::buildDocuments() {
     m_tiles = new QHBoxLayout(tiles);
     m_tiles->setContentsMargins(0, 0, 0, 0);
     m_tiles->setSpacing(12);
-    auto* add = new QToolButton(tiles);
+    auto* add =
+        new IconButton(QIcon(QStringLiteral(":/images/projectmanagement/img5.png")), 100, tr("Add document"), tiles);
     add->setObjectName(QStringLiteral("addDocumentButton"));
-    add->setAccessibleName(tr("Add document"));
-    add->setToolTip(tr("Add document"));
-    add->setIcon(QIcon(QStringLiteral(":/images/projectmanagement/img5.png")));
-    add->setIconSize({100, 100});
     add->setFixedSize(104, 114);
     add->setAutoRaise(true);
-    add->setCursor(Qt::PointingHandCursor);
-    connect(add, &QToolButton::clicked, this, &RequestPurchaseOrderView::pickDocument);
+    connect(add, &IconButton::clicked, this, &RequestPurchaseOrderView::pickDocument);
     m_tiles->addWidget(add, 0, Qt::AlignBottom);
     m_tiles->addStretch(1);
     strip->setWidget(tiles);
@@ -719,31 +715,22 @@ void RequestPurchaseOrderView::redrawDocuments() {
                     pm.scaled(100, 100, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation).copy(0, 0, 100, 100));
             face = picture;
         } else {
-            auto* pdf = new QToolButton(tile);
+            auto* pdf = new IconButton(QIcon(QStringLiteral(":/images/projectmanagement/pdf.png")), 90, name, tile);
             pdf->setObjectName(QStringLiteral("documentPdf"));
-            pdf->setAccessibleName(name);
-            pdf->setToolTip(name);
-            pdf->setIcon(QIcon(QStringLiteral(":/images/projectmanagement/pdf.png")));
-            pdf->setIconSize({90, 90});
-            pdf->setCursor(Qt::PointingHandCursor);
             pdf->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; border-radius: 6px; "
                                               "background: white; } QToolButton:focus { border: 2px solid black; }"));
-            connect(pdf, &QToolButton::clicked, this, [this, path] { openDocument(path); });
+            connect(pdf, &IconButton::clicked, this, [this, path] { openDocument(path); });
             face = pdf;
         }
         face->setGeometry(0, 14, 100, 100);
-        auto* close = new QToolButton(tile);
+        auto* close =
+            new IconButton(Glyph::icon(Glyph::Kind::Close, Qt::white, 14), 14, tr("Remove %1").arg(name), tile);
         close->setObjectName(QStringLiteral("removeDocumentButton"));
-        close->setAccessibleName(tr("Remove %1").arg(name));
-        close->setToolTip(tr("Remove %1").arg(name));
-        close->setIcon(Glyph::icon(Glyph::Kind::Close, Qt::white, 14));
-        close->setIconSize({14, 14});
-        close->setCursor(Qt::PointingHandCursor);
         close->setStyleSheet(QStringLiteral("QToolButton { background: #c62828; border-radius: 12px; border: none; }"
                                             "QToolButton:focus { border: 2px solid black; }"));
         close->setGeometry(86, 0, 24, 24);
         close->raise();
-        connect(close, &QToolButton::clicked, this, [this, path] { removeDocument(path); });
+        connect(close, &IconButton::clicked, this, [this, path] { removeDocument(path); });
         m_tiles->insertWidget(at++, tile, 0, Qt::AlignBottom);
     }
 }

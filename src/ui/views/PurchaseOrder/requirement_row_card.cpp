@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
@@ -13,6 +12,7 @@
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/icon_button.h"
 #include "ui/widgets/suggestion_field.h"
 
 namespace {
@@ -78,15 +78,11 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
                                            "QPushButton:focus { border: 1px dotted #1976d2; }"));
         connect(copy, &QPushButton::clicked, this, &RequirementRowCard::addAsPreviousTapped);
         grid->addWidget(copy, 0, 0, Qt::AlignCenter);
-        auto* remove = new QToolButton(header);
+        auto* remove =
+            new IconButton(Glyph::icon(Glyph::Kind::Close, QColor(0xc6, 0x28, 0x28), 22), 22, tr("Remove row"), header);
         remove->setObjectName(QStringLiteral("removeRowButton"));
-        remove->setAccessibleName(tr("Remove row"));
-        remove->setToolTip(tr("Remove row"));
-        remove->setIcon(Glyph::icon(Glyph::Kind::Close, QColor(0xc6, 0x28, 0x28), 22));
-        remove->setIconSize({22, 22});
         remove->setAutoRaise(true);
-        remove->setCursor(Qt::PointingHandCursor);
-        connect(remove, &QToolButton::clicked, this, &RequirementRowCard::removeTapped);
+        connect(remove, &IconButton::clicked, this, &RequirementRowCard::removeTapped);
         grid->addWidget(remove, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     }
     column->addWidget(header);

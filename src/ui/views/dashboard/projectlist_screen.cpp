@@ -1,9 +1,6 @@
 #include "ui/views/dashboard/projectlist_screen.h"
 
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
@@ -12,10 +9,10 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/message_alert.h"
+#include "ui/views/dashboard/project_card.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/lottie_view.h"
-#include "ui/widgets/network_image.h"
 #include "ui/widgets/segmented_control.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
@@ -31,75 +28,6 @@ namespace {
 const QString kAppId = QStringLiteral("com.orvandelworks.kelmaren");
 const QString kRunningVersion = QStringLiteral("2.2.2");
 
-// One project: picture, name, tower when there is one, place. Click, Return or Space opens it.
-class ProjectCard final : public QWidget {
-public:
-    ProjectCard(const ProjectDetails& project, NetworkHandler& network, std::function<void()> open, QWidget* parent)
-        : QWidget(parent)
-        , m_open(std::move(open)) {
-        setObjectName(QStringLiteral("projectCard"));
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        auto* picture = new NetworkImage(this);
-        picture->setFit(NetworkImage::Fit::Cover);
-        picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        picture->load(network, ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), project.project_img_name));
-        column->addWidget(picture, 1);
-        column->addSpacing(10);
-        column->addWidget(
-            line(project.project_name.value_or(QString()), 16, Qt::black, QFont::Bold, QStringLiteral("projectName")));
-        if (!project.tower_name.isEmpty()) {
-            column->addSpacing(5);
-            column->addWidget(line(project.tower_name, 16, Qt::black, QFont::Normal, QStringLiteral("towerName")));
-            column->addSpacing(5);
-        }
-        column->addWidget(
-            line(project.place_name.value_or(QString()), 14, Qt::gray, QFont::Normal, QStringLiteral("placeName")));
-        column->addSpacing(10);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_open();
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-            m_open();
-        else
-            QWidget::keyPressEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QWidget::focusInEvent(event);
-        update();
-    }
-    void focusOutEvent(QFocusEvent* event) override {
-        QWidget::focusOutEvent(event);
-        update();
-    }
-    void paintEvent(QPaintEvent*) override {
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-    }
-
-private:
-    static AppText* line(const QString& text, int size, const QColor& color, QFont::Weight weight,
-                         const QString& name) {
-        auto* t = new AppText(text, size, color, Qt::AlignHCenter, weight);
-        t->setObjectName(name);
-        t->setSingleLine(true);
-        return t;
-    }
-    std::function<void()> m_open;
-};
-
 } // namespace
 
 ProjectListScreenView::ProjectListScreenView(std::function<void()> callback, QWidget* parent)
@@ -110,8 +38,8 @@ ProjectListScreenView::ProjectListScreenView(std::function<void()> callback, QWi
     , m_body(new StateStack(this))
     , m_cards(new FlowView) {
     setObjectName(QStringLiteral("projectListScreenView"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#projectListScreenView { background: white; }"));
+    // The white of the palette: a style sheet here would style every card through it.
+    setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -124,6 +52,10 @@ ProjectListScreenView::ProjectListScreenView(std::function<void()> callback, QWi
     connect(m_segments, &SegmentedControl::segmentTapped, this, &ProjectListScreenView::changeSegment);
 
     m_cards->setFactory([this](int index, QWidget* host) { return buildCard(index, host); });
+    m_cards->setBinder([this](QWidget* card, int index) {
+        if (index >= 0 && index < m_projects.size())
+            static_cast<ProjectCard*>(card)->bind(m_projects[index], index, services().network);
+    });
     m_body->setContent(m_cards);
     connect(m_body, &StateStack::retryRequested, this, &ProjectListScreenView::fetchProjectDetails);
     column->addWidget(m_body, 1);
@@ -224,8 +156,10 @@ void ProjectListScreenView::redraw() {
 QWidget* ProjectListScreenView::buildCard(int index, QWidget* parent) {
     if (index < 0 || index >= m_projects.size())
         return nullptr;
-    return new ProjectCard(
-        m_projects[index], services().network, [this, index] { openProject(index); }, parent);
+    auto* card = new ProjectCard(parent);
+    card->bind(m_projects[index], index, services().network);
+    connect(card, &ProjectCard::tapped, this, [this, card] { openProject(card->index()); });
+    return card;
 }
 
 void ProjectListScreenView::openProject(int index) {

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/shared/pictures.h"
 #include "ui/shared/theme.h"
 #include "ui/widgets/lottie_view.h"
 
@@ -23,8 +24,7 @@ QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, c
     column->setAlignment(Qt::AlignHCenter);
     auto* logo = new QLabel(content);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png"))
-                        .scaled(logoSize, logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(Pictures::asset(QStringLiteral(":/images/Icon-512.png"), {logoSize, logoSize}));
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo, 0, Qt::AlignHCenter);
     auto* anim = new LottieView(animation, content);

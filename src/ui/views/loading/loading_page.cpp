@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/shared/pictures.h"
+
 LoadingPage::LoadingPage(QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("loadingPage"));
     auto* layout = new QVBoxLayout(this);
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png"))
-                        .scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(Pictures::asset(QStringLiteral(":/images/Icon-512.png"), {200, 200}));
     logo->setAlignment(Qt::AlignCenter);
     layout->addWidget(logo);
 }

@@ -30,15 +30,11 @@ PreviewDPRScreen::PreviewDPRScreen(const ProjectScope& scope, const QList<Custom
                contractorList, pickedFiles,      goodsList, yesterdayList, todayPlanList, difficulties, reportId}
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
     , m_pdf(new EmbeddedPdfView) {
-    m_frame.bar()
-        ->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 35), 35,
-                        [this] { m_pdf->setZoomLevel(2); })
-        ->setAccessibleName(tr("Zoom in"));
+    m_frame.bar()->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 35), 35,
+                                 tr("Zoom in"), [this] { m_pdf->setZoomLevel(2); });
     m_frame.bar()->addSpacing(30);
-    m_frame.bar()
-        ->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 35), 35,
-                        [this] { m_pdf->setZoomLevel(0); })
-        ->setAccessibleName(tr("Zoom out"));
+    m_frame.bar()->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 35), 35,
+                                 tr("Zoom out"), [this] { m_pdf->setZoomLevel(0); });
     m_frame.bar()->addSpacing(50);
     m_frame.stack()->setContent(m_pdf);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PreviewDPRScreen::wsdprpreview);

@@ -24,7 +24,6 @@ protected:
 private:
     void fetchGetTeamList();
     void redraw();
-    QWidget* memberRow(const MemberDetail& member) const;
 
     ProjectScope m_scope;
     std::optional<QList<TemaDetail>> m_companies;

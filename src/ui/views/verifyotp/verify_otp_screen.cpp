@@ -43,6 +43,7 @@ VerifyOtpScreen::VerifyOtpScreen(std::function<void()> back, const QString& nick
     column->addSpacing(10);
 
     m_codeField->setObjectName(QStringLiteral("codeField"));
+    m_codeField->setAccessibleName(QStringLiteral("OTP code"));
     column->addWidget(m_codeField, 0, Qt::AlignHCenter);
     m_codeError->setObjectName(QStringLiteral("codeError"));
     m_codeError->setFont(Theme::font(12));

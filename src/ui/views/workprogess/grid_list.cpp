@@ -1,14 +1,12 @@
 #include "ui/views/workprogess/grid_list.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/pictures.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/progress_ring.h"
 #include "utils/number_format.h"
@@ -59,13 +57,12 @@ QString GridList::issueText(const ProjectStructure& entry) {
 }
 
 GridList::GridList(const ProjectStructure& entry, QWidget* parent)
-    : QWidget(parent)
+    : TapCard(parent)
     , m_entry(entry) {
     setObjectName(QStringLiteral("gridList"));
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(180, 230);
     const QString title = this->title();
+    setAccessibleName(title);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 8, 6, 8);
@@ -77,7 +74,7 @@ GridList::GridList(const ProjectStructure& entry, QWidget* parent)
     icon->setObjectName(QStringLiteral("tileIcon"));
     icon->setGeometry(0, 0, 100, 100);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(QPixmap(iconFor(title)).scaled(84, 84, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(Pictures::asset(iconFor(title), {84, 84}));
     icon->setProperty("iconPath", iconFor(title));
     if (showsCompletion(title)) {
         const double complete = parseNumber(m_entry.complete.value_or(QStringLiteral("0"))).value_or(0);
@@ -124,37 +121,4 @@ GridList::GridList(const ProjectStructure& entry, QWidget* parent)
         connect(line, &QPushButton::clicked, this, &GridList::issueLineTapped);
         column->addWidget(line, 0, Qt::AlignHCenter);
     }
-}
-
-void GridList::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped();
-    else
-        QWidget::mouseReleaseEvent(event);
-}
-
-void GridList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-        emit tapped();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void GridList::paintEvent(QPaintEvent*) {
-    if (!hasFocus())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DashLine));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-}
-
-void GridList::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void GridList::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    update();
 }

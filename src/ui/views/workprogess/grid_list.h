@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
-
 #include "models/get_project_management.h"
+#include "ui/widgets/tap_card.h"
 
 class AppText;
 class ProgressRing;
 class QPushButton;
 
 // One module tile of the project home: icon, completion ring, title with the set-up mark, description and
-// the issue line, which takes its own taps.
-class GridList final : public QWidget {
+// the issue line, which takes its own taps. A tap anywhere else emits tapped(); assistive technology sees a
+// button named by the module's title.
+class GridList final : public TapCard {
     Q_OBJECT
 public:
     explicit GridList(const ProjectStructure& entry, QWidget* parent = nullptr);
@@ -24,15 +24,7 @@ public:
     static QString issueText(const ProjectStructure& entry);
 
 signals:
-    void tapped();
     void issueLineTapped();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ProjectStructure m_entry;

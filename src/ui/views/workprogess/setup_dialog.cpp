@@ -25,13 +25,17 @@ SetupDialog::SetupDialog(const QString& moduleTitle, QWidget* parent)
     m_card->setObjectName(QStringLiteral("setupCard"));
     m_card->setAttribute(Qt::WA_StyledBackground);
     m_card->setStyleSheet(QStringLiteral("#setupCard { background: white; border-radius: 12px; }"));
-    m_card->setFixedWidth(420); // a wrapped title needs a known width
+    constexpr int cardWidth = 420; // a wrapped title needs a known width
+    constexpr int margin = 24;
+    m_card->setFixedWidth(cardWidth);
     auto* column = new QVBoxLayout(m_card);
-    column->setContentsMargins(24, 24, 24, 20);
+    column->setContentsMargins(margin, margin, margin, 20);
     column->setSpacing(20);
     auto* title = new AppText(m_message, 17, Qt::black, Qt::AlignHCenter, QFont::Bold);
     title->setObjectName(QStringLiteral("setupDialogTitle"));
     title->setWordWrap(true);
+    // The card takes its height from its size hint, which knows nothing of the wrapping: ask for every line.
+    title->setMinimumHeight(title->heightForWidth(cardWidth - 2 * margin));
     column->addWidget(title);
     auto* okay = new AlertButton(
         QStringLiteral("Okay"), [this] { close_(); }, m_card);

@@ -13,6 +13,10 @@
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/masonry/masonry_structure.h"
+#include "ui/views/overview_module/overview_screen.h"
+#include "ui/views/profitLossModel/profit_and_loss.h"
+#include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
@@ -29,9 +33,12 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
     // project id, towarId, project name, [origin,] tower name, then the screen's own.
     Routes routes;
     routes.tiles = {
-        {QStringLiteral("R.C.C Structure"), false, true, R::Reload, {}},
-        {QStringLiteral("Masonry"), false, false, R::Reload, {}},
-        {QStringLiteral("Profit & Loss"), false, false, R::Nothing, {}},
+        {QStringLiteral("R.C.C Structure"), false, true, R::Reload,
+         [](const TileContext& c) { return new RccStructure(c.scope); }},
+        {QStringLiteral("Masonry"), false, false, R::Reload,
+         [](const TileContext& c) { return new MasonryStructure(c.scope); }},
+        {QStringLiteral("Profit & Loss"), false, false, R::Nothing,
+         [](const TileContext& c) { return new ProfitAndLoss(c.scope); }},
         {QStringLiteral("Request Purchase Order"), true, true, R::Nothing,
          [](const TileContext& c) { return new RequestPurchaseOrderView(c.scope, {}, {}, {}, c.vendMagicLink); }},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
@@ -48,6 +55,7 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
+    routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
     return routes;
 }
 

@@ -24,7 +24,7 @@ ImagePreviewViewer::ImagePreviewViewer(const QString& title, const QString& addr
 
     auto* bar = new AppBar(title, false, this);
     bar->addIconAction(QStringLiteral("downloadButton"), Glyph::icon(Glyph::Kind::Download, Qt::white, 26), 26,
-                       [this] { _launchURL(); });
+                       tr("Download"), [this] { _launchURL(); });
     bar->addSpacing(20);
     column->addWidget(bar);
 

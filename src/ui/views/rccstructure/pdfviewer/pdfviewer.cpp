@@ -25,16 +25,13 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
 
     auto* bar = new AppBar(title, true, this);
     bar->addIconAction(QStringLiteral("downloadButton"), Glyph::icon(Glyph::Kind::Download, Qt::white, 26), 26,
-                       [this] { _launchURL(); })
-        ->setAccessibleName(tr("Download"));
+                       tr("Download"), [this] { _launchURL(); });
     bar->addSpacing(30);
     bar->addIconAction(QStringLiteral("zoomInButton"), Glyph::icon(Glyph::Kind::ZoomIn, Qt::white, 35), 35,
-                       [this] { zoomIn(); })
-        ->setAccessibleName(tr("Zoom in"));
+                       tr("Zoom in"), [this] { zoomIn(); });
     bar->addSpacing(30);
     bar->addIconAction(QStringLiteral("zoomOutButton"), Glyph::icon(Glyph::Kind::ZoomOut, Qt::white, 35), 35,
-                       [this] { zoomOut(); })
-        ->setAccessibleName(tr("Zoom out"));
+                       tr("Zoom out"), [this] { zoomOut(); });
     bar->addSpacing(50);
     column->addWidget(bar);
 

@@ -1,0 +1,380 @@
+// Scroll benchmark (not a test): pushes one screen with many rows into a real window, serves its reply from the
+// loopback test service (in a child process), scrolls it with wheel steps and prints
+//   scroll <screen> <rows> p50 <ms> p99 <ms> build <ms> rss <MiB>
+// `build` runs from the push until the loaded screen is painted; `rss` is the process's peak resident memory.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "test_service.h"
+#include "ui/navigation/navigator.h"
+#include "ui/shared/float_text_input_field.h"
+#include "ui/shared/theme.h"
+#include "ui/views/PurchaseOrder/cities_service.h"
+#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/dashboard/dashboard_screen.h"
+#include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/workprogess/work_progress_list.h"
+#include "ui/widgets/expandable_tile.h"
+#include "ui/widgets/flow_layout.h"
+#include "utils/api_network_call.h"
+#include "utils/app_services.h"
+#include "utils/connectivity.h"
+#include "utils/file_picker.h"
+#include "utils/preferences.h"
+#include "utils/store_version.h"
+#include "utils/url_launcher.h"
+
+namespace {
+
+constexpr int kSteps = 400;
+
+QByteArray compact(const QJsonObject& response) {
+    return QJsonDocument(QJsonObject{{QStringLiteral("Response"), response}}).toJson(QJsonDocument::Compact);
+}
+
+QByteArray projectList(int rows) {
+    QJsonArray projects;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        const QString tower = i % 3 ? QString(QStringLiteral("Wing ") + QChar(u'A' + i % 5)) : QString();
+        projects.append(QJsonObject{{"project_id", n},
+                                    {"towar_id", i % 3 ? n : QString()},
+                                    {"tower_name", tower},
+                                    {"project_name", QString(QStringLiteral("Project ") + n)},
+                                    {"place_name", QString(QStringLiteral("Place ") + QString::number(i % 40))},
+                                    {"project_img_name", QString(u'p' + n + QStringLiteral(".jpg"))}});
+    }
+    QJsonObject user{{"user_id", "41"}, {"mobile_no", "9876543210"}, {"user_name", "Asha Verma"}};
+    return compact({{"error_code", "0"},
+                    {"is_developer", "1"},
+                    {"user_details", QJsonArray{user}},
+                    {"project_details", projects}});
+}
+
+QByteArray teamList(int members) {
+    QJsonArray people;
+    for (int i = 0; i < members; ++i)
+        people.append(QJsonObject{{"member_name", QString(QStringLiteral("Member ") + QString::number(i))},
+                                  {"contact_nubmer", QString::number(9800000000LL + i)},
+                                  {"Designation", QStringLiteral("Site Engineer")}});
+    QJsonArray companies{
+        QJsonObject{{"compay_name", "KELMAREN DEMO BUILDERS"}, {"type_name", "developer"}, {"member_details", people}},
+        QJsonObject{{"compay_name", "deccan formwork"}, {"type_name", "contractor"}, {"member_details", QJsonArray{}}}};
+    return compact({{"error_code", "0"}, {"Tema_Details", companies}});
+}
+
+QByteArray projectHome(int tiles) {
+    static const char* titles[] = {"R.C.C Structure",    "Masonry",  "Permissions",  "Budget",    "My Contracts", "CMS",
+                                   "Status of Supplies", "Accounts", "Task Manager", "Finishings"};
+    QJsonArray entries;
+    for (int i = 0; i < tiles; ++i)
+        entries.append(QJsonObject{{"title", QString::fromLatin1(titles[i % 10])},
+                                   {"discription", QString(QStringLiteral("Progress of module ") + QString::number(i))},
+                                   {"complete", QString::number(i % 100)},
+                                   {"issuse", QString::number(i % 4)},
+                                   {"is_active", "1"},
+                                   {"is_setup_done", i % 7 ? "1" : "0"}});
+    return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
+}
+
+// A reply of this status, media type and body, the rest as by default.
+TestService::Reply replyOf(int status, const QByteArray& type, const QByteArray& body) {
+    TestService::Reply r;
+    r.status = status;
+    r.contentType = type;
+    r.body = body;
+    return r;
+}
+
+double peakRssMiB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// Milliseconds of this thread's processor time, for a machine busy with other work: with
+// KELMAREN_BENCH_CLOCK=cpu the frames are measured in it instead of the wall clock.
+double threadCpuMs() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+#else
+    return 0;
+#endif
+}
+
+// One wheel step down and the frame it causes: events, layouts, deletions and the repaint.
+double frame(QAbstractScrollArea* area) {
+    static const bool cpu = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
+    QWidget* viewport = area->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    const double cpuStart = cpu ? threadCpuMs() : 0;
+    QElapsedTimer t;
+    t.start();
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    viewport->repaint();
+    return cpu ? threadCpuMs() - cpuStart : double(t.nsecsElapsed()) / 1e6;
+}
+
+struct Result {
+    double build = 0;
+    std::vector<double> frames;
+};
+
+// Scrolls with kSteps wheel steps, letting replies (pictures) arrive between frames as they would.
+void scroll(QAbstractScrollArea* area, Result& result) {
+    auto* flow = qobject_cast<FlowView*>(area);
+    for (int i = 0; i < kSteps; ++i) {
+        const int before = flow ? flow->builtIndexes().value(0) : 0;
+        result.frames.push_back(frame(area));
+        const int after = flow ? flow->builtIndexes().value(0) : 0;
+        if (result.frames.back() > 8)
+            std::fprintf(stderr, "slow %d %.1f rebound %d\n", i, result.frames.back(), after - before);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+}
+
+// Types `count` characters one key at a time; prints the whole time and the mean of the last hundred keys.
+void typing(const char* name, QLineEdit* edit, int count) {
+    edit->setFocus();
+    QElapsedTimer all;
+    all.start();
+    QElapsedTimer tail;
+    for (int i = 0; i < count; ++i) {
+        if (i == count - 100)
+            tail.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::sendEvent(edit, &release);
+        QCoreApplication::sendPostedEvents();
+        edit->repaint();
+    }
+    std::printf("typing %s %d total %.0f last-key %.2f (%lld characters kept)\n", name, count,
+                double(all.nsecsElapsed()) / 1e6, double(tail.nsecsElapsed()) / 1e6 / 100,
+                static_cast<long long>(edit->text().size()));
+}
+
+// The child process: the replies of one screen on the loopback service; prints its address and serves.
+int serve(const QString& screen, int rows) {
+    TestService s;
+    if (screen == u"projectlist") {
+        s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
+        // Every card has a picture of its own name, drawn from the sample pictures.
+        QList<QByteArray> pictures;
+        for (int i = 1; i <= 12; ++i) {
+            QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
+                    QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            if (f.open(QIODevice::ReadOnly))
+                pictures << f.readAll();
+        }
+        s.setFallback([pictures](const TestService::Request& r) {
+            const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
+            if (pictures.isEmpty())
+                return replyOf(404, "text/plain", "none");
+            return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
+        });
+    } else if (screen == u"teamlist") {
+        s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
+    } else if (screen == u"projecthome") {
+        s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
+    }
+    if (!s.start(0, false))
+        return 1;
+    std::printf("%s\n", qPrintable(s.baseUrl()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--serve") {
+        QCoreApplication app(argc, argv);
+        return serve(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelmaren"));
+    QApplication::setOrganizationName(QStringLiteral("Kelmaren"));
+    Theme::apply(app);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: %s projectlist|teamlist|projecthome|reference|typing ROWS\n", argv[0]);
+        return 2;
+    }
+    const QString screen = args.at(1);
+    const int rows = args.at(2).toInt();
+
+    // The service runs in a process of its own, so neither its work nor its memory counts as the client's.
+    QProcess service;
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), screen, QString::number(rows)});
+    const auto stop = qScopeGuard([&service] {
+        service.kill();
+        service.waitForFinished();
+    });
+    QString url;
+    while (url.isEmpty() && service.waitForReadyRead(30000))
+        url = QString::fromUtf8(service.readLine()).trimmed();
+    if (url.isEmpty()) {
+        std::fprintf(stderr, "scroll %s: the service did not start\n", qPrintable(screen));
+        return 1;
+    }
+    qputenv("KELMAREN_SERVICE_URL", url.toUtf8());
+
+    QTemporaryDir dir;
+    Preferences preferences(dir.filePath(QStringLiteral("Kelmaren.conf")));
+    preferences.setString(PrefKey::userId, QStringLiteral("41"));
+    preferences.setString(PrefKey::mobileNo, QStringLiteral("9876543210"));
+    preferences.setString(PrefKey::loginType, QStringLiteral("developer"));
+    NetworkHandler network;
+    UrlLauncher launcher;
+    FilePicker picker;
+    StoreVersion storeVersion;
+    TcpConnectivityChecker connectivity{QUrl(url)};
+    HomeProvider homeProvider;
+    FetchApiProvider fetchApiProvider;
+    CitiesService citiesService;
+    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService};
+
+    Navigator window(services);
+    window.resize(1200, 800);
+    window.show();
+    waitFor([&] { return window.isVisible(); });
+    QCoreApplication::processEvents();
+
+    Result result;
+    QElapsedTimer build;
+    QAbstractScrollArea* area = nullptr;
+    const ProjectScope scope{QStringLiteral("102"),
+                             QStringLiteral("21"),
+                             QStringLiteral("Godavari Residency"),
+                             {},
+                             QStringLiteral("Wing B")};
+    build.start();
+    if (screen == u"typing") {
+        // A form field of ours beside a plain line edit, one after the other in the same window.
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        auto* field = new FloatTextInputField(QString(), QStringLiteral("Name"), QStringLiteral("Enter name"));
+        layout->addWidget(field);
+        layout->addStretch(1);
+        window.push(page);
+        QCoreApplication::processEvents();
+        typing("field", field->lineEdit(), rows);
+        auto* other = new QWidget;
+        auto* otherLayout = new QVBoxLayout(other);
+        auto* plain = new QLineEdit;
+        otherLayout->addWidget(plain);
+        otherLayout->addStretch(1);
+        window.push(other);
+        QCoreApplication::processEvents();
+        typing("reference", plain, rows);
+        return 0;
+    }
+    if (screen == u"projectlist") {
+        auto* page = new ProjectListScreen([] {});
+        window.push(page);
+        if (!waitFor([&] { return page->view()->isLoaded() && page->view()->projects().size() == rows; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
+    } else if (screen == u"teamlist") {
+        auto* page = new TeamListView(scope);
+        window.push(page);
+        if (!waitFor([&] { return page->isLoaded(); }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("teamScroll"));
+    } else if (screen == u"projecthome") {
+        auto* page = new WorkProgressList(scope, {}, {}, {});
+        window.push(page);
+        if (!waitFor([&] { return page->reply().has_value(); }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
+    } else {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* list = new QListView(page);
+        QStringList texts;
+        texts.reserve(rows);
+        for (int i = 0; i < rows; ++i)
+            texts << QStringLiteral("Row ") + QString::number(i);
+        list->setModel(new QStringListModel(texts, list));
+        layout->addWidget(list);
+        window.push(page);
+        area = list;
+    }
+    if (!area) {
+        std::fprintf(stderr, "scroll %s: no scrolling area found\n", qPrintable(screen));
+        return 1;
+    }
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+    result.build = double(build.nsecsElapsed()) / 1e6;
+
+    if (screen == u"teamlist") {
+        // All members sit in the first company: open it before scrolling through them.
+        if (auto* tile = area->findChild<ExpandableTile*>()) {
+            tile->setExpanded(true);
+            waitFor([tile] { return tile->reveal() >= 1.0; });
+        }
+    }
+    scroll(area, result);
+
+    std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f\n", qPrintable(screen), rows,
+                percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build, peakRssMiB());
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "models/profit_loss_response.h"
+
+ProfitLossResponse profitLossResponseFromJson(const QByteArray& body) {
+    return parseBody<ProfitLossResponse>(body);
+}

@@ -1,0 +1,43 @@
+#include "ui/shared/pictures.h"
+
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmapCache>
+
+namespace Pictures {
+
+QSize fitted(const QSize& source, const QSize& box, bool cover) {
+    if (source.isEmpty() || box.isEmpty())
+        return box;
+    return source.scaled(box, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+}
+
+QImage decode(QIODevice* device, const QSize& size) {
+    QImageReader reader(device);
+    reader.setAutoTransform(true);
+    if (size.isValid() && !size.isEmpty())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    // The painter draws these two formats without converting them first.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QPixmap asset(const QString& resource, const QSize& box) {
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("asset:%1:%2x%3@%4").arg(resource).arg(box.width()).arg(box.height()).arg(dpr);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader(resource);
+    const QSize pixels = fitted(reader.size(), box * dpr, false);
+    if (pixels.isValid() && !pixels.isEmpty())
+        reader.setScaledSize(pixels);
+    pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace Pictures

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+class QIODevice;
+
+// Pictures decoded at the size they are shown rather than at their own.
+namespace Pictures {
+
+// The size a picture of `source` size takes to fit into `box` keeping its aspect (never larger than needed
+// to cover it when `cover`).
+QSize fitted(const QSize& source, const QSize& box, bool cover);
+
+// Decodes from `device` at `size` (device pixels); a null image when it is not a picture.
+QImage decode(QIODevice* device, const QSize& size);
+
+// An asset picture (a resource path) fitted into `box` (logical pixels) for the application's device pixel
+// ratio; decoded once per size and shared after that.
+QPixmap asset(const QString& resource, const QSize& box);
+
+} // namespace Pictures

@@ -1,0 +1,53 @@
+#include "ui/views/overview_module/module_openers.h"
+
+#include "ui/navigation/navigator.h"
+#include "ui/views/accountmanagement/account_management_view.h"
+#include "ui/views/mycontracts/my_contracts_view.h"
+#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/rccstructure/rcc_structure.h"
+
+namespace ModuleOpeners {
+
+QWidget* openRccStructure(const ProjectScope& scope) {
+    return new RccStructure(scope);
+}
+
+QWidget* openAccountManagement(const ProjectScope& scope) {
+    return new AccountManagementView(scope);
+}
+
+QWidget* openMyContracts(const ProjectScope& scope) {
+    return new MyContractsView(scope);
+}
+
+QWidget* openPermissions(const ProjectScope&) {
+    return new PlaceholderPage(QStringLiteral("PERMISSIONS"));
+}
+
+QWidget* openBudgetScreen(const ProjectScope&) {
+    return new PlaceholderPage(QStringLiteral("BUDGET"));
+}
+
+QWidget* openSalesManagement(const ProjectScope&) {
+    return new PlaceholderPage(QStringLiteral("SALES MANAGEMENT"));
+}
+
+} // namespace ModuleOpeners
+
+void openModule(QWidget* from, const ModuleRoutes::Open& open, const ProjectScope& scope) {
+    Navigator* navigator = Navigator::of(from);
+    if (!navigator || !open)
+        return;
+    if (QWidget* page = open(scope))
+        navigator->push(page);
+}
+
+ProjectScope fromProject(ProjectScope scope) {
+    scope.origin = QStringLiteral("Project");
+    return scope;
+}
+
+ProjectScope withoutOrigin(ProjectScope scope) {
+    scope.origin.clear();
+    return scope;
+}

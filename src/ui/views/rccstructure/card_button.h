@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// A clickable card or row: a tap on release inside it, Space, Enter or Return, a focus ring, Tab focus.
+// Texts and pictures inside it pass their clicks on to it; buttons inside it take their own.
+class CardButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CardButton(QWidget* parent = nullptr);
+
+signals:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

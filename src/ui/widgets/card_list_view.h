@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+class PagedListBase;
+class QAbstractItemModel;
+
+// A scrolling column of cards of differing heights, one per row of a model, that builds a card only while it
+// is near the visible band (a card's height is measured once it is built; rows not built yet count with the
+// average). Bound to a paged list, it pages too: pulling past the top (wheel or touch) or F5 refreshes, and the
+// end of the list coming into view loads the next page.
+class CardListView final : public QAbstractScrollArea {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CardListView)
+public:
+    using Factory = std::function<QWidget*(int row, QWidget* parent)>;
+
+    explicit CardListView(QWidget* parent = nullptr);
+
+    void setFactory(Factory factory);
+    // Follows the model's rows: a reset builds every card again where the list stands, inserted rows are added,
+    // changed rows are built again.
+    void setModel(QAbstractItemModel* model);
+    // The model and its paging.
+    void setPagedList(PagedListBase* list);
+    void setSpacing(int spacing);
+
+    int count() const { return static_cast<int>(m_heights.size()); }
+    // The card of a row, or null while it is not built.
+    QWidget* card(int row) const { return m_cards.value(row); }
+    QList<int> builtRows() const;
+    // Builds the card of `row` again (its data or its state changed).
+    void rebuild(int row);
+    void rebuildAll();
+    void ensureVisible(int row);
+
+signals:
+    // Pulled past the top, or F5.
+    void refreshRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void setRowCount(int count);
+    void insertRows(int first, int last);
+    void drop(int row);
+    int estimate() const;
+    int measure(QWidget* card, int width) const;
+    int rowTop(int row) const;
+    void relayout();
+    void layoutPass();
+    void loadMoreIfAtEnd();
+    void refreshFromPull();
+    // The focusable widgets of a card, in the order Tab visits them.
+    static QList<QWidget*> focusables(QWidget* card);
+
+    Factory m_factory;
+    QPointer<QAbstractItemModel> m_model;
+    QPointer<PagedListBase> m_paged;
+    QList<int> m_heights; // measured heights, -1 while not measured
+    QHash<int, QWidget*> m_cards;
+    int m_spacing = 0;
+    bool m_inLayout = false;
+    int m_pull = 0;
+    QElapsedTimer m_pullClock;
+};

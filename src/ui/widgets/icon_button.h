@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QToolButton>
+
+// A button drawn as an icon (or icon and text): named for assistive technology by its meaning, reached with
+// Tab, run by a click, Space, Enter or Return.
+class IconButton final : public QToolButton {
+    Q_OBJECT
+public:
+    // `name` is the accessible name and the tooltip: what the icon means ("Back", "Project team").
+    IconButton(const QIcon& icon, int iconSize, const QString& name, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractButton>
+
+class QKeyEvent;
+
+// Enter or Return without other modifiers than the keypad's.
+bool isEnterKey(const QKeyEvent* event);
+
+// The one clickable card: a tap on release inside it (a press that leaves it is no tap), Space, Enter or
+// Return, a focus ring drawn over its contents, Tab focus. Assistive technology sees a button named by
+// setAccessibleName (the card's main visible text) whose default action taps it. Children that take no
+// mouse events of their own (texts, pictures) pass their clicks on to the card.
+class TapCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TapCard(QWidget* parent = nullptr);
+
+    // Corner radius of the focus ring and the pressed shade.
+    void setRadius(int radius);
+
+signals:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    class Overlay;
+    void refreshOverlay();
+    Overlay* m_overlay = nullptr;
+    int m_radius = 8;
+};

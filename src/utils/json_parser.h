@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+// A reply that breaks its record's rules.
+class ParseError : public std::runtime_error {
+public:
+    explicit ParseError(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A reply body parsed once into a flat table of values that point into its bytes; texts are made only when
+// asked for. Accepts exactly the objects QJsonDocument::fromJson accepts (its lenient number and escape forms
+// included) except that the bytes must be valid UTF-8 throughout.
+class ParsedJson final {
+public:
+    enum class Kind : quint8 { Null, False, True, Number, String, Array, Object };
+    using Index = quint32;
+    static constexpr Index kNone = ~Index(0);
+    // QJsonDocument's own limit of nested arrays and objects.
+    static constexpr int kMaxDepth = 1024;
+
+    // Parses `utf8`, which must hold one JSON object; throws ParseError otherwise. The root is node 0.
+    explicit ParsedJson(const QByteArray& utf8);
+
+    Kind kind(Index i) const { return m_nodes[i].kind; }
+    // Members of an array, or key/value pairs of an object.
+    quint32 count(Index i) const { return m_nodes[i].size; }
+    // The node after `i` and everything inside it.
+    Index next(Index i) const { return isContainer(i) ? m_nodes[i].pos : i + 1; }
+    bool isContainer(Index i) const { return m_nodes[i].kind >= Kind::Array; }
+
+    // The value of `key` (ASCII) in object `object`: the last one when the key repeats; kNone when absent.
+    Index find(Index object, const char* key) const;
+
+    QString string(Index i) const;
+    double number(Index i) const { return m_numbers[m_nodes[i].pos].value; }
+    // Any value as QJsonValue, the same QJsonDocument would give.
+    QJsonValue toJsonValue(Index i) const;
+
+private:
+    struct Node {
+        Kind kind;
+        quint8 flags;
+        quint32 pos;  // string: offset of its bytes; number: index in m_numbers; container: the next node
+        quint32 size; // string: byte length; container: its members
+    };
+    struct Number {
+        double value;
+        qint64 integer;
+        bool isInteger;
+    };
+    enum Flags : quint8 { Escaped = 1, Ascii = 2 };
+    struct Run;
+
+    bool keyIs(Index keyNode, const char* key, size_t length) const;
+    QString decodeEscaped(const char* p, qsizetype length) const;
+
+    QByteArray m_bytes;
+    std::vector<Node> m_nodes;
+    std::vector<Number> m_numbers;
+};

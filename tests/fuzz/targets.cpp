@@ -1,0 +1,131 @@
+#include <QRegularExpression>
+#include <cmath>
+#include <cstring>
+
+#include "fuzz_targets.h"
+#include "json_differential.h"
+#include "models/add_custom_po_unit.h"
+#include "models/get_cms_details.h"
+#include "models/get_project_list.h"
+#include "models/get_project_management.h"
+#include "models/get_purchase_order_default_request.h"
+#include "models/get_purchase_order_preview.h"
+#include "models/get_rccissuereport_data.h"
+#include "models/get_team_list.h"
+#include "models/grade_description.h"
+#include "models/login_model.h"
+#include "models/message_success.h"
+#include "models/submit_deactivate_account.h"
+#include "models/verifyotp.h"
+#include "models/webforceupdatepopup.h"
+#include "utils/api_network_call.h"
+#include "utils/date_format.h"
+#include "utils/number_format.h"
+
+namespace {
+
+// A reply parse function: it refuses with ParseError or gives a record whose written form reads back the same.
+template <auto Parse> void reply(const QByteArray& body) {
+    QString written;
+    try {
+        written = toJson(Parse(body));
+    } catch (const ParseError&) {
+        return;
+    }
+    try {
+        const QString again = toJson(Parse(written.toUtf8()));
+        if (again != written)
+            fuzzFailure(QStringLiteral("the written record reads back as another: ") + written + u" / " + again);
+    } catch (const ParseError& e) {
+        fuzzFailure(QStringLiteral("the written record does not read back: ") + e.message() + u" in " + written);
+    }
+}
+
+void json(const QByteArray& bytes) {
+    const QString difference = json_differential::difference(bytes);
+    if (!difference.isEmpty())
+        fuzzFailure(difference);
+}
+
+// The content type on the first line, the body after it; any charset name may come from the service.
+void decodeBodyTarget(const QByteArray& input) {
+    const qsizetype newline = input.indexOf('\n');
+    const QByteArray contentType = newline < 0 ? input : input.left(newline);
+    (void)decodeBody(newline < 0 ? QByteArray() : input.mid(newline + 1), contentType);
+}
+
+void checkNumberTexts(double v) {
+    const QString texts[] = {fixedDecimals(v, 0),          fixedDecimals(v, 2), shortestNumberText(v),
+                             shortestNumberText(v, false), currencyFormat(v),   currencyFormatWothoutSymbol(v),
+                             formatToIndianStandard(v),    indianGrouped(v)};
+    static const QRegularExpression bad(QStringLiteral("nan|inf|null"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& t : texts)
+        if (t.isEmpty() || t.contains(bad))
+            fuzzFailure(QStringLiteral("the number %1 shows as \"%2\"").arg(v).arg(t));
+    const QString two = fixedDecimals(v, 2);
+    if (two.indexOf(u'.') != two.size() - 3)
+        fuzzFailure(QStringLiteral("%1 with two decimals is \"%2\"").arg(v).arg(two));
+    (void)toHundredths(v);
+    if (!std::isfinite(safeRatio(v, v / 3)))
+        fuzzFailure(QStringLiteral("a ratio of %1 is not finite").arg(v));
+}
+
+void numberFormat(const QByteArray& input) {
+    const QString text = QString::fromUtf8(input);
+    const QString kept = amountInputFilter(text);
+    if (!text.startsWith(kept))
+        fuzzFailure(QStringLiteral("the amount filter kept \"%1\" of \"%2\"").arg(kept, text));
+    if (const std::optional<double> v = parseNumber(text)) {
+        if (!std::isfinite(*v))
+            fuzzFailure(QStringLiteral("\"%1\" reads as a number that is not finite").arg(text));
+        checkNumberTexts(*v);
+    }
+    if (input.size() >= qsizetype(sizeof(double))) {
+        double raw;
+        std::memcpy(&raw, input.constData(), sizeof raw);
+        checkNumberTexts(raw);
+    }
+}
+
+void dateFormat(const QByteArray& input) {
+    const QString text = QString::fromUtf8(input);
+    if (const auto dt = DateFormat::parseIso(text); dt && !dt->isValid())
+        fuzzFailure(QStringLiteral("\"%1\" reads as an invalid date").arg(text));
+    for (const char* pattern : {"dd-MM-yyyy HH:mm", "ddd, dd MMM yyyy", "hh:mm AP", "yyyy-MM-dd"})
+        (void)DateFormat::reformat(text, QLatin1String(pattern));
+}
+
+// Every parser of outside input. A new reply adds one line here and its sample replies to corpus/<name>/.
+const FuzzTarget kTargets[] = {
+    {"json", json},
+    {"message_success", reply<messageSuccessFromJson>},
+    {"webforceupdatepopup", reply<webforceupdatepopupFromJson>},
+    {"login_model", reply<loginModelFromJson>},
+    {"verifyotp", reply<verifyotpFromJson>},
+    {"submit_deactivate_account", reply<submitDeactivateAccountFromJson>},
+    {"get_cms_details", reply<getCmsDetailsFromJson>},
+    {"get_project_list", reply<getprojectlistFromJson>},
+    {"get_project_management", reply<ProjectManagementFromJson>},
+    {"get_rccissuereport_data", reply<rccIssueReportsDataFromJson>},
+    {"get_team_list", reply<getTeamListFromJson>},
+    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
+    {"grade_description", reply<gradeDescriptionFromJson>},
+    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
+    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
+    {"decode_body", decodeBodyTarget},
+    {"number_format", numberFormat},
+    {"date_format", dateFormat},
+};
+
+} // namespace
+
+std::span<const FuzzTarget> fuzzTargets() {
+    return kTargets;
+}
+
+const FuzzTarget* findFuzzTarget(const char* name) {
+    for (const FuzzTarget& t : kTargets)
+        if (std::strcmp(t.name, name) == 0)
+            return &t;
+    return nullptr;
+}

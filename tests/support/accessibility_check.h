@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// What would keep a keyboard or screen-reader user (or an outside check driving the window through the
+// accessibility tree) from using the widgets under `root`; one line per fault, empty when there is none.
+//
+// Every visible, enabled widget that takes clicks (a button, a card, anything with a pointing-hand cursor, or
+// whose accessible interface offers "press" or "toggle") or takes Tab focus must have a non-empty accessible
+// name, a role that says it can be used, a default action ("press"/"toggle", or "setFocus" for a field), and
+// Tab focus when it takes clicks. Tabs drawn inside one widget are checked as its accessible children. The
+// default action is run: a button must go down (its click is then swallowed: signals are blocked until it has
+// come up again, so the check opens, closes and sends nothing), a tab must become selected (the selection is
+// put back), a field must take the focus (given back afterwards).
+QStringList accessibilityProblems(QWidget* root);
+
+// Fails the test with the list of problems.
+#define QVERIFY_ACCESSIBLE(root)                                                                                       \
+    do {                                                                                                               \
+        const QStringList accessibilityFaults = accessibilityProblems(root);                                           \
+        QVERIFY2(accessibilityFaults.isEmpty(), qPrintable(accessibilityFaults.join(QLatin1Char('\n'))));              \
+    } while (false)
