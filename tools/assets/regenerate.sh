@@ -10,6 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 
 g++ -std=c++20 -fPIC -O1 "$here/make_images.cpp" -o "$bin/make_images" $(pkg-config --cflags --libs Qt6Gui Qt6Svg)
 g++ -std=c++20 -fPIC -O1 "$here/make_dpr_media.cpp" -o "$bin/make_dpr_media" $(pkg-config --cflags --libs Qt6Gui)
+g++ -std=c++20 -fPIC -O1 "$here/make_report_media.cpp" -o "$bin/make_report_media" $(pkg-config --cflags --libs Qt6Gui)
 g++ -std=c++20 -fPIC -O1 "$here/make_purchase_order_pdf.cpp" -o "$bin/make_purchase_order_pdf" \
     $(pkg-config --cflags --libs Qt6Gui)
 g++ -std=c++20 -fPIC -O1 "$here/check_animation.cpp" -o "$bin/check_animation" $(pkg-config --cflags --libs rlottie Qt6Gui)
@@ -18,6 +19,7 @@ g++ -std=c++20 -fPIC -O1 "$here/check_pdf.cpp" -o "$bin/check_pdf" $(pkg-config 
 
 "$bin/make_images" "$root"
 "$bin/make_dpr_media" "$root"
+"$bin/make_report_media" "$root"
 "$bin/make_purchase_order_pdf" "$root"
 python3 "$here/make_animations.py" "$root/assets/animation"
 "$bin/check_animation" "$root"/assets/animation/*.json
