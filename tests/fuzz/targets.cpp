@@ -4,6 +4,7 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/add_custom_po_unit.h"
 #include "models/budget_categories_response.h"
 #include "models/budget_statutory_details.h"
 #include "models/budget_vender_list.h"
@@ -28,12 +29,15 @@
 #include "models/get_project_masonry.h"
 #include "models/get_project_my_contracts.h"
 #include "models/get_project_my_contracts_sublist.h"
+#include "models/get_purchase_order_default_request.h"
+#include "models/get_purchase_order_preview.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_work_order_details.h"
+#include "models/grade_description.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
@@ -168,6 +172,10 @@ const FuzzTarget kTargets[] = {
     {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
     {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
     {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
+    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
+    {"grade_description", reply<gradeDescriptionFromJson>},
+    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
+    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
