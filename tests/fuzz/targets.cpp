@@ -8,8 +8,12 @@
 #include "models/dpr_preview_html.h"
 #include "models/get_cms_details.h"
 #include "models/get_edit_dpr_response.h"
+#include "models/get_grn_list.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
+#include "models/get_po_details_by_status.h"
+#include "models/get_project_account_management.h"
+#include "models/get_project_account_management_new.h"
 #include "models/get_project_dpr_contractor.h"
 #include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
@@ -124,6 +128,10 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
+    {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
+    {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
+    {"get_grn_list", reply<getGrnListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

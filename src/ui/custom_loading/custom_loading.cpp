@@ -6,6 +6,18 @@
 #include "ui/shared/app_text.h"
 #include "ui/widgets/lottie_view.h"
 
+LoadingDialog::LoadingDialog(QWidget* body, QWidget* parent)
+    : Screen(parent) {
+    setObjectName(QStringLiteral("loadingDialog"));
+    setProperty(Navigator::refusesBackProperty, true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(1);
+    if (body)
+        column->addWidget(body, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
 LoadingDialog::LoadingDialog(QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("loadingDialog"));

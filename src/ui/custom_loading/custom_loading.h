@@ -9,6 +9,8 @@ class LoadingDialog final : public Screen {
     Q_OBJECT
 public:
     explicit LoadingDialog(QWidget* parent = nullptr);
+    // The same dialog showing `body` (owned by it) in the middle in place of the animation.
+    explicit LoadingDialog(QWidget* body, QWidget* parent);
 };
 
 namespace CustomLoading {

@@ -10,9 +10,11 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/masonry/masonry_structure.h"
+#include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/rccstructure/rcc_structure.h"
@@ -40,7 +42,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new ProfitAndLoss(c.scope); }},
         {QStringLiteral("Request Purchase Order"), true, true, R::Nothing, {}},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
-        {QStringLiteral("Account Management"), false, true, R::Nothing, {}},
+        {QStringLiteral("Account Management"), false, true, R::Nothing,
+         [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},
         {QStringLiteral("My Contracts"), false, true, R::Nothing, {}},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing, {}},
         {QStringLiteral("Budget"), false, true, R::Nothing, {}},
