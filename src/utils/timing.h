@@ -19,6 +19,7 @@ inline constexpr int tickerStepMs = 50;
 inline constexpr int alertFadeMs = 200;
 inline constexpr int tileExpandMs = 200;
 inline constexpr int dialogDelayMs = 100;
+inline constexpr int masonryDialogDelayMs = 80;
 inline constexpr int segmentSlideMs = 200;
 inline constexpr int salesBarMs = 2000;    // the overview's sales bars grow to their share
 inline constexpr int resizeSettleMs = 120; // the overview lays its cards out anew once a resize has paused

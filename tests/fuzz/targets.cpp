@@ -6,9 +6,14 @@
 #include "json_differential.h"
 #include "models/company_payment_due.h"
 #include "models/dpr_preview_html.h"
+#include "models/getLabReportOk.h"
+#include "models/get_all_check_list.h"
 #include "models/get_cms_details.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_grn_list.h"
+#include "models/get_masonry_issue_report.h"
+#include "models/get_masonry_status.h"
+#include "models/get_mpr.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
 #include "models/get_po_details_by_status.h"
@@ -20,11 +25,13 @@
 #include "models/get_project_management.h"
 #include "models/get_project_masonry.h"
 #include "models/get_rccissuereport_data.h"
+#include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
+#include "models/projectSlabCheckList.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
@@ -118,6 +125,13 @@ const FuzzTarget kTargets[] = {
     {"get_project_management", reply<ProjectManagementFromJson>},
     {"get_rccissuereport_data", reply<rccIssueReportsDataFromJson>},
     {"get_team_list", reply<getTeamListFromJson>},
+    {"get_masonry_status", reply<getMasonryStatusFromJson>},
+    {"getLabReportOk", reply<getLabReportOkFromJson>},
+    {"get_rccissuereport_dropdown", reply<rccIssueReportDropdownDataFromJson>},
+    {"get_masonry_issue_report", reply<getMasonryIssueReportFromJson>},
+    {"get_all_check_list", reply<getAllCheckListFromJson>},
+    {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
+    {"get_mpr", reply<getProjectMprListFromJson>},
     {"company_payment_due", reply<companyPaymentDueFromJson>},
     {"dpr_preview_html", reply<dprPreviewHtmlFromJson>},
     {"get_edit_dpr_response", reply<getEditDprResponseFromJson>},

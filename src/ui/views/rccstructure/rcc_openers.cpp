@@ -1,12 +1,16 @@
 #include "ui/views/rccstructure/rcc_openers.h"
 
 #include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/rccstructure/check_list_screen.h"
 #include "ui/views/rccstructure/daily_progress_report.h"
+#include "ui/views/rccstructure/issue_report_screen.h"
+#include "ui/views/rccstructure/mpr_screen.h"
+#include "ui/views/rccstructure/status_screen.h"
 
 // Screens still to come open as a page titled after them.
 
-QWidget* openMprScreen(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("MprScreen"));
+QWidget* openMprScreen(const ProjectScope& scope) {
+    return new MprScreen(scope);
 }
 
 QWidget* openDailyProgressReport(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
@@ -17,29 +21,31 @@ QWidget* openOrderSuppliesScreen(const ProjectScope&, const QString&, const QStr
     return new PlaceholderPage(QStringLiteral("OrderSuppliesScreen"));
 }
 
-QWidget* openCheckListScreen(const ProjectScope&, const QString&, const QString&) {
-    return new PlaceholderPage(QStringLiteral("CheckListScreen"));
+QWidget* openCheckListScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
+    return new CheckListScreen(scope, slabNo, slabId);
 }
 
 QWidget* openExcavationScreen(const ProjectScope&, const QString&, const QString&) {
     return new PlaceholderPage(QStringLiteral("ExcavationScreen"));
 }
 
-QWidget* openSlabStatusScreen(const ProjectScope&, const QString&, const SlabCheck&, const QString&, bool) {
-    return new PlaceholderPage(QStringLiteral("SlabStatusScreen"));
+QWidget* openSlabStatusScreen(const ProjectScope& scope, const QString& slabNo, const SlabCheck& check,
+                              const QString& slabId, bool reported) {
+    return new SlabStatusScreen(scope, slabNo, check, slabId, reported);
 }
 
-QWidget* openIssueRccReport(const ProjectScope&, const QString&, const QString&, const QString&, const QString&,
-                            const QString&) {
-    return new PlaceholderPage(QStringLiteral("IssueRccReport"));
+QWidget* openIssueRccReport(const ProjectScope& scope, const QString& slabCheckId, const QString& slabCheckType,
+                            const QString& slabId, const QString& title, const QString& issueIn) {
+    return new IssueRccReport(scope, slabCheckId, slabCheckType, slabId, title, issueIn);
 }
 
-QWidget* openMasonryStatusScreen(const ProjectScope&, const QString&, const InnerBlock&, const QString&, const QString&,
-                                 bool) {
-    return new PlaceholderPage(QStringLiteral("MasonryStatusScreen"));
+QWidget* openMasonryStatusScreen(const ProjectScope& scope, const QString& masonryNo, const InnerBlock& check,
+                                 const QString& headId, const QString& masonryId, bool reported) {
+    return new MasonryStatusScreen(scope, masonryNo, check, headId, masonryId, reported);
 }
 
-QWidget* openIssueMasonryReport(const ProjectScope&, const QString&, const QString&, const Text&, const QString&,
-                                const Text&, const QString&, const QString&) {
-    return new PlaceholderPage(QStringLiteral("IssueMasonryReport"));
+QWidget* openIssueMasonryReport(const ProjectScope& scope, const QString& title, const QString& issueIn,
+                                const Text& sixth, const QString& seventh, const Text& checkId,
+                                const QString& masonryId, const QString& tenth) {
+    return new IssueMasonryReport(scope, title, issueIn, sixth, seventh, checkId, masonryId, tenth);
 }

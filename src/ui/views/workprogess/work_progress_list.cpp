@@ -17,6 +17,7 @@
 #include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
+#include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/grid_list.h"
@@ -57,6 +58,9 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
+    routes.issues = [](const QString& projectName, const QString& towerName, const SlabIssueList& issues) {
+        return new IssueReportedWorkProgress(projectName, towerName, issues);
+    };
     return routes;
 }
 

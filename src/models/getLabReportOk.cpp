@@ -1,0 +1,5 @@
+#include "models/getLabReportOk.h"
+
+GetLabReportOk getLabReportOkFromJson(const QByteArray& body) {
+    return parseBody<GetLabReportOk>(body);
+}

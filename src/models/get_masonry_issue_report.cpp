@@ -1,0 +1,5 @@
+#include "models/get_masonry_issue_report.h"
+
+GetMasonryIssueReport getMasonryIssueReportFromJson(const QByteArray& body) {
+    return parseBody<GetMasonryIssueReport>(body);
+}

@@ -1,0 +1,5 @@
+#include "models/get_mpr.h"
+
+GetProjectMprList getProjectMprListFromJson(const QByteArray& body) {
+    return parseBody<GetProjectMprList>(body);
+}

@@ -1,0 +1,190 @@
+#include "ui/views/rccstructure/mpr_screen.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/api.h"
+#include "ui/shared/app_text.h"
+#include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
+#include "ui/views/rccstructure/issue_row.h"
+#include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
+#include "ui/views/rccstructure/rcc_widgets.h"
+#include "ui/views/rccstructure/report_rules.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/card_list_view.h"
+#include "ui/widgets/plain_dialog.h"
+#include "utils/file_picker.h"
+#include "utils/multipart_upload.h"
+#include "utils/service_config.h"
+
+namespace {
+QString text(const Text& t) {
+    return t.value_or(QString());
+}
+const QString kEmptyReview = QStringLiteral("(Monthly Progress Report Review/ Comments Cannot Be Empty)");
+} // namespace
+
+MprScreen::MprScreen(const ProjectScope& scope, QWidget* parent)
+    : Screen(parent)
+    , m_scope(scope)
+    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
+    setObjectName(QStringLiteral("mprScreen"));
+    m_frame.setHeading(QStringLiteral("MONTHLY PROGRESS REPORT"));
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_form = new FormFrame;
+    m_form->setMaximumHeight(260);
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    m_attach = new QVBoxLayout;
+    line->addLayout(m_attach);
+    line->addSpacing(20);
+    line->addWidget(new AppText(QStringLiteral("Remarks : "), 16), 0, Qt::AlignTop);
+    m_review = new QPlainTextEdit;
+    m_review->setObjectName(QStringLiteral("reviewField"));
+    m_review->setPlaceholderText(QStringLiteral("Add Monthly Progress Report Review/ Comments"));
+    m_review->setAccessibleName(QStringLiteral("Remarks"));
+    m_review->setTabChangesFocus(true);
+    m_review->setFixedHeight(m_review->fontMetrics().lineSpacing() * 4 + 16);
+    line->addWidget(m_review, 1);
+    row->setObjectName(QStringLiteral("reviewRow"));
+    m_form->addField(row);
+    m_reviewRow = row;
+    column->addWidget(m_form);
+    column->addWidget(RccWidgets::divider(Qt::black));
+
+    m_view = new CardListView;
+    m_view->setObjectName(QStringLiteral("mprList"));
+    m_view->setAccessibleName(QStringLiteral("Monthly progress reports"));
+    m_view->setFactory([this](int r, QWidget* parent) { return displayMPR(r, parent); });
+    m_view->setModel(&m_rows);
+    column->addWidget(m_view, 1);
+
+    m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("Submit"), [this] { submit(); });
+    column->addWidget(m_submit);
+    m_frame.stack()->setContent(page);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &MprScreen::fetchGetAllMPRlist);
+}
+
+void MprScreen::initState() {
+    addMPR();
+    fetchGetAllMPRlist();
+}
+
+void MprScreen::fetchGetAllMPRlist() {
+    Api::fetch<GetProjectMprListResponse>(
+        QStringLiteral("project-monthly-repot-list"), scopeFields(m_scope), this,
+        [this](GetProjectMprListResponse&& r) {
+            m_reports = r.monthly_report;
+            m_rows.reset(static_cast<int>(m_reports.size()));
+            m_frame.stack()->showContent();
+        },
+        [this](const Api::Problem&) {
+            // The list stays as it was; a first load that failed still lets a report be uploaded.
+            m_frame.stack()->showContent();
+        });
+}
+
+void MprScreen::addMPR() {
+    ReportWidgets::clear(m_attach);
+    QWidget* content = nullptr;
+    if (m_file.isEmpty())
+        content = ReportWidgets::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 110);
+    else if (ReportRules::isPdfName(m_file) || ReportRules::isPictureName(m_file))
+        content = ReportWidgets::localPreview(m_file, 110);
+    const QString name = m_file.isEmpty() ? QStringLiteral("Attach Report") : QFileInfo(m_file).fileName();
+    m_attach->addWidget(ReportWidgets::tile(QStringLiteral("attachReportTile"), name, 120, content, [this] {
+        // An attached file stays until it has been uploaded.
+        if (!m_file.isEmpty())
+            return;
+        services().filePicker.pickFiles(
+            this, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("pdf")}, false,
+            [self = QPointer(this)](const QStringList& files) {
+                if (!self || files.isEmpty())
+                    return;
+                self->m_file = files.first();
+                self->addMPR();
+            });
+    }));
+    m_attach->addWidget(new AppText(QStringLiteral("Attach Report"), 14, Qt::black, Qt::AlignHCenter));
+}
+
+QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
+    auto* card = new QWidget(parent);
+    card->setObjectName(QStringLiteral("mprRow"));
+    if (row < 0 || row >= m_reports.size())
+        return card;
+    const MonthlyReport& report = m_reports[row];
+    const QString name = text(report.slab_mon_document);
+    const QUrl url = issueFileUrl(report.image_path, name);
+    const bool pdf = ReportRules::isPdfName(name);
+    auto* outer = new QVBoxLayout(card);
+    outer->setContentsMargins(16, 10, 16, 0);
+    auto* line = new QHBoxLayout;
+    QWidget* content = pdf ? ReportWidgets::pdfMark(110) : ReportWidgets::networkPicture(services().network, url, 110);
+    line->addWidget(ReportWidgets::tile(QStringLiteral("mprFile"), name, 120, content, [this, name, url, pdf] {
+        if (pdf)
+            navigator()->push(new PdfViewer(name, url.toString(), false));
+        else
+            navigator()->push(new ImagePreviewViewer(name, url.toString()));
+    }));
+    line->addSpacing(20);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Remarks : "), text(report.slab_mon_description), 90));
+    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Date : "), text(report.created_on), 90));
+    lines->addStretch(1);
+    line->addLayout(lines, 1);
+    outer->addLayout(line);
+    outer->addSpacing(10);
+    outer->addWidget(RccWidgets::divider(RccWidgets::grey));
+    return card;
+}
+
+void MprScreen::submit() {
+    m_form->clearErrors();
+    if (m_review->toPlainText().isEmpty()) {
+        m_form->setError(m_reviewRow, kEmptyReview);
+        return;
+    }
+    if (m_file.isEmpty()) {
+        showPlainDialog(this, QStringLiteral("Please attach Report."), {{QStringLiteral("Okay"), {}}});
+        return;
+    }
+    setMprReport();
+}
+
+void MprScreen::setMprReport() {
+    MultipartUpload upload;
+    upload.url = ServiceConfig::operationUrl(QStringLiteral("project-monthly-set-report"));
+    upload.fields = {{QStringLiteral("towar_id"), m_scope.towarId},
+                     {QStringLiteral("user_id"), userId()},
+                     {QStringLiteral("project_id"), m_scope.projectId},
+                     {QStringLiteral("monthly_description"), m_review->toPlainText()}};
+    upload.files = {{QStringLiteral("slab_month_document"), m_file}};
+    upload.header = UploadHeader::Authorization;
+    upload.mediaType = UploadMediaType::Extension;
+    Api::ActOptions options;
+    options.button = m_submit;
+    options.call.codeOptional = true;
+    Api::actUpload<Api::NoPayload>(
+        this, upload,
+        [this](Api::NoPayload&&) {
+            // Cleared at once: a second Submit must not send the same file again.
+            m_file.clear();
+            m_review->clear();
+            addMPR();
+            fetchGetAllMPRlist();
+            showPlainDialog(this, QStringLiteral("Monthly Progress Report Uploaded Successfully."),
+                            {{QStringLiteral("Okay"), {}}});
+        },
+        options);
+}
