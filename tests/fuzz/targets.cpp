@@ -9,6 +9,8 @@
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
 #include "models/get_cms_details.h"
+#include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_payments.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
@@ -24,10 +26,14 @@
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_project_masonry.h"
+#include "models/get_project_my_contracts.h"
+#include "models/get_project_my_contracts_sublist.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
+#include "models/get_wo_invoice_list.h"
+#include "models/get_work_order_details.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
@@ -142,6 +148,12 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
+    {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
+    {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
+    {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
+    {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
+    {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
     {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},

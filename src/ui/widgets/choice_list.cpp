@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/theme.h"
 #include "ui/widgets/glyph.h"
 
 ChoiceList::ChoiceList(QWidget* parent)
@@ -40,4 +41,23 @@ FloatTextInputField* ChoiceList::searchField(const QString& objectName, const QS
     field->lineEdit()->setAccessibleName(tr("Search by Name"));
     field->lineEdit()->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
     return field;
+}
+
+QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.width(), 48};
+}
+
+void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QRect r = option.rect;
+    p->save();
+    if (option.state & QStyle::State_HasFocus)
+        p->fillRect(r, QColor(0, 0, 0, 16));
+    p->setPen(Qt::black);
+    p->setFont(Theme::font(16));
+    p->drawText(r.adjusted(16, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+    ChoiceList::paintMark(p, QRect(r.right() - 44, r.center().y() - 14, 28, 28),
+                          index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    p->setPen(QColor(0, 0, 0, 40));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    p->restore();
 }

@@ -14,6 +14,7 @@
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/masonry/masonry_structure.h"
+#include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
@@ -45,7 +46,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
         {QStringLiteral("Account Management"), false, true, R::Nothing,
          [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},
-        {QStringLiteral("My Contracts"), false, true, R::Nothing, {}},
+        {QStringLiteral("My Contracts"), false, true, R::Nothing,
+         [](const TileContext& c) { return new MyContractsView(fromProject(c.scope)); }},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing, {}},
         {QStringLiteral("Budget"), false, true, R::Nothing, {}},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
