@@ -47,7 +47,7 @@ private:
 };
 
 namespace {
-class ChoiceDelegate final : public QStyledItemDelegate {
+class MarkedChoiceDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
@@ -87,7 +87,7 @@ ChoiceDialog::ChoiceDialog(const QString& heading, const QString& button, const 
     m_list->setObjectName(QStringLiteral("choiceList"));
     m_list->setAccessibleName(heading);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new ChoiceDelegate(m_list));
+    m_list->setItemDelegate(new MarkedChoiceDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFixedSize(440, 300);
     column->addWidget(m_list);
