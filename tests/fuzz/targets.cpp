@@ -17,11 +17,15 @@
 #include "models/get_completed_percentage_list.h"
 #include "models/get_contractor_payments.h"
 #include "models/get_edit_dpr_response.h"
+#include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
 #include "models/get_mpr.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
+#include "models/get_po_details_by_status.h"
+#include "models/get_project_account_management.h"
+#include "models/get_project_account_management_new.h"
 #include "models/get_project_dpr_contractor.h"
 #include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
@@ -176,6 +180,10 @@ const FuzzTarget kTargets[] = {
     {"grade_description", reply<gradeDescriptionFromJson>},
     {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
     {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
+    {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
+    {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
+    {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
+    {"get_grn_list", reply<getGrnListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
