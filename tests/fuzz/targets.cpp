@@ -4,13 +4,18 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/get_all_slab_report.h"
 #include "models/get_cms_details.h"
+#include "models/get_default_excavation_list.h"
+#include "models/get_excavation_list.h"
+#include "models/get_order_history.h"
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_team_list.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/rcc_booking_details.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
@@ -104,6 +109,11 @@ const FuzzTarget kTargets[] = {
     {"get_project_management", reply<ProjectManagementFromJson>},
     {"get_rccissuereport_data", reply<rccIssueReportsDataFromJson>},
     {"get_team_list", reply<getTeamListFromJson>},
+    {"get_excavation_list", reply<getExcavationListFromJson>},
+    {"get_default_excavation_list", reply<getDefaultExcavationListFromJson>},
+    {"rcc_booking_details", reply<rccBookingDetailsFromJson>},
+    {"get_order_history", reply<getOrderHistoryFromJson>},
+    {"get_all_slab_report", reply<getAllSlabReportFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
