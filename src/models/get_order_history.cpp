@@ -5,9 +5,9 @@
 namespace get_order_history {
 
 std::optional<QDateTime> calendarDate(const QString& text) {
-    static const QRegularExpression form(QStringLiteral(
-        "^([+-]?\\d{4,6})-?(\\d{2})-?(\\d{2})"
-        "(?:[ T](\\d{2})(?::?(\\d{2})(?::?(\\d{2})(?:[.,]\\d+)?)?)?(?:Z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^([+-]?\\d{4,6})-?(\\d{2})-?(\\d{2})"
+                       "(?:[ T](\\d{2})(?::?(\\d{2})(?::?(\\d{2})(?:[.,]\\d+)?)?)?(?:Z|[+-]\\d{2}(?::?\\d{2})?)?)?$"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;

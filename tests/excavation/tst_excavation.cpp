@@ -41,10 +41,11 @@ QByteArray trip(const QString& challan, const QString& type = QStringLiteral("0"
 }
 
 // A page of trips with its bars; `bottom` and `filter` are JSON lists.
-QByteArray page(const QList<QByteArray>& trips, const QString& offset,
-                const QByteArray& bottom = R"([{"id":"1","name":"Hard Rock","value":"1234.567","truck_value":"3"},
+QByteArray
+page(const QList<QByteArray>& trips, const QString& offset,
+     const QByteArray& bottom = R"([{"id":"1","name":"Hard Rock","value":"1234.567","truck_value":"3"},
                                                 {"id":"2","name":"Soft Rock","truck_value":"1"}])",
-                const QByteArray& filter = R"([{"id":"","name":"All","value":"4"},{"id":"7","name":"Tipper","value":"2"}])") {
+     const QByteArray& filter = R"([{"id":"","name":"All","value":"4"},{"id":"7","name":"Tipper","value":"2"}])") {
     QByteArray list;
     for (const QByteArray& t : trips)
         list += (list.isEmpty() ? "" : ",") + t;
@@ -82,8 +83,8 @@ void pull(ExcavationScreen* screen, bool down) {
     auto* cards = screen->findChild<FlowView*>(QStringLiteral("tripCards"));
     QWidget* viewport = cards->viewport();
     for (int i = 0; i < 2; ++i) {
-        QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, down ? -120 : 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
     }
 }
@@ -114,8 +115,8 @@ class TestExcavation : public QObject {
         TruckSize hard;
         hard.id = QStringLiteral("1");
         hard.name = QStringLiteral("Hard Rock");
-        return f.push(new AddVehicle(scope(), QStringLiteral("Footing"), QStringLiteral("1001"), vehicleTypes, {tipper},
-                                     {hard}));
+        return f.push(
+            new AddVehicle(scope(), QStringLiteral("Footing"), QStringLiteral("1001"), vehicleTypes, {tipper}, {hard}));
     }
 
     static TruckSize entry(const Text& id, const QString& name) {
@@ -165,9 +166,8 @@ private slots:
         const QStringList truck{"Vehicle Type", "Truck Size", "Challan No", "CUM Loaded", "Type", "Date"};
         QTest::newRow("0") << "0" << truck;
         QTest::newRow("2") << "2" << truck;
-        QTest::newRow("1") << "1"
-                           << QStringList{"Vehicle Type", "Hiring Charges", "Shift Required", "Excavation From",
-                                          "Challan No", "Date"};
+        QTest::newRow("1") << "1" << QStringList{"Vehicle Type",    "Hiring Charges", "Shift Required",
+                                                 "Excavation From", "Challan No",     "Date"};
     }
     void tripRowsFollowTheVehicleType() {
         QFETCH(QString, type);
@@ -185,9 +185,12 @@ private slots:
     void captions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("capitals") << "REPORT.PDF" << "Report.pdf";
-        QTest::newRow("mixed") << "challan_A.jpg" << "Challan_a.jpg";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("capitals") << "REPORT.PDF"
+                                  << "Report.pdf";
+        QTest::newRow("mixed") << "challan_A.jpg"
+                               << "Challan_a.jpg";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void captions() {
         QFETCH(QString, name);
@@ -302,8 +305,7 @@ private slots:
         QTest::newRow("status") << 500 << QByteArray("{}");
         QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"no"}})");
         QTest::newRow("unreadable") << 200 << QByteArray("{\"Response\":");
-        QTest::newRow("a number for a text") << 200
-                                            << QByteArray(R"({"Response":{"error_code":"0","offset":5,
+        QTest::newRow("a number for a text") << 200 << QByteArray(R"({"Response":{"error_code":"0","offset":5,
                                                  "final_excavalion_list":[]}})");
     }
     void failuresCloseTheDialog() {
@@ -439,14 +441,25 @@ private slots:
         const TestService::Request sent = f.service.lastRequest(kAdd);
         const QString today = DateFormat::format(QDate::currentDate(), QStringLiteral("dd-MM-yyyy"));
         const QList<QPair<QString, QString>> expected{
-            {"user_id", "9876543210"}, {"project_id", "101"},         {"slab_id", "1001"},
-            {"towar_id", "11"},         {"vehicle_type", "1"},         {"vehicle_no", "MH12 AB 1234"},
-            {"truck_size", "7"},        {"cum_loaded_value", " "},     {"type_royality", ""},
-            {"chalan_no", "RC-1"},      {"from_excution", "Footing"},  {"excution_date", today},
-            {"hiring_charges", "4500"}, {"shift_start_date", today},   {"shift_end_date", today},
+            {"user_id", "9876543210"},
+            {"project_id", "101"},
+            {"slab_id", "1001"},
+            {"towar_id", "11"},
+            {"vehicle_type", "1"},
+            {"vehicle_no", "MH12 AB 1234"},
+            {"truck_size", "7"},
+            {"cum_loaded_value", " "},
+            {"type_royality", ""},
+            {"chalan_no", "RC-1"},
+            {"from_excution", "Footing"},
+            {"excution_date", today},
+            {"hiring_charges", "4500"},
+            {"shift_start_date", today},
+            {"shift_end_date", today},
             {"shift_start_time", fromTime},
             {"shift_end_time", qobject_cast<QLineEdit*>(f.find("shiftToTimeField"))->text()},
-            {"used_for", "Footing"},    {"shift_required", "2"}};
+            {"used_for", "Footing"},
+            {"shift_required", "2"}};
         QCOMPARE(sent.fields, expected);
         QCOMPARE(sent.files.size(), 2);
         for (const TestService::Part& p : sent.files) {

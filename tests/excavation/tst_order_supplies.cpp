@@ -85,8 +85,8 @@ class TestOrderSupplies : public QObject {
         if (log) {
             routes.requestPurchaseOrder = [log](const ProjectScope& s, const QString& slab, const QString& name,
                                                 const QString& id) {
-                log->append({QStringLiteral("RequestPurchaseOrderView"), {s.projectId, s.towarId, s.projectName,
-                                                                          s.towerName, slab, name, id}});
+                log->append({QStringLiteral("RequestPurchaseOrderView"),
+                             {s.projectId, s.towarId, s.projectName, s.towerName, slab, name, id}});
                 return new PlaceholderPage(QStringLiteral("RequestPurchaseOrderView"));
             };
             routes.grnListing = [log](const ProjectScope& s, const QString& orderId) {
@@ -211,8 +211,9 @@ private slots:
     void deliveryDates() {
         QFETCH(QString, date);
         QFETCH(bool, reads);
-        const QByteArray body = "{\"Response\":{\"error_code\":\"0\",\"rcc_booking_history\":[{\"order_delivery_date\":\"" +
-                                date.toUtf8() + "\",\"vender_phone\":[],\"order_details\":[]}],\"order_list\":[]}}";
+        const QByteArray body =
+            "{\"Response\":{\"error_code\":\"0\",\"rcc_booking_history\":[{\"order_delivery_date\":\"" + date.toUtf8() +
+            "\",\"vender_phone\":[],\"order_details\":[]}],\"order_list\":[]}}";
         bool read = true;
         try {
             const GetOrderHistory h = getOrderHistoryFromJson(body);
@@ -230,10 +231,12 @@ private slots:
             "order_list":[]}})") << true;
         QTest::newRow("refusal without") << QByteArray(R"({"Response":{"error_code":"1"}})") << false;
         QTest::newRow("no vender_phone") << QByteArray(R"({"Response":{"rcc_booking_history":[
-            {"order_delivery_date":"2024-03-05","order_details":[]}],"order_list":[]}})") << false;
+            {"order_delivery_date":"2024-03-05","order_details":[]}],"order_list":[]}})")
+                                         << false;
         QTest::newRow("null documents") << QByteArray(R"({"Response":{"rcc_booking_history":[
             {"order_delivery_date":"2024-03-05","order_details":[],"vender_phone":[],"po_document":null}],
-            "order_list":[{"id":"1"}]}})") << true;
+            "order_list":[{"id":"1"}]}})")
+                                        << true;
     }
     void historyNeedsItsLists() {
         QFETCH(QByteArray, body);
@@ -372,8 +375,9 @@ private slots:
             {"lab_testing_report":"slump.jpg"}]}})");
         auto* screen = f.push(new UploadReportsScreen(scope(), QStringLiteral("1001")));
         QTRY_VERIFY(f.find("cube.pdf"));
-        QCOMPARE(f.service.lastRequest(kReports).fields,
-                 (QList<QPair<QString, QString>>{{"user_id", "9876543210"}, {"project_id", "101"}, {"slab_id", "1001"}}));
+        QCOMPARE(
+            f.service.lastRequest(kReports).fields,
+            (QList<QPair<QString, QString>>{{"user_id", "9876543210"}, {"project_id", "101"}, {"slab_id", "1001"}}));
         QStringList dates;
         for (AppText* t : screen->findChildren<AppText*>("labReportDate"))
             dates << t->fullText();

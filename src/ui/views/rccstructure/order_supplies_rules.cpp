@@ -69,8 +69,8 @@ QString lineGrades(const QList<get_order_history::OrderDetail>& lines) {
 QString linesTotal(const QList<get_order_history::OrderDetail>& lines, bool delivered) {
     qint64 hundredths = 0;
     for (const get_order_history::OrderDetail& line : lines)
-        hundredths += toHundredths(parseNumber(text(delivered ? line.delivery_quantity : line.order_quantity))
-                                       .value_or(0.0));
+        hundredths +=
+            toHundredths(parseNumber(text(delivered ? line.delivery_quantity : line.order_quantity)).value_or(0.0));
     return shortestNumberText(static_cast<double>(hundredths) / 100.0);
 }
 

@@ -177,8 +177,8 @@ QWidget* OrderSuppliesScreen::bookView() {
             [this] { navigator()->push(new UploadReportsScreen(m_scope, m_slabId)); });
     column->addWidget(upload);
     column->addSpacing(8);
-    column->addWidget(new AppText(QStringLiteral("Total Quantity Delivered for ") + m_slabNo + QStringLiteral(" :"),
-                                  17, Qt::black, Qt::AlignLeft, QFont::DemiBold));
+    column->addWidget(new AppText(QStringLiteral("Total Quantity Delivered for ") + m_slabNo + QStringLiteral(" :"), 17,
+                                  Qt::black, Qt::AlignLeft, QFont::DemiBold));
     auto* table = new QWidget;
     table->setObjectName(QStringLiteral("gradeTable"));
     m_grades = new QGridLayout(table);

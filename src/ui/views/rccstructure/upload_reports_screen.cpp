@@ -143,7 +143,7 @@ void UploadReportsScreen::drawTile() {
     else
         pm.load(m_pickedFile);
     m_tile->setIcon(QIcon(fitted(pm, 100)));
-    m_tile->setAccessibleDescription(m_pickedFile.isEmpty()       ? tr("No file picked")
+    m_tile->setAccessibleDescription(m_pickedFile.isEmpty()    ? tr("No file picked")
                                      : isPdfName(m_pickedFile) ? tr("PDF document")
                                                                : tr("Picture"));
 }
@@ -217,8 +217,8 @@ QWidget* UploadReportsScreen::reportRow(int index, QWidget* parent) {
     auto* remark = new AppText(report.lab_testing_remarks.value_or(QString()), 16);
     remark->setObjectName(QStringLiteral("labReportRemark"));
     layout->addWidget(remark, 1, Qt::AlignTop);
-    const QDate day = report.lab_testing_report_created_at ? report.lab_testing_report_created_at->date()
-                                                           : QDate::currentDate();
+    const QDate day =
+        report.lab_testing_report_created_at ? report.lab_testing_report_created_at->date() : QDate::currentDate();
     auto* date = new AppText(DateFormat::format(day, QStringLiteral("dd MMM yyyy")), 15);
     date->setObjectName(QStringLiteral("labReportDate"));
     layout->addWidget(date, 0, Qt::AlignTop);

@@ -81,8 +81,8 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     , m_shiftToHeld(m_shiftFromHeld)
     , m_twentyFourHour(systemUses24HourClock()) {
     m_form->setFont(Theme::font(15));
-    m_form->addWidget(new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter,
-                                  QFont::DemiBold));
+    m_form->addWidget(
+        new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter, QFont::DemiBold));
     m_form->addWidget(divider());
 
     m_vehicleTypeField = chooser(QStringLiteral("vehicleTypeField"), tr("Select Vehicle Type"));
@@ -95,9 +95,8 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     labelled(tr("Vehicle Number."), m_vehicleNo, Row::TruckOnly);
 
     m_truckSizeField = chooser(QStringLiteral("truckSizeField"), tr("Select Truck Size"));
-    connect(m_truckSizeField, &ChooserField::tapped, this, [this] {
-        selectModal(tr("SELECT TRUCK SIZE"), m_truckSizes, m_truckSize, m_truckSizeField, false);
-    });
+    connect(m_truckSizeField, &ChooserField::tapped, this,
+            [this] { selectModal(tr("SELECT TRUCK SIZE"), m_truckSizes, m_truckSize, m_truckSizeField, false); });
     labelled(tr("Truck Size."), m_truckSizeField, Row::TruckOnly);
 
     m_cumLoaded = input(QStringLiteral("cumLoadedField"), tr("Enter CUM. Loaded"));

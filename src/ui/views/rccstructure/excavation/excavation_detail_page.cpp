@@ -38,8 +38,8 @@ QWidget* ExcavationDetailPage::excavationCard() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 8, 0, 16);
     column->setSpacing(0);
-    column->addWidget(new AppText(m_slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter,
-                                  QFont::DemiBold));
+    column->addWidget(
+        new AppText(m_slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter, QFont::DemiBold));
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: black; border: none;"));

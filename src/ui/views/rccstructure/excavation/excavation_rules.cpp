@@ -47,9 +47,7 @@ TitledRows tripCardRows(const FinalExcavalionList& trip, const QDate& today) {
 
 TitledRows tripDetailRowsAbove(const FinalExcavalionList& trip) {
     const bool truck = showsTruckRows(trip);
-    auto joined = [](const Text& a, const Text& b) -> QString {
-        return text(a) + QStringLiteral(" - ") + text(b);
-    };
+    auto joined = [](const Text& a, const Text& b) -> QString { return text(a) + QStringLiteral(" - ") + text(b); };
     TitledRows rows{{QStringLiteral("Vehicle Type"), text(trip.vehilce_type_name)}};
     if (truck) {
         rows.append({QStringLiteral("Truck Size"), text(trip.truck_size_name)});

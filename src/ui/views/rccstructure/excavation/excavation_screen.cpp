@@ -110,9 +110,8 @@ ExcavationScreen::ExcavationScreen(const ProjectScope& scope, const QString& sla
     filter->setIconSize({iconWidth, 20});
     connect(filter, &QToolButton::clicked, this, &ExcavationScreen::truckSizeFilter);
     headingRow->addWidget(filter);
-    headingRow->addWidget(new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter,
-                                      QFont::DemiBold),
-                          1);
+    headingRow->addWidget(
+        new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter, QFont::DemiBold), 1);
     headingRow->addSpacing(filter->sizeHint().width());
     listColumn->addLayout(headingRow);
     listColumn->addWidget(line(list));
@@ -214,12 +213,12 @@ bool ExcavationScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ExcavationScreen::getDefaultList() {
-    Api::fetch<GetDefaultExcavationListResponse>(
-        kDefaults, {{QStringLiteral("user_id"), userId()}}, this, [this](GetDefaultExcavationListResponse&& r) {
-            m_vehicleTypes = std::move(r.vehicle_type);
-            m_truckSizes = std::move(r.truck_size);
-            m_royaltyTypes = std::move(r.type_royality);
-        });
+    Api::fetch<GetDefaultExcavationListResponse>(kDefaults, {{QStringLiteral("user_id"), userId()}}, this,
+                                                 [this](GetDefaultExcavationListResponse&& r) {
+                                                     m_vehicleTypes = std::move(r.vehicle_type);
+                                                     m_truckSizes = std::move(r.truck_size);
+                                                     m_royaltyTypes = std::move(r.type_royality);
+                                                 });
 }
 
 void ExcavationScreen::getExcavationList() {
@@ -331,15 +330,14 @@ void ExcavationScreen::onLoadMore() {
 }
 
 void ExcavationScreen::openAddVehicle() {
-    navigator()->push(
-        new AddVehicle(m_scope, m_slabNo, m_slabId, m_vehicleTypes, m_truckSizes, m_royaltyTypes),
-        [self = QPointer(this)](const QVariant&) {
-            if (!self)
-                return;
-            self->m_offset = QStringLiteral("0");
-            self->m_truck.clear();
-            self->getExcavationList();
-        });
+    navigator()->push(new AddVehicle(m_scope, m_slabNo, m_slabId, m_vehicleTypes, m_truckSizes, m_royaltyTypes),
+                      [self = QPointer(this)](const QVariant&) {
+                          if (!self)
+                              return;
+                          self->m_offset = QStringLiteral("0");
+                          self->m_truck.clear();
+                          self->getExcavationList();
+                      });
 }
 
 void ExcavationScreen::truckSizeFilter() {
@@ -392,8 +390,7 @@ QWidget* ExcavationScreen::excavationCard(int index, QWidget* parent) {
     auto* divider = line(card);
     divider->setParent(card);
     column->addWidget(divider);
-    connect(card, &TapCard::tapped, this, [this, trip] {
-        navigator()->push(new ExcavationDetailPage(m_scope, m_slabNo, m_slabId, trip));
-    });
+    connect(card, &TapCard::tapped, this,
+            [this, trip] { navigator()->push(new ExcavationDetailPage(m_scope, m_slabNo, m_slabId, trip)); });
     return card;
 }
