@@ -5,6 +5,7 @@
 #include <QTimeEdit>
 #include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 
 #include "accessibility_check.h"
 #include "fixture.h"
@@ -265,6 +266,7 @@ private slots:
         QTRY_VERIFY(f.find("Challan No A1"));
         QVERIFY(f.tap("Filter truck size"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("FILTER TRUCK SIZE"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QVERIFY(f.tap("CLOSE"));
         QCOMPARE(f.service.count(kList), 1);
@@ -375,14 +377,18 @@ private slots:
         QVERIFY(f.find("vehicleNumberField")->isVisible());
         QVERIFY(!f.find("hiringChargesField")->isVisible());
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("vehicleTypeField"))->text(), QStringLiteral("Truck"));
+        QVERIFY_ACCESSIBLE(form);
         QVERIFY(f.tap("vehicleTypeField"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("SELECT VEHICLE TYPE"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QVERIFY(f.tap("ADD"));
         QTRY_COMPARE(f.top<AddVehicle>(), form);
         QVERIFY(!f.find("vehicleNumberField")->isVisible());
         QVERIFY(f.find("hiringChargesField")->isVisible());
-        QVERIFY(f.find("Used For."));
+        QVERIFY(std::ranges::any_of(form->findChildren<QLabel*>(), [](QLabel* l) {
+            return l->isVisible() && l->text() == QStringLiteral("Used For.");
+        }));
         // With every shift row empty, each says so.
         QVERIFY(f.tap("submitButton"));
         const QString errors = [&] {

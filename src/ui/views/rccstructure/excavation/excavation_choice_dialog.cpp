@@ -1,16 +1,11 @@
 #include "ui/views/rccstructure/excavation/excavation_choice_dialog.h"
 
 #include <QAbstractListModel>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "ui/shared/theme.h"
 #include "ui/widgets/choice_list.h"
 
 namespace {
-constexpr int kRowHeight = 50;
-
 class Choices final : public QAbstractListModel {
 public:
     Choices(QList<ExcavationChoiceDialog::Choice> choices, std::function<QString()> held, QObject* parent)
@@ -47,28 +42,6 @@ private:
     std::function<QString()> m_held;
 };
 
-class ChoiceDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), kRowHeight};
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
-        p->setPen(Qt::black);
-        p->setFont(Theme::font(16));
-        p->drawText(r.adjusted(16, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                    index.data(Qt::DisplayRole).toString());
-        ChoiceList::paintMark(p, QRect(r.right() - 44, r.top() + (kRowHeight - 28) / 2, 28, 28),
-                              index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
-        p->setPen(QColor(0, 0, 0, 40));
-        p->drawLine(r.bottomLeft(), r.bottomRight());
-        p->restore();
-    }
-};
 } // namespace
 
 ExcavationChoiceDialog::ExcavationChoiceDialog(const QString& title, const QList<Choice>& choices,
