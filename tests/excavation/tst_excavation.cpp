@@ -442,30 +442,23 @@ private slots:
         QVERIFY(f.tap("Upload Challan"));
         QCOMPARE(f.picker.lastExtensions, (QStringList{"jpg", "jpeg", "png", "pdf"}));
         QTRY_COMPARE(form->findChildren<QWidget*>("pickedTile").size(), 2);
+        auto* toTime = qobject_cast<QLineEdit*>(f.find("shiftToTimeField"));
+        QVERIFY(toTime);
+        const QString untilTime = toTime->text();
         QVERIFY(f.tap("submitButton"));
         QTRY_COMPARE(f.service.count(kAdd), 1);
         const TestService::Request sent = f.service.lastRequest(kAdd);
         const QString today = DateFormat::format(QDate::currentDate(), QStringLiteral("dd-MM-yyyy"));
-        const QList<QPair<QString, QString>> expected{
-            {"user_id", "9876543210"},
-            {"project_id", "101"},
-            {"slab_id", "1001"},
-            {"towar_id", "11"},
-            {"vehicle_type", "1"},
-            {"vehicle_no", "MH12 AB 1234"},
-            {"truck_size", "7"},
-            {"cum_loaded_value", " "},
-            {"type_royality", ""},
-            {"chalan_no", "RC-1"},
-            {"from_excution", "Footing"},
-            {"excution_date", today},
-            {"hiring_charges", "4500"},
-            {"shift_start_date", today},
-            {"shift_end_date", today},
-            {"shift_start_time", fromTime},
-            {"shift_end_time", qobject_cast<QLineEdit*>(f.find("shiftToTimeField"))->text()},
-            {"used_for", "Footing"},
-            {"shift_required", "2"}};
+        const QList<QPair<QString, QString>> expected{{"user_id", "9876543210"},     {"project_id", "101"},
+                                                      {"slab_id", "1001"},           {"towar_id", "11"},
+                                                      {"vehicle_type", "1"},         {"vehicle_no", "MH12 AB 1234"},
+                                                      {"truck_size", "7"},           {"cum_loaded_value", " "},
+                                                      {"type_royality", ""},         {"chalan_no", "RC-1"},
+                                                      {"from_excution", "Footing"},  {"excution_date", today},
+                                                      {"hiring_charges", "4500"},    {"shift_start_date", today},
+                                                      {"shift_end_date", today},     {"shift_start_time", fromTime},
+                                                      {"shift_end_time", untilTime}, {"used_for", "Footing"},
+                                                      {"shift_required", "2"}};
         QCOMPARE(sent.fields, expected);
         QCOMPARE(sent.files.size(), 2);
         for (const TestService::Part& p : sent.files) {
@@ -509,7 +502,7 @@ private slots:
         QVERIFY(f.type("challanNoField", "RC-9"));
         QVERIFY(f.tap("submitButton"));
         // Submitting twice while it runs sends one trip.
-        QVERIFY(!f.find("submitButton")->isEnabled());
+        QVERIFY(!form->findChild<QWidget*>("submitButton")->isEnabled());
         QTRY_COMPARE(f.service.count(kAdd), 1);
         QTRY_VERIFY(!f.alertText().isEmpty());
         if (!message.isEmpty())
