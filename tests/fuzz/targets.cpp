@@ -13,14 +13,18 @@
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
+#include "models/get_all_slab_report.h"
 #include "models/get_cms_details.h"
 #include "models/get_completed_percentage_list.h"
 #include "models/get_contractor_payments.h"
+#include "models/get_default_excavation_list.h"
 #include "models/get_edit_dpr_response.h"
+#include "models/get_excavation_list.h"
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
 #include "models/get_mpr.h"
+#include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
 #include "models/get_po_details_by_status.h"
@@ -48,6 +52,7 @@
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
 #include "models/project_budget_response.h"
+#include "models/rcc_booking_details.h"
 #include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
@@ -170,6 +175,11 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_excavation_list", reply<getExcavationListFromJson>},
+    {"get_default_excavation_list", reply<getDefaultExcavationListFromJson>},
+    {"rcc_booking_details", reply<rccBookingDetailsFromJson>},
+    {"get_order_history", reply<getOrderHistoryFromJson>},
+    {"get_all_slab_report", reply<getAllSlabReportFromJson>},
     {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
     {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
     {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
