@@ -75,6 +75,27 @@ QString fixedDecimals(double value, int decimals) {
     return rounded;
 }
 
+QString fixedDecimalsExact(double value, int decimals) {
+    if (!std::isfinite(value))
+        value = 0;
+    const double scale = std::pow(10.0, decimals);
+    // fma rounds once, so the sign of value × scale − k is exact: k is the true floor, and the half is judged on
+    // the exact product rather than on a rounded one.
+    double k = std::floor(value * scale);
+    while (std::fma(value, scale, -k) < 0)
+        k -= 1;
+    while (std::fma(value, scale, -(k + 1)) >= 0)
+        k += 1;
+    if (std::fma(value, scale, -(k + 0.5)) >= 0)
+        k += 1;
+    const bool negative = k < 0;
+    const QString digits = QString::number(std::fabs(k), 'f', 0).rightJustified(decimals + 1, u'0');
+    QString text = decimals > 0 ? digits.left(digits.size() - decimals) + u'.' + digits.right(decimals) : digits;
+    if (negative)
+        text.prepend(u'-');
+    return text;
+}
+
 QString shortestNumberText(double value, bool alwaysFraction) {
     if (!std::isfinite(value))
         value = 0;

@@ -5,6 +5,8 @@
 #include "fuzz_targets.h"
 #include "json_differential.h"
 #include "models/get_cms_details.h"
+#include "models/get_default_qorkorder_qty_create.h"
+#include "models/get_default_workorder_create.h"
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_rccissuereport_data.h"
@@ -14,6 +16,8 @@
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
+#include "models/workorderpreview.h"
+#include "models/wsslabmasonrystructure.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -104,6 +108,11 @@ const FuzzTarget kTargets[] = {
     {"get_project_management", reply<ProjectManagementFromJson>},
     {"get_rccissuereport_data", reply<rccIssueReportsDataFromJson>},
     {"get_team_list", reply<getTeamListFromJson>},
+    {"get_default_workorder_create", reply<getDefaultWorkorderCreateFromJson>},
+    {"get_default_qorkorder_qty_create", reply<getDefaultWorkorderQuantityCreateFromJson>},
+    {"add_custom_unit", reply<addCustomUnitFromJson>},
+    {"wsslabmasonrystructure", reply<wsslabmasonrystructureFromJson>},
+    {"workorderpreview", reply<workorderpreviewFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

@@ -71,13 +71,18 @@ void upload(QWidget* context, const MultipartUpload& upload, std::function<void(
         network->upload(upload, Navigator::of(context), std::move(onDone));
 }
 
-std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs) {
+std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options) {
     if (!screen || screen->property(actingProperty).toBool())
         return nullptr;
     screen->setProperty(actingProperty, true);
-    if (button)
-        button->setEnabled(false);
+    if (options.button)
+        options.button->setEnabled(false);
     auto busy = std::make_shared<Busy>();
+    if (options.busySign) {
+        busy->closeSign = options.busySign(screen);
+        return busy;
+    }
+    const int dialogDelayMs = options.dialogDelayMs;
     if (dialogDelayMs <= 0) {
         busy->dialog = CustomLoading::open(screen);
         return busy;
@@ -92,6 +97,8 @@ std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dia
 void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy) {
     busy->ended = true;
     CustomLoading::close(busy->dialog);
+    if (std::function<void()> closeSign = std::exchange(busy->closeSign, {}))
+        closeSign();
     if (!screen)
         return;
     screen->setProperty(actingProperty, false);
