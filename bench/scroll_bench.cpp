@@ -331,9 +331,9 @@ int main(int argc, char** argv) {
     } else if (screen == u"teamlist") {
         auto* page = new TeamListView(scope);
         window.push(page);
-        if (!waitFor([&] { return page->isLoaded(); }))
-            return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("teamScroll"));
+        if (!waitFor([&] { return area->isVisible(); }))
+            return 1;
     } else if (screen == u"projecthome") {
         auto* page = new WorkProgressList(scope, {}, {}, {});
         window.push(page);

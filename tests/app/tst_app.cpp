@@ -150,9 +150,7 @@ void TestApp::refreshNowStartsNewWatches() {
     fx.connectivity.setConnected(true);
     QTest::qWait(0);
     QCOMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage")); // the watches are over
-    auto* refresh = app.rootPage()->findChild<QPushButton*>(QStringLiteral("refreshButton"));
-    QVERIFY(refresh);
-    refresh->click();
+    QVERIFY(fx.tap(QStringLiteral("refreshButton")));
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
 }
 

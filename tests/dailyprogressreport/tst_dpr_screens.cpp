@@ -189,8 +189,13 @@ private slots:
         QTRY_VERIFY(f.top<AddDprScreen>());
         QTRY_COMPARE(f.service.count(kOfferOp), 1);
         f.navigator->pop();
-        QTRY_VERIFY(f.service.count(kList) > before);
-        QCOMPARE(f.service.requestsTo(kList).at(before).field("offset"), QStringLiteral("0"));
+        // Coming back reloads from the first page (a next-page load may have gone out before it).
+        const auto reloadedFromStart = [&] {
+            const auto sent = f.service.requestsTo(kList);
+            return std::any_of(sent.begin() + before, sent.end(),
+                               [](const TestService::Request& r) { return r.field("offset") == u"0"; });
+        };
+        QTRY_VERIFY(reloadedFromStart());
     }
 
     void submitFiltersByBothDatesOnly() {

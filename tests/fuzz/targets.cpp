@@ -4,15 +4,25 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/company_payment_due.h"
+#include "models/dpr_preview_html.h"
 #include "models/get_cms_details.h"
 #include "models/get_default_qorkorder_qty_create.h"
 #include "models/get_default_workorder_create.h"
+#include "models/get_edit_dpr_response.h"
+#include "models/get_over_buget_view.h"
+#include "models/get_over_view.h"
+#include "models/get_project_dpr_contractor.h"
+#include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
+#include "models/get_project_masonry.h"
 #include "models/get_rccissuereport_data.h"
+#include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/profit_loss_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
@@ -113,6 +123,16 @@ const FuzzTarget kTargets[] = {
     {"add_custom_unit", reply<addCustomUnitFromJson>},
     {"wsslabmasonrystructure", reply<wsslabmasonrystructureFromJson>},
     {"workorderpreview", reply<workorderpreviewFromJson>},
+    {"company_payment_due", reply<companyPaymentDueFromJson>},
+    {"dpr_preview_html", reply<dprPreviewHtmlFromJson>},
+    {"get_edit_dpr_response", reply<getEditDprResponseFromJson>},
+    {"get_over_buget_view", reply<getOverBugetViewFromJson>},
+    {"get_over_view", reply<getOverViewFromJson>},
+    {"get_project_dpr_contractor", reply<getProjectDprContractorFromJson>},
+    {"get_project_dpr_list", reply<getProjectDprListFromJson>},
+    {"get_project_masonry", reply<getProjectMasonryFromJson>},
+    {"get_rccstructure", reply<rccStructureDataFromJson>},
+    {"profit_loss_response", reply<profitLossResponseFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

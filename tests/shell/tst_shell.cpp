@@ -281,7 +281,7 @@ void TestShell::segmentChangeKeepsChosenRole() {
     QVERIFY_ACCESSIBLE(view);
 
     SegmentedControl* seg = view->segments();
-    QTest::mouseClick(seg, Qt::LeftButton, {}, seg->segmentRect(1).center());
+    QVERIFY(fx.tapAt(seg, seg->segmentRect(1).center()));
     QCOMPARE(fx.preferences->stringOr(PrefKey::loginType), QStringLiteral("contractor"));
     QVERIFY(!view->isLoaded()); // the animation shows while it loads again
     QVERIFY(findNamed<QWidget>(view, QStringLiteral("loadingAnimation"))->isVisible());
@@ -312,9 +312,9 @@ void TestShell::supersededReplyChangesNothing() {
     QTRY_VERIFY(view->isLoaded());
     ReplyLog finished(fx);
     SegmentedControl* seg = view->segments();
-    QTest::mouseClick(seg, Qt::LeftButton, {}, seg->segmentRect(1).center()); // slow consultant load
+    QVERIFY(fx.tapAt(seg, seg->segmentRect(1).center())); // slow consultant load
     QTRY_COMPARE(fx.service.count(kOp), 2);
-    QTest::mouseClick(seg, Qt::LeftButton, {}, seg->segmentRect(0).center()); // quick developer load
+    QVERIFY(fx.tapAt(seg, seg->segmentRect(0).center())); // quick developer load
     // Both loads answered, the slow one last.
     QTRY_COMPARE(finished.to(kOp), 2);
     QCOMPARE(cardNames(view), QStringList{"developer"});
@@ -426,7 +426,7 @@ void TestShell::opensProjectAndReloads() {
     QTRY_VERIFY(view->cards()->card(0));
     QWidget* card = view->cards()->card(0);
     QCOMPARE(card->findChild<AppText*>(QStringLiteral("towerName")) != nullptr, !tower.isEmpty());
-    QTest::mouseClick(card, Qt::LeftButton);
+    QVERIFY(fx.tap(card));
 
     auto* home = qobject_cast<WorkProgressList*>(fx.navigator->topPage());
     QVERIFY(home);
@@ -460,7 +460,7 @@ void TestShell::cardPictures() {
     QVERIFY_ACCESSIBLE(view);
 
     // Built again after a return, the card shows its picture from the cache.
-    QTest::mouseClick(view->cards()->card(0), Qt::LeftButton);
+    QVERIFY(fx.tap(view->cards()->card(0)));
     fx.navigator->pop();
     QTRY_VERIFY(view->cards()->card(0));
     QCOMPARE(picture(0)->state(), NetworkImage::State::Loaded);
@@ -566,7 +566,7 @@ void TestShell::menuItemsAndPages() {
     order << QStringLiteral("My Projects");
     for (const QString& title : order) {
         QWidget* before = shell->currentPage();
-        QTest::mouseClick(shell->menu()->item(u"menu:" + title), Qt::LeftButton);
+        QVERIFY(fx.tap(shell->menu()->item(u"menu:" + title)));
         QCOMPARE(pageClass(shell), pageOf.value(title));
         QVERIFY(shell->currentPage() != before);
         QVERIFY(shell->menu()->item(u"menu:" + title)->property("selected").toBool());
@@ -575,7 +575,7 @@ void TestShell::menuItemsAndPages() {
     }
     // The all-project pages get empty ids, "ALL PROJECT" and "SideMenu".
     if (items.contains(QStringLiteral("Order History"))) {
-        QTest::mouseClick(shell->menu()->item(QStringLiteral("menu:Order History")), Qt::LeftButton);
+        QVERIFY(fx.tap(shell->menu()->item(QStringLiteral("menu:Order History"))));
         const ProjectScope scope = qobject_cast<OrderHistoryView*>(shell->currentPage())->scope();
         QCOMPARE(scope.projectId, QString());
         QCOMPARE(scope.towarId, QString());
@@ -583,7 +583,7 @@ void TestShell::menuItemsAndPages() {
         QCOMPARE(scope.origin, QStringLiteral("SideMenu"));
     }
     // The header opens the profile whatever the flags.
-    QTest::mouseClick(findNamed<QWidget>(shell, QStringLiteral("menuHeader")), Qt::LeftButton);
+    QVERIFY(fx.tap(findNamed<QWidget>(shell, QStringLiteral("menuHeader"))));
     QCOMPARE(pageClass(shell), QStringLiteral("MyProfileView"));
     QCOMPARE(shell->pages().size(), items.size()); // the items less Logout, and the profile
 }
@@ -607,7 +607,7 @@ void TestShell::flagsFromProjectListRebuildMenu() {
     QCOMPARE(shell->pages().size(), 6);
 
     // A page whose flag goes off while it is shown gives way to the project list.
-    QTest::mouseClick(shell->menu()->item(QStringLiteral("menu:My Contracts")), Qt::LeftButton);
+    QVERIFY(fx.tap(shell->menu()->item(QStringLiteral("menu:My Contracts"))));
     fx.preferences->setString(PrefKey::mycontract, QStringLiteral("0"));
     shell->callback();
     QCOMPARE(pageClass(shell), QStringLiteral("ProjectListScreen"));
@@ -702,13 +702,13 @@ void TestShell::logoutFromMenu() {
                                 [] { return new PlaceholderPage(QStringLiteral("signin")); });
     auto* shell = fx.push(new SideMenuScreen);
     QToolButton* logout = shell->menu()->item(QStringLiteral("menu:Logout"));
-    QTest::mouseClick(logout, Qt::LeftButton);
+    QVERIFY(fx.tap(logout));
     QCOMPARE(fx.alertText(), QStringLiteral("Are you sure you want to logout?"));
     QVERIFY(fx.pressAlertButton(QStringLiteral("NO")));
     QCOMPARE(fx.alertText(), QString());
     QVERIFY(fx.preferences->contains(PrefKey::userId));
 
-    QTest::mouseClick(logout, Qt::LeftButton);
+    QVERIFY(fx.tap(logout));
     QVERIFY(fx.pressAlertButton(QStringLiteral("YES")));
     QTRY_VERIFY(qobject_cast<PlaceholderPage*>(fx.navigator->topPage()));
     QCOMPARE(fx.navigator->depth(), 1);
@@ -755,7 +755,7 @@ void TestShell::profileLogoutAndDelete() {
     auto* page = fx.push(new MyProfileView);
     ReplyLog finished(fx);
     auto* del = findNamed<QPushButton>(page, QStringLiteral("deleteAccountButton"));
-    QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(fx.tap(del));
     QCOMPARE(fx.alertText(), QStringLiteral("Are you sure, you want to delete the account?\n(Recommend to delete only "
                                             "after the management's approval.)"));
     QVERIFY(fx.pressAlertButton(QStringLiteral("YES")));
@@ -767,7 +767,7 @@ void TestShell::profileLogoutAndDelete() {
     QCOMPARE(fx.navigator->topPage(), page); // refused: nothing happens, no message
     QCOMPARE(fx.alertText(), QString());
 
-    QTest::mouseClick(findNamed<QPushButton>(page, QStringLiteral("logoutButton")), Qt::LeftButton);
+    QVERIFY(fx.tap(findNamed<QPushButton>(page, QStringLiteral("logoutButton"))));
     QCOMPARE(fx.alertText(), QStringLiteral("Are you sure, you want to logout?."));
     QVERIFY(fx.pressAlertButton(QStringLiteral("YES")));
     QTRY_VERIFY(qobject_cast<PlaceholderPage*>(fx.navigator->topPage()));

@@ -81,17 +81,30 @@ private:
     }
     FloatTextInputField* field(const QString& name) { return findNamed<FloatTextInputField>(f->navigator.get(), name); }
     QPushButton* button(const QString& name) { return findNamed<QPushButton>(f->navigator.get(), name); }
-    void fillForm(const QString& name, const QString& mobile, const QString& company = {}) {
-        field(QStringLiteral("nameField"))->setText(name);
-        field(QStringLiteral("mobileNumberField"))->setText(mobile);
-        field(QStringLiteral("companyField"))->setText(company);
+    // Types the form as a user does: the mobile field starts with its prefix, so only the rest is typed, and an
+    // empty mobile is the prefix erased.
+    [[nodiscard]] bool fillForm(const QString& name, const QString& mobile, const QString& company = {}) {
+        const QString prefix = QStringLiteral("+91 - ");
+        if (!name.isEmpty() && !f->type(QStringLiteral("nameField"), name))
+            return false;
+        if (mobile.startsWith(prefix)) {
+            if (mobile.size() > prefix.size() &&
+                !f->type(QStringLiteral("mobileNumberField"), mobile.mid(prefix.size())))
+                return false;
+        } else if (!f->key(QStringLiteral("mobileNumberField"), Qt::Key_A, Qt::ControlModifier) ||
+                   !f->key(QStringLiteral("mobileNumberField"), Qt::Key_Backspace) ||
+                   (!mobile.isEmpty() && !f->type(QStringLiteral("mobileNumberField"), mobile))) {
+            return false;
+        }
+        return company.isEmpty() || f->type(QStringLiteral("companyField"), company);
     }
     // Signs in up to the code form; the first step's reply is `codeSent`.
     VerifyOtpScreen* openCodeForm(const QString& company = {}) {
         f->service.setJson(QStringLiteral("mobile-no-exit"), codeSent);
         LoginScreen* login = openTutorial();
-        fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), company);
-        button(QStringLiteral("signInButton"))->click();
+        if (!fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), company) ||
+            !f->tap(QStringLiteral("signInButton")))
+            return nullptr;
         if (!QTest::qWaitFor([login] { return login->showsCodeForm(); }))
             return nullptr;
         return login->findChild<VerifyOtpScreen*>();
@@ -216,8 +229,8 @@ private slots:
         QFETCH(QString, sent);
         f->service.setJson(QStringLiteral("mobile-no-exit"), R"({"Response":{"error_code":"1","msg":"No"}})");
         openTutorial();
-        fillForm(name, mobile);
-        button(QStringLiteral("signInButton"))->click();
+        QVERIFY(fillForm(name, mobile));
+        QVERIFY(f->tap(QStringLiteral("signInButton")));
         QCOMPARE(field(QStringLiteral("nameField"))->errorText(), nameError);
         QCOMPARE(field(QStringLiteral("mobileNumberField"))->errorText(), mobileError);
         if (sent.isEmpty()) {
@@ -235,11 +248,11 @@ private slots:
     void registerSendsTheSameRequest() {
         f->service.setJson(QStringLiteral("mobile-no-exit"), R"({"Response":{"error_code":"1","msg":"No"}})");
         openTutorial();
-        fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), QStringLiteral("Acme"));
-        button(QStringLiteral("signInButton"))->click();
+        QVERIFY(fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), QStringLiteral("Acme")));
+        QVERIFY(f->tap(QStringLiteral("signInButton")));
         QTRY_COMPARE(f->alertText(), QStringLiteral("No"));
         QVERIFY(f->pressAlertButton(QStringLiteral("CLOSE")));
-        button(QStringLiteral("registerButton"))->click();
+        QVERIFY(f->tap(QStringLiteral("registerButton")));
         QTRY_COMPARE(f->service.count(QStringLiteral("mobile-no-exit")), 2);
         const auto requests = f->service.requestsTo(QStringLiteral("mobile-no-exit"));
         QCOMPARE(requests.at(1).fields, requests.at(0).fields);
@@ -274,13 +287,13 @@ private slots:
         QFETCH(QString, alert);
         f->service.setJson(QStringLiteral("mobile-no-exit"), body, status);
         LoginScreen* login = openTutorial();
-        fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), QStringLiteral("Acme"));
+        QVERIFY(fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), QStringLiteral("Acme")));
         {
             std::optional<RefusedConnection> off;
             if (refused)
                 off.emplace();
             ReplyWaiter waiter(*f);
-            button(QStringLiteral("signInButton"))->click();
+            QVERIFY(f->tap(QStringLiteral("signInButton")));
             QCOMPARE(f->loadingDialogs(), 1);
             QVERIFY(waiter.wait());
         }
@@ -324,11 +337,11 @@ private slots:
         QVERIFY(openCodeForm());
         QCOMPARE(codeError(), QString()); // nothing shown before the user types
         QVERIFY_ACCESSIBLE(f->navigator->top());
-        QTest::keyClicks(codeField(), typed);
+        QVERIFY(f->type(QStringLiteral("codeField"), typed));
         QCOMPARE(codeField()->text(), shown);
         QCOMPARE(codeError(), error);
         QSignalSpy shakes(codeField(), &CodeField::shakeStarted);
-        button(QStringLiteral("verifyButton"))->click();
+        QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QCOMPARE(codeError(), error);
         QCOMPARE(shakes.count(), sent ? 0 : 1);
         QCOMPARE(f->loadingDialogs(), sent ? 1 : 0);
@@ -340,7 +353,7 @@ private slots:
         // The user record has no profile_img; the reply's own user types differ from the first step's "2".
         f->service.setJson(QStringLiteral("mobile-no-with-otp-login"), userReply(fullUser));
         QVERIFY(openCodeForm());
-        QTest::keyClicks(codeField(), QStringLiteral("4321"));
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("4321")));
         QTest::keyClick(codeField(), Qt::Key_Return);
         QTRY_COMPARE(f->navigator->top()->objectName(), QStringLiteral("dashboardRoute"));
         QCOMPARE(f->loadingDialogs(), 0);
@@ -390,9 +403,9 @@ private slots:
         f->service.setJson(QStringLiteral("mobile-no-with-otp-login"), body, status);
         VerifyOtpScreen* code = openCodeForm();
         QVERIFY(code);
-        QTest::keyClicks(codeField(), QStringLiteral("4321"));
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("4321")));
         ReplyWaiter waiter(*f);
-        button(QStringLiteral("verifyButton"))->click();
+        QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QVERIFY(waiter.wait());
         QCOMPARE(f->loadingDialogs(), 0);
         QCOMPARE(f->alertText(), alert);
@@ -403,7 +416,7 @@ private slots:
 
     void backShowsAFreshFormAndAsksAgain() {
         QVERIFY(openCodeForm(QStringLiteral("Acme")));
-        button(QStringLiteral("backButton"))->click();
+        QVERIFY(f->tap(QStringLiteral("backButton")));
         QTRY_VERIFY(field(QStringLiteral("nameField")));
         QCOMPARE(field(QStringLiteral("nameField"))->text(), QString());
         QCOMPARE(field(QStringLiteral("mobileNumberField"))->text(), QStringLiteral("+91 - "));
@@ -411,12 +424,12 @@ private slots:
 
         f->service.setJson(QStringLiteral("mobile-no-exit"),
                            R"({"Response":{"error_code":"0","request_id":"777","user_type":"2"}})");
-        fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"));
-        button(QStringLiteral("signInButton"))->click();
+        QVERIFY(fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210")));
+        QVERIFY(f->tap(QStringLiteral("signInButton")));
         QTRY_COMPARE(f->service.count(QStringLiteral("mobile-no-exit")), 2);
         QTRY_VERIFY(findNamed<LoginScreen>(f->navigator.get(), QStringLiteral("loginScreen"))->showsCodeForm());
-        QTest::keyClicks(codeField(), QStringLiteral("1234"));
-        button(QStringLiteral("verifyButton"))->click();
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("1234")));
+        QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QTRY_COMPARE(f->service.count(QStringLiteral("mobile-no-with-otp-login")), 1);
         QCOMPARE(f->service.lastRequest(QStringLiteral("mobile-no-with-otp-login")).field(QStringLiteral("request_id")),
                  QStringLiteral("777"));
@@ -445,7 +458,7 @@ private slots:
         QVERIFY(code);
         f->service.setJson(QStringLiteral("mobile-no-exit"), body);
         ReplyWaiter waiter(*f);
-        button(QStringLiteral("resendLink"))->click();
+        QVERIFY(f->tap(QStringLiteral("resendLink")));
         QVERIFY(waiter.wait());
         QCOMPARE(f->loadingDialogs(), 0);
         const auto requests = f->service.requestsTo(QStringLiteral("mobile-no-exit"));
@@ -459,7 +472,8 @@ private slots:
             QTRY_VERIFY(!bar->isVisible()); // the snack bar goes by itself
     }
 
-    void codeIsNeverLogged() {
+    // Neither the code nor the number that stands for the user in every request goes to the traces.
+    void codeAndNumberAreNeverLogged() {
         static QStringList messages;
         messages.clear();
         const QtMessageHandler oldHandler =
@@ -471,30 +485,30 @@ private slots:
         });
         f->service.setJson(QStringLiteral("mobile-no-with-otp-login"), userReply(fullUser));
         QVERIFY(openCodeForm());
-        QTest::keyClicks(codeField(), QStringLiteral("8642"));
-        button(QStringLiteral("verifyButton"))->click();
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("8642")));
+        QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QTRY_COMPARE(f->navigator->top()->objectName(), QStringLiteral("dashboardRoute"));
         QLoggingCategory::installFilter(oldFilter);
         qInstallMessageHandler(oldHandler);
         QVERIFY(!messages.isEmpty()); // the traces were on
         for (const QString& m : std::as_const(messages))
-            QVERIFY2(!m.contains(u"8642"), qPrintable(m));
+            QVERIFY2(!m.contains(u"8642") && !m.contains(u"9876543210"), qPrintable(m));
     }
 
     void signsInAgainstTheSampleData() {
         installSampleData(f->service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
                           QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
         openTutorial();
-        fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9000000001"));
-        button(QStringLiteral("signInButton"))->click();
+        QVERIFY(fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9000000001")));
+        QVERIFY(f->tap(QStringLiteral("signInButton")));
         QTRY_VERIFY(codeField());
-        QTest::keyClicks(codeField(), QStringLiteral("1111"));
-        button(QStringLiteral("verifyButton"))->click();
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("1111")));
+        QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QTRY_COMPARE(f->alertText(), QStringLiteral("Invalid OTP. Please try again."));
         QVERIFY(f->pressAlertButton(QStringLiteral("CLOSE")));
         codeField()->clear();
-        QTest::keyClicks(codeField(), QStringLiteral("4321"));
-        button(QStringLiteral("verifyButton"))->click();
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("4321")));
+        QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QTRY_COMPARE(f->navigator->top()->objectName(), QStringLiteral("dashboardRoute"));
         QCOMPARE(f->preferences->getString(PrefKey::userId), QStringLiteral("41"));
     }
@@ -708,12 +722,12 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, pageId);
         openTutorial();
-        button(link)->click();
+        QVERIFY(f->tap(link));
         auto* page = qobject_cast<CmsPageHtml*>(f->navigator->top());
         QVERIFY(page);
         QTRY_COMPARE(f->service.lastRequest(QStringLiteral("cms-details")).field("cms_id"), pageId);
         QVERIFY(findNamed<QToolButton>(page, QStringLiteral("backButton"))->isVisible()); // pushed from "Home"
-        findNamed<QToolButton>(page, QStringLiteral("backButton"))->click();
+        QVERIFY(f->tap(QStringLiteral("backButton")));
         QTRY_VERIFY(qobject_cast<TutorialScreen*>(f->navigator->top()));
     }
 };

@@ -98,7 +98,7 @@ QWidget* Fixture::find(const QString& name, int index) const {
     return nullptr;
 }
 
-bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos) const {
+bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos, std::optional<QPoint> local) const {
     // What is pending (layouts, widgets about to show) lands first, as it would before a user could click.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -115,7 +115,11 @@ bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos)
         return false;
     }
     QWidget* window = widget->window();
-    const QPoint pos = widget->mapTo(window, widget->rect().center());
+    if (local && !widget->rect().contains(*local)) {
+        qWarning().noquote() << "Outside:" << what << *local;
+        return false;
+    }
+    const QPoint pos = widget->mapTo(window, local.value_or(widget->rect().center()));
     QWidget* hit = window->childAt(pos);
     if (hit != widget && !widget->isAncestorOf(hit)) {
         QStringList chain;
@@ -131,6 +135,14 @@ bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos)
 bool Fixture::tap(QWidget* widget) {
     QPoint pos;
     if (!reachable(widget, widget ? widget->objectName() : QStringLiteral("(null)"), &pos))
+        return false;
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    return true;
+}
+
+bool Fixture::tapAt(QWidget* widget, QPoint local) {
+    QPoint pos;
+    if (!reachable(widget, widget ? widget->objectName() : QStringLiteral("(null)"), &pos, local))
         return false;
     QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
     return true;

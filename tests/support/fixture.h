@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
@@ -120,6 +121,8 @@ public:
     // warning saying why) when it is missing, hidden, disabled or covered by another widget.
     [[nodiscard]] bool tap(const QString& name, int index = 0);
     [[nodiscard]] bool tap(QWidget* widget);
+    // Clicks `widget` at `local` (a segment, a spot of a drawn control), with the same checks.
+    [[nodiscard]] bool tapAt(QWidget* widget, QPoint local);
     // Clicks row `row` of the item view named `view` on the top route; the row must be scrolled into sight.
     [[nodiscard]] bool tapRow(const QString& view, int row);
     // Types `text` with key clicks into the field `name` (or the line edit inside it) on the top route.
@@ -130,7 +133,8 @@ public:
     template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
 
 private:
-    bool reachable(QWidget* widget, const QString& what, QPoint* windowPos) const;
+    bool reachable(QWidget* widget, const QString& what, QPoint* windowPos,
+                   std::optional<QPoint> local = std::nullopt) const;
 };
 
 // A widget of type T under `root` with this objectName, or null.

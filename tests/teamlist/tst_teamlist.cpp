@@ -9,7 +9,6 @@
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/expandable_tile.h"
-#include "ui/widgets/progress_ring.h"
 
 namespace {
 const QString kOp = QStringLiteral("project-teamlist");
@@ -89,7 +88,7 @@ private slots:
         f.signIn();
         f.service.setJson(kOp, kTeam);
         TeamListView* view = open(f);
-        QTRY_VERIFY(view->isLoaded());
+        QTRY_VERIFY(f.find("teamScroll") && f.find("teamScroll")->isVisible());
         const TestService::Request sent = f.service.lastRequest(kOp);
         QCOMPARE(sent.fields, (QList<QPair<QString, QString>>{{"user_id", "9876543210"}, {"project_id", "102"}}));
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
@@ -102,14 +101,13 @@ private slots:
         const QList<ExpandableTile*> tiles = view->findChildren<ExpandableTile*>();
         QCOMPARE(tiles.size(), 2);
         QVERIFY(!tiles[0]->isExpanded() && !tiles[1]->isExpanded());
-        QWidget* header0 = tiles[0]->findChild<QWidget*>("tileHeader");
-        QTest::mouseClick(header0, Qt::LeftButton);
+        QVERIFY(f.tap("Kelmaren demo builders"));
         QVERIFY(tiles[0]->isExpanded());
         QWidget* content0 = tiles[0]->findChild<QWidget*>("tileContent");
         QTRY_COMPARE(content0->height(), 160); // 80 a member
         QTRY_COMPARE(tiles[0]->chevronAngle(), 90.0);
 
-        QTest::mouseClick(tiles[1]->findChild<QWidget*>("tileHeader"), Qt::LeftButton);
+        QVERIFY(f.key("Deccan formwork", Qt::Key_Space));
         QVERIFY(tiles[1]->isExpanded());
         QVERIFY(!tiles[0]->isExpanded());
         QTRY_VERIFY(!content0->isVisible());
@@ -118,7 +116,7 @@ private slots:
         QCOMPARE(tiles[1]->findChild<QWidget*>("tileContent")->height(), 0);
     }
 
-    void failuresLeaveTheIndicator_data() {
+    void failuresOfferTryAgain_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("status 500") << 500 << kTeam;
@@ -126,19 +124,24 @@ private slots:
         QTest::newRow("no member list") << 200 << QByteArray(R"({"Response":{"error_code":"0","Tema_Details":[{}]}})");
         QTest::newRow("not json") << 200 << QByteArray("<html>");
     }
-    void failuresLeaveTheIndicator() {
+    void failuresOfferTryAgain() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         Fixture f;
         f.signIn();
         f.service.setJson(kOp, body, status);
-        QSignalSpy done(f.network.manager(), &QNetworkAccessManager::finished);
         TeamListView* view = open(f, {});
-        QVERIFY(done.wait(5000));
-        QVERIFY(!view->isLoaded());
-        QVERIFY(findNamed<ProgressRing>(view, "loadingIndicator")->isVisible());
+        QTRY_VERIFY(f.find("tryAgainButton") && f.find("tryAgainButton")->isVisible());
+        QVERIFY(!f.find("loadingAnimation")->isVisible());
         QCOMPARE(f.alertText(), QString());
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY"));
+
+        // The service is back: trying again shows the team.
+        f.service.setJson(kOp, kTeam);
+        QVERIFY(f.tap("tryAgainButton"));
+        QTRY_COMPARE(view->findChildren<ExpandableTile*>().size(), 2);
+        QTRY_VERIFY(f.find("teamScroll")->isVisible());
+        QCOMPARE(f.service.count(kOp), 2);
     }
 
     void emptyTeamShowsEmptyList() {
@@ -146,9 +149,9 @@ private slots:
         f.signIn();
         f.service.setJson(kOp, R"({"Response":{"error_code":"0","Tema_Details":[]}})");
         TeamListView* view = open(f);
-        QTRY_VERIFY(view->isLoaded());
+        QTRY_VERIFY(f.find("teamScroll") && f.find("teamScroll")->isVisible());
         QVERIFY(view->findChildren<ExpandableTile*>().isEmpty());
-        QVERIFY(!findNamed<ProgressRing>(view, "loadingIndicator")->isVisible());
+        QVERIFY(!f.find("emptyText")->isVisible());
     }
 };
 

@@ -41,11 +41,6 @@ QByteArray pngOf(QSize size) {
 
 const QString kPdfPath = QStringLiteral("/kelmaren-new/media/backend/images/drawing/slab 4.pdf");
 
-void click(QWidget* root, const char* name) {
-    auto* b = findNamed<QToolButton>(root, QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    b->click();
-}
 } // namespace
 
 class TestViewers : public QObject {
@@ -89,27 +84,27 @@ private slots:
         QTRY_COMPARE(viewer->document()->status(), QPdfDocument::Status::Ready);
         QCOMPARE(viewer->view()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
 
-        click(viewer, "zoomInButton");
+        QVERIFY(f.tap("zoomInButton"));
         QCOMPARE(viewer->zoomLevel(), 2.0);
         QCOMPARE(viewer->view()->zoomMode(), QPdfView::ZoomMode::Custom);
         const qreal factor = viewer->view()->zoomFactor();
-        click(viewer, "zoomInButton");
+        QVERIFY(f.tap("zoomInButton"));
         QCOMPARE(viewer->zoomLevel(), 2.0);
         QCOMPARE(viewer->view()->zoomFactor(), factor);
         // Twice the fitted width: a page is wider than the viewport now.
         const qreal pageWidthPx = viewer->document()->pagePointSize(0).width() * viewer->view()->logicalDpiX() / 72;
         QVERIFY(pageWidthPx * factor > viewer->view()->viewport()->width() * 1.9);
 
-        click(viewer, "zoomOutButton");
+        QVERIFY(f.tap("zoomOutButton"));
         QCOMPARE(viewer->zoomLevel(), 1.0);
         QCOMPARE(viewer->view()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
-        click(viewer, "zoomOutButton");
+        QVERIFY(f.tap("zoomOutButton"));
         QCOMPARE(viewer->zoomLevel(), 1.0);
-        click(viewer, "zoomInButton");
+        QVERIFY(f.tap("zoomInButton"));
         QCOMPARE(viewer->zoomLevel(), 2.0);
         viewer->setZoomLevel(7);
         QCOMPARE(viewer->zoomLevel(), 3.0);
-        click(viewer, "zoomOutButton");
+        QVERIFY(f.tap("zoomOutButton"));
         QCOMPARE(viewer->zoomLevel(), 1.0);
     }
 
@@ -139,8 +134,8 @@ private slots:
         QTRY_COMPARE(settled.size(), 1);
         QCOMPARE(settled[0][0].toBool(), false);
         QCOMPARE(viewer->document()->pageCount(), 0);
-        click(viewer, "zoomInButton"); // the app bar still works
-        click(viewer, "backButton");
+        QVERIFY(f.tap("zoomInButton")); // the app bar still works
+        QVERIFY(f.tap("backButton"));
         QTRY_VERIFY(qobject_cast<PlaceholderPage*>(f.navigator->top()));
     }
 
@@ -158,9 +153,9 @@ private slots:
         Fixture f;
         address.replace(QStringLiteral("SERVICE"), f.service.baseUrl());
         auto* pdf = f.push(new PdfViewer(QStringLiteral("doc"), address, address.startsWith(u'/'), address));
-        click(pdf, "downloadButton");
+        QVERIFY(f.tap("downloadButton"));
         auto* image = f.push(new ImagePreviewViewer(QStringLiteral("pic"), address));
-        click(image, "downloadButton");
+        QVERIFY(f.tap("downloadButton"));
         QCOMPARE(f.launcher.opened.size(), opens ? 2 : 0);
         if (opens)
             QCOMPARE(f.launcher.opened.last(), QUrl(address));
@@ -184,7 +179,7 @@ private slots:
             f, new ImagePreviewViewer(QStringLiteral("gone.png"), f.service.baseUrl() + QStringLiteral("/none.png")));
         QTRY_COMPARE(viewer->image()->state(), NetworkImage::State::Failed);
         QVERIFY(viewer->image()->pixmap().isNull());
-        click(viewer, "backButton");
+        QVERIFY(f.tap("backButton"));
         QTRY_VERIFY(qobject_cast<PlaceholderPage*>(f.navigator->top()));
     }
 };

@@ -69,8 +69,9 @@ GridList* tileNamed(WorkProgressList* home, const QString& title) {
     return nullptr;
 }
 
-void tap(QWidget* tile) {
-    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, 30));
+// A click on a tile's picture, as a user opens a module.
+bool tapTile(Fixture& f, QWidget* tile) {
+    return tile && f.tapAt(tile, QPoint(tile->width() / 2, 30));
 }
 
 QString topPageTitle(Fixture& f) {
@@ -402,7 +403,7 @@ private slots:
         WorkProgressList* home = openHome(f, replyWith({entry(title, setup)}));
         home->setRoutes(openingRoutes());
         f.preferences->setString(PrefKey::flagRedirectToWorkProgress, QStringLiteral("true"));
-        tap(tileNamed(home, title));
+        QVERIFY(tapTile(f, tileNamed(home, title)));
 
         if (opens.startsWith(QLatin1String("dialog: "))) {
             auto* dialog = qobject_cast<SetupDialog*>(f.navigator->top());
@@ -436,10 +437,10 @@ private slots:
                         {"Legal", false, false, WorkProgressList::OnReturn::Nothing, opener("first")},
                         {"Legal", false, false, WorkProgressList::OnReturn::Nothing, opener("later")}};
         home->setRoutes(routes);
-        tap(tileNamed(home, "Budget"));
+        QVERIFY(tapTile(f, tileNamed(home, "Budget")));
         QCOMPARE(topPageTitle(f), QStringLiteral("second"));
         f.navigator->pop();
-        tap(tileNamed(home, "Legal"));
+        QVERIFY(tapTile(f, tileNamed(home, "Legal")));
         QCOMPARE(topPageTitle(f), QStringLiteral("first"));
     }
 
@@ -447,7 +448,7 @@ private slots:
         Fixture f;
         WorkProgressList* home = openHome(f, replyWith({entry("Account Management")}));
         f.preferences->setString(PrefKey::flagRedirectToWorkProgress, QStringLiteral("true"));
-        tap(tileNamed(home, "Account Management"));
+        QVERIFY(tapTile(f, tileNamed(home, "Account Management")));
         QCOMPARE(f.navigator->top(), home);
         QCOMPARE(f.preferences->stringOr(PrefKey::flagRedirectToWorkProgress), QStringLiteral("true"));
     }
@@ -478,7 +479,7 @@ private slots:
         data->setOpenItems({3});
         QSignalSpy viewChanged(view, &HomeProvider::changed);
 
-        tap(tileNamed(home, "CMS"));
+        QVERIFY(tapTile(f, tileNamed(home, "CMS")));
         QCOMPARE(topPageTitle(f), QStringLiteral("CMS"));
         QCOMPARE(f.navigator->top()->property("setupNotDone").toBool(), setupNotDone);
         QCOMPARE(viewChanged.size(), 1);
@@ -510,10 +511,10 @@ private slots:
         };
         home->setRoutes(routes);
 
-        findNamed<QPushButton>(tileNamed(home, "Permissions"), "issueLine")->click();
+        QVERIFY(f.tap(findNamed<QPushButton>(tileNamed(home, "Permissions"), "issueLine")));
         QCOMPARE(f.navigator->top(), home); // neither the issue list nor the set-up dialog
 
-        findNamed<QPushButton>(tileNamed(home, "Masonry"), "issueLine")->click();
+        QVERIFY(f.tap(findNamed<QPushButton>(tileNamed(home, "Masonry"), "issueLine")));
         QCOMPARE(topPageTitle(f), QStringLiteral("issues of Godavari Residency/Wing B"));
         // The very list of the stored reply, so a resolved issue leaves it.
         QCOMPARE(handed, home->reply()->project_structure[0].issue_details);
@@ -609,17 +610,17 @@ private slots:
     void setupDialogCloses() {
         Fixture f;
         WorkProgressList* home = openHome(f, replyWith({entry("Accounts")}));
-        tap(tileNamed(home, "Accounts"));
+        QVERIFY(tapTile(f, tileNamed(home, "Accounts")));
         auto* dialog = qobject_cast<SetupDialog*>(f.navigator->top());
         QVERIFY(dialog);
         QVERIFY_ACCESSIBLE(dialog);
-        findNamed<QPushButton>(dialog, "setupDialogOkay")->click();
+        QVERIFY(f.tap("setupDialogOkay"));
         QTRY_COMPARE(f.navigator->top(), home);
 
-        tap(tileNamed(home, "Accounts"));
+        QVERIFY(tapTile(f, tileNamed(home, "Accounts")));
         dialog = qobject_cast<SetupDialog*>(f.navigator->top());
         QVERIFY(dialog);
-        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5)); // outside the card
+        QVERIFY(f.tapAt(dialog, QPoint(5, 5))); // outside the card
         QTRY_COMPARE(f.navigator->top(), home);
         QCOMPARE(f.service.count(kOp), 1);
     }
@@ -628,14 +629,14 @@ private slots:
         Fixture f;
         WorkProgressList* home = openHome(f, replyWith({entry("Masonry")}));
         f.service.setJson("project-teamlist", R"({"Response":{"error_code":"0","Tema_Details":[]}})");
-        findNamed<QToolButton>(home, "teamButton")->click();
-        auto* team = qobject_cast<TeamListView*>(f.navigator->top());
+        QVERIFY(f.tap("teamButton"));
+        auto* team = f.top<TeamListView>();
         QVERIFY(team);
-        QTRY_VERIFY(team->isLoaded());
+        QTRY_VERIFY(f.find("teamScroll")->isVisible());
         QVERIFY_ACCESSIBLE(team);
         QCOMPARE(f.service.lastRequest("project-teamlist").field("project_id"), QStringLiteral("102"));
         QCOMPARE(team->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
-        findNamed<QToolButton>(team, "backButton")->click();
+        QVERIFY(f.tap("backButton"));
         QTRY_COMPARE(f.navigator->top(), home);
         QCOMPARE(f.service.count(kOp), 1); // nothing loads again
     }

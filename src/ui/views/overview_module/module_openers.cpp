@@ -20,8 +20,9 @@ QWidget* openMyContracts(const ProjectScope& scope) {
     return new MyContractsView(scope);
 }
 
+// The permissions and sales screens are not part of this client yet: their links lead nowhere.
 QWidget* openPermissions(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("PERMISSIONS"));
+    return nullptr;
 }
 
 QWidget* openBudgetScreen(const ProjectScope&) {
@@ -29,7 +30,7 @@ QWidget* openBudgetScreen(const ProjectScope&) {
 }
 
 QWidget* openSalesManagement(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("SALES MANAGEMENT"));
+    return nullptr;
 }
 
 } // namespace ModuleOpeners

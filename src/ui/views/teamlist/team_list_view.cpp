@@ -2,20 +2,14 @@
 
 #include <QPainter>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/string_extension.h"
 #include "ui/views/teamlist/member_list.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/expandable_tile.h"
-#include "ui/widgets/progress_ring.h"
-#include "utils/api_network_call.h"
-#include "utils/app_services.h"
-#include "utils/logging.h"
-#include "utils/preferences.h"
-#include "utils/service_config.h"
 
 namespace {
 // The thin black line under a company's header.
@@ -33,26 +27,13 @@ protected:
 
 TeamListView::TeamListView(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
-    , m_scope(scope) {
+    , m_scope(scope)
+    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("teamListView"));
     // The white of the palette: a style sheet here would style every row through it.
     setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new AppBar(AppBar::projectTitle(scope.projectName, scope.towerName), true, this));
 
-    m_body = new QStackedWidget(this);
-    auto* waiting = new QWidget(m_body);
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    auto* ring = new ProgressRing(waiting);
-    ring->setObjectName(QStringLiteral("loadingIndicator"));
-    ring->setFixedSize(40, 40);
-    ring->setIndeterminate(true);
-    waitingLayout->addWidget(ring, 0, Qt::AlignCenter);
-    m_body->addWidget(waiting);
-
-    auto* scroll = new QScrollArea(m_body);
+    auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("teamScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -65,8 +46,8 @@ TeamListView::TeamListView(const ProjectScope& scope, QWidget* parent)
     m_list->setSpacing(0);
     m_list->addStretch(1);
     scroll->setWidget(listWidget);
-    m_body->addWidget(scroll);
-    column->addWidget(m_body, 1);
+    m_frame.stack()->setContent(scroll);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &TeamListView::fetchGetTeamList);
 }
 
 void TeamListView::initState() {
@@ -74,26 +55,19 @@ void TeamListView::initState() {
 }
 
 void TeamListView::fetchGetTeamList() {
-    const QString mobileNo = services().preferences.stringOr(PrefKey::mobileNo);
-    if (mobileNo.isEmpty())
-        return;
-    const Fields fields{{QStringLiteral("user_id"), mobileNo}, {QStringLiteral("project_id"), m_scope.projectId}};
-    services().network.request<GetTeamList>(ServiceConfig::operationUrl(QStringLiteral("project-teamlist")), fields,
-                                            this, &getTeamListFromJson, [this](const ApiReply<GetTeamList>& reply) {
-                                                const GetTeamList* r = reply.ok();
-                                                if (!r || r->Response.error_code != QLatin1String("0")) {
-                                                    qCDebug(lcNetwork)
-                                                        << "team list not loaded" << reply.status << reply.error;
-                                                    return;
-                                                }
-                                                m_companies = r->Response.Tema_Details;
-                                                m_loaded = true;
-                                                redraw();
-                                                Startup::ready(this);
-                                            });
+    m_frame.stack()->showLoading();
+    const Fields fields{{QStringLiteral("user_id"), userId()}, {QStringLiteral("project_id"), m_scope.projectId}};
+    Api::fetch<ResponseGetTeamList>(
+        QStringLiteral("project-teamlist"), fields, this,
+        [this](const ResponseGetTeamList& r) {
+            redraw(r.Tema_Details);
+            // An empty team is an empty list under the bar, as the service sent it.
+            m_frame.stack()->showContent();
+        },
+        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
 }
 
-void TeamListView::redraw() {
+void TeamListView::redraw(const QList<TemaDetail>& companies) {
     while (m_list->count() > 1) {
         QLayoutItem* item = m_list->takeAt(0);
         delete item->widget();
@@ -101,7 +75,7 @@ void TeamListView::redraw() {
     }
     auto* group = new ExpandableTileGroup(m_list->parentWidget());
     int index = 0;
-    for (const TemaDetail& company : m_companies.value_or(QList<TemaDetail>{})) {
+    for (const TemaDetail& company : companies) {
         auto* header = new QWidget;
         header->setAutoFillBackground(true);
         auto* headerLayout = new QVBoxLayout(header);
@@ -123,5 +97,4 @@ void TeamListView::redraw() {
         group->add(tile);
         m_list->insertWidget(m_list->count() - 1, tile);
     }
-    m_body->setCurrentIndex(1);
 }

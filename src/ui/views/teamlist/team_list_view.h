@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <optional>
 
 #include "models/get_team_list.h"
 #include "ui/navigation/screen.h"
+#include "ui/shared/page_scaffold.h"
 #include "utils/project_scope.h"
 
-class QStackedWidget;
 class QVBoxLayout;
 
 // The people of one project, a tile per company that opens to list its members.
@@ -16,18 +15,15 @@ class TeamListView final : public Screen {
 public:
     // scope: project id, towarId (not used), project name and tower name.
     explicit TeamListView(const ProjectScope& scope, QWidget* parent = nullptr);
-    bool isLoaded() const { return m_loaded; }
 
 protected:
     void initState() override;
 
 private:
     void fetchGetTeamList();
-    void redraw();
+    void redraw(const QList<TemaDetail>& companies);
 
     ProjectScope m_scope;
-    std::optional<QList<TemaDetail>> m_companies;
-    bool m_loaded = false;
-    QStackedWidget* m_body;
+    PageScaffold m_frame;
     QVBoxLayout* m_list;
 };
