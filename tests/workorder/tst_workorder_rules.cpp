@@ -306,11 +306,12 @@ private slots:
         b.wo_quantity = QStringLiteral("4");
         b.wo_casting_for = QStringLiteral("Door frames");
         QCOMPARE(woArrData(QList<QtyWoItems>{a, b}),
-                 QStringLiteral(R"([{"wo_unit":"Sqft","casting_unit":"","wo_quantity":"120","wo_unit_price":"45.5",)"
-                                R"("total_amount":"5460.00","wo_casting_for":"Wall plaster","id":"0",)"
-                                R"("selectedUnitId":"7"},{"wo_unit":"Nos","casting_unit":"","wo_quantity":"4",)"
-                                R"("wo_unit_price":"","total_amount":"","wo_casting_for":"Door frames","id":"0",)"
-                                R"("selectedUnitId":""}])"));
+                 QStringLiteral(
+                     "[{\"wo_unit\":\"Sqft\",\"casting_unit\":\"\",\"wo_quantity\":\"120\",\"wo_unit_price\":\"45.5\","
+                     "\"total_amount\":\"5460.00\",\"wo_casting_for\":\"Wall plaster\",\"id\":\"0\","
+                     "\"selectedUnitId\":\"7\"},{\"wo_unit\":\"Nos\",\"casting_unit\":\"\",\"wo_quantity\":\"4\","
+                     "\"wo_unit_price\":\"\",\"total_amount\":\"\",\"wo_casting_for\":\"Door frames\",\"id\":\"0\","
+                     "\"selectedUnitId\":\"\"}]"));
         QtyWoItems c;
         c.total_amount = QStringLiteral("0.10");
         QtyWoItems d;
@@ -338,20 +339,21 @@ private slots:
         QTest::addColumn<bool>("percentageReads");
         QTest::addColumn<bool>("quantityReads");
         const QByteArray full =
-            R"({"Response":{"error_code":"0","project_list":[],"grade_list":[{"grade_id":"1","grader_name":"A",)"
-            R"("company_list":[],"grade_unit":[]}],"company_list":[],"grade_unit":[1,"x"]}})";
+            "{\"Response\":{\"error_code\":\"0\",\"project_list\":[],\"grade_list\":[{\"grade_id\":\"1\",\"grader_"
+            "name\":\"A\","
+            "\"company_list\":[],\"grade_unit\":[]}],\"company_list\":[],\"grade_unit\":[1,\"x\"]}}";
         QTest::newRow("complete") << full << true << true;
         QByteArray noUnits = full;
-        noUnits.replace(R"(,"grade_unit":[]})", "}");
+        noUnits.replace(",\"grade_unit\":[]}", "}");
         QTest::newRow("a type without units: only the quantity record needs them") << noUnits << true << false;
         QByteArray nullList = full;
-        nullList.replace(R"("company_list":[],"grade_unit":[1)", R"("company_list":null,"grade_unit":[1)");
+        nullList.replace("\"company_list\":[],\"grade_unit\":[1", "\"company_list\":null,\"grade_unit\":[1");
         QTest::newRow("null company list") << nullList << false << false;
         QByteArray noTopUnits = full;
-        noTopUnits.replace(R"(,"grade_unit":[1,"x"])", "");
+        noTopUnits.replace(",\"grade_unit\":[1,\"x\"]", "");
         QTest::newRow("no top-level grade_unit") << noTopUnits << false << false;
         QByteArray number = full;
-        number.replace(R"("grader_name":"A")", R"("grader_name":5)");
+        number.replace("\"grader_name\":\"A\"", "\"grader_name\":5");
         QTest::newRow("a number for a text") << number << false << false;
     }
     void recordsNeedTheirLists() {
@@ -377,21 +379,23 @@ private slots:
     }
 
     void linkAndPreviewRecords() {
-        const QByteArray link =
-            R"({"Response":{"error_code":"0","list":[{"name":"Slab","id":"1","slablist":[{"slab_id":"1","slab_name":"S"}]},)"
-            R"({"name":"Masonry","id":"2","selected":"0","masonrylist":[{"masonry_id":"7","masonry_name":"M","block":[]}]}]}})";
+        const QByteArray link = "{\"Response\":{\"error_code\":\"0\",\"list\":[{\"name\":\"Slab\",\"id\":\"1\","
+                                "\"slablist\":[{\"slab_id\":\"1\",\"slab_name\":\"S\"}]},"
+                                "{\"name\":\"Masonry\",\"id\":\"2\",\"selected\":\"0\",\"masonrylist\":[{\"masonry_"
+                                "id\":\"7\",\"masonry_name\":\"M\",\"block\":[]}]}]}}";
         const Wsslabmasonrystructure w = wsslabmasonrystructureFromJson(link);
         QCOMPARE(w.Response.list.size(), 2);
         QVERIFY(!w.Response.list[0].selected);
-        QVERIFY_THROWS_EXCEPTION(ParseError, wsslabmasonrystructureFromJson(R"({"Response":{"error_code":"0"}})"));
-        QVERIFY_THROWS_EXCEPTION(
-            ParseError, wsslabmasonrystructureFromJson(
-                            R"({"Response":{"error_code":"0","list":[{"masonrylist":[{"masonry_id":"7"}]}]}})"));
-        const Workorderpreview p = workorderpreviewFromJson(
-            R"({"Response":{"error_code":"0","wo_pre_view":"x","fileName":"a.pdf","filePath":"https://h/p"}})");
+        const QByteArray noList = "{\"Response\":{\"error_code\":\"0\"}}";
+        const QByteArray noBlocks =
+            "{\"Response\":{\"error_code\":\"0\",\"list\":[{\"masonrylist\":[{\"masonry_id\":\"7\"}]}]}}";
+        QVERIFY_THROWS_EXCEPTION(ParseError, wsslabmasonrystructureFromJson(noList));
+        QVERIFY_THROWS_EXCEPTION(ParseError, wsslabmasonrystructureFromJson(noBlocks));
+        const Workorderpreview p = workorderpreviewFromJson("{\"Response\":{\"error_code\":\"0\",\"wo_pre_view\":\"x\","
+                                                            "\"fileName\":\"a.pdf\",\"filePath\":\"https://h/p\"}}");
         QCOMPARE(p.Response.fileName.value_or(QString()), QStringLiteral("a.pdf"));
         const AddCustomUnit u = addCustomUnitFromJson(
-            R"({"Response":{"error_code":"0","grade_unit":[{"unit_id":"9","unit_name":"Rmt"}]}})");
+            "{\"Response\":{\"error_code\":\"0\",\"grade_unit\":[{\"unit_id\":\"9\",\"unit_name\":\"Rmt\"}]}}");
         QCOMPARE(u.Response.grade_unit.size(), 1);
     }
 };
