@@ -1,6 +1,7 @@
 #include "utils/number_format.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -64,36 +65,33 @@ QString indianMoney(double value, const QString& symbol) {
 
 } // namespace
 
-QString fixedDecimals(double value, int decimals) {
-    if (!std::isfinite(value))
-        value = 0;
-    QString text = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
-    QString rounded = roundDecimalText(text, decimals);
+namespace {
+// The rounded magnitude `digits` of `value`, with its sign unless it rounds to zero.
+QString withSign(double value, const QString& digits, int decimals) {
+    QString rounded = roundDecimalText(digits, decimals);
     const bool isZero = rounded.count(u'0') + rounded.count(u'.') == rounded.size();
     if (value < 0 && !isZero)
         rounded.prepend(u'-');
     return rounded;
 }
+} // namespace
+
+QString fixedDecimals(double value, int decimals) {
+    if (!std::isfinite(value))
+        value = 0;
+    return withSign(value, QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest), decimals);
+}
 
 QString fixedDecimalsExact(double value, int decimals) {
     if (!std::isfinite(value))
         value = 0;
-    const double scale = std::pow(10.0, decimals);
-    // fma rounds once, so the sign of value × scale − k is exact: k is the true floor, and the half is judged on
-    // the exact product rather than on a rounded one.
-    double k = std::floor(value * scale);
-    while (std::fma(value, scale, -k) < 0)
-        k -= 1;
-    while (std::fma(value, scale, -(k + 1)) >= 0)
-        k += 1;
-    if (std::fma(value, scale, -(k + 0.5)) >= 0)
-        k += 1;
-    const bool negative = k < 0;
-    const QString digits = QString::number(std::fabs(k), 'f', 0).rightJustified(decimals + 1, u'0');
-    QString text = decimals > 0 ? digits.left(digits.size() - decimals) + u'.' + digits.right(decimals) : digits;
-    if (negative)
-        text.prepend(u'-');
-    return text;
+    // 60 places hold every digit that can decide a rounding to a few places.
+    char buffer[400];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60);
+    if (ec != std::errc())
+        return fixedDecimals(value, decimals);
+    return withSign(value, QString::fromLatin1(buffer, end - buffer), decimals);
 }
 
 QString shortestNumberText(double value, bool alwaysFraction) {

@@ -6,8 +6,8 @@
 // The number with `decimals` places, halves rounded away from zero on its shortest decimal text
 // (2.675 gives "2.68", not printf's "2.67"); NaN and infinities count as 0.
 QString fixedDecimals(double value, int decimals);
-// The number's exact binary value with `decimals` places, an exact half going up: 0.125 gives "0.13", but
-// 1.005 (stored as 1.00499…) gives "1.00". NaN and infinities count as 0.
+// The same on the double's exact binary value: 0.125 gives "0.13" (an exact tie, away from zero), 0.145 gives
+// "0.14" (stored just below the tie).
 QString fixedDecimalsExact(double value, int decimals);
 // The shortest text that reads back as the same number; with alwaysFraction a whole number keeps ".0" ("50.0").
 QString shortestNumberText(double value, bool alwaysFraction = true);

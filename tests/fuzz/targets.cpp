@@ -4,9 +4,15 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/budget_categories_response.h"
+#include "models/budget_statutory_details.h"
+#include "models/budget_vender_list.h"
 #include "models/company_payment_due.h"
+#include "models/contract_budget_list.h"
 #include "models/dpr_preview_html.h"
 #include "models/get_cms_details.h"
+#include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_payments.h"
 #include "models/get_default_qorkorder_qty_create.h"
 #include "models/get_default_workorder_create.h"
 #include "models/get_edit_dpr_response.h"
@@ -17,15 +23,24 @@
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_project_masonry.h"
+#include "models/get_project_my_contracts.h"
+#include "models/get_project_my_contracts_sublist.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
+#include "models/get_wo_invoice_list.h"
+#include "models/get_work_order_details.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
+#include "models/project_budget_list.h"
+#include "models/project_budget_response.h"
+#include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
+#include "models/wo_budget_categories.h"
+#include "models/wo_budget_list.h"
 #include "models/workorderpreview.h"
 #include "models/wsslabmasonrystructure.h"
 #include "utils/api_network_call.h"
@@ -123,6 +138,15 @@ const FuzzTarget kTargets[] = {
     {"add_custom_unit", reply<addCustomUnitFromJson>},
     {"wsslabmasonrystructure", reply<wsslabmasonrystructureFromJson>},
     {"workorderpreview", reply<workorderpreviewFromJson>},
+    {"project_budget_response", reply<projectBudgetFromJson>},
+    {"budget_categories_response", reply<projectBudgetCategoriesFromJson>},
+    {"wo_budget_categories", reply<woBudgetCategoriesFromJson>},
+    {"statutory_response", reply<budgetStatutoryResponseFromJson>},
+    {"budget_statutory_details", reply<budgetStatutoryDetailsResponseFromJson>},
+    {"project_budget_list", reply<projectBudgetListFromJson>},
+    {"wo_budget_list", reply<woBudgetListFromJson>},
+    {"budget_vender_list", reply<budgetVenderListFromJson>},
+    {"contract_budget_list", reply<contractBudgetListFromJson>},
     {"company_payment_due", reply<companyPaymentDueFromJson>},
     {"dpr_preview_html", reply<dprPreviewHtmlFromJson>},
     {"get_edit_dpr_response", reply<getEditDprResponseFromJson>},
@@ -133,6 +157,12 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
+    {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
+    {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
+    {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
+    {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
+    {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

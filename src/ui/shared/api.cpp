@@ -83,13 +83,14 @@ std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options) {
         return busy;
     }
     const int dialogDelayMs = options.dialogDelayMs;
+    const auto look = options.busyOverlay ? LoadingDialog::Look::BusyRing : LoadingDialog::Look::Running;
     if (dialogDelayMs <= 0) {
-        busy->dialog = CustomLoading::open(screen);
+        busy->dialog = CustomLoading::open(screen, look);
         return busy;
     }
-    QTimer::singleShot(dialogDelayMs, screen, [screen, weak = std::weak_ptr<Busy>(busy)] {
+    QTimer::singleShot(dialogDelayMs, screen, [screen, look, weak = std::weak_ptr<Busy>(busy)] {
         if (const std::shared_ptr<Busy> b = weak.lock(); b && !b->ended)
-            b->dialog = CustomLoading::open(screen);
+            b->dialog = CustomLoading::open(screen, look);
     });
     return busy;
 }

@@ -95,7 +95,8 @@ struct ActOptions {
     QPointer<QAbstractButton> button; // disabled while the request runs
     OnProblem onProblem;              // replaces the message alert of a problem
     Options call;
-    int dialogDelayMs = 0; // the loading dialog opens this long after the start; a sooner reply leaves none
+    int dialogDelayMs = 0;    // the loading dialog opens this long after the start; a sooner reply leaves none
+    bool busyOverlay = false; // the application's busy overlay (a ring spinner) in place of the loading animation
     // A busy sign of the screen's own in place of the loading dialog: opens it and returns what takes it down.
     std::function<std::function<void()>(QWidget* screen)> busySign;
 };

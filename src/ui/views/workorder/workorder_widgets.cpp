@@ -58,29 +58,6 @@ QIcon circleMark(int size, const QColor& color, bool plus) {
     return QIcon(pm);
 }
 
-// Name on the left, the mark on the right, a line under each entry.
-class ChoiceDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), 48};
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
-        p->setPen(Qt::black);
-        p->setFont(Theme::font(16));
-        p->drawText(r.adjusted(12, 0, -52, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                    index.data(Qt::DisplayRole).toString());
-        ChoiceList::paintMark(p, QRect(r.right() - 37, r.center().y() - 12, 25, 25),
-                              index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
-        p->setPen(Qt::black);
-        p->drawLine(r.bottomLeft(), r.bottomRight());
-        p->restore();
-    }
-};
 } // namespace
 
 namespace WorkOrderUi {
@@ -304,6 +281,7 @@ SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& sear
     m_search = field->lineEdit();
     m_search->setObjectName(QStringLiteral("chooserSearchField"));
     m_search->setAccessibleName(searchLabel);
+    m_search->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
     column->addWidget(field);
     field->setVisible(!searchLabel.isEmpty());
     m_list->setObjectName(QStringLiteral("chooserList"));

@@ -262,8 +262,8 @@ void RequestWorkOrderPercentage::percentageTyped(int h, int i, const QString& te
 }
 
 void RequestWorkOrderPercentage::showTotals() {
-    m_totalPercentage->setText(fixedDecimals(m_totals.percentage, 2) + QStringLiteral(" %"));
-    m_totalAmount->setText(QStringLiteral("₹ ") + fixedDecimals(m_totals.amount, 2));
+    m_totalPercentage->setFullText(fixedDecimals(m_totals.percentage, 2) + QStringLiteral(" %"));
+    m_totalAmount->setFullText(QStringLiteral("₹ ") + fixedDecimals(m_totals.amount, 2));
 }
 
 void RequestWorkOrderPercentage::linkSlabMasonryType() {
