@@ -18,6 +18,8 @@
 #include "models/get_completed_percentage_list.h"
 #include "models/get_contractor_payments.h"
 #include "models/get_default_excavation_list.h"
+#include "models/get_default_qorkorder_qty_create.h"
+#include "models/get_default_workorder_create.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_excavation_list.h"
 #include "models/get_grn_list.h"
@@ -59,6 +61,8 @@
 #include "models/webforceupdatepopup.h"
 #include "models/wo_budget_categories.h"
 #include "models/wo_budget_list.h"
+#include "models/workorderpreview.h"
+#include "models/wsslabmasonrystructure.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -156,6 +160,11 @@ const FuzzTarget kTargets[] = {
     {"get_all_check_list", reply<getAllCheckListFromJson>},
     {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
     {"get_mpr", reply<getProjectMprListFromJson>},
+    {"get_default_workorder_create", reply<getDefaultWorkorderCreateFromJson>},
+    {"get_default_qorkorder_qty_create", reply<getDefaultWorkorderQuantityCreateFromJson>},
+    {"add_custom_unit", reply<addCustomUnitFromJson>},
+    {"wsslabmasonrystructure", reply<wsslabmasonrystructureFromJson>},
+    {"workorderpreview", reply<workorderpreviewFromJson>},
     {"project_budget_response", reply<projectBudgetFromJson>},
     {"budget_categories_response", reply<projectBudgetCategoriesFromJson>},
     {"wo_budget_categories", reply<woBudgetCategoriesFromJson>},
