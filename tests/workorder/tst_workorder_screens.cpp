@@ -583,7 +583,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("requestWorkOrderButton")));
         QVERIFY(f.tap(QStringLiteral("YES")));
         QTRY_COMPARE(f.alertText(), shown);
-        QCOMPARE(LoadingBox::openCount(f.navigator.get()), 0);
+        QCOMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.navigator->routesOfType<BusyOverlay>().size(), 0);
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QVERIFY(f.navigator->top() == f.navigator->topPage());
@@ -684,7 +684,7 @@ private slots:
         QVERIFY(f.type(QStringLiteral("customUnitField"), QStringLiteral("Bags")));
         QVERIFY(f.tap(QStringLiteral("ADD UNIT")));
         QTRY_COMPARE(fieldText(f, QStringLiteral("unitField"), 1), QStringLiteral("Bags"));
-        QCOMPARE(LoadingBox::openCount(f.navigator.get()), 0);
+        QCOMPARE(f.loadingDialogs(), 0);
         QCOMPARE(names(f.service.lastRequest(kUnit).fields),
                  (QStringList{"user_id", "project_id", "towar_id", "grade_id", "unit_name", "type_grade"}));
         QCOMPARE(f.service.lastRequest(kUnit).field(QStringLiteral("grade_id")), QStringLiteral("301"));
@@ -810,7 +810,7 @@ private slots:
         QVERIFY(f.type(QStringLiteral("customUnitField"), QStringLiteral("Rmt")));
         QVERIFY(f.tap(QStringLiteral("ADD UNIT")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Unit not allowed"));
-        QCOMPARE(LoadingBox::openCount(f.navigator.get()), 0);
+        QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QCOMPARE(fieldText(f, QStringLiteral("unitField")), QString());
         QVERIFY(f.tap(QStringLiteral("unitField")));

@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 class FloatTextInputField;
+class QLineEdit;
 class QPainter;
 
 // A list whose rows each stand for a choice: a click, Space, Return or Enter on a row toggles it.
@@ -16,6 +17,8 @@ public:
     static void paintMark(QPainter* painter, const QRect& rect, bool ticked);
     // The "Search by Name" field above such a list, holding `text`.
     static FloatTextInputField* searchField(const QString& objectName, const QString& text);
+    // The search glass at the left of a search field: a picture, not a button of its own.
+    static void addSearchMark(QLineEdit* field);
 
 signals:
     void toggled(int row);

@@ -1,65 +1,45 @@
 #include "ui/widgets/loading_box.h"
 
+#include <QPointer>
+
 #include <QVBoxLayout>
 
+#include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/widgets/progress_ring.h"
 
-LoadingBox::LoadingBox(QWidget* parent)
-    : Screen(parent) {
-    setObjectName(QStringLiteral("loadingBox"));
-    setProperty(Navigator::refusesBackProperty, true);
-    setFocusPolicy(Qt::StrongFocus);
-    auto* outer = new QVBoxLayout(this);
-    auto* box = new QWidget(this);
-    box->setObjectName(QStringLiteral("loadingBoxCard"));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#loadingBoxCard { background: white; border-radius: 8px; }"));
-    box->setFixedSize(200, 200);
-    auto* column = new QVBoxLayout(box);
-    column->addStretch(1);
-    auto* ring = new ProgressRing(box);
-    ring->setColor(Qt::black);
-    ring->setFixedSize(48, 48);
-    ring->setIndeterminate(true);
-    ring->setAccessibleName(tr("Loading"));
-    column->addWidget(ring, 0, Qt::AlignCenter);
-    column->addSpacing(16);
-    auto* text = new AppText(tr("Loading"), 16, Qt::black, Qt::AlignHCenter);
-    text->setObjectName(QStringLiteral("loadingBoxText"));
-    column->addWidget(text);
-    column->addStretch(1);
-    outer->addStretch(1);
-    outer->addWidget(box, 0, Qt::AlignCenter);
-    outer->addStretch(1);
-}
+namespace LoadingBox {
 
-QPointer<LoadingBox> LoadingBox::open(QWidget* from) {
+LoadingDialog* open(QWidget* from) {
     Navigator* nav = Navigator::of(from);
     if (!nav)
         return nullptr;
-    auto* box = new LoadingBox;
-    nav->pushDialog(box);
-    box->setFocus();
-    return box;
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("loadingBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#loadingBox { background: white; border-radius: 8px; }"));
+    box->setFixedSize(200, 200);
+    auto* column = new QVBoxLayout(box);
+    column->addStretch(1);
+    auto* spinner = new ProgressRing;
+    spinner->setFixedSize(48, 48);
+    spinner->setColor(Qt::black);
+    spinner->setIndeterminate(true);
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(new AppText(QStringLiteral("Loading"), 16, Qt::black, Qt::AlignCenter, QFont::DemiBold));
+    column->addStretch(1);
+    auto* dialog = new LoadingDialog(box, nullptr);
+    nav->pushDialog(dialog);
+    return dialog;
 }
 
-void LoadingBox::close(const QPointer<LoadingBox>& box) {
-    if (!box)
-        return;
-    if (Navigator* nav = Navigator::of(box))
-        nav->remove(box);
-}
-
-std::function<std::function<void()>(QWidget*)> LoadingBox::sign() {
+std::function<std::function<void()>(QWidget*)> sign() {
     return [](QWidget* screen) -> std::function<void()> {
-        QPointer<LoadingBox> box = open(screen);
-        return [box] { close(box); };
+        QPointer<LoadingDialog> box = open(screen);
+        return [box] { CustomLoading::close(box); };
     };
 }
 
-int LoadingBox::openCount(QWidget* from) {
-    Navigator* nav = Navigator::of(from);
-    return nav ? static_cast<int>(nav->routesOfType<LoadingBox>().size()) : 0;
-}
+} // namespace LoadingBox

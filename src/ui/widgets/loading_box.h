@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QPointer>
 #include <functional>
 
-#include "ui/navigation/screen.h"
+class LoadingDialog;
+class QWidget;
 
-// A modal box of 200 × 200 in the middle of the window with a spinner and the word "Loading". Neither a tap
-// outside nor the back action closes it: only its own handle does.
-class LoadingBox final : public Screen {
-    Q_OBJECT
-public:
-    explicit LoadingBox(QWidget* parent = nullptr);
-
-    static QPointer<LoadingBox> open(QWidget* from);
-    // A null or closed handle is ignored, so closing twice is harmless.
-    static void close(const QPointer<LoadingBox>& box);
-    // A submit's busy sign (Api::ActOptions::busySign) that is this box.
-    static std::function<std::function<void()>(QWidget*)> sign();
-    // How many of these the window of `from` shows.
-    static int openCount(QWidget* from);
-};
+// The small "Loading" dialog of the approval actions: a 200 by 200 white box with a spinner and "Loading",
+// centred over the window, which neither a tap outside nor the back key closes. Close it through its handle
+// (CustomLoading::close), or let Api::act do so.
+namespace LoadingBox {
+LoadingDialog* open(QWidget* from);
+// A submit's busy sign (Api::ActOptions::busySign) that is this box.
+std::function<std::function<void()>(QWidget*)> sign();
+} // namespace LoadingBox

@@ -194,6 +194,8 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     m_gstBox->setObjectName(QStringLiteral("gstBox"));
     m_gstBox->setAccessibleName(QStringLiteral("Add GST"));
     m_gstBox->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 36px; }"));
+    // No wider than its box, so a click anywhere on it ticks it.
+    m_gstBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_gstBox, &QCheckBox::toggled, this,
             [this](bool on) { m_gst = on ? QStringLiteral("1") : QStringLiteral("0"); });
     form->addSpacing(10);

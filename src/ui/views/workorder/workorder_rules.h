@@ -8,14 +8,11 @@
 #include "models/get_default_qorkorder_qty_create.h"
 #include "models/wsslabmasonrystructure.h"
 #include "ui/views/workorder/workorder_flow.h"
+#include "ui/widgets/choice_picker_dialog.h" // narrowChoices, allChoices
 #include "utils/api_network_call.h"
 
 // ---- choosers and forms of every step
 
-// The entries a chooser shows, as positions in `names`: all for an empty search; from the third character on,
-// those whose name contains the search in any letter case, in order; one or two characters leave `shown`.
-QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown);
-QList<int> allChoices(qsizetype count);
 // The completion date as the service takes it: "dd MMM yyyy" (English months) rewritten as "dd-MM-yyyy".
 QString estimationDate(const QString& completionDate);
 // value_total: the shortest text that reads back as the same number, a whole number ending in ".0".

@@ -281,7 +281,7 @@ SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& sear
     m_search = field->lineEdit();
     m_search->setObjectName(QStringLiteral("chooserSearchField"));
     m_search->setAccessibleName(searchLabel);
-    m_search->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
+    ChoiceList::addSearchMark(m_search);
     column->addWidget(field);
     field->setVisible(!searchLabel.isEmpty());
     m_list->setObjectName(QStringLiteral("chooserList"));
