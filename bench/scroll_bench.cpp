@@ -30,6 +30,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/theme.h"
+#include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
@@ -284,8 +285,9 @@ int main(int argc, char** argv) {
     TcpConnectivityChecker connectivity{QUrl(url)};
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
-    const AppServices services{preferences,  network,      launcher,     picker,
-                               storeVersion, connectivity, homeProvider, fetchApiProvider};
+    CitiesService citiesService;
+    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService};
 
     Navigator window(services);
     window.resize(1200, 800);

@@ -14,6 +14,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/theme.h"
 #include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/forcefullyupdate/forcefully_update.h"
@@ -250,8 +251,9 @@ int runApplication(QApplication& app) {
     TcpConnectivityChecker connectivity{QUrl(ServiceConfig::baseUrl())};
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
-    const AppServices services{preferences,  network,      launcher,     picker,
-                               storeVersion, connectivity, homeProvider, fetchApiProvider};
+    CitiesService citiesService;
+    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService};
 
     AppWindow window;
     auto* layout = new QStackedLayout(&window);

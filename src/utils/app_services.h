@@ -1,5 +1,6 @@
 #pragma once
 
+class CitiesService;
 class ConnectivityChecker;
 class FetchApiProvider;
 class FilePicker;
@@ -20,4 +21,6 @@ struct AppServices {
     // The construction schedule's two state holders, one per window.
     HomeProvider& homeProvider;
     FetchApiProvider& fetchApiProvider;
+    // The purchase-order description suggestions, which outlive every form.
+    CitiesService& citiesService;
 };

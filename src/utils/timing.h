@@ -25,6 +25,10 @@ inline constexpr int segmentSlideMs = 200;
 inline constexpr int salesBarMs = 2000;    // the overview's sales bars grow to their share
 inline constexpr int resizeSettleMs = 120; // the overview lays its cards out anew once a resize has paused
 
+inline constexpr int descriptionPauseMs = 300;   // a typing pause before a row's description asks for suggestions
+inline constexpr int descriptionAnswerMs = 1000; // and the suggestions answer this much later
+inline constexpr int customUnitCheckMs = 1000;   // "ADD UNIT" tests the typed unit this long after it closed
+
 // The duration to use for a named one: ms times the test scale (at least 1 ms unless ms is 0).
 int scaled(int ms);
 void setScale(double factor);

@@ -4,6 +4,7 @@
 
 #include "fuzz_targets.h"
 #include "json_differential.h"
+#include "models/add_custom_po_unit.h"
 #include "models/company_payment_due.h"
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
@@ -28,12 +29,15 @@
 #include "models/get_project_masonry.h"
 #include "models/get_project_my_contracts.h"
 #include "models/get_project_my_contracts_sublist.h"
+#include "models/get_purchase_order_default_request.h"
+#include "models/get_purchase_order_preview.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_work_order_details.h"
+#include "models/grade_description.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
@@ -158,6 +162,10 @@ const FuzzTarget kTargets[] = {
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
     {"get_grn_list", reply<getGrnListFromJson>},
+    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
+    {"grade_description", reply<gradeDescriptionFromJson>},
+    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
+    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

@@ -35,8 +35,8 @@ Fixture::~Fixture() {
 }
 
 AppServices Fixture::services() {
-    return AppServices{*preferences, network,      launcher,     picker,
-                       storeVersion, connectivity, homeProvider, fetchApiProvider};
+    return AppServices{*preferences, network,      launcher,         picker,       storeVersion,
+                       connectivity, homeProvider, fetchApiProvider, citiesService};
 }
 
 void Fixture::signIn(const QString& mobileNo) {

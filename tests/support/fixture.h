@@ -9,6 +9,7 @@
 
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
+#include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "utils/api_network_call.h"
@@ -96,6 +97,7 @@ public:
     FakeConnectivity connectivity;
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
+    CitiesService citiesService;
     std::unique_ptr<Navigator> navigator;
 
     AppServices services();

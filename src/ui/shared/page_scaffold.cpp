@@ -224,8 +224,9 @@ FormFrame::FormFrame(QWidget* parent)
     outer->addWidget(m_actionBar);
 }
 
-void FormFrame::addField(QWidget* field) {
-    addWidget(field);
+void FormFrame::addField(QWidget* field, QWidget* before) {
+    const int at = before ? m_column->indexOf(before) : -1;
+    m_column->insertWidget(at >= 0 ? at : m_column->count() - 1, field);
     auto* error = new QLabel(field->parentWidget());
     error->setObjectName(field->objectName().isEmpty() ? QStringLiteral("fieldError")
                                                        : field->objectName() + QStringLiteral("Error"));
@@ -234,7 +235,15 @@ void FormFrame::addField(QWidget* field) {
     error->hide();
     field->setProperty(errorProperty, QVariant::fromValue(static_cast<QObject*>(error)));
     m_fields << field;
-    m_column->insertWidget(m_column->count() - 1, error);
+    m_column->insertWidget(m_column->indexOf(field) + 1, error);
+}
+
+void FormFrame::removeField(QWidget* field) {
+    if (!m_fields.removeOne(field))
+        return;
+    delete errorOf(field);
+    field->setProperty(errorProperty, QVariant());
+    m_column->removeWidget(field);
 }
 
 void FormFrame::addWidget(QWidget* widget) {

@@ -90,8 +90,11 @@ class FormFrame final : public QWidget {
 public:
     explicit FormFrame(QWidget* parent = nullptr);
 
-    // Adds a field with an (empty, hidden) error line under it.
-    void addField(QWidget* field);
+    // Adds a field with an (empty, hidden) error line under it; in front of `before` (a widget or field already
+    // added) when given.
+    void addField(QWidget* field, QWidget* before = nullptr);
+    // Takes a field and its error line out of the form; the field goes to the caller, the error line is deleted.
+    void removeField(QWidget* field);
     // Adds anything that has no error of its own (a heading, a row of buttons).
     void addWidget(QWidget* widget);
     void addSpacing(int height);

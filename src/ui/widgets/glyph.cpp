@@ -168,6 +168,11 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
         p.drawEllipse(QPointF(54, 54), 36, 36);
         p.drawLine(QPointF(82, 82), QPointF(114, 114));
         break;
+    case Glyph::Kind::DropDown:
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF({QPointF(32, 48), QPointF(96, 48), QPointF(64, 84)}));
+        break;
     default:
         drawThin(p, kind, c);
         break;

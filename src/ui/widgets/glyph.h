@@ -32,7 +32,8 @@ enum class Kind {
     CircleTicked, // a made choice: filled, with a white tick
     Minus,        // remove an entry
     Close,        // remove a file or a row
-    Search
+    Search,
+    DropDown // opens a list of choices
 };
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);

@@ -10,6 +10,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/PurchaseOrder/request_purchase_order_view.h"
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
@@ -42,7 +43,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new MasonryStructure(c.scope); }},
         {QStringLiteral("Profit & Loss"), false, false, R::Nothing,
          [](const TileContext& c) { return new ProfitAndLoss(c.scope); }},
-        {QStringLiteral("Request Purchase Order"), true, true, R::Nothing, {}},
+        {QStringLiteral("Request Purchase Order"), true, true, R::Nothing,
+         [](const TileContext& c) { return new RequestPurchaseOrderView(c.scope, {}, {}, {}, c.vendMagicLink); }},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
         {QStringLiteral("Account Management"), false, true, R::Nothing,
          [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},

@@ -1,0 +1,5 @@
+#include "models/add_custom_po_unit.h"
+
+add_custom_po_unit::GetFinishingUnit getFinishingUnitFromJson(const QByteArray& body) {
+    return parseBody<add_custom_po_unit::GetFinishingUnit>(body);
+}

@@ -1,0 +1,5 @@
+#include "models/grade_description.h"
+
+GradeDescription gradeDescriptionFromJson(const QByteArray& body) {
+    return parseBody<GradeDescription>(body);
+}

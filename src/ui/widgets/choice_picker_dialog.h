@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "ui/widgets/plain_dialog.h"
+
+class ChoiceList;
+class ChoiceListModel;
+class QLineEdit;
+class QStackedWidget;
+
+// Which entries a choice dialog's search shows, as positions in `names`: every entry for an empty search; from
+// the third character on, those whose name contains the search in any letter case, in list order; for one or two
+// characters, `shown` as it was.
+QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown);
+// Every position of a list of `count` entries.
+QList<int> allChoices(qsizetype count);
+
+// A choice dialog: a title, a search field, the entries its owner gives it, each with its mark, and "OK". A tap
+// (or Space, Return, Enter) on an entry reports it and leaves the dialog open; "OK" or a tap outside closes it.
+class ChoicePickerDialog final : public PlainDialog {
+    Q_OBJECT
+public:
+    struct Entry {
+        QString title;
+        QString detail; // a second, blue line; none when empty
+        bool marked = false;
+    };
+
+    ChoicePickerDialog(const QString& title, const QString& searchLabel, const QString& searchText,
+                       QWidget* parent = nullptr);
+
+    void setEntries(const QList<Entry>& entries);
+    // Shown in place of the list while it has no entries; owned by the dialog.
+    void setEmptyView(QWidget* view);
+
+signals:
+    void searchEdited(const QString& text);
+    void entryTapped(int row);
+
+private:
+    void refreshBody();
+    QLineEdit* m_search;
+    ChoiceList* m_list;
+    ChoiceListModel* m_model;
+    QStackedWidget* m_body;
+    QWidget* m_empty = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/widgets/plain_dialog.h"
+
+class QLineEdit;
+
+// A plain dialog asking for one line of text: its title, a field with a hint and two buttons side by side. What
+// the buttons do is its owner's; Return in the field presses the second one.
+class TextEntryDialog final : public PlainDialog {
+    Q_OBJECT
+public:
+    TextEntryDialog(const QString& title, const QString& hint, const QString& text, const QString& firstButton,
+                    const QString& secondButton, Options options = {}, QWidget* parent = nullptr);
+
+    QString text() const;
+
+signals:
+    void textEdited(const QString& text);
+    void firstPressed();
+    void secondPressed();
+
+private:
+    QLineEdit* m_field;
+};
