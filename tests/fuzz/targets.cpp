@@ -5,7 +5,11 @@
 #include "fuzz_targets.h"
 #include "json_differential.h"
 #include "models/add_custom_po_unit.h"
+#include "models/budget_categories_response.h"
+#include "models/budget_statutory_details.h"
+#include "models/budget_vender_list.h"
 #include "models/company_payment_due.h"
+#include "models/contract_budget_list.h"
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
@@ -42,9 +46,14 @@
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
 #include "models/projectSlabCheckList.h"
+#include "models/project_budget_list.h"
+#include "models/project_budget_response.h"
+#include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
+#include "models/wo_budget_categories.h"
+#include "models/wo_budget_list.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -142,6 +151,15 @@ const FuzzTarget kTargets[] = {
     {"get_all_check_list", reply<getAllCheckListFromJson>},
     {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
     {"get_mpr", reply<getProjectMprListFromJson>},
+    {"project_budget_response", reply<projectBudgetFromJson>},
+    {"budget_categories_response", reply<projectBudgetCategoriesFromJson>},
+    {"wo_budget_categories", reply<woBudgetCategoriesFromJson>},
+    {"statutory_response", reply<budgetStatutoryResponseFromJson>},
+    {"budget_statutory_details", reply<budgetStatutoryDetailsResponseFromJson>},
+    {"project_budget_list", reply<projectBudgetListFromJson>},
+    {"wo_budget_list", reply<woBudgetListFromJson>},
+    {"budget_vender_list", reply<budgetVenderListFromJson>},
+    {"contract_budget_list", reply<contractBudgetListFromJson>},
     {"company_payment_due", reply<companyPaymentDueFromJson>},
     {"dpr_preview_html", reply<dprPreviewHtmlFromJson>},
     {"get_edit_dpr_response", reply<getEditDprResponseFromJson>},

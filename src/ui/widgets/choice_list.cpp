@@ -3,13 +3,47 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/theme.h"
+#include "ui/widgets/accessible_parts.h"
 #include "ui/widgets/glyph.h"
+
+namespace {
+
+// Rows as list items named by their text, checked by their mark; a row's default action toggles it.
+QAccessibleInterface* choiceListFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("ChoiceList") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<ChoiceList> list(static_cast<ChoiceList*>(object));
+    auto index = [list](int row) { return list && list->model() ? list->model()->index(row, 0) : QModelIndex(); };
+    AccessibleParts parts;
+    parts.role = QAccessible::ListItem;
+    parts.count = [list] { return list && list->model() ? list->model()->rowCount() : 0; };
+    parts.name = [index](int row) { return index(row).data().toString(); };
+    parts.rect = [list, index](int row) {
+        const QRect r = list->visualRect(index(row));
+        return QRect(list->viewport()->mapTo(list.data(), r.topLeft()), r.size());
+    };
+    parts.state = [list, index](int row) {
+        QAccessible::State s;
+        s.focusable = true;
+        s.checkable = true;
+        s.checked = index(row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        s.focused = list->hasFocus() && list->currentIndex() == index(row);
+        return s;
+    };
+    parts.press = [list](int row) { emit list->toggled(row); };
+    return new AccessibleWithParts(list, QAccessible::List, std::move(parts));
+}
+
+} // namespace
 
 ChoiceList::ChoiceList(QWidget* parent)
     : QListView(parent) {
+    static const bool accessible = (QAccessible::installFactory(choiceListFactory), true);
+    (void)accessible;
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

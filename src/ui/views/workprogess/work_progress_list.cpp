@@ -12,6 +12,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
 #include "ui/views/accountmanagement/account_management_view.h"
+#include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/masonry/masonry_structure.h"
@@ -51,7 +52,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("My Contracts"), false, true, R::Nothing,
          [](const TileContext& c) { return new MyContractsView(fromProject(c.scope)); }},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing, {}},
-        {QStringLiteral("Budget"), false, true, R::Nothing, {}},
+        {QStringLiteral("Budget"), false, true, R::Nothing,
+         [](const TileContext& c) { return new BudgetScreen(c.scope); }},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
         {QStringLiteral("Sales Management"), true, true, R::Nothing, {}},
         {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
