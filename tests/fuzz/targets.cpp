@@ -24,6 +24,7 @@
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
 #include "models/get_po_details_by_status.h"
+#include "models/get_po_requistion_vendor_list.h"
 #include "models/get_project_account_management.h"
 #include "models/get_project_account_management_new.h"
 #include "models/get_project_dpr_contractor.h"
@@ -180,6 +181,7 @@ const FuzzTarget kTargets[] = {
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
     {"get_grn_list", reply<getGrnListFromJson>},
+    {"get_po_requistion_vendor_list", reply<getPoRequistionFormFromJson>},
     {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
     {"grade_description", reply<gradeDescriptionFromJson>},
     {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
