@@ -678,8 +678,6 @@ private slots:
         QCOMPARE(addMoreRow(kept).total_amount, QStringLiteral("0"));
         QCOMPARE(addMoreRow({}).id, QStringLiteral("0"));
 
-        QCOMPARE(poStatusText("0"), QStringLiteral("Pendng"));
-        QCOMPARE(poStatusText("7"), QStringLiteral("---"));
         QVERIFY(!poDetailsReadOnly("0") && !poDetailsReadOnly("9"));
         QVERIFY(poDetailsReadOnly("1") && poDetailsReadOnly("2"));
         QCOMPARE(venderArrJson({}), QStringLiteral("[]"));

@@ -18,6 +18,7 @@
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/PurchaseOrder/request_purchase_order_rules.h"
 #include "ui/views/PurchaseOrder/requirement_row_card.h"
+#include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/loading_box.h"
 #include "ui/views/accountmanagement/po_details_rules.h"
@@ -165,9 +166,9 @@ QWidget* PoDetails::buildContent() {
     auto* grid = new QGridLayout(pairs);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(labelPair(QStringLiteral("P.O. No."), m_order.po_no, QStringLiteral("poNoText")), 0, 0);
-    grid->addWidget(
-        labelPair(QStringLiteral("P.O. Status"), poStatusText(m_order.po_status), QStringLiteral("poStatusText")), 1,
-        0);
+    grid->addWidget(labelPair(QStringLiteral("P.O. Status"), AccountRules::poStatusWord(m_order.po_status),
+                              QStringLiteral("poStatusText")),
+                    1, 0);
     grid->addWidget(labelPair(QStringLiteral("Slab No"), m_order.slab_name, QStringLiteral("slabNoText")), 2, 0);
     grid->addWidget(labelPair(QStringLiteral("Booking Type"), m_order.grade_name, QStringLiteral("bookingTypeText")), 0,
                     1);

@@ -83,18 +83,6 @@ QList<SlabDetail> markOrderSlabs(QList<SlabDetail>& slabs, const QString& castin
     return chosen;
 }
 
-QString poStatusText(const QString& poStatus) {
-    if (poStatus == u"0")
-        return QStringLiteral("Pendng");
-    if (poStatus == u"1")
-        return QStringLiteral("Assigned");
-    if (poStatus == u"2")
-        return QStringLiteral("Issued");
-    if (poStatus == u"3")
-        return QStringLiteral("Dispute");
-    return QStringLiteral("---");
-}
-
 bool poDetailsReadOnly(const QString& poApproveStatus) {
     return poApproveStatus == u"1" || poApproveStatus == u"2";
 }

@@ -24,8 +24,6 @@ POformDataArrayList addMoreRow(const QList<POformDataArrayList>& rows);
 QList<get_purchase_order_default_request::SlabDetail>
 markOrderSlabs(QList<get_purchase_order_default_request::SlabDetail>& slabs, const QString& castingFor);
 
-// The order's approval state as the details show it.
-QString poStatusText(const QString& poStatus);
 // An order not yet approved ("0", or a state the desk does not know) can be edited.
 bool poDetailsReadOnly(const QString& poApproveStatus);
 
