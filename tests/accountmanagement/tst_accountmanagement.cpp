@@ -460,8 +460,12 @@ private slots:
         QWidget* vendorField = f.find("vendorField");
         QCOMPARE(vendorField && vendorField->isVisible(), word != u"Verified");
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
-        if (word == u"Verified")
+        if (word == u"Verified") {
+            f.service.setJson(kDefaults, kDefaultsReply);
+            QVERIFY(f.tap(listOf(f, "poList")->card(0)));
+            QTRY_VERIFY(f.top<PoDetails>());
             return;
+        }
         QVERIFY(f.tap("vendorField"));
         QVERIFY(f.tapRow("choiceList", 0));
         QTRY_COMPARE(f.service.count(kOrders), 2);

@@ -281,7 +281,7 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
     if (!found)
         return nullptr;
     const Order& o = *found;
-    const bool opens = bool(m_preview);
+    const bool opens = m_word == u"Verified" || bool(m_preview);
     QWidget* card = nullptr;
     if (opens) {
         auto* tap = new TapCard(parent);
