@@ -13,14 +13,18 @@
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
+#include "models/get_all_slab_report.h"
 #include "models/get_cms_details.h"
 #include "models/get_completed_percentage_list.h"
 #include "models/get_contractor_payments.h"
+#include "models/get_default_excavation_list.h"
 #include "models/get_edit_dpr_response.h"
+#include "models/get_excavation_list.h"
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
 #include "models/get_mpr.h"
+#include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
 #include "models/get_po_details_by_status.h"
@@ -49,6 +53,7 @@
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
 #include "models/project_budget_response.h"
+#include "models/rcc_booking_details.h"
 #include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
@@ -171,21 +176,26 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_excavation_list", reply<getExcavationListFromJson>},
+    {"get_default_excavation_list", reply<getDefaultExcavationListFromJson>},
+    {"rcc_booking_details", reply<rccBookingDetailsFromJson>},
+    {"get_order_history", reply<getOrderHistoryFromJson>},
+    {"get_all_slab_report", reply<getAllSlabReportFromJson>},
     {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
     {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
     {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
     {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
     {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
     {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
+    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
+    {"grade_description", reply<gradeDescriptionFromJson>},
+    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
+    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
     {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
     {"get_grn_list", reply<getGrnListFromJson>},
     {"get_po_requistion_vendor_list", reply<getPoRequistionFormFromJson>},
-    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
-    {"grade_description", reply<gradeDescriptionFromJson>},
-    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
-    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
