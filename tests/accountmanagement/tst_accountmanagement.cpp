@@ -15,10 +15,13 @@
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/grn_listing_view.h"
 #include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
+#include "ui/views/accountmanagement/po_details.h"
+#include "ui/views/accountmanagement/po_details_rules.h"
 #include "ui/views/accountmanagement/po_requested_view.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
+#include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/loading_box.h"
 #include "ui/widgets/plain_dialog.h"
@@ -132,6 +135,48 @@ void emptySearch(Fixture& f) {
     auto* edit = f.navigator->topPage()->findChild<QWidget*>(QStringLiteral("searchField"))->findChild<QLineEdit*>();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
+}
+
+const QString kDefaults = QStringLiteral("get-finishing-default-list");
+const QString kApprove = QStringLiteral("po-approved-by-user");
+const QString kVendors = QStringLiteral("po-requisition");
+const QString kQuote = QStringLiteral("send-vender-requisition");
+
+const QByteArray kDefaultsReply = R"({"Response":{"error_code":"0","finishing_type_list":[
+    {"finishing_id":"185","finishing_name":"Cement","count":"3"},
+    {"finishing_id":"186","finishing_name":"CEMENT BAGS","count":"1"}],
+    "slab_details":[{"slab_name":"S1","slab_id":"1"},{"slab_name":"S2","slab_id":"2"}]}})";
+
+// A requested order with two complete lines; `lines` replaces them.
+PoDetails::Order requestedOrder(const QByteArray& approve = "0", const QByteArray& castingFor = "S1, S2",
+                                const QByteArray& lines = {}) {
+    const QByteArray details = lines.isEmpty()
+                                   ? QByteArray(R"([{"grade_id":"185","grade_name":"Cement","grade_type_name":"OPC 53",
+            "casting_for":"S1","casting_unit_name":"Bag","casting_unit":"7","order_quantity":"4","unit_price":"12.5"},
+            {"grade_id":"186","grade_name":"CEMENT BAGS","grade_type_name":"PPC","casting_for":"S2",
+            "casting_unit_name":"Kg","casting_unit":"8","order_quantity":"10","unit_price":""}])")
+                                   : lines;
+    const QByteArray order = R"({"order_id":"5000","po_no":"PO/77","po_status":"0","po_approve_status":")" + approve +
+                             R"(","project_id_fk":"101","towar_id_fk":"11","project_name":"Sahyadri Heights",
+        "grade_name":"Cement","raised_by":"A. Patil","slab_name":"Slab 1","remarks":"urgent","casting_date":"05-12-2025",
+        "casting_for":")" + castingFor +
+                             R"(","vender_phone":[],"order_details":)" + details + "}";
+    return getPoDetailsByStatusFromJson(ordersReply({order})).Response.rcc_booking_history.value(0);
+}
+
+// Opens the details over a page standing for the list, and waits for the rows.
+PoDetails* openDetails(Fixture& f, const PoDetails::Order& order) {
+    f.signIn();
+    f.push(new QWidget);
+    auto* details = f.push(new PoDetails(project(QStringLiteral("11")), order));
+    [&] { QTRY_VERIFY(details->findChild<StateStack*>()->state() == StateStack::State::Content); }();
+    return details;
+}
+
+QString dialogText(Fixture& f) {
+    auto* dialog = f.top<PlainDialog>();
+    auto* text = dialog ? dialog->findChild<AppText*>(QStringLiteral("dialogMessage")) : nullptr;
+    return text ? text->fullText() : QString();
 }
 } // namespace
 
@@ -415,8 +460,12 @@ private slots:
         QWidget* vendorField = f.find("vendorField");
         QCOMPARE(vendorField && vendorField->isVisible(), word != u"Verified");
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
-        if (word == u"Verified")
+        if (word == u"Verified") {
+            f.service.setJson(kDefaults, kDefaultsReply);
+            QVERIFY(f.tap(listOf(f, "poList")->card(0)));
+            QTRY_VERIFY(f.top<PoDetails>());
             return;
+        }
         QVERIFY(f.tap("vendorField"));
         QVERIFY(f.tapRow("choiceList", 0));
         QTRY_COMPARE(f.service.count(kOrders), 2);
@@ -606,6 +655,153 @@ private slots:
         auto* grn = f.push(new GrnListingView(project(), QStringLiteral("9")));
         QTRY_COMPARE(grn->findChild<StateStack*>()->state(), StateStack::State::Content);
         QVERIFY(!f.find("grnCard"));
+    }
+
+    void poDetailsRules() {
+        const PoDetails::Order order = requestedOrder("0", "S1", R"([
+            {"grade_id":"1","casting_unit_name":"Bag","order_quantity":"10","unit_price":""},
+            {"grade_id":"2","casting_unit_name":"Kg","order_quantity":"4","unit_price":"12.5"},
+            {"grade_id":"3","casting_unit_name":"Bag","order_quantity":"","unit_price":"3"}])");
+        const QList<POformDataArrayList> rows = rowsFromOrder(order);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].unit_price, QString());
+        QCOMPARE(rows[0].total_amount, QStringLiteral("0.0"));
+        QCOMPARE(rows[1].total_amount, QStringLiteral("50.0"));
+        QCOMPARE(rows[2].total_amount, QString());
+        QCOMPARE(rows[2].id, QStringLiteral("2"));
+        QCOMPARE(rows[1].casting_date, QStringLiteral("05-12-2025"));
+        QCOMPARE(unitChoicesFromOrder(order), (QStringList{"Bag", "Kg"}));
+        QCOMPARE(approvalRowTotal("4", "12.5"), QStringLiteral("50.00"));
+        QCOMPARE(approvalRowTotal("", "12.5"), QString());
+        QCOMPARE(approvalRowTotal("4", ""), QString());
+
+        QList<POformDataArrayList> kept = rows;
+        kept.removeAt(1);
+        QCOMPARE(addMoreRow(kept).id, QStringLiteral("3"));
+        QCOMPARE(addMoreRow(kept).casting_date, QStringLiteral("05-12-2025"));
+        QCOMPARE(addMoreRow(kept).total_amount, QStringLiteral("0"));
+        QCOMPARE(addMoreRow({}).id, QStringLiteral("0"));
+
+        QVERIFY(!poDetailsReadOnly("0") && !poDetailsReadOnly("9"));
+        QVERIFY(poDetailsReadOnly("1") && poDetailsReadOnly("2"));
+        QCOMPARE(venderArrJson({}), QStringLiteral("[]"));
+        QCOMPARE(venderArrJson({"303", "301"}), QStringLiteral(R"([{"vendor_id":"303"},{"vendor_id":"301"}])"));
+    }
+
+    void poDetailsApprovesWithTheOrdersSlabs() {
+        Fixture f;
+        f.service.setJson(kDefaults, kDefaultsReply);
+        f.service.setJson(kApprove, R"({"Response":{"error_code":"0","msg":"done"}})");
+        auto* details = openDetails(f, requestedOrder());
+        QCOMPARE(details->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS - PO ASSIGNED"));
+        QCOMPARE(textOf(details, "poStatusText"), QStringLiteral("Pendng"));
+        QCOMPARE(f.service.count(kVendors), 0);
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find("totalPriceField"))->text(), QStringLiteral("50.0"));
+        QVERIFY_ACCESSIBLE(details);
+        QVERIFY(f.tap("okToOrderButton"));
+        QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to approve an order?"));
+        QVERIFY(f.tap("YES"));
+        QTRY_COMPARE(f.service.count(kApprove), 1);
+        const TestService::Request r = f.service.lastRequest(kApprove);
+        QStringList keys;
+        for (const auto& kv : r.fields)
+            keys << kv.first;
+        QCOMPARE(keys, (QStringList{"user_id", "order_id", "project_id", "towar_id", "po_approve_status",
+                                    "supplier_for", "remarks", "booking_details_json", "slab_id", "slab_selected"}));
+        QCOMPARE(r.field("po_approve_status"), QStringLiteral("1"));
+        QCOMPARE(r.field("remarks"), QStringLiteral("urgent"));
+        QCOMPARE(r.field("slab_selected"), QStringLiteral(R"([{"slab_name":"S1","slab_id":"1","selected":"1"},)"
+                                                          R"({"slab_name":"S2","slab_id":"2","selected":"1"}])"));
+        QVERIFY(r.field("booking_details_json")
+                    .startsWith(QStringLiteral(R"([{"grade_id":"185","grade_type_name":"Cement",)"
+                                               R"("casting_date":"05-12-2025","casting_for":"S1",)"
+                                               R"("casting_unit_name":"Bag","casting_unit":"7","quantity":"4",)"
+                                               R"("unit_price":"12.5","total_amount":"50.0","description":"OPC 53",)"
+                                               R"("id":"0"})")));
+        QTRY_COMPARE(dialogText(f), QStringLiteral("Request status updated successfully."));
+        QCOMPARE(CustomLoading::openCount(f.navigator.get()), 0);
+        QVERIFY(f.tap("CLOSE"));
+        QTRY_VERIFY(!f.navigator->routesOfType<PoDetails>().size());
+    }
+
+    void poDetailsSlabsJoinInListOrderButSendInChoiceOrder() {
+        Fixture f;
+        f.service.setJson(kDefaults, kDefaultsReply);
+        f.service.setJson(kApprove, R"({"Response":{"error_code":"0"}})");
+        openDetails(f, requestedOrder("0", ""));
+        QVERIFY(f.tap("selectSlabButton"));
+        QVERIFY(f.top<ChoicePickerDialog>());
+        QVERIFY(f.tapRow("pickerList", 1));
+        QVERIFY(f.tapRow("pickerList", 0));
+        QVERIFY(f.tap("pickerOkButton"));
+        QTRY_VERIFY(f.top<PoDetails>());
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find("requirementForField", 1))->text(), QStringLiteral("S1, S2"));
+        QVERIFY(f.tap("okToOrderButton"));
+        QVERIFY(f.tap("YES"));
+        QTRY_COMPARE(f.service.count(kApprove), 1);
+        const TestService::Request r = f.service.lastRequest(kApprove);
+        QCOMPARE(r.field("slab_selected"), QStringLiteral(R"([{"slab_name":"S2","slab_id":"2","selected":"1"},)"
+                                                          R"({"slab_name":"S1","slab_id":"1","selected":"1"}])"));
+        QVERIFY(r.field("booking_details_json").contains(QStringLiteral(R"("casting_for":"S1, S2")")));
+    }
+
+    void poDetailsShowsTheLastFailingRow() {
+        Fixture f;
+        f.service.setJson(kDefaults, kDefaultsReply);
+        openDetails(f, requestedOrder("0", "S1", R"([
+            {"grade_id":"185","grade_name":"Cement","grade_type_name":"","casting_for":"S1","casting_unit":"7",
+             "order_quantity":"4"},
+            {"grade_id":"185","grade_name":"Cement","grade_type_name":"OPC","casting_for":"S1",
+             "casting_unit_name":"Bag","order_quantity":"4"}])"));
+        QVERIFY(f.tap("okToOrderButton"));
+        QCOMPARE(dialogText(f), QStringLiteral("Please select unit."));
+        QVERIFY(f.tap("CLOSE"));
+        QTRY_VERIFY(f.top<PoDetails>());
+        QCOMPARE(f.service.count(kApprove), 0);
+    }
+
+    void poDetailsRefusedRejectKeepsTheScreen() {
+        Fixture f;
+        f.service.setJson(kDefaults, kDefaultsReply);
+        f.service.setJson(kApprove, R"({"Response":{"error_code":"1","msg":"Order changed meanwhile"}})");
+        openDetails(f, requestedOrder());
+        QVERIFY(f.tap("rejectPoButton"));
+        QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to reject purchase order?"));
+        QVERIFY(f.tap("YES"));
+        QTRY_COMPARE(dialogText(f), QStringLiteral("Order changed meanwhile"));
+        QCOMPARE(f.service.lastRequest(kApprove).field("po_approve_status"), QStringLiteral("2"));
+        QVERIFY(!f.service.lastRequest(kApprove).fieldNames().contains("slab_selected"));
+        QCOMPARE(CustomLoading::openCount(f.navigator.get()), 0);
+        QVERIFY(f.tap("CLOSE"));
+        QTRY_VERIFY(f.top<PoDetails>());
+        QVERIFY(f.find("rejectPoButton")->isEnabled());
+    }
+
+    void poDetailsDecidedOrderAsksVendors() {
+        Fixture f;
+        f.service.setJson(kDefaults, kDefaultsReply);
+        f.service.setJson(kVendors, R"({"Response":{"error_code":"0","vender_list":[
+            {"select_id":"301","select_name":"SHREE CEMENT","send_status":"0"},
+            {"select_id":"302","select_name":"deccan steel","send_status":"1"},
+            {"select_id":"303","select_name":"konkan","send_status":"0"}]}})");
+        f.service.setJson(kQuote, R"({"Response":{"error_code":"0"}})");
+        openDetails(f, requestedOrder("1"));
+        QCOMPARE(f.service.lastRequest(kVendors).fields,
+                 (Fields{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"order_id", "5000"}}));
+        QVERIFY(!f.find("okToOrderButton") && !f.find("addMoreButton"));
+        QVERIFY(!f.find("quantityField")->isEnabled());
+        QVERIFY_ACCESSIBLE(f.navigator->topPage());
+        QVERIFY(f.tap("getVendorQuoteButton"));
+        QVERIFY(f.tapRow("choiceList", 1));
+        QCOMPARE(dialogText(f), QStringLiteral("Already PO Quote is being send."));
+        QVERIFY(f.tap("CLOSE"));
+        QVERIFY(f.tapRow("choiceList", 0));
+        QVERIFY(f.tapRow("choiceList", 2));
+        QVERIFY(f.tapRow("choiceList", 0));
+        QVERIFY(f.tap("REQUEST QUOTE"));
+        QTRY_COMPARE(f.service.count(kQuote), 1);
+        QCOMPARE(f.service.lastRequest(kQuote).field("vender_arr"), QStringLiteral(R"([{"vendor_id":"303"}])"));
+        QTRY_COMPARE(dialogText(f), QStringLiteral("Request for Quote is being send successfully."));
     }
 };
 

@@ -30,6 +30,7 @@
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
 #include "models/get_po_details_by_status.h"
+#include "models/get_po_requistion_vendor_list.h"
 #include "models/get_project_account_management.h"
 #include "models/get_project_account_management_new.h"
 #include "models/get_project_dpr_contractor.h"
@@ -203,6 +204,7 @@ const FuzzTarget kTargets[] = {
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
     {"get_grn_list", reply<getGrnListFromJson>},
+    {"get_po_requistion_vendor_list", reply<getPoRequistionFormFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

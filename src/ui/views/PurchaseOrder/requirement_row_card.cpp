@@ -55,7 +55,7 @@ ChooserField* chooser(const QString& name, const QString& label, const QString& 
 
 } // namespace
 
-RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidget* parent)
+RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, Use use, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("requirementRow"));
     setStyleSheet(QStringLiteral("#requirementRow { background: white; border: 1px solid #bdbdbd; "
@@ -78,6 +78,7 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
                                            "QPushButton:focus { border: 1px dotted #1976d2; }"));
         connect(copy, &QPushButton::clicked, this, &RequirementRowCard::addAsPreviousTapped);
         grid->addWidget(copy, 0, 0, Qt::AlignCenter);
+        copy->setVisible(use == Use::Request);
         auto* remove =
             new IconButton(Glyph::icon(Glyph::Kind::Close, QColor(0xc6, 0x28, 0x28), 22), 22, tr("Remove row"), header);
         remove->setObjectName(QStringLiteral("removeRowButton"));
@@ -152,6 +153,7 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, QWidg
         boxButton(QStringLiteral("addCustomUnitButton"), QStringLiteral("ADD CUSTOM UNIT"), quantityRow);
     connect(customUnit, &QPushButton::clicked, this, &RequirementRowCard::addCustomUnitTapped);
     quantityLayout->addWidget(customUnit);
+    customUnit->setVisible(use == Use::Request);
     addLine(QStringLiteral("Quantity"), quantityRow);
 
     m_unitPrice = lineField(QStringLiteral("unitPriceField"), QStringLiteral("Unit Price"),
@@ -179,4 +181,19 @@ void RequirementRowCard::display(const POformDataArrayList& row, const std::opti
     showText(m_unit, row.unitText);
     showText(m_unitPrice, row.unit_price);
     showText(m_total, row.total_amount);
+}
+
+void RequirementRowCard::setEditable(bool editable) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_description), static_cast<QWidget*>(m_requirementFor), static_cast<QWidget*>(m_date),
+          static_cast<QWidget*>(m_quantity), static_cast<QWidget*>(m_unit), static_cast<QWidget*>(m_unitPrice)})
+        w->setEnabled(editable);
+}
+
+void RequirementRowCard::setDateLabel(const QString& text) {
+    m_date->setPlaceholderText(text.isEmpty() ? QStringLiteral("Select Requirement Date") : text);
+}
+
+void RequirementRowCard::setDateRange(const QDate& first, const QDate& last) {
+    m_date->setRange(first, last);
 }

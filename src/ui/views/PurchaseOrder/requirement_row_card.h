@@ -16,7 +16,16 @@ class SuggestionField;
 class RequirementRowCard final : public QFrame {
     Q_OBJECT
 public:
-    RequirementRowCard(bool first, int descriptionPauseMs, QWidget* parent = nullptr);
+    // Request: the request form's card; Approval: an order's card on the approval desk, without "Add as Previous"
+    // and "ADD CUSTOM UNIT".
+    enum class Use { Request, Approval };
+    RequirementRowCard(bool first, int descriptionPauseMs, Use use = Use::Request, QWidget* parent = nullptr);
+
+    // Read-only: the typed fields, the unit and the date take no input; the type and "SELECT SLAB" still do.
+    void setEditable(bool editable);
+    // What the date field shows while no date is picked.
+    void setDateLabel(const QString& text);
+    void setDateRange(const QDate& first, const QDate& last);
 
     // Shows the row and the form's requirement date (none while none is picked).
     void display(const POformDataArrayList& row, const std::optional<QDate>& requirementDate);

@@ -18,6 +18,7 @@
 #include "ui/views/accountmanagement/approval_list.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/grn_listing_view.h"
+#include "ui/views/accountmanagement/po_details.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/widgets/app_bar.h"
@@ -214,7 +215,9 @@ void PoRequestedView::selectFilterModal() {
 void PoRequestedView::open(const Order& order) {
     const ProjectScope scope{order.project_id_fk, order.towar_id_fk, order.project_name, QString(), QString()};
     QWidget* page = nullptr;
-    if (m_preview)
+    if (m_word == u"Verified")
+        page = new PoDetails(scope, order);
+    else if (m_preview)
         page = m_preview(scope, order.order_id, order.po_no, m_word);
     if (!page)
         return;
@@ -278,7 +281,7 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
     if (!found)
         return nullptr;
     const Order& o = *found;
-    const bool opens = bool(m_preview);
+    const bool opens = m_word == u"Verified" || bool(m_preview);
     QWidget* card = nullptr;
     if (opens) {
         auto* tap = new TapCard(parent);
