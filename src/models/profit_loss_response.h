@@ -4,20 +4,13 @@
 #include <QList>
 #include <optional>
 
+#include "models/project_budget_response.h"
 #include "utils/json_record.h"
 
 namespace profit_loss_response {
 
-struct ArrBudgetCost {
-    Text id;
-    Text title;
-    Text amount;
-    template <class Io> void io(Io& f) {
-        f.text("id", id);
-        f.text("title", title);
-        f.text("amount", amount);
-    }
-};
+// The cost lines have the summary's shape; its record reads and writes them.
+using ArrBudgetCost = project_budget_response::ArrBudgetCost;
 
 // One line of a box, or one result line.
 struct InventryCostly {

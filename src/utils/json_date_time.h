@@ -18,3 +18,18 @@ template <class Io> void dateTimeField(Io& f, const char* key, std::optional<QDa
         v = t ? DateFormat::parseIso(*t) : std::nullopt;
     }
 }
+
+// A date-time key that must be present and readable as ISO-8601 (a missing, null, empty or unreadable value fails
+// the parse); written back as ISO-8601 text, or as its calendar date alone ("2024-03-05") with `dateOnly`.
+template <class Io> void requiredDateTimeField(Io& f, const char* key, QDateTime& v, bool dateOnly = false) {
+    if constexpr (std::is_same_v<Io, JsonWriter>) {
+        f.requiredText(key, dateOnly ? v.date().toString(Qt::ISODate) : v.toString(Qt::ISODateWithMs));
+    } else {
+        QString t;
+        f.requiredText(key, t);
+        const std::optional<QDateTime> parsed = DateFormat::parseIso(t);
+        if (!parsed)
+            throw ParseError(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(key)));
+        v = *parsed;
+    }
+}

@@ -50,6 +50,16 @@ void JsonReader::textOrNumber(const char* key, Text& v) {
         text(key, v);
 }
 
+void JsonReader::anyText(const char* key, Text& v) {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
+        v.reset();
+    else if (m_json.kind(j) == Kind::String)
+        v = m_json.string(j);
+    else
+        v = JsonWriter::encodeValue(m_json.toJsonValue(j));
+}
+
 void JsonReader::number(const char* key, std::optional<double>& v) {
     const ParsedJson::Index j = find(key);
     if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)

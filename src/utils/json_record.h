@@ -39,6 +39,9 @@ public:
     void requiredText(const char* key, QString& v);
     // Accepts a text or a number (written as its shortest text); for keys the service sends either way.
     void textOrNumber(const char* key, Text& v);
+    // Any value through its text form: a text as it is, a number, true or false as written, a list or object
+    // as compact JSON; null counts as absent.
+    void anyText(const char* key, Text& v);
     void number(const char* key, std::optional<double>& v);
     void boolean(const char* key, std::optional<bool>& v);
     // Any value as it came; undefined when the key is absent.
@@ -84,6 +87,7 @@ public:
     void textOrEmpty(const char* key, const QString& v) { put(key, quote(v)); }
     void requiredText(const char* key, const QString& v) { put(key, quote(v)); }
     void textOrNumber(const char* key, const Text& v) { text(key, v); }
+    void anyText(const char* key, const Text& v) { text(key, v); }
     void number(const char* key, const std::optional<double>& v);
     void boolean(const char* key, const std::optional<bool>& v);
     void value(const char* key, const QJsonValue& v);

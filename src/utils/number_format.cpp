@@ -1,6 +1,7 @@
 #include "utils/number_format.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -64,15 +65,33 @@ QString indianMoney(double value, const QString& symbol) {
 
 } // namespace
 
-QString fixedDecimals(double value, int decimals) {
-    if (!std::isfinite(value))
-        value = 0;
-    QString text = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
-    QString rounded = roundDecimalText(text, decimals);
+namespace {
+// The rounded magnitude `digits` of `value`, with its sign unless it rounds to zero.
+QString withSign(double value, const QString& digits, int decimals) {
+    QString rounded = roundDecimalText(digits, decimals);
     const bool isZero = rounded.count(u'0') + rounded.count(u'.') == rounded.size();
     if (value < 0 && !isZero)
         rounded.prepend(u'-');
     return rounded;
+}
+} // namespace
+
+QString fixedDecimals(double value, int decimals) {
+    if (!std::isfinite(value))
+        value = 0;
+    return withSign(value, QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest), decimals);
+}
+
+QString fixedDecimalsExact(double value, int decimals) {
+    if (!std::isfinite(value))
+        value = 0;
+    // 60 places hold every digit that can decide a rounding to a few places.
+    char buffer[400];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60);
+    if (ec != std::errc())
+        return fixedDecimals(value, decimals);
+    return withSign(value, QString::fromLatin1(buffer, end - buffer), decimals);
 }
 
 QString shortestNumberText(double value, bool alwaysFraction) {

@@ -6,6 +6,9 @@
 // The number with `decimals` places, halves rounded away from zero on its shortest decimal text
 // (2.675 gives "2.68", not printf's "2.67"); NaN and infinities count as 0.
 QString fixedDecimals(double value, int decimals);
+// The same on the double's exact binary value: 0.125 gives "0.13" (an exact tie, away from zero), 0.145 gives
+// "0.14" (stored just below the tie).
+QString fixedDecimalsExact(double value, int decimals);
 // The shortest text that reads back as the same number; with alwaysFraction a whole number keeps ".0" ("50.0").
 QString shortestNumberText(double value, bool alwaysFraction = true);
 // Indian digit grouping with exactly two decimals: 1234567.5 gives "12,34,567.50"; the sign stays in front.

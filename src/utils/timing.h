@@ -12,6 +12,7 @@ inline constexpr int codeFieldShakeMs = 400;
 inline constexpr int snackBarMs = 2000;
 inline constexpr int pagingDelayMs = 500;
 inline constexpr int slabPagingDelayMs = 100;
+inline constexpr int contractsPagingDelayMs = 100; // the contract list; a company's work orders wait pagingDelayMs
 inline constexpr int searchDelayMs = 1000;
 inline constexpr int logoutDelayMs = 1000;
 inline constexpr int requestTimeoutMs = 30000; // a whole request, from sending to the last byte
@@ -22,6 +23,7 @@ inline constexpr int dialogDelayMs = 100;
 inline constexpr int masonryDialogDelayMs = 80;
 inline constexpr int segmentSlideMs = 200;
 inline constexpr int salesBarMs = 2000;    // the overview's sales bars grow to their share
+inline constexpr int shareBarMs = 2000;    // a share bar moves to a new value
 inline constexpr int resizeSettleMs = 120; // the overview lays its cards out anew once a resize has paused
 
 inline constexpr int descriptionPauseMs = 300;   // a typing pause before a row's description asks for suggestions

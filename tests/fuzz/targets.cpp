@@ -5,11 +5,17 @@
 #include "fuzz_targets.h"
 #include "json_differential.h"
 #include "models/add_custom_po_unit.h"
+#include "models/budget_categories_response.h"
+#include "models/budget_statutory_details.h"
+#include "models/budget_vender_list.h"
 #include "models/company_payment_due.h"
+#include "models/contract_budget_list.h"
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
 #include "models/get_cms_details.h"
+#include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_payments.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
@@ -21,20 +27,29 @@
 #include "models/get_project_list.h"
 #include "models/get_project_management.h"
 #include "models/get_project_masonry.h"
+#include "models/get_project_my_contracts.h"
+#include "models/get_project_my_contracts_sublist.h"
 #include "models/get_purchase_order_default_request.h"
 #include "models/get_purchase_order_preview.h"
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
 #include "models/get_team_list.h"
+#include "models/get_wo_invoice_list.h"
+#include "models/get_work_order_details.h"
 #include "models/grade_description.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/profit_loss_response.h"
 #include "models/projectSlabCheckList.h"
+#include "models/project_budget_list.h"
+#include "models/project_budget_response.h"
+#include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
+#include "models/wo_budget_categories.h"
+#include "models/wo_budget_list.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -132,6 +147,15 @@ const FuzzTarget kTargets[] = {
     {"get_all_check_list", reply<getAllCheckListFromJson>},
     {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
     {"get_mpr", reply<getProjectMprListFromJson>},
+    {"project_budget_response", reply<projectBudgetFromJson>},
+    {"budget_categories_response", reply<projectBudgetCategoriesFromJson>},
+    {"wo_budget_categories", reply<woBudgetCategoriesFromJson>},
+    {"statutory_response", reply<budgetStatutoryResponseFromJson>},
+    {"budget_statutory_details", reply<budgetStatutoryDetailsResponseFromJson>},
+    {"project_budget_list", reply<projectBudgetListFromJson>},
+    {"wo_budget_list", reply<woBudgetListFromJson>},
+    {"budget_vender_list", reply<budgetVenderListFromJson>},
+    {"contract_budget_list", reply<contractBudgetListFromJson>},
     {"company_payment_due", reply<companyPaymentDueFromJson>},
     {"dpr_preview_html", reply<dprPreviewHtmlFromJson>},
     {"get_edit_dpr_response", reply<getEditDprResponseFromJson>},
@@ -146,6 +170,12 @@ const FuzzTarget kTargets[] = {
     {"grade_description", reply<gradeDescriptionFromJson>},
     {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
     {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
+    {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
+    {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
+    {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
+    {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
+    {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
+    {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

@@ -100,9 +100,10 @@ struct Check {
             if (child->state().selected)
                 selected = i;
         }
-        // Choosing another tab must select it; the one selected before is chosen again afterwards.
+        // Choosing another tab must select it; the one selected before is chosen again afterwards. Other parts
+        // (the rows of a choice list) are only pressed by their owner's signals, which the check holds back.
         for (int i : std::as_const(tabs)) {
-            if (i == selected)
+            if (i == selected || iface->child(i)->role() != QAccessible::PageTab)
                 continue;
             block(w);
             iface->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

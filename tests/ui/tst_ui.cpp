@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QtTest>
 
@@ -15,7 +16,10 @@
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/choice_list.h"
+#include "ui/widgets/chooser_field.h"
 #include "ui/widgets/code_field.h"
+#include "ui/widgets/date_field.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/glyph.h"
@@ -65,6 +69,7 @@ private slots:
     void appBarColumnsNeverOverlap_data();
     void appBarColumnsNeverOverlap();
     void segmentsAreNamedTabs();
+    void choosersAreNamedAndPressable();
     void expandableTileHeaderIsNamedButton();
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
@@ -610,6 +615,45 @@ void TestUi::segmentsAreNamedTabs() {
     QCOMPARE(control->currentIndex(), 1);
     QVERIFY_ACCESSIBLE(control);
     QCOMPARE(tapped.size(), 2); // the check chose tabs with the signals held back
+}
+
+void TestUi::choosersAreNamedAndPressable() {
+    Fixture fx;
+    auto* page = showSized(fx, new QWidget, {400, 400});
+    auto* layout = new QVBoxLayout(page);
+    auto* chooser = new ChooserField(QStringLiteral("Select Vendor"));
+    chooser->setMark(Glyph::icon(Glyph::Kind::Search, Qt::black, 20));
+    auto* date = new DateField(QStringLiteral("Start Date"), QStringLiteral("dd-MM-yyyy"));
+    auto* list = new ChoiceList;
+    auto* model = new QStandardItemModel(list);
+    for (const char* name : {"Cement", "Steel"})
+        model->appendRow(new QStandardItem(QString::fromLatin1(name)));
+    list->setModel(model);
+    list->setItemDelegate(new ChoiceDelegate(list));
+    list->setAccessibleName(QStringLiteral("Grades"));
+    layout->addWidget(chooser);
+    layout->addWidget(date);
+    layout->addWidget(list);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+
+    QSignalSpy tapped(chooser, &ChooserField::tapped);
+    QSignalSpy toggled(list, &ChoiceList::toggled);
+    QVERIFY_ACCESSIBLE(page);
+    QCOMPARE(tapped.size(), 0); // the check's press was held back
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chooser);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Select Vendor"));
+    actionsOf(chooser)->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tapped.size(), 1);
+    chooser->setText(QStringLiteral("Deccan Traders"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Deccan Traders"));
+
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(1);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Steel"));
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(toggled.size(), 1);
+    QCOMPARE(toggled.at(0).at(0).toInt(), 1);
 }
 
 void TestUi::expandableTileHeaderIsNamedButton() {

@@ -55,10 +55,16 @@ struct Any {
     QJsonValue any;
     QJsonValue none;
     Text number;
+    Text asText[5];
     template <class Io> void io(Io& f) {
         f.value("any", any);
         f.value("none", none);
         f.textOrNumber("number", number);
+        f.anyText("t0", asText[0]);
+        f.anyText("t1", asText[1]);
+        f.anyText("t2", asText[2]);
+        f.anyText("t3", asText[3]);
+        f.anyText("t4", asText[4]);
     }
 };
 
@@ -584,7 +590,18 @@ void TestUtils::valuesAsQJsonValue() {
     QCOMPARE(a.any, QJsonValue(QJsonObject{{"b", QJsonArray{1.5, "x", QJsonValue(), true}}}));
     QVERIFY(a.none.isUndefined());
     QCOMPARE(a.number, Text(QStringLiteral("0")));
-    QCOMPARE(toJson(a), QStringLiteral(R"({"any":{"b":[1.5,"x",null,true]},"number":"0"})"));
+    QVERIFY(toJson(a).startsWith(QStringLiteral(R"({"any":{"b":[1.5,"x",null,true]},"number":"0",)")));
+
+    // Any value through its text form; null is absent.
+    const Any t = parseBody<Any>(R"({"t0":"12.50","t1":1250.5,"t2":true,"t3":null,"t4":[1,"a"]})");
+    QCOMPARE(t.asText[0], Text("12.50"));
+    QCOMPARE(t.asText[1], Text("1250.5"));
+    QCOMPARE(t.asText[2], Text("true"));
+    QCOMPARE(t.asText[3], Text());
+    QCOMPARE(t.asText[4], Text(R"([1,"a"])"));
+    const QString written = QStringLiteral("\"t0\":\"12.50\",\"t1\":\"1250.5\",\"t2\":\"true\",\"t3\":null,"
+                                           "\"t4\":\"[1,\\\"a\\\"]\"}");
+    QVERIFY(toJson(t).endsWith(written));
 }
 
 void TestUtils::messageSuccess_data() {

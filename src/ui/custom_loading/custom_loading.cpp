@@ -5,14 +5,25 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/widgets/lottie_view.h"
+#include "ui/widgets/progress_ring.h"
 
-LoadingDialog::LoadingDialog(QWidget* parent)
+LoadingDialog::LoadingDialog(Look look, QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("loadingDialog"));
     setProperty(Navigator::refusesBackProperty, true);
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
+    if (look == Look::BusyRing) {
+        auto* ring = new ProgressRing(this);
+        ring->setObjectName(QStringLiteral("busyRing"));
+        ring->setColor(Qt::black);
+        ring->setFixedSize(50, 50);
+        ring->setIndeterminate(true);
+        column->addWidget(ring, 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        return;
+    }
     auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"), this);
     animation->setFixedSize(100, 100);
     column->addWidget(animation, 0, Qt::AlignHCenter);
@@ -23,11 +34,11 @@ LoadingDialog::LoadingDialog(QWidget* parent)
 
 namespace CustomLoading {
 
-LoadingDialog* open(QWidget* from) {
+LoadingDialog* open(QWidget* from, LoadingDialog::Look look) {
     Navigator* nav = Navigator::of(from);
     if (!nav)
         return nullptr;
-    auto* dialog = new LoadingDialog;
+    auto* dialog = new LoadingDialog(look);
     nav->pushDialog(dialog);
     return dialog;
 }

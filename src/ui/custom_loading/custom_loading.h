@@ -4,16 +4,20 @@
 
 class QWidget;
 
-// The blocking loading dialog: transparent, full window, the running animation; the back action is refused.
+// The blocking loading dialog: transparent, full window, the running animation (or, as the application's busy
+// overlay, a black ring spinner 50 pixels wide); the back action is refused.
 class LoadingDialog final : public Screen {
     Q_OBJECT
 public:
-    explicit LoadingDialog(QWidget* parent = nullptr);
+    enum class Look { Running, BusyRing };
+    explicit LoadingDialog(QWidget* parent = nullptr)
+        : LoadingDialog(Look::Running, parent) {}
+    explicit LoadingDialog(Look look, QWidget* parent = nullptr);
 };
 
 namespace CustomLoading {
 // Opens a loading dialog over the window of `from`; close it with close(), which takes exactly that one.
-LoadingDialog* open(QWidget* from);
+LoadingDialog* open(QWidget* from, LoadingDialog::Look look = LoadingDialog::Look::Running);
 // Closes this dialog if it is still open (a null or closed one is ignored).
 void close(LoadingDialog* dialog);
 // Opens a loading dialog over the window of `from`, or closes the topmost open one. Closing never closes a page.

@@ -71,20 +71,21 @@ void upload(QWidget* context, const MultipartUpload& upload, std::function<void(
         network->upload(upload, Navigator::of(context), std::move(onDone));
 }
 
-std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs) {
+std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs, bool busyOverlay) {
     if (!screen || screen->property(actingProperty).toBool())
         return nullptr;
     screen->setProperty(actingProperty, true);
     if (button)
         button->setEnabled(false);
     auto busy = std::make_shared<Busy>();
+    const auto look = busyOverlay ? LoadingDialog::Look::BusyRing : LoadingDialog::Look::Running;
     if (dialogDelayMs <= 0) {
-        busy->dialog = CustomLoading::open(screen);
+        busy->dialog = CustomLoading::open(screen, look);
         return busy;
     }
-    QTimer::singleShot(dialogDelayMs, screen, [screen, weak = std::weak_ptr<Busy>(busy)] {
+    QTimer::singleShot(dialogDelayMs, screen, [screen, look, weak = std::weak_ptr<Busy>(busy)] {
         if (const std::shared_ptr<Busy> b = weak.lock(); b && !b->ended)
-            b->dialog = CustomLoading::open(screen);
+            b->dialog = CustomLoading::open(screen, look);
     });
     return busy;
 }

@@ -95,7 +95,8 @@ struct ActOptions {
     QPointer<QAbstractButton> button; // disabled while the request runs
     OnProblem onProblem;              // replaces the message alert of a problem
     Options call;
-    int dialogDelayMs = 0; // the loading dialog opens this long after the start; a sooner reply leaves none
+    int dialogDelayMs = 0;    // the loading dialog opens this long after the start; a sooner reply leaves none
+    bool busyOverlay = false; // the application's busy overlay (a ring spinner) in place of the loading animation
 };
 
 // A user's submit: refuses a second start while one of `screen` runs (returns false, sends nothing), shows the
@@ -129,7 +130,7 @@ struct Busy {
     bool ended = false;
 };
 // Starts the busy signs of a submit; null when one of `screen` is running already.
-std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs);
+std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs, bool busyOverlay = false);
 void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy);
 void showProblem(QWidget* screen, const Problem& problem);
 } // namespace detail
@@ -218,7 +219,8 @@ template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onO
 
 template <class R>
 bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R> onOk, ActOptions options) {
-    std::shared_ptr<detail::Busy> busy = detail::beginAct(screen, options.button, options.dialogDelayMs);
+    std::shared_ptr<detail::Busy> busy =
+        detail::beginAct(screen, options.button, options.dialogDelayMs, options.busyOverlay);
     if (!busy)
         return false;
     const Trace trace = options.call.trace;
@@ -228,7 +230,8 @@ bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R
 }
 
 template <class R> bool actUpload(QWidget* screen, const MultipartUpload& upload, OnOk<R> onOk, ActOptions options) {
-    std::shared_ptr<detail::Busy> busy = detail::beginAct(screen, options.button, options.dialogDelayMs);
+    std::shared_ptr<detail::Busy> busy =
+        detail::beginAct(screen, options.button, options.dialogDelayMs, options.busyOverlay);
     if (!busy)
         return false;
     detail::upload(screen, upload, detail::actDone<R>(screen, std::move(options), std::move(onOk), std::move(busy)));

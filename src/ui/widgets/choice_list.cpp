@@ -3,12 +3,47 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/theme.h"
+#include "ui/widgets/accessible_parts.h"
 #include "ui/widgets/glyph.h"
+
+namespace {
+
+// Rows as list items named by their text, checked by their mark; a row's default action toggles it.
+QAccessibleInterface* choiceListFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("ChoiceList") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<ChoiceList> list(static_cast<ChoiceList*>(object));
+    auto index = [list](int row) { return list && list->model() ? list->model()->index(row, 0) : QModelIndex(); };
+    AccessibleParts parts;
+    parts.role = QAccessible::ListItem;
+    parts.count = [list] { return list && list->model() ? list->model()->rowCount() : 0; };
+    parts.name = [index](int row) { return index(row).data().toString(); };
+    parts.rect = [list, index](int row) {
+        const QRect r = list->visualRect(index(row));
+        return QRect(list->viewport()->mapTo(list.data(), r.topLeft()), r.size());
+    };
+    parts.state = [list, index](int row) {
+        QAccessible::State s;
+        s.focusable = true;
+        s.checkable = true;
+        s.checked = index(row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        s.focused = list->hasFocus() && list->currentIndex() == index(row);
+        return s;
+    };
+    parts.press = [list](int row) { emit list->toggled(row); };
+    return new AccessibleWithParts(list, QAccessible::List, std::move(parts));
+}
+
+} // namespace
 
 ChoiceList::ChoiceList(QWidget* parent)
     : QListView(parent) {
+    static const bool accessible = (QAccessible::installFactory(choiceListFactory), true);
+    (void)accessible;
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -40,4 +75,23 @@ FloatTextInputField* ChoiceList::searchField(const QString& objectName, const QS
     field->lineEdit()->setAccessibleName(tr("Search by Name"));
     field->lineEdit()->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
     return field;
+}
+
+QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    return {option.rect.width(), 48};
+}
+
+void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QRect r = option.rect;
+    p->save();
+    if (option.state & QStyle::State_HasFocus)
+        p->fillRect(r, QColor(0, 0, 0, 16));
+    p->setPen(Qt::black);
+    p->setFont(Theme::font(16));
+    p->drawText(r.adjusted(16, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+    ChoiceList::paintMark(p, QRect(r.right() - 44, r.center().y() - 14, 28, 28),
+                          index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    p->setPen(QColor(0, 0, 0, 40));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    p->restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QStyledItemDelegate>
 
 class FloatTextInputField;
 class QPainter;
@@ -21,4 +22,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A choice row 48 high: its text at the left, its mark (Qt::CheckStateRole) at the right, a thin line under it.
+class ChoiceDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

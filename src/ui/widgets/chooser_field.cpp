@@ -1,11 +1,36 @@
 #include "ui/widgets/chooser_field.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "ui/widgets/accessible_parts.h"
+
+namespace {
+
+constexpr int kMarkSize = 20;
+constexpr int kMarkMargin = 8;
+
+QAccessibleInterface* chooserFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("ChooserField") || !object || !object->isWidgetType())
+        return nullptr;
+    QPointer<ChooserField> field(static_cast<ChooserField*>(object));
+    return new AccessibleButtonLike(
+        field, QAccessible::ComboBox,
+        [field] {
+            if (field)
+                emit field->tapped();
+        },
+        [field] { return field ? field->text() : QString(); });
+}
+
+} // namespace
 
 ChooserField::ChooserField(const QString& hint, QWidget* parent)
     : QLineEdit(parent) {
+    static const bool accessible = (QAccessible::installFactory(chooserFactory), true);
+    (void)accessible;
     setReadOnly(true);
     setPlaceholderText(hint);
     setAccessibleName(hint);
@@ -14,8 +39,18 @@ ChooserField::ChooserField(const QString& hint, QWidget* parent)
 }
 
 void ChooserField::setMark(const QIcon& icon) {
-    QAction* mark = addAction(icon, QLineEdit::TrailingPosition);
-    connect(mark, &QAction::triggered, this, &ChooserField::tapped);
+    m_mark = icon;
+    setTextMargins(0, 0, icon.isNull() ? 0 : kMarkSize + kMarkMargin, 0);
+    update();
+}
+
+void ChooserField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (m_mark.isNull())
+        return;
+    QPainter p(this);
+    const QRect at(width() - kMarkMargin - kMarkSize, (height() - kMarkSize) / 2, kMarkSize, kMarkSize);
+    m_mark.paint(&p, at, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 }
 
 void ChooserField::mouseReleaseEvent(QMouseEvent* event) {

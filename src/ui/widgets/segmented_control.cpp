@@ -1,7 +1,5 @@
 #include "ui/widgets/segmented_control.h"
 
-#include <QAccessibleWidget>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +7,7 @@
 #include <QVariantAnimation>
 
 #include "ui/shared/theme.h"
+#include "ui/widgets/accessible_parts.h"
 #include "utils/timing.h"
 
 namespace {
@@ -17,103 +16,41 @@ constexpr int kInset = 3;
 constexpr int kPadding = 28;
 } // namespace
 
-// One segment as assistive technology sees it: a tab named by its label.
-class SegmentAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+// The control as a tab list whose tabs are its segments, each named by its label.
+class SegmentedControlAccessible final : public AccessibleWithParts {
 public:
-    SegmentAccessible(SegmentedControl* control, int index)
-        : m_control(control)
-        , m_index(index) {}
+    explicit SegmentedControlAccessible(SegmentedControl* control)
+        : AccessibleWithParts(control, QAccessible::PageTabList, parts(control)) {}
 
-    bool isValid() const override { return m_control && m_index < m_control->m_labels.size(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_control ? m_control->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_control); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_control->m_labels.at(m_index) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid())
-            return {};
-        const QRect r = m_control->segmentRect(m_index);
-        return QRect(m_control->mapToGlobal(r.topLeft()), r.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid())
-            return s;
-        s.focusable = true;
-        s.selectable = true;
-        s.selected = m_index == m_control->m_index;
-        s.focused = s.selected && m_control->hasFocus();
-        s.invisible = !m_control->isVisible();
-        s.disabled = !m_control->isEnabled();
+        QString s = AccessibleWithParts::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = static_cast<SegmentedControl*>(widget())->segments().join(QStringLiteral(", "));
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid() && m_control->isEnabled())
-            m_control->choose(m_index);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<SegmentedControl> m_control;
-    int m_index;
+    static AccessibleParts parts(SegmentedControl* control) {
+        QPointer<SegmentedControl> c(control);
+        AccessibleParts p;
+        p.role = QAccessible::PageTab;
+        p.count = [c] { return c ? static_cast<int>(c->segments().size()) : 0; };
+        p.name = [c](int i) { return c->segments().value(i); };
+        p.rect = [c](int i) { return c->segmentRect(i); };
+        p.state = [c](int i) {
+            QAccessible::State s;
+            s.focusable = true;
+            s.selectable = true;
+            s.selected = i == c->currentIndex();
+            s.focused = s.selected && c->hasFocus();
+            return s;
+        };
+        p.press = [c](int i) { c->choose(i); };
+        return p;
+    }
 };
 
 namespace {
-
-// The control as a tab list whose children are its segments.
-class SegmentedControlAccessible final : public QAccessibleWidget {
-public:
-    explicit SegmentedControlAccessible(SegmentedControl* control)
-        : QAccessibleWidget(control, QAccessible::PageTabList) {}
-    ~SegmentedControlAccessible() override {
-        for (QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-    SegmentedControl* control() const { return static_cast<SegmentedControl*>(widget()); }
-
-    int childCount() const override { return static_cast<int>(control()->segments().size()); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!m_children.contains(index))
-            m_children.insert(index, QAccessible::registerAccessibleInterface(new SegmentAccessible(control(), index)));
-        return QAccessible::accessibleInterface(m_children.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const QStringList labels = control()->segments();
-        for (int i = 0; i < labels.size(); ++i)
-            if (control()->segmentRect(i).contains(control()->mapFromGlobal(QPoint(x, y))))
-                return child(i);
-        return nullptr;
-    }
-    QString text(QAccessible::Text t) const override {
-        QString s = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && s.isEmpty())
-            s = control()->segments().join(QStringLiteral(", "));
-        return s;
-    }
-
-private:
-    mutable QHash<int, QAccessible::Id> m_children;
-};
 
 QAccessibleInterface* segmentedControlFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("SegmentedControl") && object && object->isWidgetType())

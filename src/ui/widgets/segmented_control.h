@@ -34,7 +34,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class SegmentAccessible;
+    friend class SegmentedControlAccessible;
     int segmentAt(const QPoint& pos) const;
     void choose(int index);
     int segmentWidth() const;

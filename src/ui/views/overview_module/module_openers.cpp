@@ -2,6 +2,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/views/accountmanagement/account_management_view.h"
+#include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/rcc_structure.h"
@@ -25,8 +26,8 @@ QWidget* openPermissions(const ProjectScope&) {
     return nullptr;
 }
 
-QWidget* openBudgetScreen(const ProjectScope&) {
-    return new PlaceholderPage(QStringLiteral("BUDGET"));
+QWidget* openBudgetScreen(const ProjectScope& scope) {
+    return new BudgetScreen(scope);
 }
 
 QWidget* openSalesManagement(const ProjectScope&) {

@@ -48,30 +48,6 @@ private:
     QList<int> m_rows;
 };
 
-namespace {
-class ActivityDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), 48};
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
-        p->setPen(Qt::black);
-        p->setFont(Theme::font(16));
-        p->drawText(r.adjusted(16, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
-        ChoiceList::paintMark(p, QRect(r.right() - 44, r.center().y() - 14, 28, 28),
-                              index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
-        p->setPen(QColor(0, 0, 0, 40));
-        p->drawLine(r.bottomLeft(), r.bottomRight());
-        p->restore();
-    }
-};
-} // namespace
-
 SelectActivityModal::SelectActivityModal(DprDraft& draft, QString& search, std::function<void()> onChanged,
                                          std::function<void()> onAddCustom, QWidget* parent)
     : PlainDialog(tr("SELECT ACTIVITIES"), {.closesOnOutsideTap = true}, parent)
@@ -90,7 +66,7 @@ SelectActivityModal::SelectActivityModal(DprDraft& draft, QString& search, std::
     m_view->setObjectName(QStringLiteral("activityList"));
     m_view->setAccessibleName(tr("Activities"));
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new ActivityDelegate(m_view));
+    m_view->setItemDelegate(new ChoiceDelegate(m_view));
     m_body->addWidget(m_view);
     auto* none = new QWidget;
     auto* noneColumn = new QVBoxLayout(none);

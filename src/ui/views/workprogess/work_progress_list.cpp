@@ -11,9 +11,12 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
+#include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/masonry/masonry_structure.h"
+#include "ui/views/mycontracts/my_contracts_view.h"
+#include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/rccstructure/issue_reported_work_progress.h"
@@ -44,9 +47,11 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new RequestPurchaseOrderView(c.scope, {}, {}, {}, c.vendMagicLink); }},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
         {QStringLiteral("Account Management"), false, true, R::Nothing, {}},
-        {QStringLiteral("My Contracts"), false, true, R::Nothing, {}},
+        {QStringLiteral("My Contracts"), false, true, R::Nothing,
+         [](const TileContext& c) { return new MyContractsView(fromProject(c.scope)); }},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing, {}},
-        {QStringLiteral("Budget"), false, true, R::Nothing, {}},
+        {QStringLiteral("Budget"), false, true, R::Nothing,
+         [](const TileContext& c) { return new BudgetScreen(c.scope); }},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
         {QStringLiteral("Sales Management"), true, true, R::Nothing, {}},
         {QStringLiteral("Permissions"), true, false, R::Nothing, {}},

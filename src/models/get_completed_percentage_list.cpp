@@ -1,0 +1,5 @@
+#include "models/get_completed_percentage_list.h"
+
+GetCompletedPercentageList getCompletedPercentageListFromJson(const QByteArray& body) {
+    return parseBody<GetCompletedPercentageList>(body);
+}

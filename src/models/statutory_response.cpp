@@ -1,0 +1,5 @@
+#include "models/statutory_response.h"
+
+BudgetStatutoryResponse budgetStatutoryResponseFromJson(const QByteArray& body) {
+    return parseBody<BudgetStatutoryResponse>(body);
+}

@@ -1,0 +1,5 @@
+#include "models/wo_budget_categories.h"
+
+WoBudgetCategories woBudgetCategoriesFromJson(const QByteArray& body) {
+    return parseBody<WoBudgetCategories>(body);
+}

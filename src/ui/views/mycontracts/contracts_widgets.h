@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "ui/views/mycontracts/my_contracts_rules.h"
+#include "utils/json_record.h"
+
+class AppText;
+class FloatTextInputField;
+class NetworkHandler;
+class Navigator;
+class QVBoxLayout;
+class TapCard;
+
+// The pieces the contracts screens share.
+namespace ContractWidgets {
+
+inline const QColor green{0x00, 0x80, 0x2b};
+inline const QColor red{0xd3, 0x2f, 0x2f};
+inline const QColor grey{0x9e, 0x9e, 0x9e};
+
+QWidget* divider(bool vertical = false);
+// A black bar on grey filled to `fraction` (0 to 1), moving to it over 500 ms, in an area 32 high.
+QWidget* progressBar(double fraction);
+// A label in a column 200 wide, a grey dash, the value, and `trailing` (may be null) at the right edge.
+QWidget* labelRow(const QString& label, QWidget* value, QWidget* trailing = nullptr);
+AppText* valueText(const QString& text, const QString& objectName, const QColor& colour = Qt::black,
+                   QFont::Weight weight = QFont::Normal);
+// White with a black border and round ends, 110 by 33, 13-point black text.
+QPushButton* rowButton(const QString& text, const QString& objectName, std::function<void()> action);
+// A black bar with white text across the dialog (its "OK" or "CLOSE").
+QPushButton* blackBar(const QString& text, std::function<void()> action);
+
+// The four totals: "Total", "Work Done", "Total Paid", "Amount Due". With onTotalPaid its cell is tappable.
+struct Totals {
+    Text total;
+    Text workDone;
+    Text totalPaid;
+    Text payables;
+    bool dueAlwaysRed = false; // else red only while not 0
+};
+QWidget* totalsBar(const Totals& totals, std::function<void()> onTotalPaid = {});
+// "Cost to Complete: " and the money, centred ("--" when it does not read).
+AppText* costLine(std::optional<double> cost);
+
+// A document from the service: a PDF page or the picture viewer.
+struct Document {
+    QString name;
+    QUrl url;
+    bool pdf = false;
+};
+void openDocument(Navigator* navigator, const Document& document);
+// A tile 129 by 140: the PDF mark or the picture, the name capitalised under it; a tap opens the document.
+TapCard* documentTile(const Document& document, NetworkHandler* network);
+
+// The dialog of a work order's attachments or a certification's documents; only its own button closes it.
+struct DocumentsLook {
+    QString title;
+    bool titleBar = false; // the title on a black bar, else bold over a divider
+    QString closeText;
+    QSize area;             // the scrolling area of the tiles
+    QString emptyText = {}; // shown in place of the tiles when there are none
+};
+void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Document>& documents);
+
+// The attachment dialog ("VIEW BOQ") of a contract row and of a company's work order.
+QList<Document> attachments(const QList<QString>& imageNames);
+
+// A choice dialog of names: the chosen one marked; a tap on one runs onChosen and closes it; "OK" only closes.
+void showPicker(QWidget* from, const QString& title, const QStringList& names, int chosen,
+                std::function<void(int)> onChosen);
+
+// The field "Search by consultant or contractor name": one second after each change, a step on the text as it
+// was then (none is cancelled). An empty text clears the field, takes its focus and gives onWord(""); one or two
+// characters do nothing; three or more give onWord with the search word.
+FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord);
+
+// A caption in capitals with a drop-down arrow; a tap opens its picker.
+TapCard* pickerCaption(const QString& text, const QString& objectName);
+
+// One contract entry as the lists show it.
+struct Entry {
+    bool consultant = false;
+    QString companyName;
+    QString numberLabel;
+    QString number;
+    QString projectName;
+    QString contractType;
+    QString due;
+    QColor dueColour = Qt::black;
+    std::optional<ContractRules::Ring> ring;
+    bool showStatus = true;
+    bool open = true;
+    // Each action gets the entry's card, to find the navigator from.
+    using Action = std::function<void(QWidget* card)>;
+    Action onTap;
+    Action onBoq; // no button without it
+    bool showWo = false;
+    Action onWo;      // the button stays disabled without it
+    Action onInvoice; // no button without it
+};
+TapCard* entryCard(const Entry& entry);
+
+} // namespace ContractWidgets

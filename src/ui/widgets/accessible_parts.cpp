@@ -1,0 +1,128 @@
+#include "ui/widgets/accessible_parts.h"
+
+#include <QAccessibleActionInterface>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+class PartAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PartAccessible(QWidget* owner, int index)
+        : m_owner(owner)
+        , m_index(index) {}
+
+    const AccessibleParts* parts() const {
+        if (!m_owner)
+            return nullptr;
+        auto* iface = dynamic_cast<AccessibleWithParts*>(QAccessible::queryAccessibleInterface(m_owner));
+        return iface ? &iface->parts() : nullptr;
+    }
+    bool isValid() const override {
+        const AccessibleParts* p = parts();
+        return p && m_index < p->count();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? parts()->name(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = parts()->rect(m_index);
+        return QRect(m_owner->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return isValid() ? parts()->role : QAccessible::NoRole; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        s = parts()->state ? parts()->state(m_index) : QAccessible::State();
+        s.invisible = !m_owner->isVisible();
+        s.disabled = !m_owner->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && isValid() && m_owner->isEnabled())
+            parts()->press(m_index);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> m_owner;
+    int m_index;
+};
+
+} // namespace
+
+AccessibleWithParts::AccessibleWithParts(QWidget* widget, QAccessible::Role role, AccessibleParts parts)
+    : QAccessibleWidget(widget, role)
+    , m_parts(std::move(parts)) {}
+
+AccessibleWithParts::~AccessibleWithParts() {
+    for (QAccessible::Id id : std::as_const(m_children))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+int AccessibleWithParts::childCount() const {
+    return m_parts.count();
+}
+
+QAccessibleInterface* AccessibleWithParts::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    if (!m_children.contains(index))
+        m_children.insert(index, QAccessible::registerAccessibleInterface(new PartAccessible(widget(), index)));
+    return QAccessible::accessibleInterface(m_children.value(index));
+}
+
+int AccessibleWithParts::indexOfChild(const QAccessibleInterface* child) const {
+    for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
+        if (QAccessible::accessibleInterface(it.value()) == child)
+            return it.key();
+    return -1;
+}
+
+QAccessibleInterface* AccessibleWithParts::childAt(int x, int y) const {
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < childCount(); ++i)
+        if (m_parts.rect(i).contains(at))
+            return child(i);
+    return nullptr;
+}
+
+AccessibleButtonLike::AccessibleButtonLike(QWidget* widget, QAccessible::Role role, std::function<void()> press,
+                                           std::function<QString()> value)
+    : QAccessibleWidget(widget, role)
+    , m_press(std::move(press))
+    , m_value(std::move(value)) {}
+
+QString AccessibleButtonLike::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value && m_value)
+        return m_value();
+    return QAccessibleWidget::text(t);
+}
+
+QStringList AccessibleButtonLike::actionNames() const {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void AccessibleButtonLike::doAction(const QString& name) {
+    if (name == pressAction()) {
+        if (widget()->isEnabled())
+            m_press();
+        return;
+    }
+    QAccessibleWidget::doAction(name);
+}
