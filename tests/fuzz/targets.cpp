@@ -13,15 +13,19 @@
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
+#include "models/get_challan_po_order_list.h"
 #include "models/get_cms_details.h"
 #include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_no.h"
 #include "models/get_contractor_payments.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
 #include "models/get_mpr.h"
+#include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
+#include "models/get_po_challan_by_order.h"
 #include "models/get_project_dpr_contractor.h"
 #include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
@@ -34,6 +38,7 @@
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
+#include "models/get_status_of_supply_list.h"
 #include "models/get_team_list.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_work_order_details.h"
@@ -170,6 +175,11 @@ const FuzzTarget kTargets[] = {
     {"grade_description", reply<gradeDescriptionFromJson>},
     {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
     {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
+    {"get_order_history", reply<getOrderHistoryFromJson>},
+    {"get_status_of_supply_list", reply<getPoStatusOfSupplyFromJson>},
+    {"get_po_challan_by_order", reply<getPoChallanByOrderFromJson>},
+    {"get_contractor_no", reply<getContractorNoFromJson>},
+    {"get_challan_po_order_list", reply<getPoChallanListFromJson>},
     {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
     {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
     {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},

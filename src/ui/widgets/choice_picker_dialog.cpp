@@ -76,7 +76,7 @@ private:
 namespace {
 
 // The name, a blue second line when there is one, and the mark at the right.
-class ChoiceDelegate final : public QStyledItemDelegate {
+class DetailChoiceDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -139,7 +139,7 @@ ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& sear
     m_list->setObjectName(QStringLiteral("pickerList"));
     m_list->setAccessibleName(title);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new ChoiceDelegate(m_list));
+    m_list->setItemDelegate(new DetailChoiceDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFixedSize(440, 300);
     connect(m_list, &ChoiceList::toggled, this, &ChoicePickerDialog::entryTapped);
