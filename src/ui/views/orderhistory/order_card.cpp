@@ -9,6 +9,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/icon_button.h"
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/service_config.h"
@@ -76,8 +77,16 @@ TapCard* build(const OrderRules::Order& o, OrderRules::Palette palette, const Ac
             ->insertWidget(1, valueText(QStringLiteral("( ") + textOf(o.order_deliver_date) + QStringLiteral(" )"),
                                         QStringLiteral("deliveredOn")));
     column->addWidget(labelRow(QStringLiteral("Status Delivery"), delivery));
+    QWidget* call = nullptr;
+    if (actions.onContact) {
+        auto* phone = new IconButton(Glyph::icon(Glyph::Kind::Phone, Qt::black, 20), 20, QStringLiteral("Call vendor"));
+        phone->setObjectName(QStringLiteral("callVendorButton"));
+        QObject::connect(phone, &QAbstractButton::clicked, card, [card, f = actions.onContact] { f(card); });
+        call = phone;
+    }
     column->addWidget(labelRow(QStringLiteral("Vendor Name"),
-                               valueText(textOf(o.vender_name), QStringLiteral("vendorName"), Qt::black, QFont::Bold)));
+                               valueText(textOf(o.vender_name), QStringLiteral("vendorName"), Qt::black, QFont::Bold),
+                               call));
     column->addWidget(
         labelRow(QStringLiteral("Project Name"), valueText(textOf(o.project_name), QStringLiteral("projectName"))));
     column->addWidget(labelRow(QStringLiteral("Slab No"), valueText(textOf(o.slab_name), QStringLiteral("slabName"))));

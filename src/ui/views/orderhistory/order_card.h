@@ -14,8 +14,9 @@ namespace OrderCard {
 
 struct Actions {
     std::function<void(QWidget* card)> onTap;
-    std::function<void(QWidget* card)> onDocs; // "VIEW DOCS"; no button without it
-    std::function<void(QWidget* card)> onGrn;  // "VIEW GRN", shown when grn_active is "1"
+    std::function<void(QWidget* card)> onDocs;    // "VIEW DOCS"; no button without it
+    std::function<void(QWidget* card)> onGrn;     // "VIEW GRN", shown when grn_active is "1"
+    std::function<void(QWidget* card)> onContact; // the vendor's phone button; none without it
 };
 
 QWidget* badge(const OrderRules::Badge& badge, const QString& objectName);
