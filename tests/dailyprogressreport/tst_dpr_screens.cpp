@@ -116,7 +116,12 @@ class TestDprScreens : public QObject {
 
     DailyProgressReport* openList(Fixture& f, const QByteArray& firstPage) {
         f.signIn();
-        f.service.setJson(kList, firstPage);
+        // Only the first page has reports: when the end comes into view early, the next ask ends the list.
+        f.service.setHandler(kList, [firstPage](const TestService::Request& r) {
+            TestService::Reply reply;
+            reply.body = r.field("offset") == u"0" ? firstPage : page({}, nullptr);
+            return reply;
+        });
         auto* list = f.push(new DailyProgressReport(scope(), QStringLiteral("S5"), QStringLiteral("501")));
         [&] { QTRY_VERIFY(list->findChild<StateStack*>()->state() != StateStack::State::Loading); }();
         return list;

@@ -19,6 +19,7 @@
 #include "models/get_contractor_no.h"
 #include "models/get_contractor_payments.h"
 #include "models/get_edit_dpr_response.h"
+#include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
 #include "models/get_mpr.h"
@@ -26,6 +27,9 @@
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
 #include "models/get_po_challan_by_order.h"
+#include "models/get_po_details_by_status.h"
+#include "models/get_project_account_management.h"
+#include "models/get_project_account_management_new.h"
 #include "models/get_project_dpr_contractor.h"
 #include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
@@ -186,6 +190,10 @@ const FuzzTarget kTargets[] = {
     {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
     {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
     {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
+    {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
+    {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
+    {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
+    {"get_grn_list", reply<getGrnListFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

@@ -63,6 +63,16 @@ QStringList visibleTexts(QWidget* root, const QString& name) {
     return out;
 }
 
+// The text of a field on the top route; a missing field reads as "<missing>" so the compare fails, not the run.
+QString fieldText(Fixture& f, const QString& name, int index = 0) {
+    QWidget* w = f.find(name, index);
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return plain->toPlainText();
+    return QStringLiteral("<missing>");
+}
+
 int visibleCount(QWidget* root, const QString& name) {
     int n = 0;
     for (QWidget* w : root->findChildren<QWidget*>(name))
@@ -124,7 +134,7 @@ class TestReportScreens : public QObject {
         auto* s = wholeSlab ? new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]")
                             : new IssueRccReport(scope(), "3000", "0", "1001", "Reinforcement Plan", "501");
         f.push(s);
-        [&] { QTRY_VERIFY(f.find(QStringLiteral("reportedToField"))); }();
+        [&] { QTRY_VERIFY(f.find(QStringLiteral("reportedToField")) && f.find("reportedToField")->isVisible()); }();
         return s;
     }
 
@@ -200,7 +210,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Ok Work")));
         QCOMPARE(visibleCount(s, "commentField"), 0);
         QVERIFY(f.tap(QStringLiteral("Add Comments")));
-        QCOMPARE(qobject_cast<QPlainTextEdit*>(f.find("commentField"))->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(fieldText(f, QStringLiteral("commentField")), QStringLiteral("kept"));
     }
 
     void failedUploadKeepsEverything_data() {
@@ -336,7 +346,7 @@ private slots:
         // The ticks are the screen's: the second row's dialog opens with both ticked.
         QVERIFY(f.tap(QStringLiteral("reportedToField"), 1));
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
-        QCOMPARE(qobject_cast<QLineEdit*>(f.find("reportedToField", 1))->text(), QStringLiteral("Rahul, Meera"));
+        QCOMPARE(fieldText(f, QStringLiteral("reportedToField"), 1), QStringLiteral("Rahul, Meera"));
         QVERIFY(f.type(QStringLiteral("remarksField"), QStringLiteral("first")));
 
         // Row three names nobody yet.
@@ -376,7 +386,9 @@ private slots:
         QVERIFY(f.pressAlertButton(QStringLiteral("YES")));
         QTRY_VERIFY(!f.alertText().isEmpty() && f.alertText() != "Are you sure you want to submit this issue?");
         QCOMPARE(f.loadingDialogs(), 0);
-        QCOMPARE(qobject_cast<QLineEdit*>(f.find("reportedToField"))->text(), QStringLiteral("Meera"));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QTRY_COMPARE(f.navigator->top(), s);
+        QCOMPARE(fieldText(f, QStringLiteral("reportedToField")), QStringLiteral("Meera"));
         QCOMPARE(f.find(QStringLiteral("issueFileTile"))->accessibleName(), QStringLiteral("crack.jpg"));
         QVERIFY(f.navigator->routes().contains(s));
     }
@@ -440,6 +452,7 @@ private slots:
         f.service.setJson(QStringLiteral("get-slab-issue-report"), slabIssues({"71", "72"}, "1"));
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_VERIFY(!f.top<PlainDialog>());
+        QTRY_COMPARE(f.service.count(QStringLiteral("slab-issue-slove")), 1);
         QCOMPARE(f.service.lastRequest(QStringLiteral("slab-issue-slove")).fields,
                  (FieldList{{"user_id", "9876543210"}, {"slab_issue_id", "72"}, {"change_type", "0"}}));
         QTRY_VERIFY(f.service.count(QStringLiteral("get-issue-in-type")) > peopleAsked);
@@ -700,7 +713,9 @@ private slots:
         QVERIFY(sent.header("authorization").startsWith("Bearer "));
         // Cleared and listed again at once, whatever becomes of the message.
         QTRY_VERIFY(f.service.count(QStringLiteral("project-monthly-repot-list")) > listed);
-        QCOMPARE(qobject_cast<QPlainTextEdit*>(f.find("reviewField"))->toPlainText(), QString());
+        QVERIFY(f.tap(QStringLiteral("Okay")));
+        QTRY_COMPARE(f.navigator->top(), s);
+        QCOMPARE(fieldText(f, QStringLiteral("reviewField")), QString());
         QCOMPARE(f.find(QStringLiteral("attachReportTile"))->accessibleName(), QStringLiteral("Attach Report"));
         QCOMPARE(f.loadingDialogs(), 0);
     }

@@ -446,9 +446,9 @@ private slots:
 
     void unbuiltModuleLeadsNowhere() {
         Fixture f;
-        WorkProgressList* home = openHome(f, replyWith({entry("Account Management")}));
+        WorkProgressList* home = openHome(f, replyWith({entry("Tenant Management")}));
         f.preferences->setString(PrefKey::flagRedirectToWorkProgress, QStringLiteral("true"));
-        QVERIFY(tapTile(f, tileNamed(home, "Account Management")));
+        QVERIFY(tapTile(f, tileNamed(home, "Tenant Management")));
         QCOMPARE(f.navigator->top(), home);
         QCOMPARE(f.preferences->stringOr(PrefKey::flagRedirectToWorkProgress), QStringLiteral("true"));
     }

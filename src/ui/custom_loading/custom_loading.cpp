@@ -32,6 +32,18 @@ LoadingDialog::LoadingDialog(Look look, QWidget* parent)
     column->addStretch(1);
 }
 
+LoadingDialog::LoadingDialog(QWidget* body, QWidget* parent)
+    : Screen(parent) {
+    setObjectName(QStringLiteral("loadingDialog"));
+    setProperty(Navigator::refusesBackProperty, true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(1);
+    if (body)
+        column->addWidget(body, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
 namespace CustomLoading {
 
 LoadingDialog* open(QWidget* from, LoadingDialog::Look look) {

@@ -13,6 +13,8 @@ public:
     explicit LoadingDialog(QWidget* parent = nullptr)
         : LoadingDialog(Look::Running, parent) {}
     explicit LoadingDialog(Look look, QWidget* parent = nullptr);
+    // The same dialog showing `body` (owned by it) in the middle in place of its look.
+    LoadingDialog(QWidget* body, QWidget* parent);
 };
 
 namespace CustomLoading {

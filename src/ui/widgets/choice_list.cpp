@@ -21,7 +21,10 @@ QAccessibleInterface* choiceListFactory(const QString& className, QObject* objec
     AccessibleParts parts;
     parts.role = QAccessible::ListItem;
     parts.count = [list] { return list && list->model() ? list->model()->rowCount() : 0; };
-    parts.name = [index](int row) { return index(row).data().toString(); };
+    parts.name = [index](int row) {
+        const QString spoken = index(row).data(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? index(row).data().toString() : spoken;
+    };
     parts.rect = [list, index](int row) {
         const QRect r = list->visualRect(index(row));
         return QRect(list->viewport()->mapTo(list.data(), r.topLeft()), r.size());

@@ -1,12 +1,11 @@
 #include "ui/views/orderhistory/order_openers.h"
 
-#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/accountmanagement/grn_listing_view.h"
 
 namespace OrderOpeners {
 
-// Opens as a page titled after the screen until account management provides it.
-QWidget* grnListing(const ProjectScope&, const QString&) {
-    return new PlaceholderPage(QStringLiteral("GrnListingView"));
+QWidget* grnListing(const ProjectScope& scope, const QString& orderId) {
+    return new GrnListingView(scope, orderId);
 }
 
 } // namespace OrderOpeners

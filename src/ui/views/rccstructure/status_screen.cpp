@@ -263,7 +263,7 @@ void StatusScreen::setSlabReport() {
             if (m_variant.closesAfterSubmit) {
                 Navigator* nav = navigator();
                 nav->remove(this);
-                showPlainDialog(nav->top(), done, {{QStringLiteral("Okay"), {}}});
+                showPlainDialog(nav, done, {{QStringLiteral("Okay"), {}}});
                 return;
             }
             m_reported = true;

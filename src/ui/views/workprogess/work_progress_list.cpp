@@ -11,6 +11,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
+#include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
@@ -47,7 +48,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Request Purchase Order"), true, true, R::Nothing,
          [](const TileContext& c) { return new RequestPurchaseOrderView(c.scope, {}, {}, {}, c.vendMagicLink); }},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
-        {QStringLiteral("Account Management"), false, true, R::Nothing, {}},
+        {QStringLiteral("Account Management"), false, true, R::Nothing,
+         [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},
         {QStringLiteral("My Contracts"), false, true, R::Nothing,
          [](const TileContext& c) { return new MyContractsView(fromProject(c.scope)); }},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing,

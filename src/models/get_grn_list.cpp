@@ -1,0 +1,5 @@
+#include "models/get_grn_list.h"
+
+GetGrnList getGrnListFromJson(const QByteArray& body) {
+    return parseBody<GetGrnList>(body);
+}

@@ -1,0 +1,5 @@
+#include "models/get_project_account_management.h"
+
+GetProjectAccountManagement getProjectAccountManagementFromJson(const QByteArray& body) {
+    return parseBody<GetProjectAccountManagement>(body);
+}

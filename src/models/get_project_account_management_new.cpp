@@ -1,0 +1,5 @@
+#include "models/get_project_account_management_new.h"
+
+GetProjectAccountManagementNew getProjectAccountManagementNewFromJson(const QByteArray& body) {
+    return parseBody<GetProjectAccountManagementNew>(body);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include "ui/views/accountmanagement/account_rules.h"
+
+class AppText;
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+// The pieces the account-management cards are made of.
+namespace AccountWidgets {
+
+// A label in a fixed-width column, a dash, then `value` (and what follows it, added by the caller through the
+// returned row's layout).
+QWidget* labelLine(const QString& label, const QList<QWidget*>& value);
+// The same with a text value.
+QWidget* labelLine(const QString& label, const QString& value, bool bold = false, const QColor& ink = Qt::black);
+AppText* valueText(const QString& text, bool bold = false, const QColor& ink = Qt::black);
+// A coloured box with its text.
+QWidget* boxText(const AccountRules::Box& box);
+// A small outlined button of a card.
+QPushButton* cardButton(const QString& text, const QString& objectName);
+QWidget* divider();
+// The right-pointing arrow at a card's right end.
+QWidget* arrow();
+
+} // namespace AccountWidgets
