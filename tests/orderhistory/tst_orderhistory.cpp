@@ -307,7 +307,7 @@ private slots:
 
     void projectAndTowerChoices() {
         Fixture f;
-        auto* view = open(f, page({order("PO/1")}, "20", projects()));
+        auto* view = open(f, page({order("PO/1")}, "", projects()));
         QVERIFY(f.tap(QStringLiteral("projectChoice")));
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("SELECT PROJECT"));
         // A failed choice still ends the busy overlay.

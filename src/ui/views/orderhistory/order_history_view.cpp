@@ -30,6 +30,7 @@ void clearLayout(QLayout* layout) {
 OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
+    , m_current(scope)
     , m_frame(this, QStringLiteral("ORDER HISTORY"), {.centred = true, .back = false})
     , m_list(this) {
     setObjectName(QStringLiteral("orderHistoryView"));
@@ -88,16 +89,16 @@ OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
 void OrderHistoryView::initState() {
     m_searchWord.clear();
     m_projects.clear();
-    m_scope.projectName = QStringLiteral("ALL PROJECTS");
-    m_scope.projectId.clear();
-    m_scope.towarId.clear();
+    m_current.projectName = QStringLiteral("ALL PROJECTS");
+    m_current.projectId.clear();
+    m_current.towarId.clear();
     fetchOrderHistory();
 }
 
 Fields OrderHistoryView::pageFields(const QString& offset) const {
     return {{QStringLiteral("user_id"), userId()},
-            {QStringLiteral("project_id"), m_scope.projectId},
-            {QStringLiteral("towar_id"), m_scope.towarId},
+            {QStringLiteral("project_id"), m_current.projectId},
+            {QStringLiteral("towar_id"), m_current.towarId},
             {QStringLiteral("limit"), QStringLiteral("20")},
             {QStringLiteral("offset"), offset.isEmpty() ? QStringLiteral("0") : offset},
             {QStringLiteral("search_data"), m_searchWord},
@@ -126,7 +127,7 @@ void OrderHistoryView::pageTaken() {
 
 void OrderHistoryView::redraw() {
     clearLayout(m_choices);
-    TapCard* project = ContractWidgets::pickerCaption(m_scope.projectName, QStringLiteral("projectChoice"));
+    TapCard* project = ContractWidgets::pickerCaption(m_current.projectName, QStringLiteral("projectChoice"));
     connect(project, &TapCard::tapped, this, &OrderHistoryView::openProjectChoice);
     m_choices->addWidget(project);
     if (!m_towers.isEmpty()) {
@@ -152,7 +153,7 @@ QWidget* OrderHistoryView::buildRow(int row, QWidget* parent) {
     const QString orderId = order->order_id.value_or(QString());
     actions.onGrn = [self = QPointer(this), orderId](QWidget*) {
         if (self)
-            self->navigator()->push(OrderOpeners::grnListing(self->m_scope, orderId));
+            self->navigator()->push(OrderOpeners::grnListing(self->m_current, orderId));
     };
     TapCard* card = OrderCard::build(OrderRules::orderOf(*order), OrderRules::Palette::OrderHistory, actions);
     card->setParent(parent);
@@ -170,7 +171,7 @@ void OrderHistoryView::openProjectChoice() {
     int chosen = -1;
     for (int i = 0; i < m_projects.size(); ++i) {
         names << m_projects.at(i).name;
-        if (m_projects.at(i).id == m_scope.projectId)
+        if (m_projects.at(i).id == m_current.projectId)
             chosen = i;
     }
     ContractWidgets::showPicker(this, QStringLiteral("SELECT PROJECT"), names, chosen, [self = QPointer(this)](int i) {
@@ -184,7 +185,7 @@ void OrderHistoryView::openTowerChoice() {
     int chosen = -1;
     for (int i = 0; i < m_towers.size(); ++i) {
         names << m_towers.at(i).towar_name;
-        if (m_towers.at(i).towar_id == m_scope.towarId)
+        if (m_towers.at(i).towar_id == m_current.towarId)
             chosen = i;
     }
     ContractWidgets::showPicker(this, QStringLiteral("SELECT TOWER"), names, chosen, [self = QPointer(this)](int i) {
@@ -197,9 +198,9 @@ void OrderHistoryView::pickProject(int index) {
     if (index < 0 || index >= m_projects.size())
         return;
     const get_order_history::OrderList project = m_projects.at(index);
-    m_scope.projectId = project.id;
-    m_scope.projectName = project.name;
-    m_scope.towarId.clear();
+    m_current.projectId = project.id;
+    m_current.projectName = project.name;
+    m_current.towarId.clear();
     m_towerLabel = QStringLiteral("ALL TOWER");
     m_towers.clear();
     if (!project.towar_list.isEmpty()) {
@@ -214,7 +215,7 @@ void OrderHistoryView::pickProject(int index) {
 void OrderHistoryView::pickTower(int index) {
     if (index < 0 || index >= m_towers.size())
         return;
-    m_scope.towarId = m_towers.at(index).towar_id;
+    m_current.towarId = m_towers.at(index).towar_id;
     m_towerLabel = m_towers.at(index).towar_name;
     m_searchWord.clear();
     redraw();

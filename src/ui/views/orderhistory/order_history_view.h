@@ -40,7 +40,8 @@ private:
     void pickTower(int index);
     QWidget* buildRow(int row, QWidget* parent);
 
-    ProjectScope m_scope;
+    ProjectScope m_scope;   // as the shell made the page
+    ProjectScope m_current; // the project and tower chosen now
     PageScaffold m_frame;
     PagedList<RccBookingHistory> m_list;
     CardListView* m_view;
