@@ -13,12 +13,17 @@
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
+#include "models/get_all_slab_report.h"
 #include "models/get_challan_po_order_list.h"
 #include "models/get_cms_details.h"
 #include "models/get_completed_percentage_list.h"
 #include "models/get_contractor_no.h"
 #include "models/get_contractor_payments.h"
+#include "models/get_default_excavation_list.h"
+#include "models/get_default_qorkorder_qty_create.h"
+#include "models/get_default_workorder_create.h"
 #include "models/get_edit_dpr_response.h"
+#include "models/get_excavation_list.h"
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
@@ -53,12 +58,15 @@
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
 #include "models/project_budget_response.h"
+#include "models/rcc_booking_details.h"
 #include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
 #include "models/wo_budget_categories.h"
 #include "models/wo_budget_list.h"
+#include "models/workorderpreview.h"
+#include "models/wsslabmasonrystructure.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -156,6 +164,11 @@ const FuzzTarget kTargets[] = {
     {"get_all_check_list", reply<getAllCheckListFromJson>},
     {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
     {"get_mpr", reply<getProjectMprListFromJson>},
+    {"get_default_workorder_create", reply<getDefaultWorkorderCreateFromJson>},
+    {"get_default_qorkorder_qty_create", reply<getDefaultWorkorderQuantityCreateFromJson>},
+    {"add_custom_unit", reply<addCustomUnitFromJson>},
+    {"wsslabmasonrystructure", reply<wsslabmasonrystructureFromJson>},
+    {"workorderpreview", reply<workorderpreviewFromJson>},
     {"project_budget_response", reply<projectBudgetFromJson>},
     {"budget_categories_response", reply<projectBudgetCategoriesFromJson>},
     {"wo_budget_categories", reply<woBudgetCategoriesFromJson>},
@@ -184,6 +197,10 @@ const FuzzTarget kTargets[] = {
     {"get_po_challan_by_order", reply<getPoChallanByOrderFromJson>},
     {"get_contractor_no", reply<getContractorNoFromJson>},
     {"get_challan_po_order_list", reply<getPoChallanListFromJson>},
+    {"get_excavation_list", reply<getExcavationListFromJson>},
+    {"get_default_excavation_list", reply<getDefaultExcavationListFromJson>},
+    {"rcc_booking_details", reply<rccBookingDetailsFromJson>},
+    {"get_all_slab_report", reply<getAllSlabReportFromJson>},
     {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
     {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
     {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},

@@ -227,15 +227,16 @@ private slots:
         QVERIFY(sub);
         QCOMPARE(title(sub), QStringLiteral("SAHYADRI HEIGHTS - SHREE CONSTRUCTIONS"));
         QTRY_COMPARE(stateOf(sub), StateStack::State::Content);
-        QCOMPARE(f.service.lastRequest(kSub).fields, (FieldList{{"user_id", "9876543210"},
-                                                                {"project_id", "101"},
-                                                                {"towar_id", "11"},
-                                                                {"grade_id", "2"},
-                                                                {"company_id", "501"},
-                                                                {"limit", "20"},
-                                                                {"offset", "0"},
-                                                                {"search_data", ""},
-                                                                {"login_type", "developer"}}));
+        // The first ask; the end of a short list may come into view and ask for offset 5 too.
+        QCOMPARE(f.service.requestsTo(kSub).first().fields, (FieldList{{"user_id", "9876543210"},
+                                                                       {"project_id", "101"},
+                                                                       {"towar_id", "11"},
+                                                                       {"grade_id", "2"},
+                                                                       {"company_id", "501"},
+                                                                       {"limit", "20"},
+                                                                       {"offset", "0"},
+                                                                       {"search_data", ""},
+                                                                       {"login_type", "developer"}}));
         QTRY_COMPARE(sub->findChildren<QWidget*>("contractEntry").size(), 2);
         QWidget* first = sub->findChildren<QWidget*>("contractEntry").at(0);
         QCOMPARE(first->findChild<QWidget*>("completionRing")->accessibleName(), QStringLiteral("46.0%"));

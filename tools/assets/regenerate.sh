@@ -25,3 +25,6 @@ python3 "$here/make_animations.py" "$root/assets/animation"
 "$bin/check_animation" "$root"/assets/animation/*.json
 "$bin/check_pdf" "$root/tools/sample_service/media/images/drawing/sample_drawing.pdf" "$bin/"
 "$bin/check_pdf" "$root/tools/sample_service/media/images/po-preview/po_preview_sample.pdf" "$bin/"
+
+g++ -std=c++20 -fPIC -O1 "$here/make_work_order_pdf.cpp" -o "$bin/make_work_order_pdf" $(pkg-config --cflags --libs Qt6Gui)
+"$bin/make_work_order_pdf" "$root"

@@ -71,14 +71,19 @@ void upload(QWidget* context, const MultipartUpload& upload, std::function<void(
         network->upload(upload, Navigator::of(context), std::move(onDone));
 }
 
-std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs, bool busyOverlay) {
+std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options) {
     if (!screen || screen->property(actingProperty).toBool())
         return nullptr;
     screen->setProperty(actingProperty, true);
-    if (button)
-        button->setEnabled(false);
+    if (options.button)
+        options.button->setEnabled(false);
     auto busy = std::make_shared<Busy>();
-    const auto look = busyOverlay ? LoadingDialog::Look::BusyRing : LoadingDialog::Look::Running;
+    if (options.busySign) {
+        busy->closeSign = options.busySign(screen);
+        return busy;
+    }
+    const int dialogDelayMs = options.dialogDelayMs;
+    const auto look = options.busyOverlay ? LoadingDialog::Look::BusyRing : LoadingDialog::Look::Running;
     if (dialogDelayMs <= 0) {
         busy->dialog = CustomLoading::open(screen, look);
         return busy;
@@ -93,6 +98,8 @@ std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dia
 void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy) {
     busy->ended = true;
     CustomLoading::close(busy->dialog);
+    if (std::function<void()> closeSign = std::exchange(busy->closeSign, {}))
+        closeSign();
     if (!screen)
         return;
     screen->setProperty(actingProperty, false);

@@ -97,6 +97,8 @@ struct ActOptions {
     Options call;
     int dialogDelayMs = 0;    // the loading dialog opens this long after the start; a sooner reply leaves none
     bool busyOverlay = false; // the application's busy overlay (a ring spinner) in place of the loading animation
+    // A busy sign of the screen's own in place of the loading dialog: opens it and returns what takes it down.
+    std::function<std::function<void()>(QWidget* screen)> busySign;
 };
 
 // A user's submit: refuses a second start while one of `screen` runs (returns false, sends nothing), shows the
@@ -127,10 +129,11 @@ void upload(QWidget* context, const MultipartUpload& upload, std::function<void(
 // The busy signs of one submit.
 struct Busy {
     QPointer<LoadingDialog> dialog;
+    std::function<void()> closeSign; // takes down a screen's own busy sign
     bool ended = false;
 };
 // Starts the busy signs of a submit; null when one of `screen` is running already.
-std::shared_ptr<Busy> beginAct(QWidget* screen, QAbstractButton* button, int dialogDelayMs, bool busyOverlay = false);
+std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options);
 void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy);
 void showProblem(QWidget* screen, const Problem& problem);
 } // namespace detail
@@ -219,8 +222,7 @@ template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onO
 
 template <class R>
 bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R> onOk, ActOptions options) {
-    std::shared_ptr<detail::Busy> busy =
-        detail::beginAct(screen, options.button, options.dialogDelayMs, options.busyOverlay);
+    std::shared_ptr<detail::Busy> busy = detail::beginAct(screen, options);
     if (!busy)
         return false;
     const Trace trace = options.call.trace;
@@ -230,8 +232,7 @@ bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R
 }
 
 template <class R> bool actUpload(QWidget* screen, const MultipartUpload& upload, OnOk<R> onOk, ActOptions options) {
-    std::shared_ptr<detail::Busy> busy =
-        detail::beginAct(screen, options.button, options.dialogDelayMs, options.busyOverlay);
+    std::shared_ptr<detail::Busy> busy = detail::beginAct(screen, options);
     if (!busy)
         return false;
     detail::upload(screen, upload, detail::actDone<R>(screen, std::move(options), std::move(onOk), std::move(busy)));

@@ -3,8 +3,10 @@
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/check_list_screen.h"
 #include "ui/views/rccstructure/daily_progress_report.h"
+#include "ui/views/rccstructure/excavation/excavation_screen.h"
 #include "ui/views/rccstructure/issue_report_screen.h"
 #include "ui/views/rccstructure/mpr_screen.h"
+#include "ui/views/rccstructure/order_supplies_screen.h"
 #include "ui/views/rccstructure/status_screen.h"
 
 // Screens still to come open as a page titled after them.
@@ -17,16 +19,16 @@ QWidget* openDailyProgressReport(const ProjectScope& scope, const QString& slabN
     return new DailyProgressReport(scope, slabNo, slabId);
 }
 
-QWidget* openOrderSuppliesScreen(const ProjectScope&, const QString&, const QString&) {
-    return new PlaceholderPage(QStringLiteral("OrderSuppliesScreen"));
+QWidget* openOrderSuppliesScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
+    return new OrderSuppliesScreen(scope, slabNo, slabId);
 }
 
 QWidget* openCheckListScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
     return new CheckListScreen(scope, slabNo, slabId);
 }
 
-QWidget* openExcavationScreen(const ProjectScope&, const QString&, const QString&) {
-    return new PlaceholderPage(QStringLiteral("ExcavationScreen"));
+QWidget* openExcavationScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
+    return new ExcavationScreen(scope, slabNo, slabId);
 }
 
 QWidget* openSlabStatusScreen(const ProjectScope& scope, const QString& slabNo, const SlabCheck& check,

@@ -24,6 +24,7 @@
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
 #include "ui/views/workprogess/work_progress_rules.h"
@@ -47,7 +48,10 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new ProfitAndLoss(c.scope); }},
         {QStringLiteral("Request Purchase Order"), true, true, R::Nothing,
          [](const TileContext& c) { return new RequestPurchaseOrderView(c.scope, {}, {}, {}, c.vendMagicLink); }},
-        {QStringLiteral("Request Work Order"), true, true, R::Nothing, {}},
+        {QStringLiteral("Request Work Order"), true, true, R::Nothing,
+         [](const TileContext& c) {
+             return new WorkOrderWidget(c.scope, {c.contractorMagicLink, c.vendMagicLink, c.consultantMagicLink});
+         }},
         {QStringLiteral("Account Management"), false, true, R::Nothing,
          [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},
         {QStringLiteral("My Contracts"), false, true, R::Nothing,

@@ -1,0 +1,5 @@
+#include "models/workorderpreview.h"
+
+Workorderpreview workorderpreviewFromJson(const QByteArray& body) {
+    return parseBody<Workorderpreview>(body);
+}

@@ -1,0 +1,5 @@
+#include "models/wsslabmasonrystructure.h"
+
+Wsslabmasonrystructure wsslabmasonrystructureFromJson(const QByteArray& body) {
+    return parseBody<Wsslabmasonrystructure>(body);
+}

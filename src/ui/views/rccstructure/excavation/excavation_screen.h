@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "models/get_default_excavation_list.h"
+#include "models/get_excavation_list.h"
+#include "ui/navigation/screen.h"
+#include "ui/shared/api.h"
+#include "ui/shared/page_scaffold.h"
+#include "utils/project_scope.h"
+
+class AppText;
+class FlowView;
+class QHBoxLayout;
+class QStackedWidget;
+
+// The truck trips of one slab, a page at a time, with the service's totals per royalty type and filters by
+// royalty type and truck size.
+class ExcavationScreen final : public Screen {
+    Q_OBJECT
+public:
+    ExcavationScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId,
+                     QWidget* parent = nullptr);
+
+protected:
+    void initState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void getExcavationList();
+    void getDefaultList();
+    void take(GetExcavationListResponse&& page, bool fromStart);
+    void redraw();
+    void drawBottomBar();
+    void onRefresh();
+    void onLoadMore();
+    void openAddVehicle();
+    void truckSizeFilter();
+    QWidget* excavationCard(int index, QWidget* parent);
+
+    ProjectScope m_scope;
+    QString m_slabNo;
+    QString m_slabId;
+    PageScaffold m_frame;
+
+    QString m_royalty;
+    QString m_truck;
+    QString m_offset = QStringLiteral("0");
+    bool m_hasList = false; // a page with trips has been shown
+    QList<FinalExcavalionList> m_trips;
+    QList<get_excavation_list::BottomBar> m_bottomBar;
+    QList<get_excavation_list::BottomBar> m_filterBar;
+    get_excavation_list::BottomBar m_shownFilter;
+    QList<TruckSize> m_vehicleTypes;
+    QList<TruckSize> m_truckSizes;
+    QList<TruckSize> m_royaltyTypes;
+    Api::Latest m_latest;
+    int m_pull = 0; // wheel travel past either end
+
+    QStackedWidget* m_views;    // the empty view or the list
+    QStackedWidget* m_listBody; // the cards or "No Record Found"
+    FlowView* m_cards;
+    QWidget* m_bottom;
+    AppText* m_strip;
+    QHBoxLayout* m_cells;
+};

@@ -1,0 +1,117 @@
+#include "ui/views/rccstructure/order_supplies_rules.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include "utils/date_format.h"
+#include "utils/number_format.h"
+#include "utils/service_config.h"
+
+namespace {
+QString text(const Text& t) {
+    return t.value_or(QString());
+}
+const QColor kRed(0xFF, 0x33, 0x00);
+const QColor kGreen(0x00, 0x80, 0x2B);
+const QColor kYellow(0xFF, 0xEB, 0x3B);
+} // namespace
+
+QColor changeColour(const Text& gradePercentage) {
+    const std::optional<double> change = parseNumber(text(gradePercentage));
+    if (change && (toHundredths(*change) < 0 || toHundredths(*change) == 10000))
+        return QColor(0x21, 0x96, 0xF3);
+    return QColor(0xF4, 0x43, 0x36);
+}
+
+Badge poStatusBadge(const Text& poStatus) {
+    const QString s = text(poStatus);
+    if (s == u"0")
+        return {QStringLiteral("Pending"), kRed, Qt::black, 16};
+    if (s == u"1")
+        return {QStringLiteral("Assigned"), kRed, Qt::black, 16};
+    if (s == u"2")
+        return {QStringLiteral("Issued"), kGreen, Qt::white, 14};
+    if (s == u"3")
+        return {QStringLiteral("Dispute"), kRed, Qt::white, 14};
+    return {QStringLiteral("---"), kRed, Qt::white, 14};
+}
+
+Badge orderStatusBadge(const Text& orderStatus) {
+    const QString s = text(orderStatus);
+    if (s == u"0")
+        return {QStringLiteral("Order Pending"), kRed, Qt::black, 16};
+    if (s == u"1")
+        return {QStringLiteral("Order Processed"), kYellow, Qt::black, 14};
+    if (s == u"2")
+        return {QStringLiteral("Order Delivered"), kGreen, Qt::white, 14};
+    if (s == u"4")
+        return {QStringLiteral("Partially Delivered"), kYellow, Qt::black, 14};
+    return {QStringLiteral("Order Cancelled"), kRed, Qt::white, 14};
+}
+
+QString lineQuantities(const QList<get_order_history::OrderDetail>& lines, bool delivered) {
+    QStringList out;
+    for (const get_order_history::OrderDetail& line : lines) {
+        const QString q = text(delivered ? line.delivery_quantity : line.order_quantity);
+        const std::optional<double> n = parseNumber(q);
+        out << (n ? fixedDecimals(*n, 2) : q) + u' ' + text(line.casting_unit_name);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+QString lineGrades(const QList<get_order_history::OrderDetail>& lines) {
+    QStringList out;
+    for (const get_order_history::OrderDetail& line : lines)
+        out << text(line.grade_type_name);
+    return out.join(QStringLiteral(", "));
+}
+
+QString linesTotal(const QList<get_order_history::OrderDetail>& lines, bool delivered) {
+    qint64 hundredths = 0;
+    for (const get_order_history::OrderDetail& line : lines)
+        hundredths +=
+            toHundredths(parseNumber(text(delivered ? line.delivery_quantity : line.order_quantity)).value_or(0.0));
+    return shortestNumberText(static_cast<double>(hundredths) / 100.0);
+}
+
+QString requirementDate(const Text& castingDate) {
+    const QDate d = QDate::fromString(text(castingDate), QStringLiteral("dd-MM-yyyy"));
+    return d.isValid() ? DateFormat::format(d, QStringLiteral("dd MMM yyyy")) : text(castingDate);
+}
+
+bool isVerified(const Text& poApproveBy) {
+    const QString s = text(poApproveBy);
+    return !s.isEmpty() && s != u"---";
+}
+
+std::optional<QString> searchFor(const QString& typed) {
+    if (typed.isEmpty())
+        return QString();
+    if (typed.size() <= 2)
+        return std::nullopt;
+    QString s = typed;
+    s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return s.trimmed();
+}
+
+Fields bookingDetailsFields(const QString& userId, const ProjectScope& scope, const QString& slabId) {
+    return {{QStringLiteral("user_id"), userId},
+            {QStringLiteral("project_id"), scope.projectId},
+            {QStringLiteral("slab_id"), slabId}};
+}
+
+Fields slabHistoryFields(const QString& userId, const ProjectScope& scope, const QString& search,
+                         const QString& loginType, const QString& slabId) {
+    return {{QStringLiteral("user_id"), userId},
+            {QStringLiteral("project_id"), scope.projectId},
+            {QStringLiteral("towar_id"), scope.towarId},
+            {QStringLiteral("limit"), QStringLiteral("20")},
+            {QStringLiteral("offset"), QStringLiteral("0")},
+            {QStringLiteral("search_data"), search},
+            {QStringLiteral("login_type"), loginType},
+            {QStringLiteral("slab_id"), slabId}};
+}
+
+QUrl poDocumentUrl(const QString& fileName) {
+    return ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), fileName);
+}

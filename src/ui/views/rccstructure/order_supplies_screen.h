@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "models/get_order_history.h"
+#include "models/rcc_booking_details.h"
+#include "ui/navigation/screen.h"
+#include "ui/shared/api.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/views/rccstructure/supplies_openers.h"
+#include "utils/project_scope.h"
+
+class AppText;
+class FlowView;
+class QGridLayout;
+class QLineEdit;
+class QStackedWidget;
+class SegmentedControl;
+
+// The material bookings of one slab: the grades estimated and ordered, and the purchase orders placed for it
+// with a search; from here purchase requests start and the slab's lab reports open.
+class OrderSuppliesScreen final : public Screen {
+    Q_OBJECT
+public:
+    OrderSuppliesScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId,
+                        SuppliesRoutes routes = {}, QWidget* parent = nullptr);
+
+protected:
+    void initState() override;
+
+private:
+    void fetchAllRccBookingDetails();
+    void fetchOrderHistory();
+    void loaded(bool ok);
+    void drawGrades();
+    void drawOrders();
+    void onSearchTimer(const QString& typed);
+    QWidget* orderCard(int index, QWidget* parent);
+    void orderDetails(const RccBookingHistory& order);
+    void viewDocs(const QList<QString>& names);
+    QWidget* bookView();
+    QWidget* historyView();
+
+    ProjectScope m_scope;
+    QString m_slabNo;
+    QString m_slabId;
+    SuppliesRoutes m_routes;
+    PageScaffold m_frame;
+
+    QList<BookingDetail> m_bookings;
+    QList<RccBookingHistory> m_orders;
+    bool m_noRecord = false;
+    QString m_search;
+    Api::Latest m_latest;
+    int m_failures = 0;
+
+    SegmentedControl* m_views;
+    QStackedWidget* m_pages;
+    QGridLayout* m_grades = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    AppText* m_noRecordText = nullptr;
+    FlowView* m_cards = nullptr;
+};
