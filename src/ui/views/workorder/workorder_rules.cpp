@@ -12,26 +12,7 @@ QString text(const Text& t) {
 }
 } // namespace
 
-QList<int> allChoices(qsizetype count) {
-    QList<int> all;
-    all.reserve(count);
-    for (int i = 0; i < count; ++i)
-        all << i;
-    return all;
-}
-
-QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown) {
-    if (search.isEmpty())
-        return allChoices(names.size());
-    if (search.size() < 3)
-        return shown;
-    const QString wanted = search.toLower();
-    QList<int> out;
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].toLower().contains(wanted))
-            out << i;
-    return out;
-}
+// allChoices and narrowChoices are the choice dialog's own (ui/widgets/choice_picker_dialog.cpp).
 
 QString estimationDate(const QString& completionDate) {
     const QDate date = QLocale(QLocale::English).toDate(completionDate, QStringLiteral("dd MMM yyyy"));
