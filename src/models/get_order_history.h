@@ -72,21 +72,22 @@ struct OrderDetail {
 // of another form or names no real day.
 std::optional<QDateTime> calendarDate(const QString& text);
 
-// A required date key: written back as "yyyy-MM-dd".
-template <class Io> void requiredDate(Io& f, const char* key, QDateTime& v) {
+// A date key: read as a calendar date (none when absent, null or of another form), written back as "yyyy-MM-dd".
+template <class Io> void calendarDateField(Io& f, const char* key, std::optional<QDateTime>& v) {
     if constexpr (std::is_same_v<Io, JsonWriter>) {
-        const QDate d = v.date();
-        f.requiredText(key, QStringLiteral("%1-%2-%3")
-                                .arg(d.year(), 4, 10, QLatin1Char('0'))
-                                .arg(d.month(), 2, 10, QLatin1Char('0'))
-                                .arg(d.day(), 2, 10, QLatin1Char('0')));
+        if (!v) {
+            f.text(key, Text());
+            return;
+        }
+        const QDate d = v->date();
+        f.text(key, QStringLiteral("%1-%2-%3")
+                        .arg(d.year(), 4, 10, QLatin1Char('0'))
+                        .arg(d.month(), 2, 10, QLatin1Char('0'))
+                        .arg(d.day(), 2, 10, QLatin1Char('0')));
     } else {
-        QString t;
-        f.requiredText(key, t);
-        const std::optional<QDateTime> date = calendarDate(t);
-        if (!date)
-            throw ParseError(QStringLiteral("%1 is not a calendar date").arg(QLatin1String(key)));
-        v = *date;
+        Text t;
+        f.text(key, t);
+        v = t ? calendarDate(*t) : std::nullopt;
     }
 }
 
@@ -108,7 +109,7 @@ struct RccBookingHistory {
     Text invoice_amount;
     Text gst_per;
     Text order_status;
-    QDateTime order_delivery_date;
+    std::optional<QDateTime> order_delivery_date; // shown nowhere: an unreadable one is left out
     Text order_quantity;
     Text order_id;
     Text grade_name;
@@ -149,7 +150,7 @@ struct RccBookingHistory {
         f.text("invoice_amount", invoice_amount);
         f.text("gst_per", gst_per);
         f.text("order_status", order_status);
-        requiredDate(f, "order_delivery_date", order_delivery_date);
+        calendarDateField(f, "order_delivery_date", order_delivery_date);
         f.text("order_quantity", order_quantity);
         f.text("order_id", order_id);
         f.text("grade_name", grade_name);

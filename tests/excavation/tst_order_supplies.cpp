@@ -214,14 +214,11 @@ private slots:
         const QByteArray body =
             "{\"Response\":{\"error_code\":\"0\",\"rcc_booking_history\":[{\"order_delivery_date\":\"" + date.toUtf8() +
             "\",\"vender_phone\":[],\"order_details\":[]}],\"order_list\":[]}}";
-        bool read = true;
-        try {
-            const GetOrderHistory h = getOrderHistoryFromJson(body);
-            QCOMPARE(toJson(h.Response.rcc_booking_history.first()).contains(QStringLiteral("\"2024-03-05\"")), true);
-        } catch (const ParseError&) {
-            read = false;
-        }
-        QCOMPARE(read, reads);
+        // A date of another form reads as absent and is written back as null; the page still reads.
+        const GetOrderHistory h = getOrderHistoryFromJson(body);
+        const QString written = toJson(h.Response.rcc_booking_history.first());
+        QCOMPARE(written.contains(QStringLiteral("\"2024-03-05\"")), reads);
+        QCOMPARE(written.contains(QStringLiteral("\"order_delivery_date\":null")), !reads);
     }
 
     void historyNeedsItsLists_data() {

@@ -14,8 +14,10 @@
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
 #include "models/get_all_slab_report.h"
+#include "models/get_challan_po_order_list.h"
 #include "models/get_cms_details.h"
 #include "models/get_completed_percentage_list.h"
+#include "models/get_contractor_no.h"
 #include "models/get_contractor_payments.h"
 #include "models/get_default_excavation_list.h"
 #include "models/get_default_qorkorder_qty_create.h"
@@ -29,6 +31,7 @@
 #include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
+#include "models/get_po_challan_by_order.h"
 #include "models/get_po_details_by_status.h"
 #include "models/get_po_requistion_vendor_list.h"
 #include "models/get_project_account_management.h"
@@ -45,6 +48,7 @@
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
+#include "models/get_status_of_supply_list.h"
 #include "models/get_team_list.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_work_order_details.h"
@@ -185,10 +189,18 @@ const FuzzTarget kTargets[] = {
     {"get_project_masonry", reply<getProjectMasonryFromJson>},
     {"get_rccstructure", reply<rccStructureDataFromJson>},
     {"profit_loss_response", reply<profitLossResponseFromJson>},
+    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
+    {"grade_description", reply<gradeDescriptionFromJson>},
+    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
+    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
+    {"get_order_history", reply<getOrderHistoryFromJson>},
+    {"get_status_of_supply_list", reply<getPoStatusOfSupplyFromJson>},
+    {"get_po_challan_by_order", reply<getPoChallanByOrderFromJson>},
+    {"get_contractor_no", reply<getContractorNoFromJson>},
+    {"get_challan_po_order_list", reply<getPoChallanListFromJson>},
     {"get_excavation_list", reply<getExcavationListFromJson>},
     {"get_default_excavation_list", reply<getDefaultExcavationListFromJson>},
     {"rcc_booking_details", reply<rccBookingDetailsFromJson>},
-    {"get_order_history", reply<getOrderHistoryFromJson>},
     {"get_all_slab_report", reply<getAllSlabReportFromJson>},
     {"get_project_my_contracts", reply<getProjectMyContractsFromJson>},
     {"get_project_my_contracts_sublist", reply<getProjectMyContractsSubListingFromJson>},
@@ -196,10 +208,6 @@ const FuzzTarget kTargets[] = {
     {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
     {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
     {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
-    {"get_purchase_order_default_request", reply<purchaseDefaultOrderRequestFromJson>},
-    {"grade_description", reply<gradeDescriptionFromJson>},
-    {"add_custom_po_unit", reply<getFinishingUnitFromJson>},
-    {"get_purchase_order_preview", reply<getPurchaseOrderPreviewHtmlFromJson>},
     {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},

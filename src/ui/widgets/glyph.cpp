@@ -173,6 +173,23 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
         p.setBrush(c);
         p.drawPolygon(QPolygonF({QPointF(32, 48), QPointF(96, 48), QPointF(64, 84)}));
         break;
+    case Glyph::Kind::Phone: {
+        // A handset in a circle.
+        p.drawEllipse(QPointF(64, 64), 56, 56);
+        QPainterPath handset;
+        handset.moveTo(44, 34);
+        handset.lineTo(54, 50);
+        handset.lineTo(48, 58);
+        handset.quadTo(58, 76, 70, 80);
+        handset.lineTo(78, 74);
+        handset.lineTo(94, 84);
+        handset.quadTo(88, 98, 76, 96);
+        handset.quadTo(40, 86, 32, 50);
+        handset.quadTo(32, 38, 44, 34);
+        p.setBrush(c);
+        p.drawPath(handset);
+        break;
+    }
     default:
         drawThin(p, kind, c);
         break;

@@ -33,7 +33,8 @@ enum class Kind {
     Minus,        // remove an entry
     Close,        // remove a file or a row
     Search,
-    DropDown // opens a list of choices
+    DropDown, // opens a list of choices
+    Phone     // calls or contacts
 };
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);

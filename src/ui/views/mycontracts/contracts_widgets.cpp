@@ -364,8 +364,8 @@ TapCard* entryCard(const Entry& entry) {
     return card;
 }
 
-FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord) {
-    const QString label = QStringLiteral("Search by consultant or contractor name");
+FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord,
+                                 const QString& label) {
     auto* field = new FloatTextInputField(QString(), label, label);
     field->setObjectName(QStringLiteral("searchField"));
     field->lineEdit()->setAccessibleName(label);

@@ -76,10 +76,11 @@ QList<Document> attachments(const QList<QString>& imageNames);
 void showPicker(QWidget* from, const QString& title, const QStringList& names, int chosen,
                 std::function<void(int)> onChosen);
 
-// The field "Search by consultant or contractor name": one second after each change, a step on the text as it
-// was then (none is cancelled). An empty text clears the field, takes its focus and gives onWord(""); one or two
-// characters do nothing; three or more give onWord with the search word.
-FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord);
+// A search field (by default "Search by consultant or contractor name"): one second after each change, a step on the
+// text as it was then (none is cancelled). An empty text clears the field, takes its focus and gives onWord(""); one or
+// two characters do nothing; three or more give onWord with the search word.
+FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord,
+                                 const QString& label = QStringLiteral("Search by consultant or contractor name"));
 
 // A caption in capitals with a drop-down arrow; a tap opens its picker.
 TapCard* pickerCaption(const QString& text, const QString& objectName);

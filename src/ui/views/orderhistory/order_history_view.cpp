@@ -1,14 +1,223 @@
 #include "ui/views/orderhistory/order_history_view.h"
 
+#include <QPointer>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/custom_loading/custom_loading.h"
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/float_text_input_field.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/views/orderhistory/order_card.h"
+#include "ui/views/orderhistory/order_openers.h"
+#include "ui/widgets/card_list_view.h"
+#include "ui/widgets/tap_card.h"
+#include "utils/preferences.h"
+#include "utils/timing.h"
+
+namespace {
+const QString kOperation = QStringLiteral("get-rcc-booking-history");
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+} // namespace
 
 OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
-    , m_scope(scope) {
+    , m_scope(scope)
+    , m_current(scope)
+    , m_frame(this, QStringLiteral("ORDER HISTORY"), {.centred = true, .back = false})
+    , m_list(this) {
     setObjectName(QStringLiteral("orderHistoryView"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new PlaceholderPage(QStringLiteral("ORDER HISTORY"), this));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_choices = new QVBoxLayout;
+    m_choices->setSpacing(0);
+    column->addLayout(m_choices);
+    column->addWidget(ContractWidgets::searchField(
+        this,
+        [this](const QString& word) {
+            m_searchWord = word;
+            fetchOrderHistory();
+        },
+        QStringLiteral("Search by PO.No or Vendor Name")));
+    column->addWidget(ContractWidgets::divider());
+
+    m_listArea = new QStackedWidget;
+    m_view = new CardListView;
+    m_view->setObjectName(QStringLiteral("orderList"));
+    m_view->setAccessibleName(QStringLiteral("Orders"));
+    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
+    m_listArea->addWidget(m_view);
+    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
+    none->setObjectName(QStringLiteral("noRecords"));
+    m_listArea->addWidget(none);
+    column->addWidget(m_listArea, 1);
+    m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchOrderHistory(); });
+
+    m_list.setDelay(Timing::scaled(Timing::pagingDelayMs));
+    m_list.setText([](const RccBookingHistory& r) { return r.po_no.value_or(QString()); });
+    m_list.setLoader(Api::pages<ResponseGetOrderHistory, RccBookingHistory>(
+        this, kOperation, [this](const QString& offset) { return pageFields(offset); },
+        [this](ResponseGetOrderHistory&& r) {
+            m_pendingProjects = r.order_list;
+            // A search shows the first page of its matches only; a reply without an offset is the last page.
+            const std::optional<QString> next = m_searchWord.isEmpty() ? r.offset : std::nullopt;
+            return Page<RccBookingHistory>{std::move(r.rcc_booking_history), next};
+        }));
+    connect(&m_list, &PagedListBase::pageLoaded, this, &OrderHistoryView::pageTaken);
+    connect(&m_list, &PagedListBase::loadingChanged, this, [this](bool loading) {
+        if (!loading && m_overlay)
+            CustomLoading::close(m_overlay.data());
+    });
+    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem&, bool) {
+        if (!m_loaded)
+            m_frame.stack()->showFailed();
+    });
+    m_view->setPagedList(&m_list);
+    connect(m_view, &CardListView::refreshRequested, this, &OrderHistoryView::_onRefresh);
+}
+
+void OrderHistoryView::initState() {
+    m_searchWord.clear();
+    m_projects.clear();
+    m_current.projectName = QStringLiteral("ALL PROJECTS");
+    m_current.projectId.clear();
+    m_current.towarId.clear();
+    fetchOrderHistory();
+}
+
+Fields OrderHistoryView::pageFields(const QString& offset) const {
+    return {{QStringLiteral("user_id"), userId()},
+            {QStringLiteral("project_id"), m_current.projectId},
+            {QStringLiteral("towar_id"), m_current.towarId},
+            {QStringLiteral("limit"), QStringLiteral("20")},
+            {QStringLiteral("offset"), offset.isEmpty() ? QStringLiteral("0") : offset},
+            {QStringLiteral("search_data"), m_searchWord},
+            {QStringLiteral("login_type"), services().preferences.stringOr(PrefKey::loginType)}};
+}
+
+void OrderHistoryView::fetchOrderHistory(bool overlay) {
+    const Preferences& prefs = services().preferences;
+    if (!prefs.contains(PrefKey::mobileNo) || !prefs.contains(PrefKey::loginType))
+        return;
+    if (!m_loaded)
+        m_frame.stack()->showLoading();
+    if (overlay && !m_overlay)
+        m_overlay = CustomLoading::open(this, LoadingDialog::Look::BusyRing);
+    // A first page supersedes every request under way.
+    m_list.refresh();
+}
+
+void OrderHistoryView::pageTaken() {
+    if (m_projects.isEmpty())
+        m_projects = m_pendingProjects;
+    m_pendingProjects.clear();
+    m_loaded = true;
+    redraw();
+}
+
+void OrderHistoryView::redraw() {
+    clearLayout(m_choices);
+    TapCard* project = ContractWidgets::pickerCaption(m_current.projectName, QStringLiteral("projectChoice"));
+    connect(project, &TapCard::tapped, this, &OrderHistoryView::openProjectChoice);
+    m_choices->addWidget(project);
+    if (!m_towers.isEmpty()) {
+        TapCard* tower = ContractWidgets::pickerCaption(m_towerLabel, QStringLiteral("towerChoice"));
+        connect(tower, &TapCard::tapped, this, &OrderHistoryView::openTowerChoice);
+        m_choices->addWidget(tower);
+    }
+    m_choices->addWidget(ContractWidgets::divider());
+    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
+    if (m_loaded)
+        m_frame.stack()->showContent();
+}
+
+QWidget* OrderHistoryView::buildRow(int row, QWidget* parent) {
+    const RccBookingHistory* order = m_list.at(row);
+    if (!order)
+        return nullptr;
+    OrderCard::Actions actions;
+    const QList<OrderRules::Line> lines = OrderRules::orderOf(*order).lines;
+    actions.onTap = [lines](QWidget* card) { OrderCard::showOrderDetails(card, lines); };
+    if (!order->po_document.isEmpty())
+        actions.onDocs = [names = order->po_document](QWidget* card) { OrderCard::showDocuments(card, names); };
+    const QString orderId = order->order_id.value_or(QString());
+    actions.onGrn = [self = QPointer(this), orderId](QWidget*) {
+        if (self)
+            self->navigator()->push(OrderOpeners::grnListing(self->m_current, orderId));
+    };
+    TapCard* card = OrderCard::build(OrderRules::orderOf(*order), OrderRules::Palette::OrderHistory, actions);
+    card->setParent(parent);
+    return card;
+}
+
+void OrderHistoryView::_onRefresh() {
+    if (!m_searchWord.isEmpty())
+        return;
+    fetchOrderHistory();
+}
+
+void OrderHistoryView::openProjectChoice() {
+    QStringList names;
+    int chosen = -1;
+    for (int i = 0; i < m_projects.size(); ++i) {
+        names << m_projects.at(i).name;
+        if (m_projects.at(i).id == m_current.projectId)
+            chosen = i;
+    }
+    ContractWidgets::showPicker(this, QStringLiteral("SELECT PROJECT"), names, chosen, [self = QPointer(this)](int i) {
+        if (self)
+            self->pickProject(i);
+    });
+}
+
+void OrderHistoryView::openTowerChoice() {
+    QStringList names;
+    int chosen = -1;
+    for (int i = 0; i < m_towers.size(); ++i) {
+        names << m_towers.at(i).towar_name;
+        if (m_towers.at(i).towar_id == m_current.towarId)
+            chosen = i;
+    }
+    ContractWidgets::showPicker(this, QStringLiteral("SELECT TOWER"), names, chosen, [self = QPointer(this)](int i) {
+        if (self)
+            self->pickTower(i);
+    });
+}
+
+void OrderHistoryView::pickProject(int index) {
+    if (index < 0 || index >= m_projects.size())
+        return;
+    const get_order_history::OrderList project = m_projects.at(index);
+    m_current.projectId = project.id;
+    m_current.projectName = project.name;
+    m_current.towarId.clear();
+    m_towerLabel = QStringLiteral("ALL TOWER");
+    m_towers.clear();
+    if (!project.towar_list.isEmpty()) {
+        m_towers << get_order_history::TowarList{QString(), QStringLiteral("All Tower")};
+        m_towers << project.towar_list;
+    }
+    m_searchWord.clear();
+    redraw();
+    fetchOrderHistory(true);
+}
+
+void OrderHistoryView::pickTower(int index) {
+    if (index < 0 || index >= m_towers.size())
+        return;
+    m_current.towarId = m_towers.at(index).towar_id;
+    m_towerLabel = m_towers.at(index).towar_name;
+    m_searchWord.clear();
+    redraw();
+    fetchOrderHistory(true);
 }

@@ -22,6 +22,7 @@
 #include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/rcc_structure.h"
+#include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
@@ -55,7 +56,12 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},
         {QStringLiteral("My Contracts"), false, true, R::Nothing,
          [](const TileContext& c) { return new MyContractsView(fromProject(c.scope)); }},
-        {QStringLiteral("Status of Supplies"), false, true, R::Nothing, {}},
+        {QStringLiteral("Status of Supplies"), false, true, R::Nothing,
+         [](const TileContext& c) {
+             ProjectScope scope = c.scope;
+             scope.origin = QStringLiteral("Project");
+             return new StatusOfSupplyView(scope);
+         }},
         {QStringLiteral("Budget"), false, true, R::Nothing,
          [](const TileContext& c) { return new BudgetScreen(c.scope); }},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},

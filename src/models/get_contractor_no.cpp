@@ -1,0 +1,5 @@
+#include "models/get_contractor_no.h"
+
+GetContractorNo getContractorNoFromJson(const QByteArray& body) {
+    return parseBody<GetContractorNo>(body);
+}

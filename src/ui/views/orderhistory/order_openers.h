@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "utils/project_scope.h"
+
+// The account-management screens the order lists open.
+namespace OrderOpeners {
+// The goods-received notes of one purchase order.
+QWidget* grnListing(const ProjectScope& scope, const QString& orderId);
+} // namespace OrderOpeners
