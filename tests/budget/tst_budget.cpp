@@ -567,6 +567,7 @@ private slots:
         QCOMPARE(top(f, "totalOverBudgetCost"), QStringList{"Rs 0.00"});
         QVERIFY(f.tap("View Less"));
         QVERIFY(top(f, "totalPaid").isEmpty());
+        QVERIFY_ACCESSIBLE(page);
     }
 
     void summaryMessages() {
