@@ -321,7 +321,8 @@ private slots:
         QTRY_COMPARE(texts(view, "projectChoiceText"), QStringList{"SAHYADRI HEIGHTS"});
         QCOMPARE(texts(view, "towerChoiceText"), QStringList{"ALL TOWER"});
 
-        f.service.setJson(kHistory, page({order("PO/7")}, "20", projects()));
+        // The last page: a short list whose end comes into view asks for nothing more.
+        f.service.setJson(kHistory, page({order("PO/7")}, "", projects()));
         QVERIFY(f.tap(QStringLiteral("towerChoice")));
         QCOMPARE(f.top<PlainDialog>()->findChildren<QWidget*>("pickerRow").at(0)->accessibleName(),
                  QStringLiteral("All Tower"));

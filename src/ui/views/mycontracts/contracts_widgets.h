@@ -76,6 +76,20 @@ QList<Document> attachments(const QList<QString>& imageNames);
 void showPicker(QWidget* from, const QString& title, const QStringList& names, int chosen,
                 std::function<void(int)> onChosen);
 
+// "SELECT TOWER" over towers (records with towar_id and towar_name), the one with `currentId` marked.
+template <class Tower>
+void showTowerPicker(QWidget* from, const QList<Tower>& towers, const QString& currentId,
+                     std::function<void(int)> onChosen) {
+    QStringList names;
+    int chosen = -1;
+    for (int i = 0; i < towers.size(); ++i) {
+        names << towers.at(i).towar_name;
+        if (towers.at(i).towar_id == currentId)
+            chosen = i;
+    }
+    showPicker(from, QStringLiteral("SELECT TOWER"), names, chosen, std::move(onChosen));
+}
+
 // A search field (by default "Search by consultant or contractor name"): one second after each change, a step on the
 // text as it was then (none is cancelled). An empty text clears the field, takes its focus and gives onWord(""); one or
 // two characters do nothing; three or more give onWord with the search word.

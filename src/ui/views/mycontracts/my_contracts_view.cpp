@@ -211,14 +211,7 @@ void MyContractsView::openTowerPicker() {
         showMessageAlert(this, QStringLiteral("Please select project."));
         return;
     }
-    QStringList names;
-    int chosen = -1;
-    for (int i = 0; i < m_towers.size(); ++i) {
-        names << m_towers.at(i).towar_name;
-        if (m_towers.at(i).towar_id == m_scope.towarId)
-            chosen = i;
-    }
-    ContractWidgets::showPicker(this, QStringLiteral("SELECT TOWER"), names, chosen, [self = QPointer(this)](int i) {
+    ContractWidgets::showTowerPicker(this, m_towers, m_scope.towarId, [self = QPointer(this)](int i) {
         if (self)
             self->pickTower(i);
     });

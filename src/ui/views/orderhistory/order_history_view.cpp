@@ -181,14 +181,7 @@ void OrderHistoryView::openProjectChoice() {
 }
 
 void OrderHistoryView::openTowerChoice() {
-    QStringList names;
-    int chosen = -1;
-    for (int i = 0; i < m_towers.size(); ++i) {
-        names << m_towers.at(i).towar_name;
-        if (m_towers.at(i).towar_id == m_current.towarId)
-            chosen = i;
-    }
-    ContractWidgets::showPicker(this, QStringLiteral("SELECT TOWER"), names, chosen, [self = QPointer(this)](int i) {
+    ContractWidgets::showTowerPicker(this, m_towers, m_current.towarId, [self = QPointer(this)](int i) {
         if (self)
             self->pickTower(i);
     });
