@@ -76,6 +76,16 @@ QList<Document> attachments(const QList<QString>& imageNames);
 void showPicker(QWidget* from, const QString& title, const QStringList& names, int chosen,
                 std::function<void(int)> onChosen);
 
+// A project's towers with "All Tower" (no id) first; none when the project has none.
+template <class Tower> QList<Tower> towersWithAll(const QList<Tower>& towers) {
+    QList<Tower> out;
+    if (towers.isEmpty())
+        return out;
+    out << Tower{QString(), QStringLiteral("All Tower")};
+    out << towers;
+    return out;
+}
+
 // "SELECT TOWER" over towers (records with towar_id and towar_name), the one with `currentId` marked.
 template <class Tower>
 void showTowerPicker(QWidget* from, const QList<Tower>& towers, const QString& currentId,

@@ -225,11 +225,7 @@ void MyContractsView::pickProject(int index) {
     m_scope.projectName = project.name;
     m_scope.towarId.clear();
     m_towerCaption = QStringLiteral("ALL TOWER");
-    m_towers.clear();
-    if (!project.towar_list.isEmpty()) {
-        m_towers << get_project_my_contracts::TowarList{QString(), QStringLiteral("All Tower")};
-        m_towers << project.towar_list;
-    }
+    m_towers = ContractWidgets::towersWithAll(project.towar_list);
     m_searchWord.clear();
     redraw();
     fetchProjectMyContracts();

@@ -195,11 +195,7 @@ void OrderHistoryView::pickProject(int index) {
     m_current.projectName = project.name;
     m_current.towarId.clear();
     m_towerLabel = QStringLiteral("ALL TOWER");
-    m_towers.clear();
-    if (!project.towar_list.isEmpty()) {
-        m_towers << get_order_history::TowarList{QString(), QStringLiteral("All Tower")};
-        m_towers << project.towar_list;
-    }
+    m_towers = ContractWidgets::towersWithAll(project.towar_list);
     m_searchWord.clear();
     redraw();
     fetchOrderHistory(true);
