@@ -120,5 +120,10 @@ int main(int argc, char** argv) {
               QStringLiteral("Ground floor slab shuttering under way")});
     picture(QStringLiteral("monthly-report/mpr_march_2024.jpg"), QStringLiteral("Tower A - March 2024"),
             QColor(0x90, 0xca, 0xf9), 2);
+    document(QStringLiteral("chalan-report/po_challan_904_1.pdf"), QStringLiteral("Delivery challan CH-1041"),
+             {QStringLiteral("P.O. PO/SH/2024/904 - OPC 53"), QStringLiteral("Vehicle MH12AB1234, 10 Bags"),
+              QStringLiteral("Received at Tower A store")});
+    picture(QStringLiteral("chalan-report/po_challan_904_2.jpg"), QStringLiteral("Challan CH-1042 - signed copy"),
+            QColor(0xff, 0xe0, 0xb2), 1);
     return 0;
 }
