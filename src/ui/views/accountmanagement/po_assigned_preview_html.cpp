@@ -200,18 +200,8 @@ void PoAssignedPreviewHtml::wsPurchaseOrderSignDigitally() {
 }
 
 void PoAssignedPreviewHtml::reject() {
-    PreviewParts::askRemark(
-        this, QStringLiteral("Are you sure you want to reject this purchase order?"), m_remark,
-        [self = QPointer(this)](const QString& typed) {
-            if (self)
-                self->m_remark = typed;
-        },
-        [self = QPointer(this)](const QString& typed) {
-            if (!self)
-                return;
-            self->m_remark = typed;
-            self->wsPurchaseOrderReject();
-        });
+    PreviewParts::askRemark(this, QStringLiteral("Are you sure you want to reject this purchase order?"), &m_remark,
+                            [this] { wsPurchaseOrderReject(); });
 }
 
 void PoAssignedPreviewHtml::wsPurchaseOrderReject() {

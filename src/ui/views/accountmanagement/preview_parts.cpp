@@ -48,29 +48,29 @@ void showOutcome(QWidget* from, const QString& text, bool closesOnOutsideTap, st
     });
 }
 
-void askRemark(QWidget* from, const QString& question, const QString& remark,
-               std::function<void(const QString&)> edited, std::function<void(const QString&)> confirmed) {
+void askRemark(QWidget* from, const QString& question, QString* remark, std::function<void()> confirmed) {
     Navigator* nav = Navigator::of(from);
     if (!nav)
         return;
-    auto* dialog = new TextEntryDialog(question, QStringLiteral("Please Enter Remark"), remark, QStringLiteral("NO"),
+    auto* dialog = new TextEntryDialog(question, QStringLiteral("Please Enter Remark"), *remark, QStringLiteral("NO"),
                                        QStringLiteral("YES"), {.buttonWidth = kButtonWidth});
     dialog->setObjectName(QStringLiteral("remarkDialog"));
-    QObject::connect(dialog, &TextEntryDialog::textEdited, dialog, [edited = std::move(edited)](const QString& t) {
-        if (edited)
-            edited(t);
+    const QPointer<QWidget> owner(from);
+    QObject::connect(dialog, &TextEntryDialog::textEdited, dialog, [owner, remark](const QString& typed) {
+        if (owner)
+            *remark = typed;
     });
     QObject::connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::closeDialog);
-    QObject::connect(dialog, &TextEntryDialog::secondPressed, dialog, [dialog, confirmed = std::move(confirmed)] {
-        const QString typed = dialog->text();
-        if (typed.isEmpty()) {
-            dialog->setError(QStringLiteral("(Remark Cannot Be Empty)"));
-            return;
-        }
-        dialog->closeDialog();
-        if (confirmed)
-            confirmed(typed);
-    });
+    QObject::connect(dialog, &TextEntryDialog::secondPressed, dialog,
+                     [dialog, owner, confirmed = std::move(confirmed)] {
+                         if (dialog->text().isEmpty()) {
+                             dialog->setError(QStringLiteral("(Remark Cannot Be Empty)"));
+                             return;
+                         }
+                         dialog->closeDialog();
+                         if (owner && confirmed)
+                             confirmed();
+                     });
     nav->pushDialog(dialog);
 }
 

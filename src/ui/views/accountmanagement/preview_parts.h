@@ -17,9 +17,9 @@ void addActions(AppBar* bar, EmbeddedPdfView* pdf, std::function<void()> downloa
 // cannot be acted on twice.
 void showOutcome(QWidget* from, const QString& text, bool closesOnOutsideTap, std::function<void()> onClosed);
 
-// Asks for the remark of a rejection: `question`, the field holding `remark` as typed before, NO and YES. YES
-// with an empty field shows "(Remark Cannot Be Empty)"; blanks count as a remark. `edited` follows the typing.
-void askRemark(QWidget* from, const QString& question, const QString& remark,
-               std::function<void(const QString&)> edited, std::function<void(const QString&)> confirmed);
+// Asks for the remark of a rejection: `question`, the field holding `*remark` as typed before, NO and YES. YES
+// with an empty field shows "(Remark Cannot Be Empty)"; blanks count as a remark. `*remark` (a member of `from`)
+// follows the typing; `confirmed` runs once the dialog has closed, while `from` lives.
+void askRemark(QWidget* from, const QString& question, QString* remark, std::function<void()> confirmed);
 
 } // namespace PreviewParts

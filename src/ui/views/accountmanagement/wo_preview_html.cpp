@@ -90,7 +90,7 @@ void WoPreviewHtml::wsworkorderpreview() {
                 return;
             }
             const QUrl address = PreviewRules::documentUrl(r.filePath, r.fileName);
-            m_pdfAddress = address.toString();
+            m_pdfAddress = address;
             m_downloadLogAddress =
                 ServiceConfig::mediaUrl(QStringLiteral("po-download"), r.fileName.value_or(QString())).toString();
             m_frame.stack()->showContent();
@@ -143,18 +143,8 @@ void WoPreviewHtml::wsWorkOrderSignDigitally() {
 }
 
 void WoPreviewHtml::reject() {
-    PreviewParts::askRemark(
-        this, QStringLiteral("Are you sure you want to reject this work order?"), m_remark,
-        [self = QPointer(this)](const QString& typed) {
-            if (self)
-                self->m_remark = typed;
-        },
-        [self = QPointer(this)](const QString& typed) {
-            if (!self)
-                return;
-            self->m_remark = typed;
-            self->wsWorkOrderReject();
-        });
+    PreviewParts::askRemark(this, QStringLiteral("Are you sure you want to reject this work order?"), &m_remark,
+                            [this] { wsWorkOrderReject(); });
 }
 
 void WoPreviewHtml::wsWorkOrderReject() {
@@ -187,6 +177,6 @@ void WoPreviewHtml::_launchURL() {
     qCDebug(lcApp) << "download log" << m_downloadLogAddress;
     if (m_pdfAddress.isEmpty())
         return;
-    if (!openServiceLink(services().urlLauncher, QUrl(m_pdfAddress)))
+    if (!openServiceLink(services().urlLauncher, m_pdfAddress))
         qCDebug(lcApp) << "Could not launch";
 }

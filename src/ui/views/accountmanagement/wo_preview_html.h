@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include "ui/navigation/screen.h"
 #include "ui/shared/page_scaffold.h"
@@ -38,7 +39,7 @@ private:
     EmbeddedPdfView* m_pdf;
     QPushButton* m_rejectButton = nullptr;
     QPushButton* m_signButton = nullptr;
-    QString m_pdfAddress;
+    QUrl m_pdfAddress;
     QString m_downloadLogAddress; // set with the reply, so it also tells that the reply has come
     QString m_remark;
 };

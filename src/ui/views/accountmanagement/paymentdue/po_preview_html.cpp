@@ -50,7 +50,7 @@ void PoPreviewHtml::wspurchaseorderpreview() {
             }
             m_temporaryFileName = r.fileName.value_or(QString());
             const QUrl address = PreviewRules::documentUrl(r.filePath, r.fileName);
-            m_pdfAddress = address.toString();
+            m_pdfAddress = address;
             m_structure = std::move(r.po_structure);
             m_frame.stack()->showContent();
             m_pdf->load(services().network, address);
@@ -62,6 +62,6 @@ void PoPreviewHtml::_launchURL() {
     qCDebug(lcApp) << "download" << m_pdfAddress;
     if (m_pdfAddress.isEmpty())
         return;
-    if (!openServiceLink(services().urlLauncher, QUrl(m_pdfAddress)))
+    if (!openServiceLink(services().urlLauncher, m_pdfAddress))
         qCDebug(lcApp) << "Could not launch";
 }

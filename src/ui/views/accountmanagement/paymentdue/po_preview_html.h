@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include "models/get_po_preview_html.h"
 #include "ui/navigation/screen.h"
@@ -27,7 +28,7 @@ private:
     QString m_orderId;
     PageScaffold m_frame;
     EmbeddedPdfView* m_pdf;
-    QString m_pdfAddress;
+    QUrl m_pdfAddress;
     QString m_temporaryFileName;
     get_po_preview_html::PoStructure m_structure;
 };
