@@ -20,6 +20,7 @@
 #include "ui/views/PurchaseOrder/requirement_row_card.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
+#include "ui/views/accountmanagement/paymentdue/po_preview_html.h"
 #include "ui/views/accountmanagement/po_details_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
@@ -137,9 +138,9 @@ QWidget* PoDetails::buildContent() {
     headingRow->setContentsMargins(0, 8, 0, 8);
     headingRow->addWidget(new AppText(QStringLiteral("PO DETAILS"), 16, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
     auto* viewPo = new BorderButton(
-        QStringLiteral("VIEW PO"), [] {}, Qt::white);
+        QStringLiteral("VIEW PO"),
+        [this] { navigator()->push(new PoPreviewHtml(m_scope, m_order.order_id, m_order.po_no)); }, Qt::white);
     viewPo->setObjectName(QStringLiteral("viewPoButton"));
-    viewPo->setEnabled(false); // the order document opens once its screen exists
     headingRow->addWidget(viewPo);
     form->addWidget(heading);
 
