@@ -85,8 +85,10 @@ SideMenuScreen::SideMenuScreen(QWidget* parent)
 }
 
 void SideMenuScreen::initState() {
-    fetchUserDetails();
+    // The project list asks the service first; the menu is built while the reply is on its way.
+    m_pages = {Page::ProjectList};
     showPage(Page::ProjectList);
+    fetchUserDetails();
 }
 
 void SideMenuScreen::callback() {

@@ -10,29 +10,38 @@
 
 LottieView::LottieView(const QString& resourcePath, QWidget* parent)
     : QWidget(parent)
+    , m_path(resourcePath)
     , m_timer(new QTimer(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    QFile file(resourcePath);
+    connect(m_timer, &QTimer::timeout, this, &LottieView::advance);
+}
+
+bool LottieView::load() const {
+    if (m_tried)
+        return static_cast<bool>(m_animation);
+    m_tried = true;
+    QFile file(m_path);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray json = file.readAll();
-        m_animation = rlottie::Animation::loadFromData(json.toStdString(), resourcePath.toStdString(), "", false);
+        m_animation = rlottie::Animation::loadFromData(json.toStdString(), m_path.toStdString(), "", false);
     }
     if (!m_animation) {
-        qCWarning(lcApp) << "Animation could not be loaded:" << resourcePath;
-        return;
+        qCWarning(lcApp) << "Animation could not be loaded:" << m_path;
+        return false;
     }
     const double rate = m_animation->frameRate() > 0 ? m_animation->frameRate() : 30.0;
     m_timer->setInterval(static_cast<int>(std::lround(1000.0 / rate)));
-    connect(m_timer, &QTimer::timeout, this, &LottieView::advance);
+    return true;
 }
 
 LottieView::~LottieView() = default;
 
 int LottieView::frameCount() const {
-    return m_animation ? static_cast<int>(m_animation->totalFrame()) : 0;
+    return load() ? static_cast<int>(m_animation->totalFrame()) : 0;
 }
 
 QSize LottieView::sizeHint() const {
+    // Not read for a size alone: until it is first shown the hint is the usual one.
     if (!m_animation)
         return {100, 100};
     size_t w = 0, h = 0;
@@ -42,7 +51,7 @@ QSize LottieView::sizeHint() const {
 
 void LottieView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_animation)
+    if (load())
         m_timer->start();
 }
 

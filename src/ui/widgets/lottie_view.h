@@ -9,14 +9,15 @@ namespace rlottie {
 class Animation;
 }
 
-// Plays a Lottie JSON animation from the resources in a loop, scaled to fit the widget.
+// Plays a Lottie JSON animation from the resources in a loop, scaled to fit the widget. The animation is read
+// when first shown: most pages build one for their loading state and never show it.
 class LottieView final : public QWidget {
     Q_OBJECT
 public:
     explicit LottieView(const QString& resourcePath, QWidget* parent = nullptr);
     ~LottieView() override;
 
-    bool isLoaded() const { return static_cast<bool>(m_animation); }
+    bool isLoaded() const { return load(); }
     int frameCount() const;
     int currentFrame() const { return m_frame; }
     QSize sizeHint() const override;
@@ -28,7 +29,10 @@ protected:
 
 private:
     void advance();
-    std::unique_ptr<rlottie::Animation> m_animation;
+    bool load() const;
+    QString m_path;
+    mutable bool m_tried = false;
+    mutable std::unique_ptr<rlottie::Animation> m_animation;
     QTimer* m_timer;
     QImage m_buffer;
     int m_frame = 0;
