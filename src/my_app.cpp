@@ -1,6 +1,7 @@
 #include "my_app.h"
 
 #include <QApplication>
+#include <QNetworkAccessManager>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStackedLayout>
@@ -216,6 +217,7 @@ namespace {
 
 class AppWindow final : public QWidget {
 public:
+    std::function<void()> afterFirstFrame;
     AppWindow() {
         setObjectName(QStringLiteral("appWindow"));
         installEventFilter(this);
@@ -225,7 +227,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == this && event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, this, [] { Startup::milestone("first-frame"); });
+            QTimer::singleShot(0, this, [this] {
+                Startup::milestone("first-frame");
+                if (afterFirstFrame)
+                    afterFirstFrame();
+            });
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -265,6 +271,15 @@ int runApplication(QApplication& app) {
         window.setWindowTitle(QStringLiteral("KELMAREN"));
     }
     MyApp myApp(*navigator);
+    // The first request would otherwise pay for the connection (and its TLS) itself.
+    window.afterFirstFrame = [&network] {
+        const QUrl base(ServiceConfig::baseUrl());
+        const quint16 port = quint16(base.port(base.scheme() == u"https" ? 443 : 80));
+        if (base.scheme() == u"https")
+            network.manager()->connectToHostEncrypted(base.host(), port);
+        else if (base.scheme() == u"http")
+            network.manager()->connectToHost(base.host(), port);
+    };
     window.show();
     myApp.initState();
     return QApplication::exec(); // the one event loop
