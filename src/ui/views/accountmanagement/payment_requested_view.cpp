@@ -253,15 +253,8 @@ QWidget* PaymentRequestedView::buildRow(int row, QWidget* parent) {
     if (row < 0 || row >= m_rows.size())
         return nullptr;
     const Payment p = m_rows.at(row);
-    QWidget* card = nullptr;
-    if (m_requested) {
-        auto* tap = new TapCard(parent);
-        tap->setRadius(0);
-        connect(tap, &TapCard::tapped, this, [this, p] { openApproval(p); });
-        card = tap;
-    } else {
-        card = new QWidget(parent);
-    }
+    QWidget* card = listCard(
+        parent, this, m_requested ? std::function<void()>([this, p] { openApproval(p); }) : std::function<void()>());
     card->setObjectName(QStringLiteral("paymentCard"));
     card->setAccessibleName(QStringLiteral("Invoice No. ") + p.invoice_no + QStringLiteral(", ") + p.vender_name);
     auto* outer = new QHBoxLayout(card);

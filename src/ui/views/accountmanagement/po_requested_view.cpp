@@ -235,18 +235,12 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
         return nullptr;
     const Order& o = *found;
     const bool opens = m_word == u"Verified" || bool(m_preview);
-    QWidget* card = nullptr;
-    if (opens) {
-        auto* tap = new TapCard(parent);
-        tap->setRadius(0);
-        connect(tap, &TapCard::tapped, this, [this, row] {
-            if (const Order* order = m_list.at(row))
-                open(*order);
-        });
-        card = tap;
-    } else {
-        card = new QWidget(parent);
-    }
+    QWidget* card = listCard(parent, this,
+                             opens ? std::function<void()>([this, row] {
+                                 if (const Order* order = m_list.at(row))
+                                     open(*order);
+                             })
+                                   : std::function<void()>());
     card->setObjectName(QStringLiteral("poCard"));
     card->setAccessibleName(QStringLiteral("P.O. No. ") + o.po_no);
     auto* outer = new QHBoxLayout(card);
@@ -256,12 +250,8 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
 
     // 1: number, star, documents
     QList<QWidget*> number{valueText(o.po_no, true)};
-    if (o.is_star_marked == u"1") {
-        auto* star = new AppText(QStringLiteral("★"), 14, Qt::red);
-        star->setObjectName(QStringLiteral("starMark"));
-        star->setAccessibleName(QStringLiteral("Starred"));
-        number << star;
-    }
+    if (o.is_star_marked == u"1")
+        number << starMark();
     QWidget* first = labelLine(QStringLiteral("P.O. No."), number);
     if (!o.po_document.isEmpty()) {
         QPushButton* docs = cardButton(QStringLiteral("View Documents"), QStringLiteral("viewDocumentsButton"));

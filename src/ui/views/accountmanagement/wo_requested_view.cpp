@@ -122,15 +122,15 @@ void WoRequestedView::fetchProjectWoRequested() {
     m_list.refresh();
 }
 
-void WoRequestedView::pageTaken(bool replaced) {
+void WoRequestedView::pageTaken() {
     if (m_pending) {
         m_entries = std::move(m_pending->entries);
         const bool masked = WoRequestedRules::masked(m_pending->maskFlag);
         m_pending.reset();
+        // The cards were built as the rows came in, before the flag was taken.
         if (masked != m_masked) {
             m_masked = masked;
-            if (!replaced)
-                m_view->rebuildAll();
+            m_view->rebuildAll();
         }
     }
     if (m_list.rowCount() == 0)
@@ -190,18 +190,12 @@ QWidget* WoRequestedView::buildCard(int row, QWidget* parent) {
         return nullptr;
     const Order& o = *found;
     const bool opens = bool(m_preview);
-    QWidget* card = nullptr;
-    if (opens) {
-        auto* tap = new TapCard(parent);
-        tap->setRadius(0);
-        connect(tap, &TapCard::tapped, this, [this, row] {
-            if (const Order* order = m_list.at(row))
-                open(*order);
-        });
-        card = tap;
-    } else {
-        card = new QWidget(parent);
-    }
+    QWidget* card = listCard(parent, this,
+                             opens ? std::function<void()>([this, row] {
+                                 if (const Order* order = m_list.at(row))
+                                     open(*order);
+                             })
+                                   : std::function<void()>());
     card->setObjectName(QStringLiteral("woCard"));
     card->setAccessibleName(QStringLiteral("Work Order Number ") + o.wo_order_no);
     auto* outer = new QHBoxLayout(card);
@@ -213,12 +207,8 @@ QWidget* WoRequestedView::buildCard(int row, QWidget* parent) {
     column->addWidget(
         labelLine(QStringLiteral("W.O. Status"), {boxText(WoRequestedRules::statusBox(m_word, o.re_approved_reson))}));
     QList<QWidget*> number{valueText(o.wo_order_no, true)};
-    if (o.is_star_marked == u"1") {
-        auto* star = new AppText(QStringLiteral("★"), 14, Qt::red);
-        star->setObjectName(QStringLiteral("starMark"));
-        star->setAccessibleName(QStringLiteral("Starred"));
-        number << star;
-    }
+    if (o.is_star_marked == u"1")
+        number << starMark();
     column->addWidget(labelLine(QStringLiteral("Work Order Number"), number));
     column->addWidget(labelLine(QStringLiteral("Company Name"), o.company_name));
     column->addWidget(labelLine(QStringLiteral("Grade Type"), o.contract_type));

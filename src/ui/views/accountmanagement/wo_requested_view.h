@@ -39,7 +39,7 @@ private:
     };
     Fields requestFields(const QString& offset) const;
     void fetchProjectWoRequested();
-    void pageTaken(bool replaced);
+    void pageTaken();
     void search(const QString& text);
     void selectFilterModal();
     void open(const Order& order);
