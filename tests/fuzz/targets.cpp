@@ -34,6 +34,7 @@
 #include "models/get_payment_details_status.h"
 #include "models/get_po_challan_by_order.h"
 #include "models/get_po_details_by_status.h"
+#include "models/get_po_preview_html.h"
 #include "models/get_po_requistion_vendor_list.h"
 #include "models/get_project_account_management.h"
 #include "models/get_project_account_management_new.h"
@@ -53,6 +54,7 @@
 #include "models/get_status_of_supply_list.h"
 #include "models/get_team_list.h"
 #include "models/get_wo_invoice_list.h"
+#include "models/get_wo_preview_html.h"
 #include "models/get_work_order_details.h"
 #include "models/grade_description.h"
 #include "models/login_model.h"
@@ -62,6 +64,7 @@
 #include "models/project_budget_list.h"
 #include "models/project_budget_response.h"
 #include "models/rcc_booking_details.h"
+#include "models/set_workorder_status.h"
 #include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
@@ -220,6 +223,9 @@ const FuzzTarget kTargets[] = {
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},
+    {"get_po_preview_html", reply<getPoPreviewHtmlFromJson>},
+    {"get_wo_preview_html", reply<getWoPreviewHtmlFromJson>},
+    {"set_workorder_status", reply<getSetWorkOrderStatusFromJson>},
 };
 
 } // namespace

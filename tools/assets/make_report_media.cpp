@@ -130,5 +130,10 @@ int main(int argc, char** argv) {
             QColor(0xb3, 0xe5, 0xfc), 4);
     picture(QStringLiteral("wo_before_image/electrical_site.jpg"), QStringLiteral("Electrical conduits - before work"),
             QColor(0xcf, 0xd8, 0xdc), 5);
+    document(QStringLiteral("chalan-report/po_challan_904_1.pdf"), QStringLiteral("Delivery challan CH-1041"),
+             {QStringLiteral("P.O. PO/SH/2024/904 - OPC 53"), QStringLiteral("Vehicle MH12AB1234, 10 Bags"),
+              QStringLiteral("Received at Tower A store")});
+    picture(QStringLiteral("chalan-report/po_challan_904_2.jpg"), QStringLiteral("Challan CH-1042 - signed copy"),
+            QColor(0xff, 0xe0, 0xb2), 1);
     return 0;
 }

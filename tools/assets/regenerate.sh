@@ -28,3 +28,5 @@ python3 "$here/make_animations.py" "$root/assets/animation"
 
 g++ -std=c++20 -fPIC -O1 "$here/make_work_order_pdf.cpp" -o "$bin/make_work_order_pdf" $(pkg-config --cflags --libs Qt6Gui)
 "$bin/make_work_order_pdf" "$root"
+g++ -std=c++20 -fPIC -O1 "$here/make_approval_previews.cpp" -o "$bin/make_approval_previews" $(pkg-config --cflags --libs Qt6Gui)
+"$bin/make_approval_previews" "$root"

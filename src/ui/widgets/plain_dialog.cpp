@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "ui/navigation/navigator.h"
@@ -100,6 +101,68 @@ PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<
     }
     if (last)
         dialog->setFocusProxy(last);
+    nav->pushDialog(dialog);
+    return dialog;
+}
+
+namespace {
+PlainDialog* messageDialog(const QString& title, const QString& message, QWidget* extra) {
+    auto* dialog = new PlainDialog(title, PlainDialog::Options{true, false, 100});
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 8, 20, 8);
+    auto* text = new AppText(message, 15, Qt::black, Qt::AlignCenter);
+    text->setObjectName(QStringLiteral("dialogMessage"));
+    text->setWordWrap(true);
+    column->addWidget(text);
+    if (extra)
+        column->addWidget(extra);
+    dialog->setContent(content);
+    return dialog;
+}
+} // namespace
+
+PlainDialog* showCloseDialog(QWidget* from, const QString& title, const QString& message, std::function<void()> onClose,
+                             bool onlyButton) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return nullptr;
+    PlainDialog* dialog = messageDialog(title, message, nullptr);
+    dialog->setObjectName(QStringLiteral("resultDialog"));
+    QPointer<PlainDialog> guard(dialog);
+    dialog->setFocusProxy(dialog->addButton(QStringLiteral("CLOSE"), [guard, onlyButton, onClose] {
+        if (guard)
+            guard->closeDialog();
+        if (onlyButton && onClose)
+            onClose();
+    }));
+    if (onClose && !onlyButton)
+        QObject::connect(dialog, &QObject::destroyed, from, [onClose = std::move(onClose)] { onClose(); });
+    nav->pushDialog(dialog);
+    return dialog;
+}
+
+PlainDialog* showQuestionDialog(QWidget* from, const QString& title, const QString& question,
+                                std::function<void()> onYes, QWidget* extra) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav) {
+        delete extra;
+        return nullptr;
+    }
+    PlainDialog* dialog = messageDialog(title, question, extra);
+    dialog->setObjectName(QStringLiteral("questionDialog"));
+    QPointer<PlainDialog> guard(dialog);
+    QPushButton* no = dialog->addButton(QStringLiteral("NO"), [guard] {
+        if (guard)
+            guard->closeDialog();
+    });
+    dialog->addButton(QStringLiteral("YES"), [guard, onYes = std::move(onYes)] {
+        if (guard)
+            guard->closeDialog();
+        if (onYes)
+            onYes();
+    });
+    dialog->setFocusProxy(extra ? extra : no);
     nav->pushDialog(dialog);
     return dialog;
 }

@@ -49,3 +49,12 @@ private:
 // Shows a plain dialog whose title is `message`; each button closes it, then runs its action.
 PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<AlertAction>& actions,
                              PlainDialog::Options options = {});
+
+// A dialog with a title (may be empty), a message and "CLOSE"; any close, also a tap outside, runs `onClose`
+// (with `onlyButton`, "CLOSE" alone does).
+PlainDialog* showCloseDialog(QWidget* from, const QString& title, const QString& message,
+                             std::function<void()> onClose = {}, bool onlyButton = false);
+// A dialog with a title, a question, `extra` under it (may be null, owned by the dialog), "NO" and "YES". "NO" is
+// the default unless `extra` takes the focus; each closes the dialog, and "YES" then runs `onYes`.
+PlainDialog* showQuestionDialog(QWidget* from, const QString& title, const QString& question,
+                                std::function<void()> onYes, QWidget* extra = nullptr);

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/shared/app_text.h"
+
 TextEntryDialog::TextEntryDialog(const QString& title, const QString& hint, const QString& text,
                                  const QString& firstButton, const QString& secondButton, Options options,
                                  QWidget* parent)
@@ -19,6 +21,10 @@ TextEntryDialog::TextEntryDialog(const QString& title, const QString& hint, cons
     connect(m_field, &QLineEdit::textEdited, this, &TextEntryDialog::textEdited);
     connect(m_field, &QLineEdit::returnPressed, this, &TextEntryDialog::secondPressed);
     column->addWidget(m_field);
+    m_error = new AppText(QString(), 13, QColor(0xd3, 0x2f, 0x2f));
+    m_error->setObjectName(QStringLiteral("textEntryError"));
+    m_error->hide();
+    column->addWidget(m_error);
     setContent(content);
     addButton(firstButton, [this] { emit firstPressed(); });
     addButton(secondButton, [this] { emit secondPressed(); });
@@ -27,4 +33,9 @@ TextEntryDialog::TextEntryDialog(const QString& title, const QString& hint, cons
 
 QString TextEntryDialog::text() const {
     return m_field->text();
+}
+
+void TextEntryDialog::setError(const QString& text) {
+    m_error->setFullText(text);
+    m_error->setVisible(!text.isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/plain_dialog.h"
 
+class AppText;
 class QLineEdit;
 
 // A plain dialog asking for one line of text: its title, a field with a hint and two buttons side by side. What
@@ -13,6 +14,8 @@ public:
                     const QString& secondButton, Options options = {}, QWidget* parent = nullptr);
 
     QString text() const;
+    // A red line under the field ("" hides it).
+    void setError(const QString& text);
 
 signals:
     void textEdited(const QString& text);
@@ -21,4 +24,5 @@ signals:
 
 private:
     QLineEdit* m_field;
+    AppText* m_error;
 };

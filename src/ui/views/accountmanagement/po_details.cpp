@@ -20,6 +20,7 @@
 #include "ui/views/PurchaseOrder/requirement_row_card.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
+#include "ui/views/accountmanagement/paymentdue/po_preview_html.h"
 #include "ui/views/accountmanagement/po_details_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
@@ -37,25 +38,6 @@ namespace {
 using get_purchase_order_default_request::FinishingTypeList;
 using get_purchase_order_default_request::FinishingUnit;
 using get_purchase_order_default_request::SlabDetail;
-
-// A plain dialog with a title (may be empty), a message and "CLOSE"; any close runs `onClose`.
-void showCloseDialog(QWidget* from, const QString& title, const QString& message, std::function<void()> onClose = {}) {
-    auto* dialog = new PlainDialog(title);
-    dialog->setObjectName(QStringLiteral("resultDialog"));
-    auto* text = new AppText(message, 15, Qt::black, Qt::AlignCenter);
-    text->setObjectName(QStringLiteral("dialogMessage"));
-    text->setWordWrap(true);
-    text->setContentsMargins(20, 8, 20, 8);
-    dialog->setContent(text);
-    QPointer<PlainDialog> guard(dialog);
-    dialog->addButton(QStringLiteral("CLOSE"), [guard] {
-        if (guard)
-            guard->closeDialog();
-    });
-    if (onClose)
-        QObject::connect(dialog, &QObject::destroyed, from, [onClose] { onClose(); });
-    Navigator::of(from)->pushDialog(dialog);
-}
 
 QWidget* labelPair(const QString& label, const QString& value, const QString& name) {
     auto* box = new QWidget;
@@ -156,9 +138,9 @@ QWidget* PoDetails::buildContent() {
     headingRow->setContentsMargins(0, 8, 0, 8);
     headingRow->addWidget(new AppText(QStringLiteral("PO DETAILS"), 16, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
     auto* viewPo = new BorderButton(
-        QStringLiteral("VIEW PO"), [] {}, Qt::white);
+        QStringLiteral("VIEW PO"),
+        [this] { navigator()->push(new PoPreviewHtml(m_scope, m_order.order_id, m_order.po_no)); }, Qt::white);
     viewPo->setObjectName(QStringLiteral("viewPoButton"));
-    viewPo->setEnabled(false); // the order document opens once its screen exists
     headingRow->addWidget(viewPo);
     form->addWidget(heading);
 
@@ -552,24 +534,10 @@ void PoDetails::fetchGradeDescription() {
 // ---- actions
 
 void PoDetails::askThen(const QString& question, void (PoDetails::*onYes)()) {
-    auto* dialog = new PlainDialog(QStringLiteral("Purchase Order"));
-    dialog->setObjectName(QStringLiteral("questionDialog"));
-    auto* text = new AppText(question, 15, Qt::black, Qt::AlignCenter);
-    text->setObjectName(QStringLiteral("dialogMessage"));
-    text->setWordWrap(true);
-    text->setContentsMargins(20, 8, 20, 8);
-    dialog->setContent(text);
-    QPointer<PlainDialog> guard(dialog);
-    dialog->addButton(QStringLiteral("NO"), [guard] {
-        if (guard)
-            guard->closeDialog();
+    showQuestionDialog(this, QStringLiteral("Purchase Order"), question, [self = QPointer<PoDetails>(this), onYes] {
+        if (self)
+            (self.data()->*onYes)();
     });
-    dialog->addButton(QStringLiteral("YES"), [this, guard, onYes] {
-        if (guard)
-            guard->closeDialog();
-        (this->*onYes)();
-    });
-    navigator()->pushDialog(dialog);
 }
 
 void PoDetails::okToOrder() {

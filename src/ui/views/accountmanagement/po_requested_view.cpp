@@ -16,6 +16,7 @@
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/document_tiles.h"
 #include "ui/views/accountmanagement/grn_listing_view.h"
+#include "ui/views/accountmanagement/po_assigned_preview_html.h"
 #include "ui/views/accountmanagement/po_details.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
@@ -49,6 +50,10 @@ PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statu
     , m_dates(new DateRangeFilter(QStringLiteral("yyyy/M/d"))) {
     setObjectName(QStringLiteral("poRequestedView"));
     const bool vendorFilter = statusWord == u"Assigned" || statusWord == u"Issued";
+    if (vendorFilter)
+        m_preview = [](const ProjectScope& s, const QString& id, const QString& no, const QString& word) -> QWidget* {
+            return new PoAssignedPreviewHtml(s, id, no, word);
+        };
     if (statusWord == u"Issued")
         m_frame.bar()->addIconAction(QStringLiteral("filterButton"),
                                      QIcon(QStringLiteral(":/images/projectmanagement/filter-sort-icon-white.png")), 24,

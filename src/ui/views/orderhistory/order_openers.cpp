@@ -8,4 +8,12 @@ QWidget* grnListing(const ProjectScope& scope, const QString& orderId) {
     return new GrnListingView(scope, orderId);
 }
 
+QWidget* poPreview(const ProjectScope&, const QString&, const QString&) {
+    return nullptr;
+}
+
+bool hasPoPreview() {
+    return false;
+}
+
 } // namespace OrderOpeners

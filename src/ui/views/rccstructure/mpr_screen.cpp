@@ -126,17 +126,10 @@ QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
     const MonthlyReport& report = m_reports[row];
     const QString name = text(report.slab_mon_document);
     const QUrl url = issueFileUrl(report.image_path, name);
-    const bool pdf = ReportRules::isPdfName(name);
     auto* outer = new QVBoxLayout(card);
     outer->setContentsMargins(16, 10, 16, 0);
     auto* line = new QHBoxLayout;
-    QWidget* content = pdf ? ReportWidgets::pdfMark(110) : ReportWidgets::networkPicture(services().network, url, 110);
-    line->addWidget(ReportWidgets::tile(QStringLiteral("mprFile"), name, 120, content, [this, name, url, pdf] {
-        if (pdf)
-            navigator()->push(new PdfViewer(name, url.toString(), false));
-        else
-            navigator()->push(new ImagePreviewViewer(name, url.toString()));
-    }));
+    line->addWidget(ReportWidgets::serviceFileTile(this, QStringLiteral("mprFile"), name, url, 120));
     line->addSpacing(20);
     auto* lines = new QVBoxLayout;
     lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Remarks : "), text(report.slab_mon_description), 90));

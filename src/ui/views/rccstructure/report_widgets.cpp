@@ -3,17 +3,22 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/navigation/navigator.h"
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/theme.h"
+#include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
+#include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/rccstructure/rcc_widgets.h"
 #include "ui/views/rccstructure/report_rules.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
+#include "utils/app_services.h"
 #include "utils/logging.h"
 #include "utils/url_launcher.h"
 
@@ -180,6 +185,26 @@ void clear(QLayout* layout) {
 void launch(Screen* screen, const QUrl& url) {
     if (!openServiceLink(screen->services().urlLauncher, url))
         qCDebug(lcApp) << "Could not launch" << url;
+}
+
+void openServiceFile(Screen* from, const QString& name, const QUrl& url) {
+    Navigator* nav = Navigator::of(from);
+    if (!nav)
+        return;
+    if (ReportRules::isPdfName(name))
+        nav->push(new PdfViewer(name, url.toString(), false));
+    else
+        nav->push(new ImagePreviewViewer(name, url.toString()));
+}
+
+QPushButton* serviceFileTile(Screen* from, const QString& objectName, const QString& name, const QUrl& url, int size) {
+    QWidget* content =
+        ReportRules::isPdfName(name) ? pdfMark(size - 10) : networkPicture(from->services().network, url, size - 10);
+    QPointer<Screen> guard(from);
+    return tile(objectName, name, size, content, [guard, name, url] {
+        if (guard)
+            openServiceFile(guard, name, url);
+    });
 }
 
 } // namespace ReportWidgets

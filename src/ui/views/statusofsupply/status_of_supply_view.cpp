@@ -12,6 +12,7 @@
 #include "ui/views/orderhistory/order_card.h"
 #include "ui/views/orderhistory/order_openers.h"
 #include "ui/views/statusofsupply/status_of_supply_rules.h"
+#include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/plain_dialog.h"
@@ -178,6 +179,15 @@ QWidget* StatusOfSupplyView::buildRow(int row, QWidget* parent) {
     actions.onGrn = [self = QPointer(this), orderId](QWidget*) {
         if (self)
             self->navigator()->push(OrderOpeners::grnListing(self->m_scope, orderId));
+    };
+    actions.onTap = [self = QPointer(this), o = *order](QWidget*) {
+        if (!self)
+            return;
+        // The order's deliveries may have changed: the list starts again from its first page.
+        self->navigator()->push(new SuppliesPoDetails(self->m_scope, o), [self](const QVariant&) {
+            if (self)
+                self->fetchPoStatusOfSupply();
+        });
     };
     actions.onContact = [self = QPointer(this), o = *order](QWidget*) {
         if (self)
