@@ -395,9 +395,10 @@ private slots:
         QTRY_COMPARE(CustomLoading::openCount(f.navigator.get()), 0);
         searchEdit(f)->setFocus();
         emptySearch(f);
-        QTRY_COMPARE(f.service.count(kWo), before + 2);
-        QCOMPARE(f.service.lastRequest(kWo).field("search_data"), QString());
-        QCOMPARE(f.service.lastRequest(kWo).field("offset"), QStringLiteral("0"));
+        // The unsearched first page; with the view at its end, the next page may follow it.
+        QTRY_VERIFY(f.service.count(kWo) >= before + 2);
+        QCOMPARE(f.service.requestsTo(kWo).at(before + 1).field("search_data"), QString());
+        QCOMPARE(f.service.requestsTo(kWo).at(before + 1).field("offset"), QStringLiteral("0"));
         QVERIFY(!searchEdit(f)->hasFocus());
     }
 
@@ -603,7 +604,7 @@ private slots:
         Fixture f;
         f.signIn();
         f.service.setJson(kPayments, paymentsReply({paymentJson("77", "Deccan Steel")}));
-        f.service.setJson(kChange, kOk, 200, 150);
+        f.service.setJson(kChange, kOk, 200, 300);
         auto* view = f.push(new PaymentRequestedView(project(), word));
         auto* list = listOf(f, "paymentList");
         QTRY_VERIFY(list->card(0));
@@ -629,8 +630,8 @@ private slots:
         QTRY_COMPARE(dialogTitle(f), message);
         QCOMPARE(CustomLoading::openCount(view), 0);
         // The hold fetches the list once its change has replied.
+        QTRY_COMPARE(f.service.count(kPayments), hold ? 2 : 1);
         const int fetched = f.service.count(kPayments);
-        QCOMPARE(fetched, hold ? 2 : 1);
         if (closeOutside)
             QVERIFY(tapOutside(f));
         else
