@@ -11,6 +11,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
+#include "ui/views/orderhistory/order_rules.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/order_supplies_rules.h"
 #include "ui/views/rccstructure/order_supplies_screen.h"
@@ -155,10 +156,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, background);
         QFETCH(QColor, ink);
-        const Badge b = po ? poStatusBadge(status) : orderStatusBadge(status);
+        using OrderRules::Palette;
+        const OrderRules::Badge b = po ? OrderRules::poStatusBadge(status, Palette::SlabBookings)
+                                       : OrderRules::orderStatusBadge(status, Palette::SlabBookings);
         QCOMPARE(b.text, text);
         QCOMPARE(b.background, background);
-        QCOMPARE(b.ink, ink);
+        QCOMPARE(b.foreground, ink);
     }
 
     void searches_data() {

@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/views/accountmanagement/paymentdue/po_preview_html.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/supplies_po_rules.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -242,6 +243,9 @@ private slots:
         // The quantity keeps at most two decimals.
         QVERIFY(typeIn(f, "quantityField", "12.345"));
         QCOMPARE(fieldText(f, "quantityField"), QStringLiteral("12.34"));
+
+        QVERIFY(tapIn(f, "viewPoButton"));
+        QVERIFY(f.top<PoPreviewHtml>());
     }
 
     void addMoreChecksSendsAndEmptiesTheEntry() {

@@ -1,6 +1,7 @@
 #include "ui/views/orderhistory/order_openers.h"
 
 #include "ui/views/accountmanagement/grn_listing_view.h"
+#include "ui/views/accountmanagement/paymentdue/po_preview_html.h"
 
 namespace OrderOpeners {
 
@@ -8,12 +9,8 @@ QWidget* grnListing(const ProjectScope& scope, const QString& orderId) {
     return new GrnListingView(scope, orderId);
 }
 
-QWidget* poPreview(const ProjectScope&, const QString&, const QString&) {
-    return nullptr;
-}
-
-bool hasPoPreview() {
-    return false;
+QWidget* poPreview(const ProjectScope& scope, const QString& orderId, const QString& poNo) {
+    return new PoPreviewHtml(scope, orderId, poNo);
 }
 
 } // namespace OrderOpeners

@@ -9,7 +9,6 @@
 namespace OrderOpeners {
 // The goods-received notes of one purchase order.
 QWidget* grnListing(const ProjectScope& scope, const QString& orderId);
-// The read-only purchase-order document; null while there is no such screen.
+// The read-only purchase-order document.
 QWidget* poPreview(const ProjectScope& scope, const QString& orderId, const QString& poNo);
-bool hasPoPreview();
 } // namespace OrderOpeners

@@ -11,6 +11,7 @@ namespace {
 const QColor kGreen(0x00, 0x80, 0x2b);
 const QColor kRed(0xff, 0x33, 0x00);
 const QColor kYellow(0xff, 0xd6, 0x33);
+const QColor kBrightYellow(0xff, 0xeb, 0x3b);
 const QColor kBlue(0x00, 0x7a, 0xcc);
 
 bool is(const Text& code, const char* value) {
@@ -44,7 +45,7 @@ QString orderStatusLabel(const Text& code) {
 
 Badge poStatusBadge(const Text& code, Palette palette) {
     const bool dark = is(code, "0") || is(code, "1");
-    const QColor other = palette == Palette::OrderHistory ? kRed : kYellow;
+    const QColor other = palette == Palette::StatusOfSupply ? kYellow : kRed;
     return {poStatusLabel(code), is(code, "2") ? kGreen : other, dark ? QColor(Qt::black) : QColor(Qt::white),
             dark ? 16 : 14};
 }
@@ -54,6 +55,8 @@ Badge orderStatusBadge(const Text& code, Palette palette) {
     QColor background = is(code, "2") ? kGreen : kRed;
     if (palette == Palette::StatusOfSupply && dark)
         background = kYellow;
+    if (palette == Palette::SlabBookings && (is(code, "1") || is(code, "4")))
+        background = kBrightYellow;
     return {orderStatusLabel(code), background, dark ? QColor(Qt::black) : QColor(Qt::white), is(code, "0") ? 16 : 14};
 }
 

@@ -68,8 +68,8 @@ struct Badge {
     int pointSize = 14;
 };
 
-// The two screens colour the same labels from tables of their own.
-enum class Palette { OrderHistory, StatusOfSupply };
+// The order lists colour the same labels from tables of their own.
+enum class Palette { OrderHistory, StatusOfSupply, SlabBookings };
 
 QString poStatusLabel(const Text& code);
 QString orderStatusLabel(const Text& code);

@@ -11,9 +11,6 @@ namespace {
 QString text(const Text& t) {
     return t.value_or(QString());
 }
-const QColor kRed(0xFF, 0x33, 0x00);
-const QColor kGreen(0x00, 0x80, 0x2B);
-const QColor kYellow(0xFF, 0xEB, 0x3B);
 } // namespace
 
 QColor changeColour(const Text& gradePercentage) {
@@ -21,32 +18,6 @@ QColor changeColour(const Text& gradePercentage) {
     if (change && (toHundredths(*change) < 0 || toHundredths(*change) == 10000))
         return QColor(0x21, 0x96, 0xF3);
     return QColor(0xF4, 0x43, 0x36);
-}
-
-Badge poStatusBadge(const Text& poStatus) {
-    const QString s = text(poStatus);
-    if (s == u"0")
-        return {QStringLiteral("Pending"), kRed, Qt::black, 16};
-    if (s == u"1")
-        return {QStringLiteral("Assigned"), kRed, Qt::black, 16};
-    if (s == u"2")
-        return {QStringLiteral("Issued"), kGreen, Qt::white, 14};
-    if (s == u"3")
-        return {QStringLiteral("Dispute"), kRed, Qt::white, 14};
-    return {QStringLiteral("---"), kRed, Qt::white, 14};
-}
-
-Badge orderStatusBadge(const Text& orderStatus) {
-    const QString s = text(orderStatus);
-    if (s == u"0")
-        return {QStringLiteral("Order Pending"), kRed, Qt::black, 16};
-    if (s == u"1")
-        return {QStringLiteral("Order Processed"), kYellow, Qt::black, 14};
-    if (s == u"2")
-        return {QStringLiteral("Order Delivered"), kGreen, Qt::white, 14};
-    if (s == u"4")
-        return {QStringLiteral("Partially Delivered"), kYellow, Qt::black, 14};
-    return {QStringLiteral("Order Cancelled"), kRed, Qt::white, 14};
 }
 
 QString lineQuantities(const QList<get_order_history::OrderDetail>& lines, bool delivered) {

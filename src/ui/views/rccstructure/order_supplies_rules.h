@@ -13,16 +13,6 @@
 // The colour of a grade's change: blue below 0 and at exactly 100, red otherwise (0 and unreadable included).
 QColor changeColour(const Text& gradePercentage);
 
-// A coloured status label.
-struct Badge {
-    QString text;
-    QColor background;
-    QColor ink;
-    int pointSize = 14;
-};
-Badge poStatusBadge(const Text& poStatus);
-Badge orderStatusBadge(const Text& orderStatus);
-
 // "12.00 Cum, 3.50 MT": each line's ordered (or delivered) quantity with two decimals and its unit.
 QString lineQuantities(const QList<get_order_history::OrderDetail>& lines, bool delivered);
 QString lineGrades(const QList<get_order_history::OrderDetail>& lines);

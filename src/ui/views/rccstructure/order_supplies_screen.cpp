@@ -15,6 +15,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
+#include "ui/views/orderhistory/order_rules.h"
 #include "ui/views/rccstructure/excavation/excavation_rules.h"
 #include "ui/views/rccstructure/order_supplies_rules.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -49,12 +50,12 @@ QPushButton* outlined(const QString& label, const QString& name) {
     return b;
 }
 
-QLabel* badge(const Badge& b, const QString& extra = {}) {
+QLabel* badge(const OrderRules::Badge& b, const QString& extra = {}) {
     auto* label = new QLabel(b.text + extra);
     label->setObjectName(QStringLiteral("statusBadge"));
     label->setFont(Theme::font(b.pointSize, QFont::Bold));
     label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px; padding: 2px 8px; }")
-                             .arg(b.background.name(), b.ink.name()));
+                             .arg(b.background.name(), b.foreground.name()));
     return label;
 }
 
@@ -326,7 +327,8 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
         connect(grn, &QPushButton::clicked, this,
                 [this, orderId] { navigator()->push(m_routes.grnListing(m_scope, orderId)); });
     }
-    column->addWidget(orderRow(tr("P.O. Status"), badge(poStatusBadge(order.po_status)), grn));
+    column->addWidget(orderRow(
+        tr("P.O. Status"), badge(OrderRules::poStatusBadge(order.po_status, OrderRules::Palette::SlabBookings)), grn));
     column->addWidget(orderRow(tr("Booking Type"), value(text(order.grade_name))));
     const QString delivered = order.order_status == u"2"
                                   ? QStringLiteral("( ") + text(order.order_deliver_date) + QStringLiteral(" )")
@@ -334,7 +336,7 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
     auto* delivery = new QWidget;
     auto* deliveryRow = new QHBoxLayout(delivery);
     deliveryRow->setContentsMargins(0, 0, 0, 0);
-    deliveryRow->addWidget(badge(orderStatusBadge(order.order_status)));
+    deliveryRow->addWidget(badge(OrderRules::orderStatusBadge(order.order_status, OrderRules::Palette::SlabBookings)));
     if (!delivered.isEmpty())
         deliveryRow->addWidget(value(delivered));
     column->addWidget(orderRow(tr("Status Delivery"), delivery));

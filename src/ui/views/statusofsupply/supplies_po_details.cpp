@@ -194,12 +194,10 @@ QWidget* SuppliesPoDetails::buildPage() {
     const QString orderId = text(m_order.order_id);
     const QString poNo = text(m_order.po_no);
     QPushButton* viewPo = RccWidgets::outlinedButton(QStringLiteral("VIEW PO"), [this, orderId, poNo] {
-        if (QWidget* screen = OrderOpeners::poPreview(m_scope, orderId, poNo))
-            navigator()->push(screen);
+        navigator()->push(OrderOpeners::poPreview(m_scope, orderId, poNo));
     });
     viewPo->setObjectName(QStringLiteral("viewPoButton"));
     viewPo->setFixedSize(100, 35);
-    viewPo->setEnabled(OrderOpeners::hasPoPreview());
     bandLine->addWidget(viewPo);
     column->addWidget(band);
     column->addWidget(RccWidgets::divider(Qt::black));
