@@ -473,6 +473,7 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(vendorField)->text(), QStringLiteral("Shree Cement"));
         if (word != u"Issued")
             return;
+        QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QVERIFY(f.tap("filterButton"));
         QVERIFY(f.tapRow("choiceList", 1));
         QTRY_COMPARE(f.service.count(kOrders), 3);

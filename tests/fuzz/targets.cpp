@@ -31,6 +31,7 @@
 #include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
+#include "models/get_payment_details_status.h"
 #include "models/get_po_challan_by_order.h"
 #include "models/get_po_details_by_status.h"
 #include "models/get_po_preview_html.h"
@@ -44,6 +45,7 @@
 #include "models/get_project_masonry.h"
 #include "models/get_project_my_contracts.h"
 #include "models/get_project_my_contracts_sublist.h"
+#include "models/get_project_wo_request.h"
 #include "models/get_purchase_order_default_request.h"
 #include "models/get_purchase_order_preview.h"
 #include "models/get_rccissuereport_data.h"
@@ -216,6 +218,8 @@ const FuzzTarget kTargets[] = {
     {"get_po_details_by_status", reply<getPoDetailsByStatusFromJson>},
     {"get_grn_list", reply<getGrnListFromJson>},
     {"get_po_requistion_vendor_list", reply<getPoRequistionFormFromJson>},
+    {"get_project_wo_request", reply<getProjectWoRequestFromJson>},
+    {"get_payment_details_status", reply<getPaymentDetailsStatusFromJson>},
     {"decode_body", decodeBodyTarget},
     {"number_format", numberFormat},
     {"date_format", dateFormat},

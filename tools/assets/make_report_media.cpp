@@ -120,6 +120,16 @@ int main(int argc, char** argv) {
               QStringLiteral("Ground floor slab shuttering under way")});
     picture(QStringLiteral("monthly-report/mpr_march_2024.jpg"), QStringLiteral("Tower A - March 2024"),
             QColor(0x90, 0xca, 0xf9), 2);
+    // Bills of quantities of the work orders awaiting approval.
+    document(
+        QStringLiteral("wo_before_image/boq_plaster_work.pdf"), QStringLiteral("BOQ - Internal plaster"),
+        {QStringLiteral("1. Internal plaster 12 mm - 1,850 sq m"), QStringLiteral("2. Ceiling plaster - 640 sq m")});
+    document(QStringLiteral("wo_before_image/BOQ_WATERPROOFING.PDF"), QStringLiteral("BOQ - Terrace waterproofing"),
+             {QStringLiteral("1. Membrane waterproofing - 420 sq m"), QStringLiteral("2. Brick bat coba - 420 sq m")});
+    picture(QStringLiteral("wo_before_image/tiling_layout.jpg"), QStringLiteral("Tiling layout - typical floor"),
+            QColor(0xb3, 0xe5, 0xfc), 4);
+    picture(QStringLiteral("wo_before_image/electrical_site.jpg"), QStringLiteral("Electrical conduits - before work"),
+            QColor(0xcf, 0xd8, 0xdc), 5);
     document(QStringLiteral("chalan-report/po_challan_904_1.pdf"), QStringLiteral("Delivery challan CH-1041"),
              {QStringLiteral("P.O. PO/SH/2024/904 - OPC 53"), QStringLiteral("Vehicle MH12AB1234, 10 Bags"),
               QStringLiteral("Received at Tower A store")});

@@ -14,8 +14,10 @@
 #include "ui/shared/app_text.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
+#include "ui/views/accountmanagement/payment_requested_view.h"
 #include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
 #include "ui/views/accountmanagement/po_requested_view.h"
+#include "ui/views/accountmanagement/wo_requested_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
@@ -58,6 +60,8 @@ private:
 AccountManagementView::AccountManagementView(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
+    , m_routes{[](const ProjectScope& s, const QString& word) { return new WoRequestedView(s, word); },
+               [](const ProjectScope& s, const QString& word) { return new PaymentRequestedView(s, word); }}
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName),
               {.centred = true, .back = scope.origin != u"SideMenu"}) {
     setObjectName(QStringLiteral("accountManagementView"));

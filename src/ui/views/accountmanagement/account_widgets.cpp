@@ -8,6 +8,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/theme.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/tap_card.h"
 
 namespace AccountWidgets {
 
@@ -70,6 +71,22 @@ QWidget* arrow() {
     a->setPixmap(Glyph::pixmap(Glyph::Kind::ChevronRight, Qt::black, 22));
     a->setFixedSize(22, 22);
     return a;
+}
+
+QWidget* listCard(QWidget* parent, const QObject* context, std::function<void()> onTap) {
+    if (!onTap)
+        return new QWidget(parent);
+    auto* tap = new TapCard(parent);
+    tap->setRadius(0);
+    QObject::connect(tap, &TapCard::tapped, context, std::move(onTap));
+    return tap;
+}
+
+AppText* starMark() {
+    auto* star = new AppText(QStringLiteral("★"), 14, Qt::red);
+    star->setObjectName(QStringLiteral("starMark"));
+    star->setAccessibleName(QStringLiteral("Starred"));
+    return star;
 }
 
 } // namespace AccountWidgets

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "ui/views/accountmanagement/account_rules.h"
 
@@ -27,5 +28,9 @@ QPushButton* cardButton(const QString& text, const QString& objectName);
 QWidget* divider();
 // The right-pointing arrow at a card's right end.
 QWidget* arrow();
+// A card of a list: a TapCard that runs `onTap` (with `context` alive) when given one, a plain widget otherwise.
+QWidget* listCard(QWidget* parent, const QObject* context, std::function<void()> onTap);
+// The small red star after a starred order's number.
+AppText* starMark();
 
 } // namespace AccountWidgets

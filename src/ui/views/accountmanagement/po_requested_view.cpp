@@ -1,8 +1,6 @@
 #include "ui/views/accountmanagement/po_requested_view.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,26 +10,22 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
-#include "ui/shared/pictures.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/approval_list.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
+#include "ui/views/accountmanagement/document_tiles.h"
 #include "ui/views/accountmanagement/grn_listing_view.h"
 #include "ui/views/accountmanagement/po_assigned_preview_html.h"
 #include "ui/views/accountmanagement/po_details.h"
-#include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
-#include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/date_range_filter.h"
 #include "ui/widgets/glyph.h"
-#include "ui/widgets/network_image.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/date_format.h"
 #include "utils/preferences.h"
-#include "utils/service_config.h"
 #include "utils/timing.h"
 
 using get_po_details_by_status::VenderListPO;
@@ -234,51 +228,10 @@ void PoRequestedView::open(const Order& order) {
 }
 
 void PoRequestedView::viewDocs(const QList<QString>& files) {
-    auto* dialog = new PlainDialog(QStringLiteral("View Documents"));
-    dialog->setObjectName(QStringLiteral("documentsDialog"));
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(20, 0, 20, 0);
-    grid->setSpacing(12);
-    for (int i = 0; i < files.size(); ++i) {
-        const QString name = files.at(i);
-        const QUrl url = ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name);
-        const bool pdf = AccountRules::isPdf(name);
-        auto* tile = new TapCard;
-        tile->setObjectName(QStringLiteral("documentTile"));
-        tile->setAccessibleName(name);
-        tile->setFixedSize(130, 140);
-        auto* column = new QVBoxLayout(tile);
-        if (pdf) {
-            auto* picture = new QLabel;
-            picture->setPixmap(Pictures::asset(QStringLiteral(":/images/projectmanagement/pdf.png"), {80, 80}));
-            picture->setAlignment(Qt::AlignCenter);
-            column->addWidget(picture, 1);
-        } else {
-            auto* picture = new NetworkImage;
-            picture->setFit(NetworkImage::Fit::Contain);
-            picture->setFixedSize(100, 90);
-            picture->load(services().network, url);
-            column->addWidget(picture, 1, Qt::AlignHCenter);
-        }
-        auto* caption = new AppText(name, 12, Qt::black, Qt::AlignCenter);
-        caption->setSingleLine(true);
-        column->addWidget(caption);
-        connect(tile, &TapCard::tapped, this, [this, name, url, pdf] {
-            if (pdf)
-                navigator()->push(new PdfViewer(name, url.toString(), false));
-            else
-                navigator()->push(new ImagePreviewViewer(name, url.toString()));
-        });
-        grid->addWidget(tile, i / 3, i % 3);
-    }
-    dialog->setContent(content);
-    QPointer<PlainDialog> guard(dialog);
-    dialog->addButton(QStringLiteral("OKAY"), [guard] {
-        if (guard)
-            guard->closeDialog();
-    });
-    navigator()->pushDialog(dialog);
+    DocumentTiles::show(this, files,
+                        {.title = QStringLiteral("View Documents"),
+                         .button = QStringLiteral("OKAY"),
+                         .folder = QStringLiteral("images/po-document")});
 }
 
 QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
@@ -287,18 +240,12 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
         return nullptr;
     const Order& o = *found;
     const bool opens = m_word == u"Verified" || bool(m_preview);
-    QWidget* card = nullptr;
-    if (opens) {
-        auto* tap = new TapCard(parent);
-        tap->setRadius(0);
-        connect(tap, &TapCard::tapped, this, [this, row] {
-            if (const Order* order = m_list.at(row))
-                open(*order);
-        });
-        card = tap;
-    } else {
-        card = new QWidget(parent);
-    }
+    QWidget* card = listCard(parent, this,
+                             opens ? std::function<void()>([this, row] {
+                                 if (const Order* order = m_list.at(row))
+                                     open(*order);
+                             })
+                                   : std::function<void()>());
     card->setObjectName(QStringLiteral("poCard"));
     card->setAccessibleName(QStringLiteral("P.O. No. ") + o.po_no);
     auto* outer = new QHBoxLayout(card);
@@ -308,12 +255,8 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
 
     // 1: number, star, documents
     QList<QWidget*> number{valueText(o.po_no, true)};
-    if (o.is_star_marked == u"1") {
-        auto* star = new AppText(QStringLiteral("★"), 14, Qt::red);
-        star->setObjectName(QStringLiteral("starMark"));
-        star->setAccessibleName(QStringLiteral("Starred"));
-        number << star;
-    }
+    if (o.is_star_marked == u"1")
+        number << starMark();
     QWidget* first = labelLine(QStringLiteral("P.O. No."), number);
     if (!o.po_document.isEmpty()) {
         QPushButton* docs = cardButton(QStringLiteral("View Documents"), QStringLiteral("viewDocumentsButton"));
