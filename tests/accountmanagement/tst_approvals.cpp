@@ -12,6 +12,7 @@
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/accountmanagement/payment_requested_rules.h"
 #include "ui/views/accountmanagement/payment_requested_view.h"
+#include "ui/views/accountmanagement/wo_preview_html.h"
 #include "ui/views/accountmanagement/wo_requested_rules.h"
 #include "ui/views/accountmanagement/wo_requested_view.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
@@ -410,8 +411,12 @@ private slots:
         auto* list = listOf(f, "woList");
         QTRY_VERIFY(list->card(0));
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
-        // Nothing to open yet: the row is no button.
-        QVERIFY(!qobject_cast<TapCard*>(list->card(0)));
+        // By default a row opens the work order's document.
+        QVERIFY(f.tap(list->card(0)));
+        QTRY_VERIFY(f.top<WoPreviewHtml>());
+        f.navigator->pop();
+        QTRY_COMPARE(f.service.count(kWo), 2);
+        QTRY_COMPARE(CustomLoading::openCount(view), 0);
 
         QStringList opened;
         view->setPreviewScreen(
@@ -422,13 +427,13 @@ private slots:
                 return page;
             });
         QVERIFY(f.type("searchField", "plaster"));
-        QTRY_COMPARE(f.service.count(kWo), 2);
+        QTRY_COMPARE(f.service.count(kWo), 3);
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QTRY_VERIFY(qobject_cast<TapCard*>(list->card(0)));
         QVERIFY(f.tap(list->card(0)));
         QCOMPARE(opened, (QStringList{"101", "", "Sahyadri Heights", "9001", "WO/SH/7", "Assigned"}));
         f.navigator->pop();
-        QTRY_COMPARE(f.service.count(kWo), 3);
+        QTRY_COMPARE(f.service.count(kWo), 4);
         QCOMPARE(f.service.lastRequest(kWo).field("offset"), QStringLiteral("0"));
         QCOMPARE(f.service.lastRequest(kWo).field("search_data"), QString());
         QCOMPARE(searchEdit(f)->text(), QStringLiteral("plaster"));

@@ -147,6 +147,7 @@ void TestApp::refreshNowStartsNewWatches() {
     app.initState();
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage"));
     QTRY_COMPARE(fx.connectivity.probes, 2); // two watches, each hears the status once at its start
+    QTRY_VERIFY(!fx.connectivity.watching);
     fx.connectivity.setConnected(true);
     QTest::qWait(0);
     QCOMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage")); // the watches are over

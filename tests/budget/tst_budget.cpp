@@ -805,9 +805,9 @@ private slots:
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.service.lastRequest("get-budget-vender-list").field("grade_id"), QStringLiteral("202"));
         // The summary row, and the totals from the line: a negative cost to incur.
-        QCOMPARE(top(f, "lineName"), QStringList{"PPC Cement"});
-        QCOMPARE(top(f, "totalValue"), (QStringList{"Rs 500.00", "Rs 800.00", "-Rs 300.00", "Rs 300.00"}));
-        QCOMPARE(top(f, "rowValue"), (QStringList{"Deccan Cement", "30 Bag", "Rs 15,000.00"}));
+        QTRY_COMPARE(top(f, "rowValue"), (QStringList{"Deccan Cement", "30 Bag", "Rs 15,000.00"}));
+        QTRY_COMPARE(top(f, "lineName"), QStringList{"PPC Cement"});
+        QTRY_COMPARE(top(f, "totalValue"), (QStringList{"Rs 500.00", "Rs 800.00", "-Rs 300.00", "Rs 300.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
     }
 

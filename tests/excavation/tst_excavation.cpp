@@ -291,6 +291,8 @@ private slots:
         QCOMPARE(f.service.lastRequest(kList).field("truck_id"), QStringLiteral("7"));
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("0"));
         // A refresh clears the truck size and keeps the royalty type.
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_VERIFY(f.find("royaltyCell", 1) && f.find("royaltyCell", 1)->isVisible());
         QVERIFY(f.tap(f.find("royaltyCell", 1)));
         QTRY_COMPARE(f.service.count(kList), 3);
         QTRY_COMPARE(f.loadingDialogs(), 0);

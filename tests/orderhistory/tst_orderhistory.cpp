@@ -266,13 +266,14 @@ private slots:
                          "20", projects()));
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("ORDER HISTORY"));
         QVERIFY(!f.find(QStringLiteral("Back")) || !f.find(QStringLiteral("Back"))->isVisible());
-        QCOMPARE(f.service.lastRequest(kHistory).fields, (FieldList{{"user_id", "9876543210"},
-                                                                    {"project_id", ""},
-                                                                    {"towar_id", ""},
-                                                                    {"limit", "20"},
-                                                                    {"offset", "0"},
-                                                                    {"search_data", ""},
-                                                                    {"login_type", "developer"}}));
+        // The first ask; the end of the short list may come into view and ask for offset 20 too.
+        QCOMPARE(f.service.requestsTo(kHistory).first().fields, (FieldList{{"user_id", "9876543210"},
+                                                                           {"project_id", ""},
+                                                                           {"towar_id", ""},
+                                                                           {"limit", "20"},
+                                                                           {"offset", "0"},
+                                                                           {"search_data", ""},
+                                                                           {"login_type", "developer"}}));
         QCOMPARE(texts(view, "projectChoiceText"), QStringList{"ALL PROJECTS"});
         QTRY_COMPARE(view->findChildren<QWidget*>("orderCard").size(), 2);
         QWidget* first = view->findChildren<QWidget*>("orderCard").at(0);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -85,7 +86,9 @@ bool matches(QWidget* w, const QString& name) {
 } // namespace
 
 QWidget* Fixture::find(const QString& name, int index) const {
+    // Settle first, as reachable() does, so what is found is not deleted by that settling.
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QWidget* route = navigator->top();
     if (!route)
         return nullptr;
@@ -99,11 +102,16 @@ QWidget* Fixture::find(const QString& name, int index) const {
 }
 
 bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos, std::optional<QPoint> local) const {
-    // What is pending (layouts, widgets about to show) lands first, as it would before a user could click.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
     if (!widget) {
         qWarning().noquote() << "Not on the top route:" << what;
+        return false;
+    }
+    // What is pending (layouts, widgets about to show) lands first, as it would before a user could click.
+    const QPointer<QWidget> alive(widget);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (!alive) {
+        qWarning().noquote() << "Gone before the click:" << what;
         return false;
     }
     if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) {
@@ -149,12 +157,19 @@ bool Fixture::tapAt(QWidget* widget, QPoint local) {
 }
 
 bool Fixture::tap(const QString& name, int index) {
-    QWidget* w = find(name, index);
-    if (!w) {
-        qWarning().noquote() << "Not on the top route:" << name;
-        return false;
+    // A reply landing while the click is made ready can rebuild the control: take the one that stands then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPointer<QWidget> w = find(name, index);
+        if (!w) {
+            qWarning().noquote() << "Not on the top route:" << name;
+            return false;
+        }
+        QCoreApplication::processEvents();
+        if (w)
+            return tap(w);
     }
-    return tap(w);
+    qWarning().noquote() << "Rebuilt while clicking:" << name;
+    return false;
 }
 
 bool Fixture::tapRow(const QString& view, int row) {

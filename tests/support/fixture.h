@@ -69,8 +69,10 @@ public:
         setStatus(connected);
     }
     int probes = 0;
+    bool watching = false;
 
 protected:
+    void setWatching(bool on) override { watching = on; }
     void probe() override {
         ++probes;
         QMetaObject::invokeMethod(

@@ -14,6 +14,7 @@
 #include "ui/views/accountmanagement/approval_list.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/document_tiles.h"
+#include "ui/views/accountmanagement/wo_preview_html.h"
 #include "ui/views/accountmanagement/wo_requested_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
@@ -44,6 +45,9 @@ WoRequestedView::WoRequestedView(const ProjectScope& scope, const QString& statu
     , m_view(new CardListView)
     , m_dates(new DateRangeFilter(QStringLiteral("yyyy/M/d"))) {
     setObjectName(QStringLiteral("woRequestedView"));
+    m_preview = [](const ProjectScope& s, const QString& id, const QString& no, const QString& word) {
+        return new WoPreviewHtml(s, id, no, word);
+    };
     if (WoRequestedRules::offersFilter(statusWord))
         m_frame.bar()->addIconAction(QStringLiteral("filterButton"),
                                      QIcon(QStringLiteral(":/images/projectmanagement/filter-sort-icon-white.png")), 20,
