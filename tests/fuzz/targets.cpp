@@ -31,6 +31,7 @@
 #include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
 #include "models/get_over_view.h"
+#include "models/get_payment_details_by_vendor.h"
 #include "models/get_payment_details_status.h"
 #include "models/get_po_challan_by_order.h"
 #include "models/get_po_details_by_status.h"
@@ -212,6 +213,7 @@ const FuzzTarget kTargets[] = {
     {"get_work_order_details", reply<getWorkOrderDetailsFromJson>},
     {"get_contractor_payments", reply<getContractorPaymentsFromJson>},
     {"get_wo_invoice_list", reply<getWoInvoiceListFromJson>},
+    {"get_payment_details_by_vendor", reply<getPaymentDetailsByVendorFromJson>},
     {"get_completed_percentage_list", reply<getCompletedPercentageListFromJson>},
     {"get_project_account_management", reply<getProjectAccountManagementFromJson>},
     {"get_project_account_management_new", reply<getProjectAccountManagementNewFromJson>},

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QStringListModel>
 #include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "ui/shared/string_extension.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
+#include "ui/widgets/card_list_view.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
@@ -172,6 +174,76 @@ void openDocument(Navigator* navigator, const Document& document) {
         navigator->push(new PdfViewer(document.name, address, false));
     else
         navigator->push(new ImagePreviewViewer(document.name, address));
+}
+
+QWidget* fileMark(const Document& document, bool pdfMark, NetworkHandler* network, const QString& pictureName) {
+    if (pdfMark) {
+        auto* mark = new QLabel;
+        mark->setObjectName(QStringLiteral("pdfMark"));
+        mark->setFixedSize(100, 100);
+        mark->setPixmap(Pictures::asset(kPdfMark, {100, 100}));
+        return mark;
+    }
+    auto* picture = new NetworkImage;
+    picture->setObjectName(pictureName);
+    picture->setFixedSize(100, 100);
+    picture->load(*network, document.url);
+    return picture;
+}
+
+CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, NetworkHandler* network,
+                          bool markByOpener) {
+    using get_wo_invoice_list::InvoiceDatum;
+    auto* list = new CardListView;
+    list->setObjectName(QStringLiteral("invoiceList"));
+    list->setAccessibleName(QStringLiteral("Invoices"));
+    auto* model = new QStringListModel(list);
+    QStringList numbers;
+    for (const InvoiceDatum& d : rows)
+        numbers << d.invoice_no.value_or(QString());
+    model->setStringList(numbers);
+    list->setFactory([rows, network, markByOpener](int row, QWidget* parent) -> QWidget* {
+        if (row < 0 || row >= rows.size())
+            return nullptr;
+        const InvoiceDatum& d = rows.at(row);
+        const QString image = d.invoice_image.value_or(QString());
+        const Document document{image, ServiceConfig::mediaUrl(QStringLiteral("images/invoice"), image),
+                                ContractRules::isPdfName(image)};
+        auto* card = new TapCard(parent);
+        card->setObjectName(QStringLiteral("invoiceEntry"));
+        card->setAccessibleName(QStringLiteral("Invoice ") + d.invoice_no.value_or(QString()));
+        auto* outer = new QVBoxLayout(card);
+        outer->setContentsMargins(16, 8, 16, 0);
+        auto* body = new QHBoxLayout;
+        body->addWidget(fileMark(document, markByOpener ? document.pdf : ContractRules::mentionsPdf(image), network,
+                                 QStringLiteral("invoicePicture")),
+                        0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        lines->addWidget(labelRow(QStringLiteral("Invoice No."),
+                                  valueText(d.invoice_no.value_or(QString()), QStringLiteral("invoiceNo"))));
+        lines->addWidget(labelRow(QStringLiteral("Total Amount"),
+                                  valueText(ContractRules::moneyText(d.total_amount), QStringLiteral("invoiceTotal"))));
+        lines->addWidget(labelRow(QStringLiteral("Total Paid"),
+                                  valueText(ContractRules::moneyText(d.total_paid), QStringLiteral("invoicePaid"))));
+        lines->addWidget(labelRow(QStringLiteral("Uploaded On"),
+                                  valueText(d.invoice_date.value_or(QString()), QStringLiteral("uploadedOn"))));
+        const ContractRules::InvoiceStatus status = ContractRules::invoiceStatus(d.status);
+        const QColor colour = status.colour == u"green" ? green : status.colour == u"red" ? red : QColor(Qt::black);
+        AppText* statusText = valueText(status.text, QStringLiteral("invoiceStatus"), colour, QFont::Bold);
+        QFont font = statusText->font();
+        font.setPixelSize(status.size);
+        statusText->setFont(font);
+        lines->addWidget(labelRow(QStringLiteral("Status"), statusText));
+        body->addLayout(lines, 1);
+        outer->addLayout(body);
+        outer->addSpacing(8);
+        outer->addWidget(divider());
+        QObject::connect(card, &TapCard::tapped, card,
+                         [card, document] { openDocument(Navigator::of(card), document); });
+        return card;
+    });
+    list->setModel(model);
+    return list;
 }
 
 TapCard* documentTile(const Document& document, NetworkHandler* network) {

@@ -8,10 +8,12 @@
 #include <functional>
 #include <optional>
 
+#include "models/get_wo_invoice_list.h"
 #include "ui/views/mycontracts/my_contracts_rules.h"
 #include "utils/json_record.h"
 
 class AppText;
+class CardListView;
 class FloatTextInputField;
 class NetworkHandler;
 class Navigator;
@@ -58,6 +60,12 @@ struct Document {
 void openDocument(Navigator* navigator, const Document& document);
 // A tile 129 by 140: the PDF mark or the picture, the name capitalised under it; a tap opens the document.
 TapCard* documentTile(const Document& document, NetworkHandler* network);
+// The 100 by 100 sign of a file in a list row: the PDF mark, or the picture loaded from the file's address.
+QWidget* fileMark(const Document& document, bool pdfMark, NetworkHandler* network, const QString& pictureName);
+// The invoices of an order, a row each: the PDF mark or the picture, five labelled lines; a row opens its file.
+// With `markByOpener` the mark follows the test that picks the opener; else any ".pdf" in the name shows it.
+CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, NetworkHandler* network,
+                          bool markByOpener);
 
 // The dialog of a work order's attachments or a certification's documents; only its own button closes it.
 struct DocumentsLook {

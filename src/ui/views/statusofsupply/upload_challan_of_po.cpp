@@ -126,7 +126,7 @@ QWidget* UploadChallanofPo::challanItem(int row, QWidget* parent) {
         return item;
     const auto& c = m_challans.at(row);
     const QString name = text(c.po_challan_report);
-    const QUrl url = ServiceConfig::mediaUrl(QStringLiteral("chalan-report"), name);
+    const QUrl url = ServiceConfig::mediaUrl(QStringLiteral("images/chalan-report"), name);
     auto* outer = new QVBoxLayout(item);
     outer->setContentsMargins(16, 10, 16, 0);
     auto* line = new QHBoxLayout;

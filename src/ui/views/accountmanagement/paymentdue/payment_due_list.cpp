@@ -13,6 +13,7 @@
 #include "ui/shared/float_text_input_field.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/account_widgets.h"
+#include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
@@ -29,6 +30,9 @@ PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, c
     , m_model(new QStringListModel(this))
     , m_view(new CardListView) {
     setObjectName(QStringLiteral("paymentDueList"));
+    m_vendorScreen = [](const ProjectScope& s, const QString& id, const QString& name) -> QWidget* {
+        return new PaymentCompanyList(s, id, name, std::nullopt, false);
+    };
     auto* searchField = new FloatTextInputField(QString(), QStringLiteral("Search by Vendor Name"),
                                                 QStringLiteral("Search by Vendor Name"));
     searchField->setObjectName(QStringLiteral("vendorSearchField"));

@@ -6,6 +6,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
 #include "ui/views/budget/ui/po_raw_material/budget_categories.h"
 #include "ui/views/budget/ui/po_raw_material/budget_list_screen.h"
 #include "ui/views/budget/ui/po_raw_material/budget_vender_list.h"
@@ -406,11 +407,15 @@ void VendorsPage::redraw() {
         if (!m_vendors || i < 0 || i >= m_vendors->budget_vender_list.size())
             return nullptr;
         const auto& v = m_vendors->budget_vender_list.at(i);
-        // The vendor payment history is not part of the client yet: the row stands, a tap opens nothing.
+        // The vendor's account, narrowed to this row's grade.
         return labelledRow({{QStringLiteral("Vendor Name"), v.vender_name.value_or(QString())},
                             {QStringLiteral("Total Purchased Qty"), v.procured_quantity.value_or(QString())},
                             {QStringLiteral("Total Purchased Cost"), money(v.procured_value)}},
-                           true, [] {});
+                           true, [this, v] {
+                               pushFrom(this,
+                                        new PaymentCompanyList(m_scope, v.vender_id.value_or(QString()),
+                                                               v.vender_name.value_or(QString()), v.grade_id, true));
+                           });
     });
     setTotals({{QStringLiteral("Total Estimated Cost"), money(m_estTotal)},
                {QStringLiteral("Total Purchased Cost"), money(m_purchaseAmount)},

@@ -1,0 +1,5 @@
+#include "models/get_payment_details_by_vendor.h"
+
+GetPaymentDetailsByVendor getPaymentDetailsByVendorFromJson(const QByteArray& body) {
+    return parseBody<GetPaymentDetailsByVendor>(body);
+}

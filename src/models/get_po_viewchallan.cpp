@@ -1,0 +1,5 @@
+#include "models/get_po_viewchallan.h"
+
+GetPoViewChallan getPoViewChallanFromJson(const QByteArray& body) {
+    return getPoChallanListFromJson(body);
+}
