@@ -12,6 +12,7 @@
 #include "models/project_budget_response.h"
 #include "models/wo_budget_categories.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
 #include "ui/views/budget/ui/budget_lines.h"
 #include "ui/views/budget/ui/budget_rules.h"
 #include "ui/views/budget/ui/budget_screen.h"
@@ -798,8 +799,10 @@ private slots:
         QCOMPARE(top(f, "totalValue"), (QStringList{"Rs 500.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"}));
         f.service.setJson("get-budget-vender-list",
                           body({{"budget_vender_list", QJsonArray{QJsonObject{{"vender_name", "Deccan Cement"},
+                                                                              {"vender_id", "701"},
                                                                               {"procured_quantity", "30 Bag"},
-                                                                              {"procured_value", "15000"}}}}}));
+                                                                              {"procured_value", "15000"},
+                                                                              {"grade_id", "202"}}}}}));
         QVERIFY(f.tap("PPC Cement"));
         QTRY_VERIFY(f.top<BudgetVenderList>());
         QTRY_COMPARE(f.loadingDialogs(), 0);
@@ -809,6 +812,11 @@ private slots:
         QTRY_COMPARE(top(f, "lineName"), QStringList{"PPC Cement"});
         QTRY_COMPARE(top(f, "totalValue"), (QStringList{"Rs 500.00", "Rs 800.00", "-Rs 300.00", "Rs 300.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        // A vendor opens its account, narrowed to the line's grade.
+        QVERIFY(f.tap("Deccan Cement"));
+        QTRY_VERIFY(f.top<PaymentCompanyList>());
+        QTRY_COMPARE(f.service.count("vender-payment-history"), 1);
+        QCOMPARE(f.service.lastRequest("vender-payment-history").field("vender_id"), QStringLiteral("701"));
     }
 
     void contractorsAndOverBudget() {
