@@ -266,7 +266,7 @@ private slots:
         QVERIFY_ACCESSIBLE(screen);
 
         // A grade hides the payment; "Total Paid" then lists nothing but keeps the reply's total.
-        QVERIFY(f.tap(QStringLiteral("Grade")));
+        QVERIFY(f.tap(QStringLiteral("All grades")));
         QVERIFY(f.tapRow(QStringLiteral("choiceList"), 1));
         QTRY_COMPARE(shownRows(f), (QStringList{"P.O. No. PO/01", "P.O. No. CN/04"}));
         QCOMPARE(texts(screen, "gradeText"), QStringList{"Opc 53 cement"});

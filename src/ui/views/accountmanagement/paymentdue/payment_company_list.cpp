@@ -105,7 +105,6 @@ PaymentCompanyList::PaymentCompanyList(const ProjectScope& scope, const QString&
     auto* grade = new TapCard;
     grade->setObjectName(QStringLiteral("gradeChooser"));
     grade->setRadius(0);
-    grade->setAccessibleName(QStringLiteral("Grade"));
     auto* gradeRow = new QHBoxLayout(grade);
     gradeRow->setContentsMargins(16, 8, 16, 8);
     m_gradeText->setObjectName(QStringLiteral("gradeText"));
@@ -269,6 +268,8 @@ void PaymentCompanyList::chooseStatus(const QString& status) {
 void PaymentCompanyList::redraw() {
     m_asOnText->setFullText(QStringLiteral("as on ") + m_tillDate.toString(QStringLiteral("dd MMM yyyy")));
     m_gradeText->setFullText(capitalized(m_gradeChosenName));
+    if (QWidget* chooser = m_gradeText->parentWidget())
+        chooser->setAccessibleName(m_gradeText->fullText());
     while (m_priceRow->count() > 1) {
         QLayoutItem* item = m_priceRow->takeAt(0);
         delete item->widget();
