@@ -17,6 +17,8 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include "../../src/ui/shared/logo_drawing.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -653,46 +655,7 @@ void makeLogo() {
     QImage img(512, 512, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    // crane: mast on the left, jib over the tower, hook line
-    p.drawRect(QRectF(70, 92, 34, 380));
-    p.drawRect(QRectF(40, 80, 420, 26));
-    p.drawPolygon(QPolygonF({QPointF(70, 80), QPointF(87, 34), QPointF(104, 80)}));
-    p.setPen(pen(kInk, 8));
-    p.drawLine(QPointF(87, 36), QPointF(452, 84));
-    p.drawLine(QPointF(87, 36), QPointF(44, 82));
-    p.drawLine(QPointF(410, 106), QPointF(410, 170));
-    p.setPen(pen(kInk, 12));
-    p.drawArc(QRectF(394, 162, 32, 32), 150 * 16, 240 * 16);
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(30, 110, 34, 26)); // counterweight
-    // lattice of the mast
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (int i = 0; i < 8; ++i) {
-        const qreal y = 118 + i * 44;
-        p.drawPolygon(QPolygonF({QPointF(80, y), QPointF(94, y), QPointF(94, y + 30)}));
-        p.drawPolygon(QPolygonF({QPointF(80, y + 8), QPointF(80, y + 38), QPointF(94, y + 38)}));
-    }
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // tower
-    const QRectF tower(150, 200, 240, 272);
-    p.drawRoundedRect(tower, 10, 10);
-    p.drawRect(QRectF(24, 462, 464, 18));
-    // the K, cut out of the tower
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.drawRect(QRectF(200, 246, 40, 180));
-    QPainterPath arms;
-    arms.moveTo(240, 336);
-    arms.lineTo(300, 246);
-    arms.lineTo(348, 246);
-    arms.lineTo(274, 350);
-    arms.lineTo(350, 426);
-    arms.lineTo(300, 426);
-    arms.lineTo(240, 364);
-    arms.closeSubpath();
-    p.drawPath(arms);
+    drawLogo(p, kInk);
     p.end();
     saveImage(compact(img), QStringLiteral("assets/images/Icon-512.png"));
 }

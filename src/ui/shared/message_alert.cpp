@@ -30,7 +30,7 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
     auto* logo = new QLabel(card);
-    logo->setPixmap(Pictures::asset(QStringLiteral(":/images/Icon-512.png"), {80, 80}));
+    logo->setPixmap(Pictures::logo(80));
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo);
     auto* text = new AppText(m_message, 16, Qt::black, Qt::AlignHCenter);

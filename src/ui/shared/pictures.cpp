@@ -2,7 +2,10 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmapCache>
+
+#include "ui/shared/logo_drawing.h"
 
 namespace Pictures {
 
@@ -35,6 +38,25 @@ QPixmap asset(const QString& resource, const QSize& box) {
     if (pixels.isValid() && !pixels.isEmpty())
         reader.setScaledSize(pixels);
     pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap logo(int side) {
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("logo:%1@%2").arg(side).arg(dpr);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    // Drawn, not read: no picture decoder is loaded for it.
+    QImage image(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(image.width() / 512.0, image.height() / 512.0);
+    drawLogo(p, Qt::black);
+    p.end();
+    pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
     QPixmapCache::insert(key, pixmap);
     return pixmap;

@@ -19,5 +19,7 @@ QImage decode(QIODevice* device, const QSize& size);
 // An asset picture (a resource path) fitted into `box` (logical pixels) for the application's device pixel
 // ratio; decoded once per size and shared after that.
 QPixmap asset(const QString& resource, const QSize& box);
+// The application's logo, `side` logical pixels square, drawn for the device pixel ratio.
+QPixmap logo(int side);
 
 } // namespace Pictures

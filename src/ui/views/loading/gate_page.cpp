@@ -24,7 +24,7 @@ QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, c
     column->setAlignment(Qt::AlignHCenter);
     auto* logo = new QLabel(content);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(Pictures::asset(QStringLiteral(":/images/Icon-512.png"), {logoSize, logoSize}));
+    logo->setPixmap(Pictures::logo(logoSize));
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo, 0, Qt::AlignHCenter);
     auto* anim = new LottieView(animation, content);

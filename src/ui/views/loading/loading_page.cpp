@@ -11,7 +11,7 @@ LoadingPage::LoadingPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setPixmap(Pictures::asset(QStringLiteral(":/images/Icon-512.png"), {200, 200}));
+    logo->setPixmap(Pictures::logo(200));
     logo->setAlignment(Qt::AlignCenter);
     layout->addWidget(logo);
 }

@@ -6,6 +6,7 @@
 
 #include "ui/shared/api.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/pictures.h"
 
 namespace LoginStep {
 
@@ -43,8 +44,7 @@ QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize, bool h
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(margin, 20, margin, 20);
     auto* logo = new QLabel;
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/Icon-512.png"))
-                        .scaled(logoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    logo->setPixmap(Pictures::logo(qMin(logoSize.width(), logoSize.height())));
     logo->setFixedSize(logoSize);
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo, 0, Qt::AlignHCenter);
