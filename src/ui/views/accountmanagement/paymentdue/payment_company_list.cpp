@@ -67,7 +67,6 @@ PaymentCompanyList::PaymentCompanyList(const ProjectScope& scope, const QString&
     , m_venderId(venderId)
     , m_venderName(venderName)
     , m_gradeId(gradeId)
-    , m_fromBudget(fromBudget)
     , m_tillDate(QDateTime::currentDateTime())
     , m_lastFilter(fromBudget ? Filter::Preset : Filter::None)
     , m_frame(this, scope.projectName.toUpper())

@@ -29,8 +29,6 @@ public:
     PaymentCompanyList(const ProjectScope& scope, const QString& venderId, const QString& venderName,
                        const std::optional<QString>& gradeId, bool fromBudget, QWidget* parent = nullptr);
 
-    QDateTime tillDate() const { return m_tillDate; }
-
 protected:
     void initState() override;
 
@@ -53,8 +51,7 @@ private:
     ProjectScope m_scope;
     QString m_venderId;
     QString m_venderName;
-    std::optional<QString> m_gradeId;
-    bool m_fromBudget;
+    std::optional<QString> m_gradeId; // the from-budget preset
 
     QDateTime m_tillDate;
     bool m_loaded = false;
