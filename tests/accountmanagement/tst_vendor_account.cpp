@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "models/get_payment_details_by_vendor.h"
 #include "models/get_po_viewchallan.h"
+#include "sample_data.h"
 #include "ui/shared/app_text.h"
 #include "ui/views/accountmanagement/paymentdue/invoice_list.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
@@ -427,6 +428,29 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Challan of 05 Mar 2024")));
         QTRY_VERIFY(f.top<PdfViewer>());
         QTRY_VERIFY(f.service.count("/kelmaren-new/media/backend/images/chalan-report/ch_1.PDF") >= 1);
+    }
+
+    // The sample service's Sahyadri Heights: a vendor's account, an order's challans and invoices.
+    void sampleServiceWalkThrough() {
+        Fixture f;
+        QVERIFY(installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
+                                  QStringLiteral(KELMAREN_SAMPLE_DIR "/media")) > 0);
+        QVERIFY(openFromDueList(f));
+        QTRY_COMPARE(shownRows(f).size(), 6);
+        QCOMPARE(shownRows(f).first(), QStringLiteral("P.O. No. PO/SH/2024/904"));
+        QVERIFY(f.tap(QStringLiteral("VIEW CHALLAN")));
+        QTRY_COMPARE(texts(f.navigator->top(), "challanDate"), (QStringList{"05 Mar 2024", "07 Mar 2024"}));
+        QVERIFY(f.tap(QStringLiteral("Challan of 07 Mar 2024")));
+        QTRY_VERIFY(f.top<ImagePreviewViewer>());
+        QTRY_VERIFY(f.service.count("/kelmaren-new/media/backend/images/chalan-report/po_challan_904_2.jpg") >= 1);
+        f.navigator->pop();
+        f.navigator->pop();
+        QVERIFY(f.tap(QStringLiteral("VIEW INVOICE")));
+        QTRY_COMPARE(texts(f.navigator->top(), "invoiceStatus"), (QStringList{"Partially Paid", "Paid"}));
+        f.navigator->pop();
+        QVERIFY(f.tap(QStringLiteral("Total Paid")));
+        QTRY_VERIFY(f.top<PoInvoiceTotalPaidList>());
+        QCOMPARE(f.top<PoInvoiceTotalPaidList>()->findChildren<QWidget*>(QStringLiteral("paidEntry")).size(), 2);
     }
 
     void challanWithoutItsDateIsNoList() {
