@@ -29,8 +29,10 @@
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/theme.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
+#include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
@@ -98,6 +100,42 @@ QByteArray projectHome(int tiles) {
                                    {"is_active", "1"},
                                    {"is_setup_done", i % 7 ? "1" : "0"}});
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
+}
+
+// A vendor's account of `rows` rows: orders, payments and credits in turn.
+QByteArray vendorAccount(int rows) {
+    QJsonArray history;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        const QString credit = QString::number(i % 3);
+        history.append(QJsonObject{{"key", "2024-03-05T10:15:00"},
+                                   {"project_name", "GODAVARI RESIDENCY"},
+                                   {"po_no", QString(QStringLiteral("PO/GR/") + n)},
+                                   {"purchase_order_number", QString(QStringLiteral("PO/GR/") + n)},
+                                   {"invoice_number", QString(QStringLiteral("INV-") + n)},
+                                   {"due_date", "2024-04-04"},
+                                   {"delivery_date", "2024-03-05"},
+                                   {"amount", QString::number(1000 + i * 17)},
+                                   {"credit_type", credit},
+                                   {"due_type", QString::number(i % 2)},
+                                   {"order_id", n},
+                                   {"payment_type", "NEFT"},
+                                   {"raised_by", "Rahul Patil"},
+                                   {"invoice_pdf_arr", QJsonArray{}},
+                                   {"invoice_list_arr", QJsonArray{}},
+                                   {"is_paid", QString::number(i % 2)},
+                                   {"order_type", QJsonArray{QJsonObject{{"grade_name", "OPC 53"}, {"grade_id", "5"}}}},
+                                   {"order_type_comma", "OPC 53"},
+                                   {"status", QString::number(i % 2)}});
+    }
+    return compact({{"error_code", "0"},
+                    {"search_data", QJsonArray{QJsonObject{{"grade_name", "OPC 53"}, {"grade_id", "5"}}}},
+                    {"vender_grade", QJsonArray{}},
+                    {"payment_history", history},
+                    {"total_invoice", "1000"},
+                    {"total_payment", "500"},
+                    {"total_balance", "500"},
+                    {"total_overdue", "0"}});
 }
 
 // A reply of this status, media type and body, the rest as by default.
@@ -229,6 +267,8 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
     } else if (screen == u"projecthome") {
         s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
+    } else if (screen == u"vendoraccount") {
+        s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -250,7 +290,8 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: %s projectlist|teamlist|projecthome|reference|typing ROWS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s projectlist|teamlist|projecthome|vendoraccount|reference|typing ROWS\n",
+                     argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -342,6 +383,14 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return page->reply().has_value(); }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
+    } else if (screen == u"vendoraccount") {
+        auto* page = new PaymentCompanyList(scope, QStringLiteral("301"), QStringLiteral("Shree Cement Traders"),
+                                            std::nullopt, false);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("historyList"));
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
