@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/message_alert.h"
@@ -98,6 +99,8 @@ void SideMenuScreen::callback() {
 void SideMenuScreen::fetchUserDetails() {
     QList<Page> pages{Page::ProjectList};
     const Preferences& prefs = services().preferences;
+    const auto shown = std::tie(m_pages, m_userName, m_designation, m_profileImg, m_userProfile);
+    const auto before = std::make_tuple(m_pages, m_userName, m_designation, m_profileImg, m_userProfile);
     m_userName = prefs.stringOr(PrefKey::userName);
     if (const auto designation = prefs.getString(PrefKey::desingnation))
         m_designation = *designation;
@@ -121,6 +124,9 @@ void SideMenuScreen::fetchUserDetails() {
         pages << Page::OrderHistory;
     pages << Page::AboutUs << Page::Profile << Page::Notifications;
     m_pages = pages;
+    // Each project-list reply asks again; a menu that would come out the same is kept.
+    if (m_loaded && shown == before)
+        return;
     m_loaded = true;
     rebuildMenu();
     m_menu->show();

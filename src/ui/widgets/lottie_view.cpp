@@ -51,8 +51,14 @@ QSize LottieView::sizeHint() const {
 
 void LottieView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (load())
-        m_timer->start();
+    // Read on the next turn: the page being shown starts its first request before the animation is parsed.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && load()) {
+            m_timer->start();
+            updateGeometry();
+            update();
+        }
+    });
 }
 
 void LottieView::hideEvent(QHideEvent* event) {
