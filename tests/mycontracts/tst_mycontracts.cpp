@@ -245,7 +245,7 @@ private slots:
         QVERIFY(!second->findChild<QWidget*>("viewWoButton"));
         QVERIFY(second->findChild<QWidget*>("viewInvoiceButton"));
         QVERIFY(!second->findChild<QWidget*>("viewBoqButton"));
-        QCOMPARE(texts(sub, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
+        QTRY_COMPARE(texts(sub, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
 
         // The attachments: a PDF in capitals is a PDF too.

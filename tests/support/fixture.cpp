@@ -156,20 +156,30 @@ bool Fixture::tapAt(QWidget* widget, QPoint local) {
     return true;
 }
 
-bool Fixture::tap(const QString& name, int index) {
+QWidget* Fixture::reachableNamed(const QString& name, int index, QPoint* windowPos) const {
     // A reply landing while the click is made ready can rebuild the control: take the one that stands then.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const QPointer<QWidget> w = find(name, index);
         if (!w) {
             qWarning().noquote() << "Not on the top route:" << name;
-            return false;
+            return nullptr;
         }
-        QCoreApplication::processEvents();
+        if (reachable(w, name, windowPos))
+            return w;
         if (w)
-            return tap(w);
+            return nullptr; // there, but hidden, disabled or covered
     }
     qWarning().noquote() << "Rebuilt while clicking:" << name;
-    return false;
+    return nullptr;
+}
+
+bool Fixture::tap(const QString& name, int index) {
+    QPoint pos;
+    QWidget* w = reachableNamed(name, index, &pos);
+    if (!w)
+        return false;
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    return true;
 }
 
 bool Fixture::tapRow(const QString& view, int row) {
@@ -197,9 +207,9 @@ bool Fixture::tapRow(const QString& view, int row) {
 }
 
 bool Fixture::type(const QString& name, const QString& text) {
-    QWidget* w = find(name);
     QPoint pos;
-    if (!reachable(w, name, &pos))
+    QWidget* w = reachableNamed(name, 0, &pos);
+    if (!w)
         return false;
     QWidget* field = w;
     if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)) {
@@ -221,9 +231,9 @@ bool Fixture::type(const QString& name, const QString& text) {
 }
 
 bool Fixture::key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* w = find(name);
     QPoint pos;
-    if (!reachable(w, name, &pos))
+    QWidget* w = reachableNamed(name, 0, &pos);
+    if (!w)
         return false;
     QWidget* target = w->focusProxy() ? w->focusProxy() : w;
     QTest::keyClick(target, key, modifiers);

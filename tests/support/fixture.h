@@ -139,6 +139,8 @@ public:
 private:
     bool reachable(QWidget* widget, const QString& what, QPoint* windowPos,
                    std::optional<QPoint> local = std::nullopt) const;
+    // find() and reachable() together, trying again when the widget found is rebuilt meanwhile.
+    QWidget* reachableNamed(const QString& name, int index, QPoint* windowPos) const;
 };
 
 // A widget of type T under `root` with this objectName, or null.

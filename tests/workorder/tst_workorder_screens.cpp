@@ -2,9 +2,11 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "accessibility_check.h"
@@ -756,8 +758,10 @@ private slots:
         QByteArray renamed = kTypes;
         renamed.replace("\"grade_id\":\"301\"", "\"grade_id\":\"311\"");
         f.service.setJson(kCreate, renamed);
+        QSignalSpy replies(f.network.manager(), &QNetworkAccessManager::finished);
         QVERIFY(f.tap(QStringLiteral("backButton")));
         QTRY_COMPARE(static_cast<int>(f.service.requests().size()), loads + 1);
+        QTRY_VERIFY(replies.count() >= 1); // the reload's reply has landed
         QVERIFY(f.top<QuantityWoView>());
         QCOMPARE(fieldText(f, QStringLiteral("companyField")), QStringLiteral("Deccan Structural"));
         // The reply's own companies again, and the type re-picked by name with its new id.
