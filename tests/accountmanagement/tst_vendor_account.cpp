@@ -275,7 +275,7 @@ private slots:
         auto* paid = f.top<PoInvoiceTotalPaidList>();
         QVERIFY(paid);
         QCOMPARE(paid->findChildren<QWidget*>(QStringLiteral("paidEntry")).size(), 0);
-        QCOMPARE(texts(paid, "totalPaidText"), QStringList{"Total Paid  :  ₹ 4,31,000.00"});
+        QCOMPARE(texts(paid, "totalPaidText"), QStringList{"₹ 4,31,000.00"});
         f.navigator->pop();
 
         // A status replaces the grade's rows; with "All" the payment comes back to the paid entries.

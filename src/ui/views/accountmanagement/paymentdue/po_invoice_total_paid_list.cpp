@@ -1,5 +1,6 @@
 #include "ui/views/accountmanagement/paymentdue/po_invoice_total_paid_list.h"
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -59,10 +60,15 @@ PoInvoiceTotalPaidList::PoInvoiceTotalPaidList(const QString& venderName, const 
     auto* barColumn = new QVBoxLayout(bar);
     barColumn->setContentsMargins(0, 0, 0, 8);
     barColumn->addWidget(divider());
-    auto* total = new AppText(QStringLiteral("Total Paid  :  ") + AccountRules::totalText(totalPaid), 17,
-                              QColor(0x00, 0x80, 0x2b), Qt::AlignCenter, QFont::Bold);
+    auto* totalLine = new QHBoxLayout;
+    totalLine->addStretch(1);
+    totalLine->addWidget(new AppText(QStringLiteral("Total Paid  :  "), 17, Qt::black, Qt::AlignCenter));
+    auto* total =
+        new AppText(AccountRules::totalText(totalPaid), 17, QColor(0x00, 0x80, 0x2b), Qt::AlignCenter, QFont::Bold);
     total->setObjectName(QStringLiteral("totalPaidText"));
-    barColumn->addWidget(total);
+    totalLine->addWidget(total);
+    totalLine->addStretch(1);
+    barColumn->addLayout(totalLine);
     if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))
         outer->addWidget(bar);
 }
