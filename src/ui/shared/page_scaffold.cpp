@@ -138,10 +138,14 @@ bool StateStack::eventFilter(QObject* watched, QEvent* event) {
 
 PageScaffold::PageScaffold(Screen* page, const QString& title, Options options)
     : m_page(page) {
-    page->setAttribute(Qt::WA_StyledBackground);
     if (page->objectName().isEmpty())
         page->setObjectName(QString::fromLatin1(page->metaObject()->className()));
-    page->setStyleSheet(u'#' + page->objectName() + u" { background: white; }");
+    // White through the palette: a style sheet here would be matched against every widget of the page, and its
+    // selector would miss once the page renames itself.
+    QPalette white = page->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page->setPalette(white);
+    page->setAutoFillBackground(true);
     m_column = new QVBoxLayout(page);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
