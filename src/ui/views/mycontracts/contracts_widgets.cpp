@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStringListModel>
 #include <QTimer>
 #include <QTransform>
@@ -174,6 +175,15 @@ void openDocument(Navigator* navigator, const Document& document) {
         navigator->push(new PdfViewer(document.name, address, false));
     else
         navigator->push(new ImagePreviewViewer(document.name, address));
+}
+
+QStackedWidget* listOrNone(QWidget* view) {
+    auto* area = new QStackedWidget;
+    area->addWidget(view);
+    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
+    none->setObjectName(QStringLiteral("noRecords"));
+    area->addWidget(none);
+    return area;
 }
 
 QWidget* fileMark(const Document& document, bool pdfMark, NetworkHandler* network, const QString& pictureName) {

@@ -17,6 +17,7 @@ class CardListView;
 class FloatTextInputField;
 class NetworkHandler;
 class Navigator;
+class QStackedWidget;
 class QVBoxLayout;
 class TapCard;
 
@@ -60,6 +61,8 @@ struct Document {
 void openDocument(Navigator* navigator, const Document& document);
 // A tile 129 by 140: the PDF mark or the picture, the name capitalised under it; a tap opens the document.
 TapCard* documentTile(const Document& document, NetworkHandler* network);
+// A list's area: `view` (page 0) or, on page 1, "No Record Found" in its middle.
+QStackedWidget* listOrNone(QWidget* view);
 // The 100 by 100 sign of a file in a list row: the PDF mark, or the picture loaded from the file's address.
 QWidget* fileMark(const Document& document, bool pdfMark, NetworkHandler* network, const QString& pictureName);
 // The invoices of an order, a row each: the PDF mark or the picture, five labelled lines; a row opens its file.

@@ -57,15 +57,11 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
     }));
     column->addWidget(ContractWidgets::divider());
 
-    m_listArea = new QStackedWidget;
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("contractList"));
     m_view->setAccessibleName(QStringLiteral("Contracts"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea->addWidget(m_view);
-    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
-    none->setObjectName(QStringLiteral("noRecords"));
-    m_listArea->addWidget(none);
+    m_listArea = ContractWidgets::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     m_footer = new QVBoxLayout;
     m_footer->setSpacing(0);

@@ -50,15 +50,11 @@ OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
         QStringLiteral("Search by PO.No or Vendor Name")));
     column->addWidget(ContractWidgets::divider());
 
-    m_listArea = new QStackedWidget;
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("orderList"));
     m_view->setAccessibleName(QStringLiteral("Orders"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea->addWidget(m_view);
-    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
-    none->setObjectName(QStringLiteral("noRecords"));
-    m_listArea->addWidget(none);
+    m_listArea = ContractWidgets::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchOrderHistory(); });
