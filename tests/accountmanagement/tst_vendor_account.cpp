@@ -196,7 +196,7 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("shown");
-        const QStringList all{"PO/01", "PO/02", "TXN/03", "CN/04", "CN/05", "CN/06"};
+        const QStringList all{"PO/01", "PO/02", "TXN/03", "CN/04", "CN/05", "CN/06", "PO/07"};
         QTest::newRow("all grades, payments too") << "grade"
                                                   << "0" << all;
         QTest::newRow("grade 5: order and credit 2") << "grade"
@@ -205,20 +205,22 @@ private slots:
                                  << "6" << QStringList{"PO/02"};
         QTest::newRow("grade nobody holds") << "grade"
                                             << "77" << QStringList{};
+        QTest::newRow("empty grade: a grade without id is none") << "grade"
+                                                                 << "" << QStringList{};
         QTest::newRow("All") << "status"
                              << "All" << all;
         QTest::newRow("Open") << "status"
-                              << "Open" << QStringList{"PO/01", "CN/04", "CN/05"};
+                              << "Open" << QStringList{"PO/01", "CN/04", "CN/05", "PO/07"};
         QTest::newRow("Closed") << "status"
                                 << "Closed" << QStringList{"PO/02"};
         QTest::newRow("Due") << "status"
-                             << "Due" << QStringList{"PO/01", "CN/04", "CN/05"};
+                             << "Due" << QStringList{"PO/01", "CN/04", "CN/05", "PO/07"};
         QTest::newRow("Overdue, paid or not") << "status"
                                               << "Overdue" << QStringList{"PO/02"};
         QTest::newRow("Paid, no payment") << "status"
                                           << "Paid" << QStringList{"PO/02", "CN/06"};
         QTest::newRow("Unpaid") << "status"
-                                << "Unpaid" << QStringList{"PO/01", "CN/04", "CN/05"};
+                                << "Unpaid" << QStringList{"PO/01", "CN/04", "CN/05", "PO/07"};
     }
     void filtersFollowKindAndStatus() {
         QFETCH(QString, filter);
@@ -228,6 +230,7 @@ private slots:
         // Credits of type 3 pass no grade but "All Grades"; a status "7" is neither open nor closed.
         rows.append(row("CN/05", "3", {grade("OPC 53 CEMENT", "5")}));
         rows.append(row("CN/06", "3", {grade("OPC 53 CEMENT", "5")}, {{"status", "7"}, {"is_paid", "1"}}));
+        rows.append(row("PO/07", "0", {QJsonObject{{"grade_name", "LOOSE"}}}));
         const auto all = getPaymentDetailsByVendorFromJson(reply(history(rows))).Response.payment_history;
         const QList<Row> out =
             filter == u"grade" ? PaymentCompanyRules::byGrade(all, value) : PaymentCompanyRules::byStatus(all, value);

@@ -6,9 +6,14 @@ namespace {
 const QString kZero = QStringLiteral("0");
 const QString kOne = QStringLiteral("1");
 
+// A grade without its id matches no id, the empty one included.
+bool isGrade(const get_payment_details_by_vendor::SearchDatum& grade, const QString& gradeId) {
+    return grade.grade_id && *grade.grade_id == gradeId;
+}
+
 bool holdsGrade(const Row& row, const QString& gradeId) {
     for (const auto& g : row.order_type)
-        if (g.grade_id.value_or(QString()) == gradeId)
+        if (isGrade(g, gradeId))
             return true;
     return false;
 }
@@ -69,7 +74,7 @@ QString presetGradeName(const QList<Row>& rows, const QString& gradeId, const QS
     QString name = current;
     for (const Row& r : byGrade(rows, gradeId, false))
         for (const auto& g : r.order_type)
-            if (g.grade_id.value_or(QString()) == gradeId) {
+            if (isGrade(g, gradeId)) {
                 name = g.grade_name.value_or(QString());
                 break;
             }
