@@ -138,6 +138,7 @@ bool StateStack::eventFilter(QObject* watched, QEvent* event) {
 
 PageScaffold::PageScaffold(Screen* page, const QString& title, Options options)
     : m_page(page) {
+    page->setAttribute(Qt::WA_StyledBackground); // a page's own style sheet may still give it a background
     if (page->objectName().isEmpty())
         page->setObjectName(QString::fromLatin1(page->metaObject()->className()));
     // White through the palette: a style sheet here would be matched against every widget of the page, and its
