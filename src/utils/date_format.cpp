@@ -22,6 +22,10 @@ QString requestDate(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString requestDate(const std::optional<QDate>& date) {
+    return date ? requestDate(*date) : QString();
+}
+
 std::optional<QDateTime> parseIso(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty())

@@ -11,6 +11,8 @@ QString format(const QDate& date, const QString& pattern);
 QString format(const QDateTime& dateTime, const QString& pattern);
 // "yyyy-MM-dd", the form every request sends.
 QString requestDate(const QDate& date);
+// The same for a date that may not be chosen: "" then.
+QString requestDate(const std::optional<QDate>& date);
 // ISO-8601 as the service writes it: "2024-03-05", "2024-03-05 14:20:00", "2024-03-05T14:20:00Z".
 std::optional<QDateTime> parseIso(const QString& text);
 // Reformats a service date text; "" when it does not read.

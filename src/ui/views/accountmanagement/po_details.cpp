@@ -19,6 +19,7 @@
 #include "ui/views/PurchaseOrder/request_purchase_order_rules.h"
 #include "ui/views/PurchaseOrder/requirement_row_card.h"
 #include "ui/views/accountmanagement/account_rules.h"
+#include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/paymentdue/po_preview_html.h"
 #include "ui/views/accountmanagement/po_details_rules.h"
@@ -40,15 +41,7 @@ using get_purchase_order_default_request::FinishingUnit;
 using get_purchase_order_default_request::SlabDetail;
 
 QWidget* labelPair(const QString& label, const QString& value, const QString& name) {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 4);
-    column->setSpacing(2);
-    column->addWidget(new AppText(label, 13, QColor(0x61, 0x61, 0x61)));
-    auto* shown = new AppText(value, 15, Qt::black, Qt::AlignLeft, QFont::Medium);
-    shown->setObjectName(name);
-    column->addWidget(shown);
-    return box;
+    return AccountWidgets::labelOver(label, value, name, QFont::Medium);
 }
 
 QStringList names(const QList<FinishingTypeList>& types) {

@@ -34,10 +34,6 @@ using namespace AccountWidgets;
 namespace {
 const QStringList kInvoiceOptions = {QStringLiteral("All PO"), QStringLiteral("Pending Invoices"),
                                      QStringLiteral("Uploaded Invoices")};
-
-QString dateField(const std::optional<QDate>& date) {
-    return date ? DateFormat::requestDate(*date) : QString();
-}
 } // namespace
 
 PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statusWord, QWidget* parent)
@@ -123,8 +119,8 @@ Fields PoRequestedView::requestFields(const QString& offset) const {
            << qMakePair(QStringLiteral("limit"), QStringLiteral("20")) << qMakePair(QStringLiteral("offset"), offset)
            << qMakePair(QStringLiteral("search_data"), m_search)
            << qMakePair(QStringLiteral("login_type"), services().preferences.stringOr(PrefKey::loginType))
-           << qMakePair(QStringLiteral("start_date"), dateField(m_dates->from()))
-           << qMakePair(QStringLiteral("end_date"), dateField(m_dates->to()))
+           << qMakePair(QStringLiteral("start_date"), DateFormat::requestDate(m_dates->from()))
+           << qMakePair(QStringLiteral("end_date"), DateFormat::requestDate(m_dates->to()))
            << qMakePair(QStringLiteral("vender_id"), vendorId) << qMakePair(QStringLiteral("invoice_status"), invoice);
     return fields;
 }

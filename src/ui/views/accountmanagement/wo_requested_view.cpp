@@ -30,10 +30,6 @@ using get_project_wo_request::InvoiceFilterList;
 
 namespace {
 const QString kSearchHint = QStringLiteral("Search by WO.No, Skills or Company Name");
-
-QString dateField(const std::optional<QDate>& date) {
-    return date ? DateFormat::requestDate(*date) : QString();
-}
 } // namespace
 
 WoRequestedView::WoRequestedView(const ProjectScope& scope, const QString& statusWord, QWidget* parent)
@@ -110,8 +106,8 @@ Fields WoRequestedView::requestFields(const QString& offset) const {
            << qMakePair(QStringLiteral("limit"), QStringLiteral("20")) << qMakePair(QStringLiteral("offset"), offset)
            << qMakePair(QStringLiteral("search_data"), m_search)
            << qMakePair(QStringLiteral("login_type"), services().preferences.stringOr(PrefKey::loginType))
-           << qMakePair(QStringLiteral("start_date"), dateField(m_dates->from()))
-           << qMakePair(QStringLiteral("end_date"), dateField(m_dates->to()))
+           << qMakePair(QStringLiteral("start_date"), DateFormat::requestDate(m_dates->from()))
+           << qMakePair(QStringLiteral("end_date"), DateFormat::requestDate(m_dates->to()))
            << qMakePair(QStringLiteral("invoice_status"), m_invoiceStatus);
     return fields;
 }

@@ -26,7 +26,7 @@ public:
 
     // scope: project id, towarId, project name; statusWord: the dashboard box that opened the list.
     WoRequestedView(const ProjectScope& scope, const QString& statusWord, QWidget* parent = nullptr);
-    // Where the rows lead; they open nothing without it.
+    // Where the rows lead: the work order's document by default (tests replace it).
     void setPreviewScreen(PreviewScreen screen);
 
 protected:

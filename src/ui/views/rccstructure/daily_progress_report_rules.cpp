@@ -5,10 +5,12 @@
 
 Fields dprListFields(const QString& userId, const std::optional<QDate>& from, const std::optional<QDate>& to,
                      const QString& offset, const QString& projectId, const QString& slabId) {
-    auto date = [](const std::optional<QDate>& d) { return d ? DateFormat::requestDate(*d) : QString(); };
-    return {{QStringLiteral("user_id"), userId},        {QStringLiteral("end_date"), date(to)},
-            {QStringLiteral("start_date"), date(from)}, {QStringLiteral("offset"), offset},
-            {QStringLiteral("project_id"), projectId},  {QStringLiteral("limit"), QStringLiteral("20")},
+    return {{QStringLiteral("user_id"), userId},
+            {QStringLiteral("end_date"), DateFormat::requestDate(to)},
+            {QStringLiteral("start_date"), DateFormat::requestDate(from)},
+            {QStringLiteral("offset"), offset},
+            {QStringLiteral("project_id"), projectId},
+            {QStringLiteral("limit"), QStringLiteral("20")},
             {QStringLiteral("slab_id"), slabId}};
 }
 

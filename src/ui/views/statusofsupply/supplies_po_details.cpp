@@ -15,6 +15,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/theme.h"
+#include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/orderhistory/order_openers.h"
 #include "ui/views/rccstructure/rcc_widgets.h"
 #include "ui/views/rccstructure/report_widgets.h"
@@ -82,16 +83,7 @@ ChooserField* chooser(const QString& hint, const QString& name) {
 }
 
 QWidget* pair(const QString& label, const QString& value, const QString& name) {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 4);
-    column->setSpacing(2);
-    column->addWidget(new AppText(label, 13, QColor(0x61, 0x61, 0x61)));
-    auto* shown = new AppText(value, 15, Qt::black, Qt::AlignLeft, QFont::Bold);
-    shown->setObjectName(name);
-    shown->setWordWrap(true);
-    column->addWidget(shown);
-    return box;
+    return AccountWidgets::labelOver(label, value, name, QFont::Bold, true);
 }
 
 QWidget* quantityColumn(const QString& label, const QString& value, const QString& name) {

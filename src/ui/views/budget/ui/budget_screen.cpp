@@ -95,11 +95,10 @@ void BudgetScreen::initState() {
 }
 
 void BudgetScreen::fetchProjectBudget() {
-    const auto date = [](const std::optional<QDate>& d) { return d ? DateFormat::requestDate(*d) : QString(); };
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
-                        {QStringLiteral("start_date"), date(m_dates->from())},
-                        {QStringLiteral("end_date"), date(m_dates->to())},
+                        {QStringLiteral("start_date"), DateFormat::requestDate(m_dates->from())},
+                        {QStringLiteral("end_date"), DateFormat::requestDate(m_dates->to())},
                         {QStringLiteral("towar_id"), m_towarId}};
     load<ProjectBudgetResponse>(QStringLiteral("get-project-budget"), fields, [this](ProjectBudgetResponse&& r) {
         m_results = r.final_budget_result;
