@@ -273,6 +273,7 @@ int runApplication(QApplication& app) {
     MyApp myApp(*navigator);
     // The first request would otherwise pay for the connection (and its TLS) itself.
     window.afterFirstFrame = [&network] {
+        Theme::loadFontsAhead();
         const QUrl base(ServiceConfig::baseUrl());
         const quint16 port = quint16(base.port(base.scheme() == u"https" ? 443 : 80));
         if (base.scheme() == u"https")

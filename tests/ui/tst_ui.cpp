@@ -12,6 +12,7 @@
 #include "ui/shared/buttons.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/pictures.h"
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
@@ -57,6 +58,8 @@ private slots:
     void floatFieldChecks();
     void animationsLoad_data();
     void animationsLoad();
+    void picturesDecodeWhateverTheirKind_data();
+    void picturesDecodeWhateverTheirKind();
     void networkImageDecodesAtTheSizeShown();
     void networkImageOutlivedByItsDecode();
     void networkImageSkipsPicturesNoLongerWanted();
@@ -333,6 +336,33 @@ void TestUi::animationsLoad() {
             painted = qAlpha(shot.pixel(x, y)) > 0;
     QVERIFY(painted);
     QVERIFY(!QPixmap(QStringLiteral(":/images/Icon-512.png")).isNull());
+}
+
+void TestUi::picturesDecodeWhateverTheirKind_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size"); // empty: no picture
+    // JPEG, PNG and GIF go straight to their decoder; the rest are still recognised by their content.
+    QTest::newRow("jpeg") << pictureBytes({64, 32}, "JPG") << QSize(64, 32);
+    QTest::newRow("png") << pictureBytes({20, 30}) << QSize(20, 30);
+    QTest::newRow("gif") << QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
+                         << QSize(1, 1);
+    QTest::newRow("bmp") << pictureBytes({7, 5}, "BMP") << QSize(7, 5);
+    QTest::newRow("ppm") << pictureBytes({3, 4}, "PPM") << QSize(3, 4);
+    QTest::newRow("jpeg start, no picture") << QByteArray("\xFF\xD8\xFF and nothing after") << QSize();
+    QTest::newRow("png start, cut short") << pictureBytes({20, 30}).left(40) << QSize();
+    QTest::newRow("text") << QByteArray("not a picture") << QSize();
+    QTest::newRow("empty") << QByteArray() << QSize();
+}
+
+void TestUi::picturesDecodeWhateverTheirKind() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = Pictures::decode(&buffer, QSize());
+    QCOMPARE(image.isNull(), size.isEmpty());
+    if (!size.isEmpty())
+        QCOMPARE(image.size(), size);
 }
 
 void TestUi::networkImageDecodesAtTheSizeShown() {

@@ -1,5 +1,6 @@
 #include "ui/shared/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -15,8 +16,24 @@ QSize fitted(const QSize& source, const QSize& box, bool cover) {
     return source.scaled(box, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
 }
 
+void chooseDecoder(QImageReader& reader) {
+    const QByteArray head = reader.device() ? reader.device()->peek(8) : QByteArray();
+    QByteArray format;
+    if (head.startsWith("\xFF\xD8\xFF"))
+        format = QByteArrayLiteral("jpeg");
+    else if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        format = QByteArrayLiteral("png");
+    else if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        format = QByteArrayLiteral("gif");
+    if (format.isEmpty())
+        return;
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 QImage decode(QIODevice* device, const QSize& size) {
     QImageReader reader(device);
+    chooseDecoder(reader);
     reader.setAutoTransform(true);
     if (size.isValid() && !size.isEmpty())
         reader.setScaledSize(size);
@@ -33,7 +50,10 @@ QPixmap asset(const QString& resource, const QSize& box) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImageReader reader(resource);
+    QFile file(resource);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
+    chooseDecoder(reader);
     const QSize pixels = fitted(reader.size(), box * dpr, false);
     if (pixels.isValid() && !pixels.isEmpty())
         reader.setScaledSize(pixels);

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QIODevice;
+class QImageReader;
 
 // Pictures decoded at the size they are shown rather than at their own.
 namespace Pictures {
@@ -12,6 +13,10 @@ namespace Pictures {
 // The size a picture of `source` size takes to fit into `box` keeping its aspect (never larger than needed
 // to cover it when `cover`).
 QSize fitted(const QSize& source, const QSize& box, bool cover);
+
+// Names the decoder of `reader` by the first bytes of its device (JPEG, PNG or GIF): otherwise the reader loads
+// every installed decoder to ask whether it can read them. Other pictures are still recognised by their content.
+void chooseDecoder(QImageReader& reader);
 
 // Decodes from `device` at `size` (device pixels); a null image when it is not a picture.
 QImage decode(QIODevice* device, const QSize& size);

@@ -2,12 +2,15 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScroller>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QThreadPool>
 #include <QToolTip>
 
 namespace {
@@ -126,6 +129,14 @@ void apply(QApplication& app) {
     tip.setColor(QPalette::ToolTipBase, Qt::black);
     tip.setColor(QPalette::ToolTipText, Qt::white);
     QToolTip::setPalette(tip);
+}
+
+void loadFontsAhead() {
+    // The font database is thread-safe; the GUI thread waits on its lock only if it needs a font sooner.
+    QThreadPool::globalInstance()->start([] {
+        QFontDatabase::families();
+        QFontMetrics(font(14)).horizontalAdvance(QStringLiteral("Kelmaren"));
+    });
 }
 
 } // namespace Theme

@@ -175,6 +175,7 @@ private:
             QBuffer buffer(&copy);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer);
+            Pictures::chooseDecoder(reader);
             reader.setAutoTransform(true);
             size = reader.size(); // the header only; the pixels are decoded in the pool
         }
