@@ -169,9 +169,13 @@ private:
     }
 
     void fetched(const QString& key, const HttpResponse& r) {
+        // Kept while the picture may be decoded again, without the slack of the reading (a 25 KiB picture arrives
+        // in a 64 KiB buffer) that the cache's bound, counted in bytes held, would not see.
+        QByteArray bytes = r.bytes;
+        bytes.squeeze();
         QSize size;
         if (r.status == 200) {
-            QByteArray copy = r.bytes;
+            QByteArray copy = bytes;
             QBuffer buffer(&copy);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer);
@@ -180,14 +184,14 @@ private:
             size = reader.size(); // the header only; the pixels are decoded in the pool
         }
         if (!size.isEmpty())
-            downloads().insert(key, new Download{r.bytes, size}, kib(r.bytes.size()));
+            downloads().insert(key, new Download{bytes, size}, kib(bytes.size()));
         for (const QPointer<NetworkImage>& widget : m_fetchWaiting.take(key)) {
             if (!widget || widget->m_url.toString() != key)
                 continue;
             if (size.isEmpty()) {
                 widget->setState(NetworkImage::State::Failed);
             } else {
-                widget->m_bytes = r.bytes;
+                widget->m_bytes = bytes;
                 widget->m_sourceSize = size;
                 widget->setState(NetworkImage::State::Loaded);
             }
