@@ -399,10 +399,10 @@ void TestShell::unusableReplies() {
     QTRY_COMPARE(finished.to(kOp), 1);
     QCOMPARE(view->isLoaded(), loaded);
     auto* empty = findNamed<QLabel>(view, QStringLiteral("emptyText"));
-    QCOMPARE(empty->isVisible() ? empty->text() : QString(), noProjectMessage ? "No Project Found" : "");
+    QCOMPARE(empty && empty->isVisible() ? empty->text() : QString(), noProjectMessage ? "No Project Found" : "");
     // The animation ends on every outcome; what could not be read offers to try again.
     QVERIFY(!findNamed<QWidget>(view, QStringLiteral("loadingAnimation"))->isVisible());
-    QCOMPARE(findNamed<QWidget>(view, QStringLiteral("tryAgainButton"))->isVisible(), !loaded);
+    QCOMPARE(shownNamed(view, QStringLiteral("tryAgainButton")), !loaded);
     QCOMPARE(view->cards()->count(), 0);
     // Only a successful reply stores anything for the shell.
     QCOMPARE(callbacks, loaded && !noProjectMessage ? 1 : 0);

@@ -147,3 +147,9 @@ private:
 template <class T> T* findNamed(QObject* root, const QString& name) {
     return root ? root->findChild<T*>(name) : nullptr;
 }
+
+// Whether a widget under `root` with this objectName exists and is shown (pages made on demand may not exist).
+inline bool shownNamed(QObject* root, const QString& name) {
+    const QWidget* w = findNamed<QWidget>(root, name);
+    return w && w->isVisible();
+}

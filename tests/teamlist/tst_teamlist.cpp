@@ -151,7 +151,7 @@ private slots:
         TeamListView* view = open(f);
         QTRY_VERIFY(f.find("teamScroll") && f.find("teamScroll")->isVisible());
         QVERIFY(view->findChildren<ExpandableTile*>().isEmpty());
-        QVERIFY(!f.find("emptyText")->isVisible());
+        QVERIFY(!shownNamed(view, "emptyText"));
     }
 };
 

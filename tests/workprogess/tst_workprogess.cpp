@@ -552,7 +552,7 @@ private slots:
         setFailure();
         auto* home = f.push(new WorkProgressList(scope(), {}, {}, {}));
         // Before a first success a failure ends the animation and offers to try again.
-        QTRY_VERIFY(findNamed<QWidget>(home, "tryAgainButton")->isVisible());
+        QTRY_VERIFY(shownNamed(home, "tryAgainButton"));
         QVERIFY(!home->reply());
         QVERIFY(!findNamed<QWidget>(home, "loadingAnimation")->isVisible());
 

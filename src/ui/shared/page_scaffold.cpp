@@ -49,7 +49,15 @@ StateStack::StateStack(QWidget* parent)
     column->addWidget(animation, 0, Qt::AlignCenter);
     column->addStretch(1);
     addWidget(m_loading);
+    setCurrentWidget(m_loading);
+}
 
+// The empty and failed pages are made when first needed: a stack's size hint asks every page, and laying out
+// their wrapped texts was most of the cost of showing a page for the first time.
+QWidget* StateStack::emptyPage() {
+    if (m_empty)
+        return m_empty;
+    QVBoxLayout* column = nullptr;
     m_empty = centred(this, QStringLiteral("emptyState"), &column);
     m_emptyText = new AppText(QString(), 16, Qt::black, Qt::AlignHCenter);
     m_emptyText->setObjectName(QStringLiteral("emptyText"));
@@ -57,23 +65,29 @@ StateStack::StateStack(QWidget* parent)
     column->addWidget(m_emptyText);
     column->addStretch(1);
     addWidget(m_empty);
+    return m_empty;
+}
 
+QWidget* StateStack::failedPage() {
+    if (m_failed)
+        return m_failed;
+    QVBoxLayout* column = nullptr;
     m_failed = centred(this, QStringLiteral("failedState"), &column);
     auto* failedText = new AppText(QStringLiteral("This page could not be loaded."), 16, Qt::black, Qt::AlignHCenter);
     failedText->setObjectName(QStringLiteral("failedText"));
     failedText->setWordWrap(true);
     column->addWidget(failedText);
     column->addSpacing(16);
-    m_retry = new BorderButton(QStringLiteral("Try again"), [this] {
+    auto* retry = new BorderButton(QStringLiteral("Try again"), [this] {
         showLoading();
         emit retryRequested();
     });
-    m_retry->setObjectName(QStringLiteral("tryAgainButton"));
-    m_retry->setMaximumWidth(240);
-    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    retry->setObjectName(QStringLiteral("tryAgainButton"));
+    retry->setMaximumWidth(240);
+    column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch(1);
     addWidget(m_failed);
-    setCurrentWidget(m_loading);
+    return m_failed;
 }
 
 void StateStack::setContent(QWidget* content) {
@@ -95,12 +109,13 @@ void StateStack::showLoading() {
 }
 
 void StateStack::showEmpty(const QString& text) {
+    QWidget* page = emptyPage();
     m_emptyText->setText(text);
-    showPage(State::Empty, m_empty);
+    showPage(State::Empty, page);
 }
 
 void StateStack::showFailed() {
-    showPage(State::Failed, m_failed);
+    showPage(State::Failed, failedPage());
 }
 
 void StateStack::showContent() {

@@ -43,13 +43,14 @@ protected:
 
 private:
     void showPage(State state, QWidget* page);
+    QWidget* emptyPage();
+    QWidget* failedPage();
 
     State m_state = State::Loading;
     QWidget* m_loading;
-    QWidget* m_empty;
-    QLabel* m_emptyText;
-    QWidget* m_failed;
-    QPushButton* m_retry;
+    QWidget* m_empty = nullptr;
+    QLabel* m_emptyText = nullptr;
+    QWidget* m_failed = nullptr;
     QWidget* m_content = nullptr;
     QList<QPointer<QWidget>> m_watched;
     bool m_announced = false;
