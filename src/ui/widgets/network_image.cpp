@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
@@ -79,6 +80,34 @@ QImage decodeFor(const DecodeJob& job) {
     }
     image.setDevicePixelRatio(job.dpr);
     return image;
+}
+
+constexpr int kSpinnerSide = 30; // the 24 px arc with its 3 px pen
+
+// The waiting arc at one of its twelve angles, stroked once per angle and pixel ratio for every picture that
+// waits: stroking it anew for each picture on every turn was most of the cost of painting a page of cards.
+QPixmap spinnerFrame(int angle, qreal dpr) {
+    const QString key = QStringLiteral("networkImageSpinner:%1@%2").arg(angle).arg(dpr);
+    QPixmap frame;
+    if (QPixmapCache::find(key, &frame))
+        return frame;
+    frame = QPixmap(QSize(kSpinnerSide, kSpinnerSide) * dpr);
+    frame.setDevicePixelRatio(dpr);
+    frame.fill(Qt::transparent);
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::black, 3);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawArc(QRect(3, 3, 24, 24), -angle * 16, 270 * 16);
+    p.end();
+    QPixmapCache::insert(key, frame);
+    return frame;
+}
+
+QRect spinnerRect(const QRect& widget) {
+    const QPoint c = widget.center();
+    return {c.x() - kSpinnerSide / 2, c.y() - kSpinnerSide / 2, kSpinnerSide, kSpinnerSide};
 }
 
 } // namespace
@@ -350,7 +379,7 @@ void NetworkImage::showEvent(QShowEvent* event) {
 void NetworkImage::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_spinTimer) {
         m_angle = (m_angle + 30) % 360;
-        update();
+        update(spinnerRect(rect()));
     }
 }
 
@@ -376,10 +405,7 @@ void NetworkImage::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(240, 240, 240));
     const QPoint c = rect().center();
     if (m_state == State::Loading) {
-        QPen pen(Qt::black, 3);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawArc(QRect(c.x() - 12, c.y() - 12, 24, 24), -m_angle * 16, 270 * 16);
+        p.drawPixmap(spinnerRect(rect()).topLeft(), spinnerFrame(m_angle, devicePixelRatioF()));
     } else {
         // A broken-picture mark.
         p.setPen(QPen(QColor(0, 0, 0, 140), 2));
