@@ -44,8 +44,7 @@ void AppText::setFullText(const QString& text) {
     m_text = bounded;
     m_elidedWidth = -1;
     setText(m_text);
-    if (elides())
-        refreshElided();
+    // Cut when next painted or resized: a label not laid out yet would be cut for a width it never shows.
 }
 
 QSize AppText::minimumSizeHint() const {
