@@ -357,9 +357,7 @@ void TestUi::picturesDecodeWhateverTheirKind_data() {
 void TestUi::picturesDecodeWhateverTheirKind() {
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QImage image = Pictures::decode(&buffer, QSize());
+    const QImage image = Pictures::decode(bytes, QSize());
     QCOMPARE(image.isNull(), size.isEmpty());
     if (!size.isEmpty())
         QCOMPARE(image.size(), size);

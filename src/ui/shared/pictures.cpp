@@ -1,5 +1,6 @@
 #include "ui/shared/pictures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -42,6 +43,13 @@ QImage decode(QIODevice* device, const QSize& size) {
         return image;
     // The painter draws these two formats without converting them first.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QImage decode(const QByteArray& bytes, const QSize& size) {
+    QByteArray shared = bytes; // the buffer wants a non-const array; nothing is copied
+    QBuffer buffer(&shared);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(&buffer, size);
 }
 
 QPixmap asset(const QString& resource, const QSize& box) {

@@ -20,6 +20,7 @@ void chooseDecoder(QImageReader& reader);
 
 // Decodes from `device` at `size` (device pixels); a null image when it is not a picture.
 QImage decode(QIODevice* device, const QSize& size);
+QImage decode(const QByteArray& bytes, const QSize& size);
 
 // An asset picture (a resource path) fitted into `box` (logical pixels) for the application's device pixel
 // ratio; decoded once per size and shared after that.

@@ -55,10 +55,7 @@ QImage decodeFor(const DecodeJob& job) {
         size = Pictures::fitted(job.source, job.target, false);
     else if (!job.source.isEmpty())
         size = QSize(job.target.width(), int(qint64(job.target.width()) * job.source.height() / job.source.width()));
-    QByteArray bytes = job.bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImage image = Pictures::decode(&buffer, size);
+    QImage image = Pictures::decode(job.bytes, size);
     if (image.isNull())
         return image;
     if (job.fit == NetworkImage::Fit::Cover && image.size() != job.target) {
@@ -198,13 +195,9 @@ private:
     }
 
     void fetched(const QString& key, const HttpResponse& r) {
-        // Kept while the picture may be decoded again, without the slack of the reading (a 25 KiB picture arrives
-        // in a 64 KiB buffer) that the cache's bound, counted in bytes held, would not see.
-        QByteArray bytes = r.bytes;
-        bytes.squeeze();
         QSize size;
         if (r.status == 200) {
-            QByteArray copy = bytes;
+            QByteArray copy = r.bytes;
             QBuffer buffer(&copy);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer);
@@ -212,8 +205,14 @@ private:
             reader.setAutoTransform(true);
             size = reader.size(); // the header only; the pixels are decoded in the pool
         }
-        if (!size.isEmpty())
+        // Kept while the picture may be decoded again, without the slack of the reading (a 25 KiB picture arrives
+        // in a 64 KiB buffer) that the cache's bound, counted in bytes held, would not see.
+        QByteArray bytes;
+        if (!size.isEmpty()) {
+            bytes = r.bytes;
+            bytes.squeeze();
             downloads().insert(key, new Download{bytes, size}, kib(bytes.size()));
+        }
         for (const QPointer<NetworkImage>& widget : m_fetchWaiting.take(key)) {
             if (!widget || widget->m_url.toString() != key)
                 continue;

@@ -1,7 +1,5 @@
 #include "ui/views/cms/service_text_browser.h"
 
-#include <QBuffer>
-
 #include "ui/shared/pictures.h"
 #include "utils/api_network_call.h"
 #include "utils/service_config.h"
@@ -37,12 +35,8 @@ QVariant ServiceTextBrowser::loadResource(int type, const QUrl& name) {
         m_network->get(url, this, [this, url, name](const HttpResponse& r) {
             QImage image;
             // A picture's bytes are no text: only the status counts, not the decoding.
-            if (r.status == 200) {
-                QByteArray bytes = r.bytes;
-                QBuffer buffer(&bytes);
-                buffer.open(QIODevice::ReadOnly);
-                image = Pictures::decode(&buffer, QSize());
-            }
+            if (r.status == 200)
+                image = Pictures::decode(r.bytes, QSize());
             if (image.isNull())
                 return; // drawn as the renderer draws a missing picture
             m_images.insert(url, image);
