@@ -266,12 +266,11 @@ bool inFlight(Fixture& f, const QString& operation) {
     return false;
 }
 
-// The back action of the top page (Escape: the bar's title still lies over its arrow on this branch).
+// The back action of the top page, by its key.
 bool goBack(Fixture& f) {
-    QWidget* top = f.navigator->top();
-    if (!top)
+    if (!f.navigator->top())
         return false;
-    QTest::keyClick(top, Qt::Key_Escape);
+    f.press(Qt::Key_Left, Qt::AltModifier);
     return true;
 }
 
@@ -915,6 +914,77 @@ private slots:
         QVERIFY(tapAt(f, QStringLiteral("requirementTypeField")));
         QTest::mouseClick(f.navigator->window()->windowHandle(), Qt::LeftButton, {}, QPoint(5, 400));
         QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
+    }
+
+    // The whole first row by keys alone: Tab from the app bar, the pickers answered by keys, Enter on the submit.
+    void requestByKeyboard() {
+        Fixture f;
+        serve(f);
+        QVERIFY(openForm(f));
+        QVERIFY(f.tabTo(QStringLiteral("backButton")));
+        QVERIFY(f.tabTo(QStringLiteral("requirementTypeField")));
+        auto* scroll = f.navigator->top()->findChild<QScrollArea*>(QStringLiteral("formScroll"));
+        QWidget* type = f.focused();
+        QVERIFY(scroll->viewport()->rect().contains(QRect(type->mapTo(scroll->viewport(), QPoint()), type->size())));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+
+        f.press(Qt::Key_Return);
+        QVERIFY(f.top<ChoicePickerDialog>());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        f.typeHere(QStringLiteral("cem"));
+        QCOMPARE(pickerTitles(f), QStringList{"Cement"});
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Return);
+        QCOMPARE(pickerTitles(f, true), QStringList{"Cement"});
+        f.press(Qt::Key_Escape);
+        QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
+        QCOMPARE(f.focused(), type);
+        QCOMPARE(textOf(f, QStringLiteral("requirementTypeField")), QStringLiteral("Cement"));
+
+        f.press(Qt::Key_Tab);
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("descriptionEdit"));
+        f.typeHere(QStringLiteral("OPC 53"));
+        QVERIFY(f.tabTo(QStringLiteral("selectSlabButton")));
+        f.press(Qt::Key_Space);
+        QVERIFY(f.top<ChoicePickerDialog>());
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Return); // Footing
+        f.press(Qt::Key_Escape);
+        QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
+        QVERIFY(f.tabTo(QStringLiteral("requirementDateField")));
+        f.press(Qt::Key_Return);
+        QVERIFY(f.top<DatePickerDialog>());
+        f.press(Qt::Key_Return); // today
+        QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
+        QVERIFY(f.tabTo(QStringLiteral("quantityField")));
+        f.typeHere(QStringLiteral("2"));
+        QVERIFY(f.tabTo(QStringLiteral("unitField")));
+        // Its picker opens once the type's units have arrived.
+        QVERIFY(QTest::qWaitFor([&] {
+            if (!f.top<ChoicePickerDialog>())
+                f.press(Qt::Key_Return);
+            return f.top<ChoicePickerDialog>() != nullptr;
+        }));
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Return); // Bag 50 KG
+        f.press(Qt::Key_Escape);
+        QTRY_VERIFY(f.top<RequestPurchaseOrderView>());
+        QVERIFY(f.tabTo(QStringLiteral("unitPriceField")));
+        f.typeHere(QStringLiteral("3.5"));
+        // Escape on the filled form loses nothing.
+        f.press(Qt::Key_Escape);
+        QVERIFY(f.top<RequestPurchaseOrderView>());
+        QCOMPARE(textOf(f, QStringLiteral("unitPriceField")), QStringLiteral("3.5"));
+
+        QVERIFY(f.tabTo(QStringLiteral("previewButton")));
+        QVERIFY(f.key(QStringLiteral("previewButton"), Qt::Key_Return));
+        QTRY_COMPARE(f.service.count(kPreviewOp), 1);
+        const QString date = DateFormat::format(QDate::currentDate(), QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(f.service.lastRequest(kPreviewOp).field(QStringLiteral("booking_details_json")),
+                 QStringLiteral(R"([{"grade_id":"185","grade_type_name":"Cement","casting_date":")") + date +
+                     QStringLiteral(R"(","casting_for":"Footing","casting_unit_name":"Bag 50 KG","casting_unit":"11",)"
+                                    R"("quantity":"2","unit_price":"3.5","total_amount":"7.00",)"
+                                    R"("description":"OPC 53","id":"0"}])"));
     }
 
     void unitsBelongToTheRowsType() {

@@ -131,6 +131,7 @@ private slots:
     void compactMenu_data();
     void compactMenu();
     void logoutFromMenu();
+    void keyboardThroughProjectsAndLogout();
 
     void profileShowsStoredDetails();
     void profileLogoutAndDelete();
@@ -713,6 +714,35 @@ void TestShell::logoutFromMenu() {
     QTRY_VERIFY(qobject_cast<PlaceholderPage*>(fx.navigator->topPage()));
     QCOMPARE(fx.navigator->depth(), 1);
     QVERIFY(!fx.preferences->contains(PrefKey::userId));
+}
+
+// The window by keys alone: Tab to a project and Enter, back by Alt+Left, the logout question answered by Escape.
+void TestShell::keyboardThroughProjectsAndLogout() {
+    Fixture fx;
+    fx.signIn();
+    fx.service.setJson(kOp, reply({}, {project("7", "Sahyadri Heights", "Pune"), project("8", "Beta", "Nashik")}));
+    fx.navigator->registerRoute(QStringLiteral("/tutorial"),
+                                [] { return new PlaceholderPage(QStringLiteral("signin")); });
+    auto* shell = fx.push(new SideMenuScreen);
+    QTRY_VERIFY(fx.find(QStringLiteral("Sahyadri Heights")));
+    QVERIFY_ACCESSIBLE(fx.navigator->top());
+    QVERIFY(fx.tabTo(QStringLiteral("Sahyadri Heights")));
+    fx.press(Qt::Key_Return);
+    auto* home = qobject_cast<WorkProgressList*>(fx.navigator->topPage());
+    QVERIFY(home);
+    QCOMPARE(home->scope().projectId, QStringLiteral("7"));
+    fx.press(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(fx.navigator->top(), shell);
+
+    QVERIFY(fx.tabTo(QStringLiteral("menu:Logout")));
+    QWidget* logout = fx.focused();
+    fx.press(Qt::Key_Space);
+    QCOMPARE(fx.alertText(), QStringLiteral("Are you sure you want to logout?"));
+    QVERIFY_ACCESSIBLE(fx.navigator->top());
+    fx.press(Qt::Key_Escape);
+    QTRY_COMPARE(fx.alertText(), QString());
+    QVERIFY(fx.preferences->contains(PrefKey::userId)); // Escape is "NO"
+    QCOMPARE(fx.focused(), logout);
 }
 
 // ---- the profile page

@@ -259,6 +259,35 @@ private slots:
         QCOMPARE(requests.at(0).field(QStringLiteral("company_name")), QStringLiteral("Acme"));
     }
 
+    // The form by keys alone: Tab through the fields in order, Enter on SIGN IN, the refusal answered by Escape.
+    void signInByKeyboard() {
+        f->service.setJson(QStringLiteral("mobile-no-exit"),
+                           R"({"Response":{"error_code":"1","msg":"Number blocked"}})");
+        openTutorial();
+        QVERIFY(f->tabTo(QStringLiteral("nameField")));
+        f->typeHere(QStringLiteral("Asha"));
+        f->press(Qt::Key_Tab);
+        QCOMPARE(f->focused()->parentWidget()->objectName(), QStringLiteral("mobileNumberField"));
+        f->press(Qt::Key_End); // after the prefix, which Tab selected
+        f->typeHere(QStringLiteral("9876543210"));
+        f->press(Qt::Key_Tab);
+        QCOMPARE(f->focused()->parentWidget()->objectName(), QStringLiteral("companyField"));
+        f->typeHere(QStringLiteral("Acme"));
+        f->press(Qt::Key_Tab);
+        QCOMPARE(f->focused()->objectName(), QStringLiteral("signInButton"));
+        QVERIFY_ACCESSIBLE(f->navigator->top());
+        QVERIFY(f->key(QStringLiteral("signInButton"), Qt::Key_Return));
+        QTRY_COMPARE(f->alertText(), QStringLiteral("Number blocked"));
+        QVERIFY_ACCESSIBLE(f->navigator->top());
+        f->press(Qt::Key_Escape);
+        QTRY_VERIFY(f->alertText().isEmpty());
+        QCOMPARE(f->focused()->objectName(), QStringLiteral("signInButton"));
+        const TestService::Request sent = f->service.lastRequest(QStringLiteral("mobile-no-exit"));
+        QCOMPARE(sent.field(QStringLiteral("mobile_no")), QStringLiteral("9876543210"));
+        QCOMPARE(sent.field(QStringLiteral("company_name")), QStringLiteral("Acme"));
+        QCOMPARE(field(QStringLiteral("nameField"))->text(), QStringLiteral("Asha"));
+    }
+
     void firstStepOutcomes_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");

@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+
+#include "ui/navigation/navigator.h"
 
 namespace {
 
@@ -120,6 +123,8 @@ struct Check {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         const QStringList actions = actionsOf(iface);
         const bool press = actions.contains(QAccessibleActionInterface::pressAction());
+        // A menu button's own action is to show its menu (not run here: it would open it).
+        const bool menu = actions.contains(QAccessibleActionInterface::showMenuAction());
         const bool toggle = actions.contains(QAccessibleActionInterface::toggleAction());
         bool hasVirtualParts = false;
         for (int i = 0; iface && i < iface->childCount(); ++i)
@@ -140,10 +145,13 @@ struct Check {
             problems << at + u": role " + QString::number(int(iface->role())) + u" is not one that can be used";
         if (clicks && !(w->focusPolicy() & Qt::TabFocus))
             problems << at + u": takes clicks but not the focus with Tab";
-        if (hasVirtualParts) {
+        // A table's cells (a calendar's days) are its data, moved through with the arrows.
+        if (hasVirtualParts && iface->role() != QAccessible::Table && iface->role() != QAccessible::Tree) {
             tabs(w, iface);
             return;
         }
+        if (clicks && !press && !toggle && menu)
+            return;
         if (clicks && !press && !toggle) {
             problems << at + u": takes clicks but has no default action";
             return;
@@ -174,7 +182,8 @@ struct Check {
             if (button->isChecked() == before)
                 problems << at + u": its default action does not toggle it";
             run->doAction(QAccessibleActionInterface::toggleAction());
-        } else if (!clicks) {
+        } else if (!clicks && iface->role() != QAccessible::Table) {
+            // (a table's cells are moved through with the arrows; Qt gives the table itself no action)
             if (!actions.contains(QAccessibleActionInterface::setFocusAction())) {
                 problems << at + u": takes the focus but has no default action";
                 return;
@@ -207,6 +216,85 @@ struct Check {
     }
 };
 
+// The route of a navigator that `w` sits on (or `w` itself), and the navigator.
+QWidget* routeOf(QWidget* w, Navigator** navOut) {
+    if (auto* nav = qobject_cast<Navigator*>(w)) {
+        *navOut = nav;
+        return nav->top();
+    }
+    for (QWidget* r = w; r; r = r->parentWidget())
+        if (auto* nav = qobject_cast<Navigator*>(r->parentWidget())) {
+            *navOut = nav;
+            return r;
+        }
+    return nullptr;
+}
+
+// Presses Tab from the top of the route round to where it started, as a keyboard user does: every stop under
+// `root` must have a name, none may lie outside a dialog, and Tab must move on. The focus and the scroll
+// positions are put back afterwards.
+QStringList walkTabs(QWidget* root) {
+    Navigator* nav = nullptr;
+    QWidget* route = routeOf(root, &nav);
+    if (!route || !nav || nav->top() != route || !route->isVisible())
+        return {};
+    QWidget* window = route->window();
+    const QPointer<QWidget> before = window->focusWidget();
+    QList<QPair<QPointer<QScrollBar>, int>> bars;
+    for (QScrollBar* bar : route->findChildren<QScrollBar*>())
+        bars.append({bar, bar->value()});
+    const bool dialog = nav->isDialog(route);
+    QStringList problems;
+    route->setFocus(Qt::OtherFocusReason);
+    QList<QPointer<QWidget>> seen;
+    QWidget* previous = window->focusWidget();
+    constexpr int kMaxStops = 150;
+    constexpr int kMaxParts = 8; // Tab walks the parts of a date entry before it moves on
+    int stays = 0;
+    for (int i = 0; i < kMaxStops; ++i) {
+        QWidget* from = window->focusWidget() ? window->focusWidget() : route;
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget* now = window->focusWidget();
+        if (!now) {
+            problems << QStringLiteral("Tab leaves the window with no focus after ") + describe(from);
+            break;
+        }
+        if (now == previous) {
+            if (seen.isEmpty() || ++stays < kMaxParts)
+                continue;
+            const QList<QWidget*> all = route->findChildren<QWidget*>();
+            const bool others = std::any_of(all.begin(), all.end(), [now](const QWidget* w) {
+                return w != now && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+                       w->isEnabled() && !now->isAncestorOf(w);
+            });
+            if (others)
+                problems << QStringLiteral("Tab does not move on from ") + describe(now);
+            break;
+        }
+        stays = 0;
+        if (seen.contains(now))
+            break; // round once
+        seen << now;
+        previous = now;
+        if (dialog && now != route && !route->isAncestorOf(now)) {
+            problems << QStringLiteral("Tab leaves the dialog ") + describe(route) + u" for " + describe(now);
+            break;
+        }
+        // Other stops had their names checked already.
+        if ((now != root && !root->isAncestorOf(now)) || !onlyScrollsOrReads(now))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(now);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
+    }
+    for (const auto& [bar, value] : std::as_const(bars))
+        if (bar)
+            bar->setValue(value);
+    if (before)
+        before->setFocus(Qt::OtherFocusReason);
+    return problems;
+}
+
 } // namespace
 
 QStringList accessibilityProblems(QWidget* root) {
@@ -224,5 +312,5 @@ QStringList accessibilityProblems(QWidget* root) {
         if (w)
             check.widget(w);
     check.finish();
-    return check.problems;
+    return check.problems + walkTabs(root);
 }

@@ -14,6 +14,9 @@ class QWidget;
 // default action is run: a button must go down (its click is then swallowed: signals are blocked until it has
 // come up again, so the check opens, closes and sends nothing), a tab must become selected (the selection is
 // put back), a field must take the focus (given back afterwards).
+//
+// When `root` is (or lies on) the topmost route of a navigator, Tab is then pressed round that route once: every
+// stop under `root` must have a name, Tab must move on, and on a dialog it must never leave the dialog.
 QStringList accessibilityProblems(QWidget* root);
 
 // Fails the test with the list of problems.

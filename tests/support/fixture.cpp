@@ -230,6 +230,42 @@ bool Fixture::type(const QString& name, const QString& text) {
     return true;
 }
 
+QWidget* Fixture::focused() const {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return navigator->window()->focusWidget();
+}
+
+void Fixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = focused();
+    QTest::keyClick(target ? target : navigator->window(), key, modifiers);
+}
+
+void Fixture::typeHere(const QString& text) {
+    // Key by key, each where the focus is then (a key may move it on).
+    for (const QChar c : text) {
+        QWidget* target = focused();
+        QTest::keyClicks(target ? target : navigator->window(), QString(c));
+    }
+}
+
+bool Fixture::tabTo(const QString& name, bool backwards, int limit) {
+    QStringList passed;
+    for (int i = 0; i < limit; ++i) {
+        press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* now = focused();
+        if (!now)
+            break;
+        for (QWidget* w = now; w && w != navigator->top(); w = w->parentWidget())
+            if (matches(w, name))
+                return true;
+        const QString label = now->accessibleName().isEmpty() ? now->objectName() : now->accessibleName();
+        passed << QString::fromLatin1(now->metaObject()->className()) + u'#' + label;
+    }
+    qWarning().noquote() << "Tab did not reach" << name << "passing" << passed.join(QStringLiteral(", "));
+    return false;
+}
+
 bool Fixture::key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QPoint pos;
     QWidget* w = reachableNamed(name, 0, &pos);

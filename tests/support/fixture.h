@@ -133,6 +133,15 @@ public:
     [[nodiscard]] bool type(const QString& name, const QString& text);
     // Presses one key on `name` (Return to submit, Space to toggle).
     [[nodiscard]] bool key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The widget with the keyboard focus in the window, or null.
+    QWidget* focused() const;
+    // Presses one key where the focus is, as a keyboard does (Tab, Escape, Alt+Left, a letter).
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types `text` with key clicks where the focus is.
+    void typeHere(const QString& text);
+    // Presses Tab (Shift+Tab with `backwards`) until the focus is on `name` (or inside it) on the top route; false,
+    // with the stops passed, when it is not reached within `limit` presses.
+    [[nodiscard]] bool tabTo(const QString& name, bool backwards = false, int limit = 80);
     // The top route as T, or null.
     template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
 

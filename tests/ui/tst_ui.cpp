@@ -1,6 +1,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -12,22 +17,29 @@
 #include "ui/shared/buttons.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/busy_overlay.h"
+#include "ui/widgets/card_list_view.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/code_field.h"
 #include "ui/widgets/date_field.h"
+#include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
+#include "ui/widgets/text_entry_dialog.h"
 #include "utils/service_config.h"
 
 namespace {
@@ -45,7 +57,14 @@ class TestUi : public QObject {
 private slots:
     void pagesStackAndReturnResults();
     void dialogsDrawOverTheVisiblePage();
-    void escapeClosesTheTopUnlessItRefuses();
+    void escapeAnswersDialogsSafely_data();
+    void escapeAnswersDialogsSafely();
+    void pagesIgnoreEscapeAndGoBackByAltLeft();
+    void tabReadsPagesInOrderAndStaysInDialogs();
+    void backReturnsTheFocusToTheCard();
+    void f5RefreshesTheListOfThePage();
+    void pickerByKeys();
+    void datePickerTakesKeysAndTypedDates();
     void screenStartsWhenFirstShown();
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
@@ -147,21 +166,320 @@ void TestUi::dialogsDrawOverTheVisiblePage() {
     QCOMPARE(dialog->geometry(), fx.navigator->rect());
 }
 
-void TestUi::escapeClosesTheTopUnlessItRefuses() {
+namespace {
+// A page as the screens build it: an app bar, a form whose submit bar is made before its fields, tall enough to
+// scroll, and a list of cards that each open a page.
+class FormPage final : public Screen {
+public:
+    explicit FormPage(int cards = 0) {
+        PageScaffold scaffold(this, QStringLiteral("FORM"));
+        auto* form = new FormFrame;
+        auto* submit = new SimpleButton(QStringLiteral("SUBMIT"), [this] { ++submits; });
+        submit->setObjectName(QStringLiteral("submitButton"));
+        form->addAction(submit);
+        for (const char* name : {"firstField", "secondField", "lastField"}) {
+            auto* field = new QLineEdit;
+            field->setObjectName(QLatin1String(name));
+            field->setAccessibleName(QLatin1String(name));
+            field->setMinimumHeight(300);
+            form->addField(field);
+        }
+        for (int i = 0; i < cards; ++i) {
+            auto* card = new TapCard;
+            card->setObjectName(QStringLiteral("card%1").arg(i));
+            card->setAccessibleName(card->objectName());
+            card->setMinimumHeight(40);
+            connect(card, &TapCard::tapped, this, [this] { navigator()->push(new FormPage); });
+            form->addWidget(card);
+        }
+        scaffold.stack()->setContent(form);
+        scaffold.stack()->showContent();
+    }
+    int submits = 0;
+};
+
+// Which of the shared dialogs a row opens.
+enum class DialogKind { Confirm, Message, Question, Close, OnlyButton, PlainQuestion, TextEntry, Date, Loading, Busy };
+} // namespace
+Q_DECLARE_METATYPE(DialogKind)
+namespace {
+
+// Opens the dialog of `kind` over `from`; `answers` hears what its buttons did.
+void openDialog(DialogKind kind, QWidget* from, QStringList& answers) {
+    auto hear = [&answers](const char* what) { return [&answers, what] { answers << QLatin1String(what); }; };
+    switch (kind) {
+    case DialogKind::Confirm:
+        showConfirmAlert(from, QStringLiteral("Sure?"), hear("YES"), hear("NO"));
+        break;
+    case DialogKind::Message:
+        showMessageAlert(from, QStringLiteral("Done"), hear("CLOSE"));
+        break;
+    case DialogKind::Question:
+        showQuestionDialog(from, QStringLiteral("Order"), QStringLiteral("Send it?"), hear("YES"));
+        break;
+    case DialogKind::Close:
+        showCloseDialog(from, QString(), QStringLiteral("Sent"), hear("CLOSE"), true);
+        break;
+    case DialogKind::OnlyButton:
+        showPlainDialog(from, QStringLiteral("Saved"), {{QStringLiteral("Okay"), hear("Okay")}},
+                        {.closesOnOutsideTap = false});
+        break;
+    case DialogKind::PlainQuestion:
+        showPlainDialog(from, QStringLiteral("Issue it?"),
+                        {{QStringLiteral("NO"), hear("NO")}, {QStringLiteral("YES"), hear("YES")}},
+                        {.closesOnOutsideTap = false});
+        break;
+    case DialogKind::TextEntry: {
+        auto* dialog = new TextEntryDialog(QStringLiteral("Type"), QStringLiteral("Type name"), QString(),
+                                           QStringLiteral("CLOSE"), QStringLiteral("SUBMIT"));
+        QObject::connect(dialog, &TextEntryDialog::firstPressed, dialog, [dialog, hear] {
+            hear("CLOSE")();
+            dialog->closeDialog();
+        });
+        QObject::connect(dialog, &TextEntryDialog::secondPressed, dialog, hear("SUBMIT"));
+        Navigator::of(from)->pushDialog(dialog);
+        break;
+    }
+    case DialogKind::Date:
+        DatePickerDialog::open(from, QDate(2024, 3, 5), QDate(2000, 1, 1), QDate(2101, 1, 1),
+                               [hear](const QDate&) { hear("OK")(); });
+        break;
+    case DialogKind::Loading:
+        CustomLoading::progressDialog(from, true);
+        break;
+    case DialogKind::Busy:
+        BusyOverlay::open(from);
+        break;
+    }
+}
+} // namespace
+
+void TestUi::escapeAnswersDialogsSafely_data() {
+    QTest::addColumn<DialogKind>("kind");
+    QTest::addColumn<QString>("escape"); // what Escape ran; "" for nothing
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("enter"); // what Enter runs as the dialog opens
+    QTest::newRow("yes/no question") << DialogKind::Confirm << "NO" << true << "NO";
+    QTest::newRow("message") << DialogKind::Message << "CLOSE" << true << "CLOSE";
+    QTest::newRow("plain question") << DialogKind::Question << "" << true << "";
+    QTest::newRow("result, its only button") << DialogKind::Close << "CLOSE" << true << "CLOSE";
+    QTest::newRow("no cancel, tap outside refused") << DialogKind::OnlyButton << "Okay" << true << "Okay";
+    QTest::newRow("question, tap outside refused") << DialogKind::PlainQuestion << "NO" << true << "NO";
+    QTest::newRow("text entry") << DialogKind::TextEntry << "CLOSE" << true << "SUBMIT";
+    QTest::newRow("date") << DialogKind::Date << "" << true << "OK";
+    QTest::newRow("loading") << DialogKind::Loading << "" << false << "";
+    QTest::newRow("busy") << DialogKind::Busy << "" << false << "";
+}
+
+void TestUi::escapeAnswersDialogsSafely() {
+    QFETCH(DialogKind, kind);
+    QFETCH(QString, escape);
+    QFETCH(bool, closes);
+    QFETCH(QString, enter);
+    for (const bool byEnter : {false, true}) {
+        Fixture fx;
+        auto* page = new FormPage;
+        fx.navigator->setRoot(new QWidget);
+        fx.navigator->push(page);
+        QVERIFY(fx.tabTo(QStringLiteral("firstField")));
+        QWidget* opener = fx.focused();
+        QStringList answers;
+        openDialog(kind, page, answers);
+        QWidget* dialog = fx.navigator->top();
+        QVERIFY(fx.navigator->isDialog(dialog));
+        QVERIFY2(dialog->isAncestorOf(fx.focused()) || fx.focused() == dialog, "the focus moves into the dialog");
+        QVERIFY_ACCESSIBLE(dialog);
+        if (byEnter && (kind == DialogKind::Loading || kind == DialogKind::Busy))
+            continue;
+        fx.press(byEnter ? Qt::Key_Return : Qt::Key_Escape);
+        const QString ran = byEnter ? enter : escape;
+        if (!byEnter && !closes) {
+            QCOMPARE(fx.navigator->top(), dialog);
+            QVERIFY(answers.isEmpty());
+            continue;
+        }
+        if (!(byEnter && kind == DialogKind::TextEntry)) // its owner decides when SUBMIT closes it
+            QTRY_COMPARE(fx.navigator->top(), page);
+        QCOMPARE(answers, ran.isEmpty() ? QStringList() : QStringList{ran});
+        if (fx.navigator->top() == page)
+            QCOMPARE(fx.focused(), opener); // the focus is back where the dialog was opened from
+    }
+}
+
+void TestUi::pagesIgnoreEscapeAndGoBackByAltLeft() {
     Fixture fx;
     fx.navigator->setRoot(new QWidget);
-    auto* page = new QLineEdit;
+    auto* page = new FormPage;
     fx.navigator->push(page);
-    page->setFocus();
-    CustomLoading::progressDialog(page, true);
-    QTest::keyClick(fx.navigator->top(), Qt::Key_Escape);
-    QCOMPARE(fx.loadingDialogs(), 1); // the loading dialog refuses the back action
-    CustomLoading::progressDialog(page, false);
-    QTRY_COMPARE(fx.navigator->depth(), 2);
-    QTest::keyClick(fx.navigator->top(), Qt::Key_Escape);
-    QCOMPARE(fx.navigator->depth(), 1);
-    QTest::keyClick(fx.navigator->top(), Qt::Key_Escape);
-    QCOMPARE(fx.navigator->depth(), 1); // the root stays
+    QVERIFY(fx.tabTo(QStringLiteral("firstField")));
+    fx.typeHere(QStringLiteral("typed"));
+    fx.press(Qt::Key_Escape);
+    QCOMPARE(fx.navigator->top(), page); // nothing typed is lost to Escape
+    QCOMPARE(qobject_cast<QLineEdit*>(fx.focused())->text(), QStringLiteral("typed"));
+    // The page under a dialog takes no page key.
+    showMessageAlert(page, QStringLiteral("Hello"));
+    fx.press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(fx.navigator->depth(), 3);
+    fx.press(Qt::Key_Escape);
+    QTRY_COMPARE(fx.navigator->top(), page);
+    fx.press(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(fx.navigator->depth(), 1);
+    fx.press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(fx.navigator->depth(), 1); // the first page stays
+}
+
+void TestUi::tabReadsPagesInOrderAndStaysInDialogs() {
+    Fixture fx;
+    fx.navigator->resize(600, 400);
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    // The window, scroll areas and wrappers are no stops; the fields come before the bar made before them.
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        fx.press(Qt::Key_Tab);
+        QWidget* now = fx.focused();
+        QVERIFY(now);
+        order << now->objectName();
+        // Each stop is scrolled into sight.
+        if (auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("formScroll")); scroll->isAncestorOf(now)) {
+            const QRect seen(now->mapTo(scroll->viewport(), QPoint(0, 0)), now->size());
+            QVERIFY2(scroll->viewport()->rect().intersects(seen), qPrintable(now->objectName()));
+        }
+    }
+    QCOMPARE(order,
+             (QStringList{"backButton", "firstField", "secondField", "lastField", "submitButton", "backButton"}));
+    fx.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("submitButton"));
+    QVERIFY_ACCESSIBLE(page);
+
+    // A question keeps Tab and Shift+Tab to its own buttons, and the focus that strays is brought back.
+    QStringList answers;
+    openDialog(DialogKind::PlainQuestion, page, answers);
+    QWidget* dialog = fx.navigator->top();
+    for (const bool forward : {true, false}) {
+        QStringList seen;
+        for (int i = 0; i < 4; ++i) {
+            fx.press(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QVERIFY(dialog->isAncestorOf(fx.focused()));
+            seen << qobject_cast<QPushButton*>(fx.focused())->text();
+        }
+        QCOMPARE(seen, (QStringList{"YES", "NO", "YES", "NO"}));
+    }
+    page->findChild<QLineEdit*>(QStringLiteral("firstField"))->setFocus();
+    QVERIFY(dialog->isAncestorOf(fx.focused()));
+    QVERIFY_ACCESSIBLE(dialog);
+}
+
+void TestUi::backReturnsTheFocusToTheCard() {
+    Fixture fx;
+    auto* page = new FormPage(3);
+    fx.navigator->setRoot(new QWidget);
+    fx.navigator->push(page);
+    QVERIFY(fx.tabTo(QStringLiteral("card1")));
+    fx.press(Qt::Key_Return);
+    QCOMPARE(fx.navigator->depth(), 3);
+    QVERIFY(fx.tabTo(QStringLiteral("backButton")));
+    fx.press(Qt::Key_Space);
+    QTRY_COMPARE(fx.navigator->top(), page);
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("card1"));
+}
+
+void TestUi::f5RefreshesTheListOfThePage() {
+    Fixture fx;
+    auto* page = new FormPage;
+    auto* list = new CardListView(page);
+    list->setObjectName(QStringLiteral("cards"));
+    page->layout()->addWidget(list);
+    fx.navigator->setRoot(page);
+    QSignalSpy refreshed(list, &CardListView::refreshRequested);
+    QVERIFY(fx.tabTo(QStringLiteral("firstField")));
+    fx.press(Qt::Key_F5);
+    QCOMPARE(refreshed.size(), 1);
+    showMessageAlert(page, QStringLiteral("Hello"));
+    fx.press(Qt::Key_F5);
+    QCOMPARE(refreshed.size(), 1); // not under a dialog
+}
+
+void TestUi::pickerByKeys() {
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    auto* picker = new ChoicePickerDialog(QStringLiteral("Select Type"), QStringLiteral("Search Type"), QString());
+    const QStringList names{"Cement", "Steel Bars", "Sand"};
+    QList<int> shown;
+    int picked = -1;
+    QString search;
+    auto fill = [&] {
+        shown.clear();
+        QList<ChoicePickerDialog::Entry> entries;
+        for (int i = 0; i < names.size(); ++i)
+            if (names.at(i).contains(search, Qt::CaseInsensitive)) {
+                shown << i;
+                entries << ChoicePickerDialog::Entry{names.at(i), QString(), i == picked};
+            }
+        picker->setEntries(entries);
+    };
+    connect(picker, &ChoicePickerDialog::searchEdited, page, [&](const QString& text) {
+        search = text;
+        fill();
+    });
+    connect(picker, &ChoicePickerDialog::entryTapped, page, [&](int row) {
+        picked = shown.value(row, -1);
+        fill();
+    });
+    fill();
+    fx.navigator->pushDialog(picker);
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("pickerSearchField"));
+    fx.typeHere(QStringLiteral("s"));
+    QCOMPARE(shown, (QList<int>{1, 2})); // typing filters
+    fx.press(Qt::Key_Down);
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("pickerList"));
+    fx.press(Qt::Key_Return);
+    QCOMPARE(picked, 1);
+    // The row read out is the one picked, by its name and marked.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fx.focused());
+    QString spoken;
+    for (int i = 0; list && i < list->childCount(); ++i)
+        if (list->child(i)->state().focused)
+            spoken = list->child(i)->text(QAccessible::Name);
+    QCOMPARE(spoken, QStringLiteral("Steel Bars, selected"));
+    QCOMPARE(fx.navigator->top(), picker); // a pick leaves it open
+    fx.press(Qt::Key_Escape);
+    QTRY_COMPARE(fx.navigator->top(), page);
+}
+
+void TestUi::datePickerTakesKeysAndTypedDates() {
+    Fixture fx;
+    auto* page = new FormPage;
+    auto* field = new DateField(QStringLiteral("Select Date"), QStringLiteral("dd MMM yyyy"), page);
+    field->setObjectName(QStringLiteral("dateField"));
+    field->setDate(QDate(2024, 3, 5));
+    page->layout()->addWidget(field);
+    fx.navigator->setRoot(page);
+    QVERIFY(fx.tabTo(QStringLiteral("dateField")));
+    fx.press(Qt::Key_Return);
+    QVERIFY(fx.top<DatePickerDialog>());
+    auto* entry = fx.navigator->top()->findChild<QDateEdit*>(QStringLiteral("datePickerEntry"));
+    QCOMPARE(entry->text(), QStringLiteral("05 Mar 2024")); // the field's own form
+    // Right a day, Down a week, Page Down a month, Page Up back a month, Enter picks.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp})
+        fx.press(key);
+    QCOMPARE(entry->text(), QStringLiteral("13 Apr 2024"));
+    fx.press(Qt::Key_Return);
+    QTRY_VERIFY(!fx.top<DatePickerDialog>());
+    QCOMPARE(field->date(), QDate(2024, 4, 13));
+    QCOMPARE(field->text(), QStringLiteral("13 Apr 2024"));
+    QCOMPARE(fx.focused(), field);
+
+    // Digits typed on the calendar make a date in the field's form.
+    fx.press(Qt::Key_Space);
+    QVERIFY(fx.top<DatePickerDialog>());
+    fx.typeHere(QStringLiteral("21"));
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("datePickerEntry"));
+    fx.typeHere(QStringLiteral("Jun2025"));
+    fx.press(Qt::Key_Return);
+    QTRY_VERIFY(!fx.top<DatePickerDialog>());
+    QCOMPARE(field->date(), QDate(2025, 6, 21));
 }
 
 void TestUi::screenStartsWhenFirstShown() {
@@ -783,8 +1101,12 @@ void TestUi::accessibilityCheckFindsFaults() {
     field->setObjectName(QStringLiteral("field"));
     auto* namedField = new QLineEdit;
     namedField->setAccessibleName(QStringLiteral("Company Name"));
+    // Tab stops on it, though it only reads: it needs a name too.
+    auto* reader = new QTextEdit;
+    reader->setObjectName(QStringLiteral("reader"));
+    reader->setReadOnly(true);
     for (QWidget* w : {static_cast<QWidget*>(named), static_cast<QWidget*>(unnamed), handMade,
-                       static_cast<QWidget*>(field), static_cast<QWidget*>(namedField)})
+                       static_cast<QWidget*>(field), static_cast<QWidget*>(namedField), static_cast<QWidget*>(reader)})
         column->addWidget(w);
     fx.navigator->setRoot(page);
 
@@ -797,7 +1119,8 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(about("handMade").contains(QStringLiteral("no default action")));
     QVERIFY(about("handMade").contains(QStringLiteral("not the focus with Tab")));
     QVERIFY(about("field").contains(QStringLiteral("no accessible name")));
-    QCOMPARE(problems.size(), 6); // handMade has no role that can be used either
+    QVERIFY(about("reader").contains(QStringLiteral("Tab stops on")));
+    QCOMPARE(problems.size(), 7); // handMade has no role that can be used either
     // Its presses were real but their clicks were held back; the buttons work as before afterwards.
     QCOMPARE(clicks, 0);
     QVERIFY(!named->isDown());

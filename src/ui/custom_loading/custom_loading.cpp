@@ -10,8 +10,7 @@
 LoadingDialog::LoadingDialog(Look look, QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("loadingDialog"));
-    setProperty(Navigator::refusesBackProperty, true);
-    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Loading"));
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
     if (look == Look::BusyRing) {
@@ -35,8 +34,7 @@ LoadingDialog::LoadingDialog(Look look, QWidget* parent)
 LoadingDialog::LoadingDialog(QWidget* body, QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("loadingDialog"));
-    setProperty(Navigator::refusesBackProperty, true);
-    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Loading"));
     auto* column = new QVBoxLayout(this);
     column->addStretch(1);
     if (body)

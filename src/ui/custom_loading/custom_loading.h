@@ -5,7 +5,7 @@
 class QWidget;
 
 // The blocking loading dialog: transparent, full window, the running animation (or, as the application's busy
-// overlay, a black ring spinner 50 pixels wide); the back action is refused.
+// overlay, a black ring spinner 50 pixels wide); Escape does nothing.
 class LoadingDialog final : public Screen {
     Q_OBJECT
 public:
@@ -15,6 +15,8 @@ public:
     explicit LoadingDialog(Look look, QWidget* parent = nullptr);
     // The same dialog showing `body` (owned by it) in the middle in place of its look.
     LoadingDialog(QWidget* body, QWidget* parent);
+    // Escape leaves it open: only the work it waits for closes it.
+    void back() override {}
 };
 
 namespace CustomLoading {

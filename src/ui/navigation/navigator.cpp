@@ -1,8 +1,14 @@
 #include "ui/navigation/navigator.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
+#include "ui/navigation/focus_order.h"
+#include "ui/navigation/screen.h"
+#include "ui/widgets/card_list_view.h"
 #include "utils/logging.h"
 
 namespace {
@@ -15,20 +21,82 @@ Navigator::Navigator(const AppServices& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services) {
     setObjectName(QStringLiteral("navigator"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The routes take the focus, never the window itself.
+    setFocusPolicy(Qt::NoFocus);
+    FocusOrder::installRules();
+    // The page keys; the page under a dialog takes none of them.
+    auto* goBack = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, [this] {
+        if (top() && !isDialog(top()))
+            back();
+    });
+    goBack->setContext(Qt::WidgetWithChildrenShortcut);
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { refreshList(); });
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusInTop(now); });
 }
 
 void Navigator::keyPressEvent(QKeyEvent* event) {
-    // Escape that no route used is the back action.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        back();
+    QWidget* t = top();
+    const bool dialog = t && isDialog(t);
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    // Escape answers a dialog; on a page it does nothing, so nothing typed is lost by it.
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        if (dialog)
+            back();
         event->accept();
         return;
+    }
+    // Enter that no control used runs the dialog's default button.
+    if (dialog && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        auto* screen = qobject_cast<Screen*>(t);
+        if (QPushButton* b = screen ? screen->defaultButton() : nullptr; b && b->isVisible() && b->isEnabled()) {
+            event->accept();
+            b->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }
 
+bool Navigator::focusNextPrevChild(bool next) {
+    QWidget* t = top();
+    if (!t)
+        return QWidget::focusNextPrevChild(next);
+    QWidget* target = FocusOrder::following(t, window()->focusWidget(), next);
+    if (!target)
+        return true; // nothing to stop on (a loading dialog): the focus stays
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Navigator::keepFocusInTop(QWidget* now) {
+    QWidget* t = top();
+    if (!now || !t || !isDialog(t) || now == t || t->isAncestorOf(now) || !isAncestorOf(now))
+        return;
+    // The page under a dialog takes no key: the focus goes back into the dialog.
+    t->setFocus(Qt::OtherFocusReason);
+}
+
+void Navigator::refreshList() {
+    QWidget* t = top();
+    if (!t || isDialog(t))
+        return;
+    const QList<CardListView*> lists = t->findChildren<CardListView*>();
+    QWidget* focused = window()->focusWidget();
+    CardListView* chosen = nullptr;
+    for (CardListView* list : lists) {
+        if (!list->isVisible())
+            continue;
+        if (!chosen || list->isAncestorOf(focused))
+            chosen = list;
+    }
+    if (chosen)
+        chosen->refresh();
+}
+
 Navigator::~Navigator() {
+    // The routes go with the widget below; the focus moving meanwhile is no longer this one's concern.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // Routes are children; drop the callbacks first so none runs during teardown.
     for (Route& r : m_routes)
         r.onReturn = nullptr;
@@ -51,9 +119,10 @@ void Navigator::pushDialog(QWidget* dialog, OnReturn onReturn) {
 }
 
 void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
+    QWidget* focused = window()->focusWidget();
     widget->setParent(this);
     widget->setGeometry(rect());
-    m_routes.append({widget, dialog, std::move(onReturn)});
+    m_routes.append({widget, dialog, std::move(onReturn), isAncestorOf(focused) ? focused : nullptr});
     // relayout() shows and stacks every route; a route pushed while this one first shows stays above it.
     relayout();
     emit stackChanged();
@@ -76,9 +145,14 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
     for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
         if (m_routes[i].widget != route)
             continue;
+        const bool wasTop = i == m_routes.size() - 1;
         Route r = m_routes.takeAt(i);
         dispose(r.widget);
         relayout();
+        // The control that opened the route has the focus again (the card the user came back from).
+        QWidget* now = top();
+        if (wasTop && r.opener && now && now->isAncestorOf(r.opener) && r.opener->isVisible() && r.opener->isEnabled())
+            r.opener->setFocus(Qt::OtherFocusReason);
         emit stackChanged();
         if (r.onReturn)
             r.onReturn(result);
@@ -182,7 +256,14 @@ void Navigator::relayout() {
 
 void Navigator::back() {
     QWidget* t = top();
-    if (!t || m_routes.size() < 2 || t->property(refusesBackProperty).toBool())
+    if (!t || t->property(refusesBackProperty).toBool())
         return;
-    pop();
+    if (!isDialog(t) && m_routes.size() < 2)
+        return; // the first page has nowhere to go back to
+    if (auto* screen = qobject_cast<Screen*>(t)) {
+        screen->back();
+        return;
+    }
+    if (m_routes.size() > 1)
+        pop();
 }

@@ -53,8 +53,10 @@ public:
         return out;
     }
 
-    // A route with this property set to true refuses the back action (Escape).
+    // A page with this property set to true refuses the back action (its back arrow, Alt+Left).
     static constexpr const char* refusesBackProperty = "refusesBack";
+    // Runs the back step of the topmost route: a page's own (unless it refuses), a dialog's safe answer.
+    void back();
 
 signals:
     void stackChanged();
@@ -62,16 +64,20 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab walks the topmost route in reading order and wraps round inside it: a dialog keeps the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Route {
         QPointer<QWidget> widget;
         bool dialog = false;
         OnReturn onReturn;
+        QPointer<QWidget> opener; // had the focus when the route opened; gets it back when it closes
     };
     void add(QWidget* widget, bool dialog, OnReturn onReturn);
     void relayout();
-    void back();
+    void keepFocusInTop(QWidget* now);
+    void refreshList();
     static void dispose(QWidget* widget);
 
     AppServices m_services;

@@ -16,6 +16,11 @@ AppServices& Screen::services() const {
     return nav->services();
 }
 
+void Screen::back() {
+    if (Navigator* nav = navigator())
+        nav->remove(this);
+}
+
 void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_started) {

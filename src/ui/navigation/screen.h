@@ -8,6 +8,7 @@
 struct ProjectScope;
 
 class Navigator;
+class QPushButton;
 #include "utils/app_services.h"
 
 // A page or dialog drawn in code. It starts its first fetch when first shown, never in its constructor.
@@ -22,6 +23,13 @@ public:
     QString userId() const;
     // user_id, project_id, towar_id of a module screen's requests.
     QList<QPair<QString, QString>> scopeFields(const ProjectScope& scope) const;
+
+    // The way back from this route: the app bar's back arrow and Alt+Left run it on a page, Escape on a dialog.
+    // A page closes itself; a dialog gives its safe answer ("NO", "CANCEL", its only button) or, while busy,
+    // nothing.
+    virtual void back();
+    // A dialog's default button: Enter that no control took runs it. None on a page.
+    virtual QPushButton* defaultButton() const { return nullptr; }
 
 protected:
     virtual void initState() {}

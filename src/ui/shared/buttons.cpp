@@ -1,5 +1,7 @@
 #include "ui/shared/buttons.h"
 
+#include <QStyle>
+
 #include "ui/shared/theme.h"
 
 namespace {
@@ -59,6 +61,17 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
     setMinimumWidth(90);
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px; "
                                  "padding: 0 16px; min-height: 40px; }"
+                                 "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
     wire(this, std::move(action));
+}
+
+void markDefault(QPushButton* button, bool isDefault) {
+    if (!button)
+        return;
+    button->setDefault(isDefault);
+    button->setProperty("dialogDefault", isDefault);
+    // The property is read by the style sheet when the button is polished.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }

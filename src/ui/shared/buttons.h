@@ -33,3 +33,7 @@ class AlertButton : public QPushButton {
 public:
     AlertButton(const QString& text, std::function<void()> action, QWidget* parent = nullptr);
 };
+
+// Makes `button` its dialog's default and draws it so, whichever button has the focus meanwhile (a focused
+// button of a page-drawn dialog would otherwise take the default's look from it).
+void markDefault(QPushButton* button, bool isDefault);

@@ -18,7 +18,6 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     : Screen(parent)
     , m_message(TextFilter::bounded(message, maxChars)) {
     setObjectName(QStringLiteral("messageAlert"));
-    setProperty(Navigator::refusesBackProperty, true);
     auto* outer = new QVBoxLayout(this);
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("alertCard"));
@@ -48,6 +47,7 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
                 action();
         });
         b->setObjectName(QStringLiteral("alertButton"));
+        b->setAutoDefault(true);
         buttons->addWidget(b);
         made << b;
     }
@@ -57,11 +57,16 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     if (!made.isEmpty()) {
-        QPushButton* chosen = made.value(defaultIndex, made.last());
-        chosen->setDefault(true);
-        setFocusProxy(chosen);
+        m_default = made.value(defaultIndex, made.last());
+        markDefault(m_default, true);
+        setFocusProxy(m_default);
     }
     fadeAlertAnimation(card);
+}
+
+void MessageAlert::back() {
+    if (m_default)
+        m_default->click();
 }
 
 void MessageAlert::paintEvent(QPaintEvent*) {

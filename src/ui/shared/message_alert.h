@@ -6,6 +6,7 @@
 
 #include "ui/navigation/screen.h"
 
+class QPushButton;
 class QWidget;
 
 struct AlertAction {
@@ -15,7 +16,8 @@ struct AlertAction {
 
 // The modal alert of every confirmation and service message: logo, message, black buttons side by side. The
 // message shows at most maxChars characters, cut with "…", so a long text from the service never stalls
-// the window. The button at `defaultIndex` (the last one when -1) is the default and has the focus.
+// the window. The button at `defaultIndex` (the last one when -1) is the default: it has the focus, Enter
+// runs it wherever the focus is, and so does Escape.
 class MessageAlert final : public Screen {
     Q_OBJECT
 public:
@@ -24,12 +26,16 @@ public:
                  QWidget* parent = nullptr);
     // The message as shown.
     QString message() const { return m_message; }
+    // Escape runs the default button: "NO" of a question, the only button of a message.
+    void back() override;
+    QPushButton* defaultButton() const override { return m_default; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString m_message;
+    QPushButton* m_default = nullptr;
 };
 
 // Fades the alert in, its opacity following 0 to 1.

@@ -4,6 +4,7 @@
 #include <QLayout>
 
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -148,9 +149,12 @@ void AppBar::closePage() {
     Navigator* nav = Navigator::of(this);
     if (!nav)
         return;
-    // The route is the ancestor that sits directly on the navigator.
+    // The route is the ancestor that sits directly on the navigator; a screen takes its own way back.
     QWidget* route = this;
     while (route->parentWidget() && route->parentWidget() != nav)
         route = route->parentWidget();
-    nav->remove(route);
+    if (auto* screen = qobject_cast<Screen*>(route))
+        screen->back();
+    else
+        nav->remove(route);
 }

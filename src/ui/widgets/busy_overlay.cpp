@@ -10,8 +10,8 @@ BusyOverlay::BusyOverlay(QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("busyOverlay"));
     setAccessibleName(tr("Busy"));
-    setProperty(Navigator::refusesBackProperty, true);
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the focus while it is up (keys go nowhere), but is no Tab stop.
+    setFocusPolicy(Qt::NoFocus);
     auto* column = new QVBoxLayout(this);
     auto* ring = new ProgressRing(this);
     ring->setObjectName(QStringLiteral("busySpinner"));

@@ -5,8 +5,8 @@
 
 #include "ui/navigation/screen.h"
 
-// A full-window busy overlay: a shade over the page with a spinner in its middle. It refuses the back action
-// and taps, and only its own handle closes it.
+// A full-window busy overlay: a shade over the page with a spinner in its middle. Escape and taps leave
+// it up, and only its own handle closes it.
 class BusyOverlay final : public Screen {
     Q_OBJECT
 public:
@@ -18,6 +18,8 @@ public:
     static void close(const QPointer<BusyOverlay>& overlay);
     // A submit's busy sign (Api::ActOptions::busySign) that is this overlay.
     static std::function<std::function<void()>(QWidget*)> sign();
+    // Escape leaves it up.
+    void back() override {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

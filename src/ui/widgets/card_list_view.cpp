@@ -26,7 +26,7 @@ CardListView::CardListView(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus); // its cards are the stops; their keys (F5) still reach it
     verticalScrollBar()->setSingleStep(40);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
 }
@@ -248,7 +248,7 @@ void CardListView::ensureVisible(int row) {
     relayout();
 }
 
-void CardListView::refreshFromPull() {
+void CardListView::refresh() {
     m_pull = 0;
     if (m_paged)
         m_paged->refresh();
@@ -266,7 +266,7 @@ void CardListView::scrollContentsBy(int, int) {
 
 void CardListView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
-        refreshFromPull();
+        refresh();
         event->accept();
         return;
     }
@@ -282,7 +282,7 @@ void CardListView::wheelEvent(QWheelEvent* event) {
         m_pullClock.restart();
         m_pull += dy;
         if (m_pull >= kWheelPull)
-            refreshFromPull();
+            refresh();
         event->accept();
         return;
     }
@@ -301,7 +301,7 @@ bool CardListView::viewportEvent(QEvent* event) {
         if (scroll->overshootDistance().y() < -kTouchPull)
             m_pull = kTouchPull;
         if (scroll->scrollState() == QScrollEvent::ScrollFinished && m_pull == kTouchPull)
-            refreshFromPull();
+            refresh();
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

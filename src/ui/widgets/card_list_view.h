@@ -38,6 +38,8 @@ public:
     void rebuild(int row);
     void rebuildAll();
     void ensureVisible(int row);
+    // What a pull past the top does (also F5 on the page).
+    void refresh();
 
 signals:
     // Pulled past the top, or F5.
@@ -61,7 +63,6 @@ private:
     void relayout();
     void layoutPass();
     void loadMoreIfAtEnd();
-    void refreshFromPull();
     // The focusable widgets of a card, in the order Tab visits them.
     static QList<QWidget*> focusables(QWidget* card);
 

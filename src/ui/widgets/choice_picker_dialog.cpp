@@ -1,9 +1,12 @@
 #include "ui/widgets/choice_picker_dialog.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -142,13 +145,43 @@ ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& sear
     m_list->setItemDelegate(new DetailChoiceDelegate(m_list));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFixedSize(440, 300);
-    connect(m_list, &ChoiceList::toggled, this, &ChoicePickerDialog::entryTapped);
+    connect(m_list, &ChoiceList::toggled, this, [this](int row) {
+        emit entryTapped(row);
+        announce(row);
+    });
     m_body->addWidget(m_list);
     column->addWidget(m_body);
     setContent(content);
 
-    addButton(QStringLiteral("OK"), [this] { closeDialog(); })->setObjectName(QStringLiteral("pickerOkButton"));
+    QPushButton* ok = addButton(QStringLiteral("OK"), [this] { closeDialog(); });
+    ok->setObjectName(QStringLiteral("pickerOkButton"));
+    setDefaultButton(ok);
     setFocusProxy(m_search);
+    m_search->installEventFilter(this);
+}
+
+bool ChoicePickerDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Down goes on from the search into the list, on its first row.
+    if (watched == m_search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_list->isVisible() && m_model->rowCount() > 0) {
+        if (!m_list->currentIndex().isValid())
+            m_list->setCurrentIndex(m_model->index(0));
+        m_list->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return PlainDialog::eventFilter(watched, event);
+}
+
+void ChoicePickerDialog::announce(int row) {
+    // The row as it reads now (", selected" once marked), for whoever reads the screen aloud.
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    QAccessibleEvent changed(m_list, QAccessible::NameChanged);
+    changed.setChild(row);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent focus(m_list, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ChoicePickerDialog::setEntries(const QList<Entry>& entries) {

@@ -19,7 +19,8 @@ QList<int> narrowChoices(const QStringList& names, const QString& search, const 
 QList<int> allChoices(qsizetype count);
 
 // A choice dialog: a title, a search field, the entries its owner gives it, each with its mark, and "OK". A tap
-// (or Space, Return, Enter) on an entry reports it and leaves the dialog open; "OK" or a tap outside closes it.
+// (or Space, Return, Enter) on an entry reports it and leaves the dialog open; "OK", Escape or a tap outside closes
+// it. Down goes from the search into the list.
 class ChoicePickerDialog final : public PlainDialog {
     Q_OBJECT
 public:
@@ -40,8 +41,12 @@ signals:
     void searchEdited(const QString& text);
     void entryTapped(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refreshBody();
+    void announce(int row);
     QLineEdit* m_search;
     ChoiceList* m_list;
     ChoiceListModel* m_model;

@@ -24,11 +24,13 @@ void DateField::setRange(const QDate& first, const QDate& last) {
 }
 
 void DateField::openPicker() {
-    DatePickerDialog::open(this, m_date.value_or(QDate::currentDate()), m_first, m_last,
-                           [self = QPointer<DateField>(this)](const QDate& picked) {
-                               if (!self || picked == self->m_date)
-                                   return;
-                               self->setDate(picked);
-                               emit self->dateChanged(picked);
-                           });
+    DatePickerDialog::open(
+        this, m_date.value_or(QDate::currentDate()), m_first, m_last,
+        [self = QPointer<DateField>(this)](const QDate& picked) {
+            if (!self || picked == self->m_date)
+                return;
+            self->setDate(picked);
+            emit self->dateChanged(picked);
+        },
+        m_pattern);
 }

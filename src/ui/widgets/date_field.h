@@ -5,8 +5,8 @@
 
 #include "ui/widgets/chooser_field.h"
 
-// A date shown in a pattern, chosen with the date picker (never typed). The picker opens on the date set, or
-// today when none is; picking another date sets it and reports the change.
+// A date shown in a pattern, chosen with the date picker (typed there, never in the field itself). The picker opens on
+// the date set, or today when none is; picking another date sets it and reports the change.
 class DateField : public ChooserField {
     Q_OBJECT
 public:

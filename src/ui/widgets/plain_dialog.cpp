@@ -15,7 +15,6 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     , m_title(title)
     , m_options(options) {
     setObjectName(QStringLiteral("plainDialog"));
-    setProperty(Navigator::refusesBackProperty, !options.closesOnOutsideTap);
     auto* outer = new QVBoxLayout(this);
     m_card = new QWidget(this);
     m_card->setObjectName(QStringLiteral("plainDialogCard"));
@@ -64,7 +63,39 @@ QPushButton* PlainDialog::addButton(const QString& text, std::function<void()> a
     if (m_options.buttonWidth > 0)
         b->setFixedWidth(m_options.buttonWidth);
     m_buttons->insertWidget(m_buttons->count() - 1, b);
+    m_added << b;
     return b;
+}
+
+void PlainDialog::setDefaultButton(QPushButton* button) {
+    if (m_default)
+        markDefault(m_default, false);
+    m_default = button;
+    markDefault(button, true);
+    setFocusProxy(button);
+}
+
+QPushButton* PlainDialog::defaultButton() const {
+    return m_default;
+}
+
+void PlainDialog::setCancelButton(QPushButton* button) {
+    m_cancel = button;
+}
+
+void PlainDialog::back() {
+    if (m_cancel) {
+        if (m_cancel->isEnabled())
+            m_cancel->click();
+        return;
+    }
+    if (m_options.closesOnOutsideTap) {
+        closeDialog();
+        return;
+    }
+    // Its only way out (a message that leaves the screen once read).
+    if (m_added.size() == 1 && m_added.first()->isEnabled())
+        m_added.first()->click();
 }
 
 void PlainDialog::closeDialog() {
@@ -92,15 +123,24 @@ PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<
         return nullptr;
     auto* dialog = new PlainDialog(message, options);
     QPushButton* last = nullptr;
+    QPushButton* cancel = nullptr;
     for (const AlertAction& a : actions) {
         last = dialog->addButton(a.text, [dialog, action = a.action] {
             dialog->closeDialog();
             if (action)
                 action();
         });
+        const QString word = a.text.toUpper();
+        if (!cancel && actions.size() > 1 && (word == u"NO" || word == u"CANCEL" || word == u"CLOSE"))
+            cancel = last;
     }
-    if (last)
-        dialog->setFocusProxy(last);
+    // A question's "NO" has the focus and answers Enter and Escape, so a key pressed as it opens never confirms.
+    if (cancel) {
+        dialog->setCancelButton(cancel);
+        dialog->setDefaultButton(cancel);
+    } else if (last) {
+        dialog->setDefaultButton(last);
+    }
     nav->pushDialog(dialog);
     return dialog;
 }
@@ -130,12 +170,14 @@ PlainDialog* showCloseDialog(QWidget* from, const QString& title, const QString&
     PlainDialog* dialog = messageDialog(title, message, nullptr);
     dialog->setObjectName(QStringLiteral("resultDialog"));
     QPointer<PlainDialog> guard(dialog);
-    dialog->setFocusProxy(dialog->addButton(QStringLiteral("CLOSE"), [guard, onlyButton, onClose] {
+    QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [guard, onlyButton, onClose] {
         if (guard)
             guard->closeDialog();
         if (onlyButton && onClose)
             onClose();
-    }));
+    });
+    dialog->setDefaultButton(close);
+    dialog->setCancelButton(close);
     if (onClose && !onlyButton)
         QObject::connect(dialog, &QObject::destroyed, from, [onClose = std::move(onClose)] { onClose(); });
     nav->pushDialog(dialog);
@@ -162,7 +204,10 @@ PlainDialog* showQuestionDialog(QWidget* from, const QString& title, const QStri
         if (onYes)
             onYes();
     });
-    dialog->setFocusProxy(extra ? extra : no);
+    dialog->setDefaultButton(no);
+    dialog->setCancelButton(no);
+    if (extra)
+        dialog->setFocusProxy(extra);
     nav->pushDialog(dialog);
     return dialog;
 }

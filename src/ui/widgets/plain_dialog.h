@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -17,7 +18,7 @@ class PlainDialog : public Screen {
     Q_OBJECT
 public:
     struct Options {
-        bool closesOnOutsideTap = true; // also lets Escape close it
+        bool closesOnOutsideTap = true; // also lets Escape close it when no button is the cancel one
         bool titleBar = false;          // the title in white on a black bar
         int buttonWidth = 0;            // the buttons' width, 0 for their own
     };
@@ -32,6 +33,13 @@ public:
     QPushButton* addButton(const QString& text, std::function<void()> action);
     // Takes this dialog off the navigator.
     void closeDialog();
+    // The button Enter runs wherever the focus is in the dialog; it has the focus when the dialog opens.
+    void setDefaultButton(QPushButton* button);
+    // The button Escape runs, the one that leaves things as they were.
+    void setCancelButton(QPushButton* button);
+    // Escape: the cancel button; else what a tap outside does; else the only button; else nothing.
+    void back() override;
+    QPushButton* defaultButton() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,14 +52,18 @@ private:
     QVBoxLayout* m_column;
     QHBoxLayout* m_buttons;
     QWidget* m_content = nullptr;
+    QPointer<QPushButton> m_cancel;
+    QPointer<QPushButton> m_default;
+    QList<QPushButton*> m_added;
 };
 
-// Shows a plain dialog whose title is `message`; each button closes it, then runs its action.
+// Shows a plain dialog whose title is `message`; each button closes it, then runs its action. Of several buttons,
+// a "NO", "CANCEL" or "CLOSE" is the default and Escape's; else the last is the default.
 PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<AlertAction>& actions,
                              PlainDialog::Options options = {});
 
 // A dialog with a title (may be empty), a message and "CLOSE"; any close, also a tap outside, runs `onClose`
-// (with `onlyButton`, "CLOSE" alone does).
+// (with `onlyButton`, "CLOSE" alone does). Escape is "CLOSE".
 PlainDialog* showCloseDialog(QWidget* from, const QString& title, const QString& message,
                              std::function<void()> onClose = {}, bool onlyButton = false);
 // A dialog with a title, a question, `extra` under it (may be null, owned by the dialog), "NO" and "YES". "NO" is

@@ -19,15 +19,14 @@ TextEntryDialog::TextEntryDialog(const QString& title, const QString& hint, cons
     m_field->setAccessibleName(hint);
     m_field->setMinimumSize(340, 38);
     connect(m_field, &QLineEdit::textEdited, this, &TextEntryDialog::textEdited);
-    connect(m_field, &QLineEdit::returnPressed, this, &TextEntryDialog::secondPressed);
     column->addWidget(m_field);
     m_error = new AppText(QString(), 13, QColor(0xd3, 0x2f, 0x2f));
     m_error->setObjectName(QStringLiteral("textEntryError"));
     m_error->hide();
     column->addWidget(m_error);
     setContent(content);
-    addButton(firstButton, [this] { emit firstPressed(); });
-    addButton(secondButton, [this] { emit secondPressed(); });
+    setCancelButton(addButton(firstButton, [this] { emit firstPressed(); }));
+    setDefaultButton(addButton(secondButton, [this] { emit secondPressed(); }));
     setFocusProxy(m_field);
 }
 

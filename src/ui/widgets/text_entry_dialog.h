@@ -6,7 +6,7 @@ class AppText;
 class QLineEdit;
 
 // A plain dialog asking for one line of text: its title, a field with a hint and two buttons side by side. What
-// the buttons do is its owner's; Return in the field presses the second one.
+// the buttons do is its owner's; Enter presses the second one, Escape the first.
 class TextEntryDialog final : public PlainDialog {
     Q_OBJECT
 public:

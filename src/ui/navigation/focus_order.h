@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// The keyboard's way through a window: which widgets Tab stops on and in which order.
+namespace FocusOrder {
+
+// Whether Tab stops on `w`: it takes Tab focus itself (no proxy), is shown and enabled.
+bool isTabStop(const QWidget* w);
+
+// The Tab stops under `scope` (itself included) in reading order: at every level the children are read in rows
+// from the top, each row from the left, and a child's own stops come before the next child's. A form's scrolled
+// fields so come before the bar under its scroll area, whatever their offset.
+QList<QWidget*> stops(QWidget* scope);
+
+// The stop that follows (or, with `next` false, precedes) `from` within `scope`, wrapping round; `from` need not
+// be a stop itself (the scope, a widget holding the focus without taking Tab). Null when the scope has none.
+QWidget* following(QWidget* scope, QWidget* from, bool next);
+
+// Scrolls every scroll area around `w` so that it is in sight.
+void bringIntoView(QWidget* w);
+
+// Installs, once per application, the rules every widget follows: scroll areas that only scroll (forms, charts,
+// document views) take no focus, multi-line editors give Tab back to the form, Enter presses a focused button,
+// and a control that gets the focus by keyboard is scrolled into sight.
+void installRules();
+
+} // namespace FocusOrder
