@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/add_custom_po_unit.h"
 #include "models/get_purchase_order_default_request.h"

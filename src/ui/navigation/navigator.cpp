@@ -24,14 +24,12 @@ Navigator::Navigator(const AppServices& services, QWidget* parent)
     // The routes take the focus, never the window itself.
     setFocusPolicy(Qt::NoFocus);
     FocusOrder::installRules();
-    // The page keys; the page under a dialog takes none of them.
+    // Back is a page key: the page under a dialog takes none.
     auto* goBack = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, [this] {
         if (top() && !isDialog(top()))
             back();
     });
     goBack->setContext(Qt::WidgetWithChildrenShortcut);
-    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { refreshList(); });
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusInTop(now); });
 }
 
@@ -43,6 +41,13 @@ void Navigator::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
         if (dialog)
             back();
+        event->accept();
+        return;
+    }
+    // F5 that no list or page used refreshes the page's list.
+    if (event->key() == Qt::Key_F5 && mods == Qt::NoModifier) {
+        if (!dialog)
+            refreshList();
         event->accept();
         return;
     }

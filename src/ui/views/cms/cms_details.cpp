@@ -16,6 +16,7 @@ CmsPageHtml::CmsPageHtml(const QString& pageId, const QString& origin, QWidget* 
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(0, 0, 0, 10);
     m_browser->setObjectName(QStringLiteral("cmsBrowser"));
+    m_browser->setAccessibleName(titleFor(pageId)); // Tab stops on it: its text and links are read there
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_browser->document()->setDocumentMargin(20);
