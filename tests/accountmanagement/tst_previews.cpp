@@ -372,6 +372,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("zoomOutButton")));
         QCOMPARE(screen->findChild<EmbeddedPdfView*>()->zoomLevel(), 1.0);
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void tickerRepeatsTheChangesAndMoves() {
@@ -517,6 +518,7 @@ private slots:
         if (!first.isEmpty()) {
             QCOMPARE(dialogText(f), first);
             QVERIFY_ACCESSIBLE(f.navigator->top());
+            QVERIFY_RENDERED(f.navigator->top());
             QVERIFY(f.tap(QStringLiteral("PROCEED")));
         }
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to Sign Digitally?"));
@@ -576,6 +578,7 @@ private slots:
         QCOMPARE(error->fullText(), QStringLiteral("(Remark Cannot Be Empty)"));
         QCOMPARE(f.service.count(kPoStatus), 0);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // What was typed stays for the next opening.
         QVERIFY(f.type(QStringLiteral("textEntryField"), QStringLiteral("   ")));
         QVERIFY(f.tap(QStringLiteral("NO")));
@@ -644,6 +647,7 @@ private slots:
                  QList<QUrl>{QUrl(f.service.baseUrl() + "/kelmaren-new/media/backend/images/po-temp/po_temp_1.pdf")});
         QCOMPARE(f.service.count(kDeleteTemp), 0);
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void readOnlyPreviewNeedsTheStoredPdfKeys() {
@@ -743,6 +747,7 @@ private slots:
         QTEST(shown(f, QStringLiteral("rejectButton")), "buttons");
         QCOMPARE(f.service.count(kDeleteTemp), 0);
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void woDownloadOpensTheGeneratedFile() {

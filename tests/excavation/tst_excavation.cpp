@@ -212,6 +212,7 @@ private slots:
         QVERIFY(f.find("emptyAddVehicleButton")->isVisible());
         QVERIFY(!screen->findChild<QWidget*>("excavationBottomBar")->isVisible());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("emptyAddVehicleButton"));
         QTRY_VERIFY(f.top<AddVehicle>());
         // The form's lists are the defaults the log holds.
@@ -227,6 +228,7 @@ private slots:
         QTRY_VERIFY(f.find("Challan No A1"));
         QCOMPARE(texts(screen, "royaltyQuantity"), (QStringList{"1234.57", "0.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         f.service.setJson(kList, page({}, "99"));
         pull(screen, true);
@@ -267,6 +269,7 @@ private slots:
         QVERIFY(f.tap("Filter truck size"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("FILTER TRUCK SIZE"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QVERIFY(f.tap("CLOSE"));
         QCOMPARE(f.service.count(kList), 1);
@@ -364,6 +367,7 @@ private slots:
         QVERIFY(rowTitles(detail).contains(QStringLiteral("Upload Challan")));
         QCOMPARE(texts(detail, "documentCaption"), (QStringList{"Report.pdf", "Site.jpg"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("Report.pdf"));
         auto* pdf = f.top<PdfViewer>();
         QVERIFY(pdf);
@@ -380,9 +384,11 @@ private slots:
         QVERIFY(!f.find("hiringChargesField")->isVisible());
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("vehicleTypeField"))->text(), QStringLiteral("Truck"));
         QVERIFY_ACCESSIBLE(form);
+        QVERIFY_RENDERED(form);
         QVERIFY(f.tap("vehicleTypeField"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("SELECT VEHICLE TYPE"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QVERIFY(f.tap("ADD"));
         QTRY_COMPARE(f.top<AddVehicle>(), form);

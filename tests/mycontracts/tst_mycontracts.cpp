@@ -138,11 +138,13 @@ private slots:
                  QStringLiteral("0%"));
         QCOMPARE(texts(view, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // The project picker: a pick lists that project's contracts from offset "0" and offers its towers.
         QVERIFY(f.tap(QStringLiteral("projectPicker")));
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT PROJECT"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         const int before = f.service.count(kList);
         QVERIFY(f.tap(QStringLiteral("Sahyadri Heights")));
         QTRY_COMPARE(f.service.count(kList), before + 1);
@@ -247,12 +249,14 @@ private slots:
         QVERIFY(!second->findChild<QWidget*>("viewBoqButton"));
         QTRY_COMPARE(texts(sub, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // The attachments: a PDF in capitals is a PDF too.
         QVERIFY(f.tap(QStringLiteral("viewBoqButton")));
         QCOMPARE(dialogTitle(f), QStringLiteral("VIEW BOQ"));
         QTRY_VERIFY(f.find(QStringLiteral("boq.PDF")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("boq.PDF")));
         QVERIFY(f.top<PdfViewer>());
         f.navigator->pop();
@@ -377,6 +381,7 @@ private slots:
         QCOMPARE(texts(view, "grossTotal"), QStringList{"₹ 880.00"});
         QCOMPARE(texts(view, "costToComplete"), QStringList{"Cost to Complete: -₹ 100.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // A group of several opens to its rows; no screen opens.
         QVERIFY(f.tap(QStringLiteral("Heading a")));
@@ -389,6 +394,7 @@ private slots:
         QCOMPARE(dialogTitle(f), QStringLiteral("Total Debit Value"));
         QCOMPARE(texts(f.navigator->top(), "debitTotal"), QStringList{"₹ 300.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("VIEW DOCUMENT"), 0));
         QVERIFY(f.top<PdfViewer>()); // "PDF" in capitals
         f.navigator->pop();
@@ -465,6 +471,7 @@ private slots:
         QTRY_COMPARE(texts(view, "paidOn"), (QStringList{"05-03-2024", "2024/04/01"}));
         QCOMPARE(texts(view, "totalPaid"), QStringList{"Total Paid : ₹ 300.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void paymentsEmptyOrWithoutTotal() {
@@ -493,6 +500,7 @@ private slots:
         QTRY_COMPARE(texts(view, "invoiceStatus"), (QStringList{"Unpaid", "Paid", "Partially Paid", "Partially Paid"}));
         QCOMPARE(view->findChildren<QWidget*>("pdfMark").size(), 3); // ".pdf" anywhere, in any case
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Invoice I1")));
         QVERIFY(f.top<PdfViewer>());
         f.navigator->pop();
@@ -513,6 +521,7 @@ private slots:
                  (FieldList{
                      {"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"trans_work_id", "7004"}}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("View Docs")));
         QCOMPARE(dialogTitle(f), QStringLiteral("Fact Sheet"));
         QTRY_VERIFY(f.find(QStringLiteral("cube.pdf")));
@@ -554,6 +563,7 @@ private slots:
         QCOMPARE(f.picker.lastExtensions, (QStringList{"pdf", "jpg", "jpeg", "png"}));
         QCOMPARE(page->findChildren<QWidget*>("pickedFile").size(), 3);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("removeFileButton"), 1));
         QCOMPARE(page->findChildren<QWidget*>("pickedFile").size(), 2);
         QVERIFY(f.type(QStringLiteral("certifyField"), QStringLiteral("40")));

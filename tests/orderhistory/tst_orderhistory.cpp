@@ -285,6 +285,7 @@ private slots:
         QVERIFY(first->findChild<QWidget*>("viewGrnButton"));
         QVERIFY(!view->findChildren<QWidget*>("orderCard").at(1)->findChild<QWidget*>("viewDocsButton"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // The lines with their totals.
         QVERIFY(f.tap(QStringLiteral("P.O. No. PO/1")));
@@ -304,6 +305,7 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("View Documents"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void projectAndTowerChoices() {

@@ -463,6 +463,7 @@ void TestUi::confirmAlertDefaultsToNo() {
     QCOMPARE(focused->text(), QStringLiteral("NO"));
     QVERIFY(focused->isDefault());
     QVERIFY_ACCESSIBLE(alert);
+    QVERIFY_RENDERED(alert);
     // Enter as the alert opens answers "NO".
     QTest::keyClick(focused, Qt::Key_Return);
     QCOMPARE(no, 1);
@@ -615,6 +616,7 @@ void TestUi::appBarColumnsNeverOverlap() {
         QVERIFY(std::abs(inBar(text).center().x() - bar->rect().center().x()) <= 1);
     QCOMPARE(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), QStringLiteral("Back"));
     QVERIFY_ACCESSIBLE(bar);
+    QVERIFY_RENDERED(bar);
     // The arrow takes a click through the window and closes the page.
     const QPoint centre = back->mapTo(fx.navigator.get(), back->rect().center());
     QCOMPARE(fx.navigator->childAt(centre), back);
@@ -642,6 +644,7 @@ void TestUi::segmentsAreNamedTabs() {
     QTest::keyClick(control, Qt::Key_Left);
     QCOMPARE(control->currentIndex(), 1);
     QVERIFY_ACCESSIBLE(control);
+    QVERIFY_RENDERED(control);
     QCOMPARE(tapped.size(), 2); // the check chose tabs with the signals held back
 }
 
@@ -667,6 +670,7 @@ void TestUi::choosersAreNamedAndPressable() {
     QSignalSpy tapped(chooser, &ChooserField::tapped);
     QSignalSpy toggled(list, &ChoiceList::toggled);
     QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
     QCOMPARE(tapped.size(), 0); // the check's press was held back
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chooser);
@@ -695,6 +699,7 @@ void TestUi::expandableTileHeaderIsNamedButton() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Deccan formwork"));
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Collapsed"));
     QVERIFY_ACCESSIBLE(tile);
+    QVERIFY_RENDERED(tile);
     QVERIFY(!tile->isExpanded()); // the check's press was held back
     actionsOf(header)->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(tile->isExpanded());

@@ -74,6 +74,7 @@ private slots:
         QCOMPARE(settled[0][0].toBool(), true);
         QCOMPARE(viewer->document()->pageCount(), 2);
         QVERIFY_ACCESSIBLE(viewer);
+        QVERIFY_RENDERED(viewer);
         QCOMPARE(f.service.count(kPdfPath), 1);
     }
 
@@ -171,6 +172,7 @@ private slots:
         QTRY_COMPARE(viewer->image()->width(), scroll->viewport()->width());
         QTRY_COMPARE(viewer->image()->height(), viewer->image()->width() / 2);
         QVERIFY_ACCESSIBLE(viewer);
+        QVERIFY_RENDERED(viewer);
     }
 
     void missingPictureShowsNoPicture() {

@@ -27,6 +27,7 @@ SimpleButton::SimpleButton(const QString& text, std::function<void()> action, co
                                  "padding: 0 12px; min-height: 50px; }"
                                  "QPushButton:disabled { background: rgba(0,0,0,90); }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+    Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }
 
@@ -39,6 +40,7 @@ BorderButton::BorderButton(const QString& text, std::function<void()> action, co
                                  "border-radius: 8px; padding: 0 12px; min-height: 48px; }"
                                  "QPushButton:disabled { color: rgba(0,0,0,90); }")
                       .arg(Theme::colorName(color)));
+    Theme::declareTextColor(this, Qt::black);
     wire(this, std::move(action));
 }
 
@@ -49,6 +51,7 @@ LinkButton::LinkButton(const QString& text, std::function<void()> action, QWidge
     setStyleSheet(QStringLiteral("QPushButton { color: #1976d2; background: transparent; border: none; "
                                  "margin-top: 4px; text-align: left; }"
                                  "QPushButton:focus { text-decoration: underline; }"));
+    Theme::declareTextColor(this, QColor(0x19, 0x76, 0xd2));
     wire(this, std::move(action));
 }
 
@@ -60,5 +63,6 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px; "
                                  "padding: 0 16px; min-height: 40px; }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+    Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }

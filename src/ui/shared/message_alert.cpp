@@ -53,9 +53,7 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     }
     buttons->addStretch(1);
     column->addLayout(buttons);
-    outer->addStretch(1);
-    outer->addWidget(card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
+    centreDialogCard(outer, card);
     if (!made.isEmpty()) {
         QPushButton* chosen = made.value(defaultIndex, made.last());
         chosen->setDefault(true);
@@ -99,4 +97,15 @@ void showOkayAlert(QWidget* from, const QString& message, std::function<void()> 
 void showConfirmAlert(QWidget* from, const QString& message, std::function<void()> onYes, std::function<void()> onNo,
                       const QString& noText, const QString& yesText) {
     showAlert(from, message, {{noText, std::move(onNo)}, {yesText, std::move(onYes)}}, 0);
+}
+
+void centreDialogCard(QVBoxLayout* outer, QWidget* card) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(card);
+    row->addStretch(1);
+    outer->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
 }

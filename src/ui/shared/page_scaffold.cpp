@@ -187,7 +187,7 @@ AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing) {
     rightRow->addStretch(1);
     if (trailing)
         rightRow->addWidget(trailing);
-    const int side = trailing ? trailing->sizeHint().width() : 0;
+    const int side = trailing ? std::max(trailing->sizeHint().width(), trailing->minimumWidth()) : 0;
     left->setFixedWidth(side);
     right->setFixedWidth(side);
     auto* label = new AppText(text, 17, Qt::black, Qt::AlignCenter, QFont::Bold);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/theme.h"
+
 #include <QColor>
 #include <QList>
 #include <QPushButton>
@@ -26,7 +28,7 @@ namespace ContractWidgets {
 
 inline const QColor green{0x00, 0x80, 0x2b};
 inline const QColor red{0xd3, 0x2f, 0x2f};
-inline const QColor grey{0x9e, 0x9e, 0x9e};
+inline const QColor grey = Theme::grey;
 
 QWidget* divider(bool vertical = false);
 // A black bar on grey filled to `fraction` (0 to 1), moving to it over 500 ms, in an area 32 high.

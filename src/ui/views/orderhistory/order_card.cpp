@@ -7,6 +7,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -30,7 +31,7 @@ bool isPdf(const QString& name) {
 } // namespace
 
 QWidget* badge(const OrderRules::Badge& b, const QString& objectName) {
-    auto* text = new AppText(b.text, b.pointSize, b.foreground, Qt::AlignCenter, QFont::Bold);
+    auto* text = new AppText(b.text, b.pointSize, Theme::readableOn(b.background, b.foreground), Qt::AlignCenter, QFont::Bold);
     text->setObjectName(objectName);
     text->setAutoFillBackground(false);
     text->setStyleSheet(

@@ -70,6 +70,7 @@ PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, c
                                       QStringLiteral(" : ") + AccountRules::totalText(total),
                                   17, Qt::white, Qt::AlignCenter, QFont::Bold);
     totalText->setObjectName(QStringLiteral("totalText"));
+    totalText->setSingleLine(true);
     row->addWidget(totalText);
     row->addStretch(1);
     if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))
