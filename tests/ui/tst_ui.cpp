@@ -28,7 +28,21 @@
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
+#include "utils/logging.h"
 #include "utils/service_config.h"
+#include "sidemenuscreen/sidemenuscreen.h"
+#include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
+#include "ui/views/forcefullyupdate/forcefully_update.h"
+#include "ui/views/loading/api_fail_wid.h"
+#include "ui/views/loading/loading_page.h"
+#include "ui/views/login/login_screen.h"
+#include "ui/views/myprofile/my_profile_view.h"
+#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/tutorial/tutorial_screen.h"
+#include "ui/views/undermaintainence/under_maintainence.h"
+#include "ui/views/verifyotp/verify_otp_screen.h"
+#include "utils/project_scope.h"
 
 namespace {
 class CountingScreen final : public Screen {
@@ -47,6 +61,8 @@ private slots:
     void dialogsDrawOverTheVisiblePage();
     void escapeClosesTheTopUnlessItRefuses();
     void screenStartsWhenFirstShown();
+    void readyAtEveryOpening_data();
+    void readyAtEveryOpening();
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
     void alertButtonsCloseThenAct();
@@ -174,6 +190,67 @@ void TestUi::screenStartsWhenFirstShown() {
     fx.navigator->pop();
     QCOMPARE(screen->starts, 1);
     QCOMPARE(&screen->services().network, &fx.network);
+}
+
+using ScreenFactory = std::function<QWidget*()>;
+
+void TestUi::readyAtEveryOpening_data() {
+    QTest::addColumn<ScreenFactory>("make");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* name, ScreenFactory make) {
+        QTest::newRow(name) << make << QString::fromLatin1(name);
+    };
+    // Content handed over, shown through the page's state stack.
+    row("PaymentDueList", [] {
+        return new PaymentDueList(ProjectScope{}, QStringLiteral("PaymentDue"), {}, QStringLiteral("0"));
+    });
+    // Content that needs no reply.
+    row("LoginScreen", [] { return new LoginScreen; });
+    row("VerifyOtpScreen", [] {
+        return new VerifyOtpScreen([] {}, QStringLiteral("Asha"), QStringLiteral("9876543210"),
+                                   QStringLiteral("41"), QStringLiteral("1"));
+    });
+    row("TutorialScreen", [] { return new TutorialScreen; });
+    row("LoadingPage", [] { return new LoadingPage; });
+    row("ApiFailWid", [] { return new ApiFailWid(QStringLiteral("Something went wrong")); });
+    row("ForcefullyUpdate", [] { return new ForcefullyUpdate; });
+    row("UnderMaintainence", [] { return new UnderMaintainence; });
+    row("NoInternetConnectionPage", [] { return new NoInternetConnectionPage([] {}); });
+    row("PlaceholderPage", [] { return new PlaceholderPage(QStringLiteral("Reports")); });
+    row("MyProfileView", [] { return new MyProfileView; });
+    row("SideMenuScreen", [] { return new SideMenuScreen; });
+}
+
+void TestUi::readyAtEveryOpening() {
+    QFETCH(ScreenFactory, make);
+    QFETCH(QString, name);
+    static QList<QByteArray> lines;
+    lines.clear();
+    Startup::setSink([](const QByteArray& line) { lines << line; });
+    const bool wasOn = lcStartup().isInfoEnabled();
+    lcStartup().setEnabled(QtInfoMsg, true);
+    const auto restore = qScopeGuard([wasOn] {
+        Startup::setSink(nullptr);
+        lcStartup().setEnabled(QtInfoMsg, wasOn);
+    });
+    const QByteArray ready = "ready " + name.toLatin1() + ' ';
+    const auto readyLines = [&] {
+        return std::count_if(lines.cbegin(), lines.cend(), [&](const QByteArray& l) { return l.startsWith(ready); });
+    };
+    Fixture fx;
+    fx.signIn();
+    fx.navigator->setRoot(new QWidget);
+    // Opened twice, as a user going back and in again: ready at each opening, once each.
+    for (int opening = 1; opening <= 2; ++opening) {
+        QPointer<QWidget> page = make();
+        fx.navigator->push(page);
+        QTRY_COMPARE(readyLines(), opening);
+        page->update();
+        QCoreApplication::processEvents();
+        QCOMPARE(readyLines(), opening);
+        fx.navigator->pop();
+        QTRY_VERIFY(page.isNull());
+    }
 }
 
 void TestUi::progressDialogPairs() {

@@ -16,6 +16,7 @@
 #include "utils/app_services.h"
 #include "utils/preferences.h"
 #include "utils/service_config.h"
+#include "utils/logging.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ MyProfileView::MyProfileView(QWidget* parent)
         showConfirmAlert(this, QStringLiteral("Are you sure, you want to logout?."), [this] { logout(); });
     }));
     outer->addLayout(buttons);
+    Startup::readyWhenPainted(this);
 }
 
 void MyProfileView::initState() {
