@@ -26,6 +26,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/pull_gesture.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/logging.h"
@@ -63,6 +64,8 @@ private slots:
     void screenStartsWhenFirstShown();
     void readyAtEveryOpening_data();
     void readyAtEveryOpening();
+    void wheelPullsOncePerGesture_data();
+    void wheelPullsOncePerGesture();
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
     void alertButtonsCloseThenAct();
@@ -251,6 +254,55 @@ void TestUi::readyAtEveryOpening() {
         fx.navigator->pop();
         QTRY_VERIFY(page.isNull());
     }
+}
+
+void TestUi::wheelPullsOncePerGesture_data() {
+    // Steps as "dy@ms"; what each step pulls: '.' nothing, 'T' the top, 'E' the end. Two notches make a pull.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("pulls");
+    QStringList spin;
+    QString spun;
+    for (int i = 0; i < 31; ++i) {
+        spin << QStringLiteral("-120@%1").arg(i * 10);
+        spun += i == 1 ? u'E' : u'.';
+    }
+    QTest::newRow("one notch") << QStringList{"-120@0"} << false << ".";
+    QTest::newRow("two notches") << QStringList{"-120@0", "-120@10"} << false << ".E";
+    QTest::newRow("up at the top") << QStringList{"120@0", "120@10"} << false << ".T";
+    QTest::newRow("a long spin") << spin << false << spun;
+    QTest::newRow("slow steps stay one gesture")
+        << QStringList{"-120@0", "-120@400", "-120@800", "-120@1200", "-120@1600"} << false << ".E...";
+    QTest::newRow("a pause starts another")
+        << QStringList{"-120@0", "-120@10", "-120@20", "-120@600", "-120@610"} << false << ".E..E";
+    QTest::newRow("a pause resets the travel") << QStringList{"-120@0", "-120@600"} << false << "..";
+    QTest::newRow("back and forth") << QStringList{"-120@0", "120@10", "-120@20"} << false << "...";
+    QTest::newRow("not while one runs") << QStringList{"-120@0", "-120@10", "-120@600", "-120@610"} << true
+                                        << "....";
+}
+
+void TestUi::wheelPullsOncePerGesture() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, busy);
+    QFETCH(QString, pulls);
+    PullGesture gesture(240);
+    QString got;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(u'@');
+        // The list fits its view: at its top and its end at once.
+        switch (gesture.step(parts.at(0).toInt(), true, true, busy, parts.at(1).toLongLong())) {
+        case PullGesture::Pull::None:
+            got += u'.';
+            break;
+        case PullGesture::Pull::Top:
+            got += u'T';
+            break;
+        case PullGesture::Pull::End:
+            got += u'E';
+            break;
+        }
+    }
+    QCOMPARE(got, pulls);
 }
 
 void TestUi::progressDialogPairs() {
