@@ -20,8 +20,8 @@
 #include "ui/widgets/side_menu.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/app_services.h"
-#include "utils/preferences.h"
 #include "utils/logging.h"
+#include "utils/preferences.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
@@ -16,6 +17,17 @@
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
+#include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
+#include "ui/views/forcefullyupdate/forcefully_update.h"
+#include "ui/views/loading/api_fail_wid.h"
+#include "ui/views/loading/loading_page.h"
+#include "ui/views/login/login_screen.h"
+#include "ui/views/myprofile/my_profile_view.h"
+#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/tutorial/tutorial_screen.h"
+#include "ui/views/undermaintainence/under_maintainence.h"
+#include "ui/views/verifyotp/verify_otp_screen.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/chooser_field.h"
@@ -30,20 +42,8 @@
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/logging.h"
-#include "utils/service_config.h"
-#include "sidemenuscreen/sidemenuscreen.h"
-#include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
-#include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
-#include "ui/views/forcefullyupdate/forcefully_update.h"
-#include "ui/views/loading/api_fail_wid.h"
-#include "ui/views/loading/loading_page.h"
-#include "ui/views/login/login_screen.h"
-#include "ui/views/myprofile/my_profile_view.h"
-#include "ui/views/placeholder/placeholder_page.h"
-#include "ui/views/tutorial/tutorial_screen.h"
-#include "ui/views/undermaintainence/under_maintainence.h"
-#include "ui/views/verifyotp/verify_otp_screen.h"
 #include "utils/project_scope.h"
+#include "utils/service_config.h"
 
 namespace {
 class CountingScreen final : public Screen {
@@ -204,14 +204,13 @@ void TestUi::readyAtEveryOpening_data() {
         QTest::newRow(name) << make << QString::fromLatin1(name);
     };
     // Content handed over, shown through the page's state stack.
-    row("PaymentDueList", [] {
-        return new PaymentDueList(ProjectScope{}, QStringLiteral("PaymentDue"), {}, QStringLiteral("0"));
-    });
+    row("PaymentDueList",
+        [] { return new PaymentDueList(ProjectScope{}, QStringLiteral("PaymentDue"), {}, QStringLiteral("0")); });
     // Content that needs no reply.
     row("LoginScreen", [] { return new LoginScreen; });
     row("VerifyOtpScreen", [] {
-        return new VerifyOtpScreen([] {}, QStringLiteral("Asha"), QStringLiteral("9876543210"),
-                                   QStringLiteral("41"), QStringLiteral("1"));
+        return new VerifyOtpScreen([] {}, QStringLiteral("Asha"), QStringLiteral("9876543210"), QStringLiteral("41"),
+                                   QStringLiteral("1"));
     });
     row("TutorialScreen", [] { return new TutorialScreen; });
     row("LoadingPage", [] { return new LoadingPage; });
@@ -277,8 +276,7 @@ void TestUi::wheelPullsOncePerGesture_data() {
         << QStringList{"-120@0", "-120@10", "-120@20", "-120@600", "-120@610"} << false << ".E..E";
     QTest::newRow("a pause resets the travel") << QStringList{"-120@0", "-120@600"} << false << "..";
     QTest::newRow("back and forth") << QStringList{"-120@0", "120@10", "-120@20"} << false << "...";
-    QTest::newRow("not while one runs") << QStringList{"-120@0", "-120@10", "-120@600", "-120@610"} << true
-                                        << "....";
+    QTest::newRow("not while one runs") << QStringList{"-120@0", "-120@10", "-120@600", "-120@610"} << true << "....";
 }
 
 void TestUi::wheelPullsOncePerGesture() {

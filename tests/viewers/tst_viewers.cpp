@@ -201,8 +201,7 @@ private slots:
         NetworkImage::clearCache();
         const QString path = QStringLiteral("/kelmaren-new/media/backend/images/drawing/gone.png");
         f.service.setReply(path, {status, "image/png", body, 0});
-        auto* viewer =
-            pushOverPage(f, new ImagePreviewViewer(QStringLiteral("gone.png"), f.service.baseUrl() + path));
+        auto* viewer = pushOverPage(f, new ImagePreviewViewer(QStringLiteral("gone.png"), f.service.baseUrl() + path));
         QTRY_COMPARE(viewer->image()->state(), NetworkImage::State::Failed);
         QTRY_VERIFY(shownNamed(viewer, "failedText"));
         QCOMPARE(findNamed<AppText>(viewer, "failedText")->fullText(),

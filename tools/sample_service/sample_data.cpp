@@ -54,7 +54,8 @@ int installSampleData(TestService& service, const QString& dataDir, const QStrin
                 return jsonReply(fallback, service);
             });
         } else {
-            service.setHandler(operation, [raw, &service](const TestService::Request&) { return jsonReply(raw, service); });
+            service.setHandler(operation,
+                               [raw, &service](const TestService::Request&) { return jsonReply(raw, service); });
         }
         ++installed;
     }

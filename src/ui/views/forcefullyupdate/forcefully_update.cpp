@@ -6,9 +6,9 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/views/loading/gate_page.h"
+#include "utils/logging.h"
 #include "utils/service_config.h"
 #include "utils/url_launcher.h"
-#include "utils/logging.h"
 
 ForcefullyUpdate::ForcefullyUpdate(QWidget* parent)
     : Screen(parent) {

@@ -76,8 +76,8 @@ struct DocumentsLook {
     QString title;
     bool titleBar = false; // the title on a black bar, else bold over a divider
     QString closeText;
-    QSize area;             // the scrolling area of the tiles
-    QString emptyText = {}; // shown in place of the tiles when there are none
+    QSize area;               // the scrolling area of the tiles
+    QString emptyText = {};   // shown in place of the tiles when there are none
     bool namesAsSent = false; // the file names as the service sent them, not capitalised
 };
 void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Document>& documents);

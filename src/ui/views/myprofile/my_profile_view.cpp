@@ -14,9 +14,9 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/network_image.h"
 #include "utils/app_services.h"
+#include "utils/logging.h"
 #include "utils/preferences.h"
 #include "utils/service_config.h"
-#include "utils/logging.h"
 
 namespace {
 

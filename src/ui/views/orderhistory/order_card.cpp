@@ -155,8 +155,8 @@ void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines) {
 void showDocuments(QWidget* from, const QList<QString>& names) {
     QList<ContractWidgets::Document> documents;
     for (const QString& name : names)
-        documents << ContractWidgets::Document{name, ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name),
-                                               isPdf(name)};
+        documents << ContractWidgets::Document{
+            name, ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name), isPdf(name)};
     ContractWidgets::showDocuments(from,
                                    {.title = QStringLiteral("View Documents"),
                                     .closeText = QStringLiteral("OKAY"),

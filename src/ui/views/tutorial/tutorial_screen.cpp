@@ -8,8 +8,8 @@
 #include "ui/shared/app_text.h"
 #include "ui/views/login/login_screen.h"
 #include "ui/widgets/carousel.h"
-#include "utils/timing.h"
 #include "utils/logging.h"
+#include "utils/timing.h"
 
 namespace {
 

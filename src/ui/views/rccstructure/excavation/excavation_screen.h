@@ -59,7 +59,7 @@ private:
     QList<TruckSize> m_royaltyTypes;
     Api::Latest m_latest;
     PullGesture m_pull{240}; // the wheel past either end: two notches make a pull
-    bool m_pulling = false; // a pull's request has not come back yet
+    bool m_pulling = false;  // a pull's request has not come back yet
 
     QStackedWidget* m_views;    // the empty view or the list
     QStackedWidget* m_listBody; // the cards or "No Record Found"
