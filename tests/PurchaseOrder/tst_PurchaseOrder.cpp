@@ -1351,12 +1351,7 @@ private slots:
         f.signIn();
         QVERIFY(installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
                                   QStringLiteral(KELMAREN_SAMPLE_DIR "/media")) > 0);
-        // The sample preview names the sample service's usual port; here the service has another.
-        QFile sample(QStringLiteral(KELMAREN_SAMPLE_DIR "/data/review-po-structure.json"));
-        QVERIFY(sample.open(QIODevice::ReadOnly));
-        QByteArray preview = sample.readAll();
-        preview.replace("http://127.0.0.1:8765", f.service.baseUrl().toUtf8());
-        f.service.setJson(kPreviewOp, preview);
+        // The sample preview's PDF is named with the address the service has, on whatever port.
 
         auto* home = f.push(new WorkProgressList(scope(), {}, QStringLiteral("https://x.example/vendor/101"), {}));
         GridList* tile = nullptr;

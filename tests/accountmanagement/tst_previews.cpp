@@ -584,8 +584,12 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("NO")));
         QVERIFY(f.tap(QStringLiteral("rejectButton")));
         QCOMPARE(findNamed<QLineEdit>(f.navigator->top(), "textEntryField")->text(), QStringLiteral("   "));
-        f.service.setJson(kPoStatus, kDone);
+        f.service.setJson(kPoStatus, kDone, 200, 1000);
         QVERIFY(f.tap(QStringLiteral("YES")));
+        // The reject button is the one busy while the rejection runs.
+        QTRY_COMPARE(f.service.count(kPoStatus), 1);
+        QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("rejectButton"))->isEnabled());
+        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("signButton"))->isEnabled());
         QTRY_COMPARE(dialogText(f), QStringLiteral("Purchase order status changed successfully."));
         QCOMPARE(f.service.lastRequest(kPoStatus).fields, (Fields{{"user_id", "9876543210"},
                                                                   {"order_id", "5030"},

@@ -256,6 +256,32 @@ private slots:
         QCOMPARE(offsets, (QStringList{"0", "2", "0", "2"}));
     }
 
+    void totalsOfTheLatestReportsStayAtTheEnd() {
+        Fixture f;
+        f.signIn();
+        f.service.setHandler(kList, [](const TestService::Request& r) {
+            TestService::Reply reply;
+            if (r.field("offset") == u"0")
+                reply.body = page({report("1", "D-1", "1"), report("2", "D-2", "1")}, "2", "2");
+            else if (r.field("offset") == u"2")
+                reply.body = page({report("3", "D-3", "1")}, "3", "5"); // a later page's totals count
+            else
+                reply.body = page({}, nullptr, "0"); // past the end: no reports, zero totals
+            return reply;
+        });
+        auto* list = f.push(new DailyProgressReport(scope(), QStringLiteral("S5"), QStringLiteral("501")));
+        QTRY_COMPARE(list->findChildren<QPushButton*>("dprCard").size(), 3);
+        QTRY_COMPARE(f.service.count(kList), 3);
+        auto* pages = list->findChild<PagedListBase*>();
+        QVERIFY(pages);
+        QTRY_VERIFY(!pages->isLoading());
+        QCOMPARE(texts(list, "totalValue"), (QStringList{"5", "14", "22"}));
+        // A first page without reports is that filter's answer: its totals show.
+        f.service.setJson(kList, page({}, nullptr, "0"));
+        QVERIFY(f.tap("Reset"));
+        QTRY_COMPARE(texts(list, "totalValue"), (QStringList{"0", "14", "22"}));
+    }
+
     void anOvertakenReplyChangesNothing() {
         Fixture f;
         f.signIn();

@@ -79,13 +79,17 @@ QString dialogTitle(Fixture& f) {
     return d ? d->title() : QString();
 }
 
-// Wheels the trip list past its end (down) or its top (up), as a user pulling it does.
-void pull(ExcavationScreen* screen, bool down) {
+// Wheels the trip list past its end (down) or its top (up), as a user pulling it does: `notches` steps 10 ms
+// apart, each pull a second after the last.
+void pull(ExcavationScreen* screen, bool down, int notches = 2) {
+    static quint64 clock = 1;
+    clock += 1000;
     auto* cards = screen->findChild<FlowView*>(QStringLiteral("tripCards"));
     QWidget* viewport = cards->viewport();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < notches; ++i) {
         QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
                           QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(clock += 10);
         QApplication::sendEvent(viewport, &wheel);
     }
 }
@@ -244,6 +248,32 @@ private slots:
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("20")); // the empty page moved nothing
         QTRY_VERIFY(f.find("Challan No B1"));
         QVERIFY(!f.find("Challan No A1"));
+    }
+
+    void oneLongWheelIsOnePull() {
+        Fixture f;
+        auto* screen = openLog(f, page({trip("A1"), trip("A2")}, "20"));
+        QTRY_VERIFY(f.find("Challan No A1"));
+        f.service.setJson(kList, page({}, "20"), 200, 200);
+        const int before = f.service.count(kList);
+        // Thirty-one notches past the end, as fast as a wheel spins: one request, one loading dialog.
+        pull(screen, true, 31);
+        QTRY_COMPARE(f.service.count(kList), before + 1);
+        QVERIFY(f.loadingDialogs() <= 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.service.count(kList), before + 1);
+        // The next gesture pulls again.
+        pull(screen, true);
+        QTRY_COMPARE(f.service.count(kList), before + 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        // A pull does not start while the last one runs, even as a gesture of its own.
+        f.service.setJson(kList, page({}, "20"), 200, 1000);
+        pull(screen, true);
+        QTRY_COMPARE(f.service.count(kList), before + 3);
+        pull(screen, true);
+        pull(screen, false);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.service.count(kList), before + 3);
     }
 
     void aFilterThatMatchesNothingEmptiesTheListButKeepsTheBar() {

@@ -10,6 +10,7 @@
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/views/accountmanagement/wo_preview_html.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
@@ -32,6 +33,7 @@ const QString kPayments = QStringLiteral("get-contractor-payement");
 const QString kInvoices = QStringLiteral("wo-invoice-list");
 const QString kHistory = QStringLiteral("list-wo-quatification");
 const QString kCertify = QStringLiteral("set-wo-quatification");
+const QString kWoStructure = QStringLiteral("get-wo-structure");
 
 using FieldList = QList<QPair<QString, QString>>;
 
@@ -199,6 +201,18 @@ private slots:
             f.service.lastRequest(kInvoices).fields,
             (FieldList{{"user_id", "9876543210"}, {"project_id", "102"}, {"towar_id", ""}, {"work_order_id", "9002"}}));
         f.navigator->pop();
+        // The work-order document: the contract's own project, the list's tower.
+        QVERIFY(f.tap(QStringLiteral("viewWoButton")));
+        auto* document = f.top<WoPreviewHtml>();
+        QVERIFY(document);
+        QCOMPARE(title(document), QStringLiteral("RIVERSIDE RESIDENCY - WO-102-002"));
+        QTRY_COMPARE(f.service.count(kWoStructure), 1);
+        QCOMPARE(f.service.lastRequest(kWoStructure).fields, (FieldList{{"user_id", "9876543210"},
+                                                                        {"wo_order_id", "9002"},
+                                                                        {"project_id", "102"},
+                                                                        {"towar_id", ""},
+                                                                        {"fluter", "1"}}));
+        f.navigator->pop();
         f.service.setJson(kHistory, history({}));
         f.service.setJson(kDetail, detail("0", {item("1", "A", "40", "10")}));
         QVERIFY(f.tap(QStringLiteral("Apex WO-102-002")));
@@ -250,6 +264,15 @@ private slots:
         QTRY_COMPARE(texts(sub, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+
+        // The work-order document, without the list's tower.
+        QVERIFY(f.tap(QStringLiteral("viewWoButton")));
+        QVERIFY(f.top<WoPreviewHtml>());
+        QCOMPARE(title(f.top<WoPreviewHtml>()), QStringLiteral("SAHYADRI HEIGHTS - WO-101-004"));
+        QTRY_COMPARE(f.service.count(kWoStructure), 1);
+        QCOMPARE(f.service.lastRequest(kWoStructure).field("project_id"), QStringLiteral("101"));
+        QCOMPARE(f.service.lastRequest(kWoStructure).field("towar_id"), QString());
+        f.navigator->pop();
 
         // The attachments: a PDF in capitals is a PDF too.
         QVERIFY(f.tap(QStringLiteral("viewBoqButton")));

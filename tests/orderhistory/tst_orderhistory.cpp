@@ -306,6 +306,13 @@ private slots:
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("View Documents"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // The names as sent, each file from the orders' document folder.
+        QTRY_COMPARE(texts(f.top<PlainDialog>(), "documentName"), (QStringList{"po_880.pdf", "site.JPG"}));
+        const QString folder = QStringLiteral("/kelmaren-new/media/backend/images/po-document/");
+        QTRY_COMPARE(f.service.count(folder + u"site.JPG"), 1);
+        QVERIFY(f.tap(QStringLiteral("po_880.pdf")));
+        QTRY_COMPARE(f.service.count(folder + u"po_880.pdf"), 1);
+        QCOMPARE(f.service.count(QStringLiteral("/kelmaren-new/media/backend/po-document/site.JPG")), 0);
     }
 
     void projectAndTowerChoices() {

@@ -6,6 +6,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
@@ -16,6 +17,17 @@
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
+#include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
+#include "ui/views/forcefullyupdate/forcefully_update.h"
+#include "ui/views/loading/api_fail_wid.h"
+#include "ui/views/loading/loading_page.h"
+#include "ui/views/login/login_screen.h"
+#include "ui/views/myprofile/my_profile_view.h"
+#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/tutorial/tutorial_screen.h"
+#include "ui/views/undermaintainence/under_maintainence.h"
+#include "ui/views/verifyotp/verify_otp_screen.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/chooser_field.h"
@@ -26,8 +38,11 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/pull_gesture.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
+#include "utils/logging.h"
+#include "utils/project_scope.h"
 #include "utils/service_config.h"
 
 namespace {
@@ -47,6 +62,10 @@ private slots:
     void dialogsDrawOverTheVisiblePage();
     void escapeClosesTheTopUnlessItRefuses();
     void screenStartsWhenFirstShown();
+    void readyAtEveryOpening_data();
+    void readyAtEveryOpening();
+    void wheelPullsOncePerGesture_data();
+    void wheelPullsOncePerGesture();
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
     void alertButtonsCloseThenAct();
@@ -174,6 +193,114 @@ void TestUi::screenStartsWhenFirstShown() {
     fx.navigator->pop();
     QCOMPARE(screen->starts, 1);
     QCOMPARE(&screen->services().network, &fx.network);
+}
+
+using ScreenFactory = std::function<QWidget*()>;
+
+void TestUi::readyAtEveryOpening_data() {
+    QTest::addColumn<ScreenFactory>("make");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* name, ScreenFactory make) {
+        QTest::newRow(name) << make << QString::fromLatin1(name);
+    };
+    // Content handed over, shown through the page's state stack.
+    row("PaymentDueList",
+        [] { return new PaymentDueList(ProjectScope{}, QStringLiteral("PaymentDue"), {}, QStringLiteral("0")); });
+    // Content that needs no reply.
+    row("LoginScreen", [] { return new LoginScreen; });
+    row("VerifyOtpScreen", [] {
+        return new VerifyOtpScreen([] {}, QStringLiteral("Asha"), QStringLiteral("9876543210"), QStringLiteral("41"),
+                                   QStringLiteral("1"));
+    });
+    row("TutorialScreen", [] { return new TutorialScreen; });
+    row("LoadingPage", [] { return new LoadingPage; });
+    row("ApiFailWid", [] { return new ApiFailWid(QStringLiteral("Something went wrong")); });
+    row("ForcefullyUpdate", [] { return new ForcefullyUpdate; });
+    row("UnderMaintainence", [] { return new UnderMaintainence; });
+    row("NoInternetConnectionPage", [] { return new NoInternetConnectionPage([] {}); });
+    row("PlaceholderPage", [] { return new PlaceholderPage(QStringLiteral("Reports")); });
+    row("MyProfileView", [] { return new MyProfileView; });
+    row("SideMenuScreen", [] { return new SideMenuScreen; });
+}
+
+void TestUi::readyAtEveryOpening() {
+    QFETCH(ScreenFactory, make);
+    QFETCH(QString, name);
+    static QList<QByteArray> lines;
+    lines.clear();
+    Startup::setSink([](const QByteArray& line) { lines << line; });
+    const bool wasOn = lcStartup().isInfoEnabled();
+    lcStartup().setEnabled(QtInfoMsg, true);
+    const auto restore = qScopeGuard([wasOn] {
+        Startup::setSink(nullptr);
+        lcStartup().setEnabled(QtInfoMsg, wasOn);
+    });
+    const QByteArray ready = "ready " + name.toLatin1() + ' ';
+    const auto readyLines = [&] {
+        return std::count_if(lines.cbegin(), lines.cend(), [&](const QByteArray& l) { return l.startsWith(ready); });
+    };
+    Fixture fx;
+    fx.signIn();
+    fx.navigator->setRoot(new QWidget);
+    // Opened twice, as a user going back and in again: ready at each opening, once each.
+    for (int opening = 1; opening <= 2; ++opening) {
+        QPointer<QWidget> page = make();
+        fx.navigator->push(page);
+        QTRY_COMPARE(readyLines(), opening);
+        page->update();
+        QCoreApplication::processEvents();
+        QCOMPARE(readyLines(), opening);
+        fx.navigator->pop();
+        QTRY_VERIFY(page.isNull());
+    }
+}
+
+void TestUi::wheelPullsOncePerGesture_data() {
+    // Steps as "dy@ms"; what each step pulls: '.' nothing, 'T' the top, 'E' the end. Two notches make a pull.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("pulls");
+    QStringList spin;
+    QString spun;
+    for (int i = 0; i < 31; ++i) {
+        spin << QStringLiteral("-120@%1").arg(i * 10);
+        spun += i == 1 ? u'E' : u'.';
+    }
+    QTest::newRow("one notch") << QStringList{"-120@0"} << false << ".";
+    QTest::newRow("two notches") << QStringList{"-120@0", "-120@10"} << false << ".E";
+    QTest::newRow("up at the top") << QStringList{"120@0", "120@10"} << false << ".T";
+    QTest::newRow("a long spin") << spin << false << spun;
+    QTest::newRow("slow steps stay one gesture")
+        << QStringList{"-120@0", "-120@400", "-120@800", "-120@1200", "-120@1600"} << false << ".E...";
+    QTest::newRow("a pause starts another")
+        << QStringList{"-120@0", "-120@10", "-120@20", "-120@600", "-120@610"} << false << ".E..E";
+    QTest::newRow("a pause resets the travel") << QStringList{"-120@0", "-120@600"} << false << "..";
+    QTest::newRow("back and forth") << QStringList{"-120@0", "120@10", "-120@20"} << false << "...";
+    QTest::newRow("not while one runs") << QStringList{"-120@0", "-120@10", "-120@600", "-120@610"} << true << "....";
+}
+
+void TestUi::wheelPullsOncePerGesture() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, busy);
+    QFETCH(QString, pulls);
+    PullGesture gesture(240);
+    QString got;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(u'@');
+        // The list fits its view: at its top and its end at once.
+        switch (gesture.step(parts.at(0).toInt(), true, true, busy, parts.at(1).toLongLong())) {
+        case PullGesture::Pull::None:
+            got += u'.';
+            break;
+        case PullGesture::Pull::Top:
+            got += u'T';
+            break;
+        case PullGesture::Pull::End:
+            got += u'E';
+            break;
+        }
+    }
+    QCOMPARE(got, pulls);
 }
 
 void TestUi::progressDialogPairs() {

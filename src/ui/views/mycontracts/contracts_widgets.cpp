@@ -256,7 +256,7 @@ CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, 
     return list;
 }
 
-TapCard* documentTile(const Document& document, NetworkHandler* network) {
+TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent) {
     auto* tile = new TapCard;
     tile->setObjectName(QStringLiteral("documentTile"));
     tile->setAccessibleName(document.name);
@@ -278,7 +278,8 @@ TapCard* documentTile(const Document& document, NetworkHandler* network) {
         picture->load(*network, document.url);
         column->addWidget(picture, 0, Qt::AlignHCenter);
     }
-    auto* name = new AppText(capitalize(document.name), 12, Qt::black, Qt::AlignHCenter);
+    auto* name = new AppText(asSent ? document.name : capitalize(document.name), 12, Qt::black, Qt::AlignHCenter);
+    name->setObjectName(QStringLiteral("documentName"));
     name->setSingleLine(true);
     column->addWidget(name);
     QObject::connect(tile, &TapCard::tapped, tile, [tile, document] { openDocument(Navigator::of(tile), document); });
@@ -311,10 +312,10 @@ void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Documen
         geometry.spacing = 10;
         flow->setGeometrySpec(geometry);
         NetworkHandler* network = &navigator->services().network;
-        flow->setFactory([documents, network](int index, QWidget* parent) -> QWidget* {
+        flow->setFactory([documents, network, asSent = look.namesAsSent](int index, QWidget* parent) -> QWidget* {
             if (index < 0 || index >= documents.size())
                 return nullptr;
-            TapCard* tile = documentTile(documents.at(index), network);
+            TapCard* tile = documentTile(documents.at(index), network, asSent);
             tile->setParent(parent);
             return tile;
         });

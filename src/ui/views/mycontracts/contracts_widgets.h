@@ -61,8 +61,9 @@ struct Document {
     bool pdf = false;
 };
 void openDocument(Navigator* navigator, const Document& document);
-// A tile 129 by 140: the PDF mark or the picture, the name capitalised under it; a tap opens the document.
-TapCard* documentTile(const Document& document, NetworkHandler* network);
+// A tile 129 by 140: the PDF mark or the picture, the name under it (capitalised unless `asSent`); a tap opens
+// the document.
+TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent = false);
 // A list's area: `view` (page 0) or, on page 1, "No Record Found" in its middle.
 QStackedWidget* listOrNone(QWidget* view);
 // The 100 by 100 sign of a file in a list row: the PDF mark, or the picture loaded from the file's address.
@@ -77,8 +78,9 @@ struct DocumentsLook {
     QString title;
     bool titleBar = false; // the title on a black bar, else bold over a divider
     QString closeText;
-    QSize area;             // the scrolling area of the tiles
-    QString emptyText = {}; // shown in place of the tiles when there are none
+    QSize area;               // the scrolling area of the tiles
+    QString emptyText = {};   // shown in place of the tiles when there are none
+    bool namesAsSent = false; // the file names as the service sent them, not capitalised
 };
 void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Document>& documents);
 

@@ -156,9 +156,13 @@ void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines) {
 void showDocuments(QWidget* from, const QList<QString>& names) {
     QList<ContractWidgets::Document> documents;
     for (const QString& name : names)
-        documents << ContractWidgets::Document{name, ServiceConfig::mediaUrl(QStringLiteral("po-document"), name),
-                                               isPdf(name)};
-    ContractWidgets::showDocuments(from, {QStringLiteral("View Documents"), false, QStringLiteral("OKAY"), {400, 320}},
+        documents << ContractWidgets::Document{
+            name, ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name), isPdf(name)};
+    ContractWidgets::showDocuments(from,
+                                   {.title = QStringLiteral("View Documents"),
+                                    .closeText = QStringLiteral("OKAY"),
+                                    .area = {400, 320},
+                                    .namesAsSent = true},
                                    documents);
 }
 
