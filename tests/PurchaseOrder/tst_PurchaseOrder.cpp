@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/add_custom_po_unit.h"
 #include "models/get_purchase_order_default_request.h"
@@ -886,8 +887,12 @@ private slots:
         Fixture f;
         serve(f);
         QVERIFY(openForm(f));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(tapAt(f, QStringLiteral("requirementTypeField")));
         QCOMPARE(pickerTitles(f), (QStringList{"Cement", "Ready Mix Concrete", "Steel Bars"}));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(pickerList(f)
                     ->model()
                     ->index(0, 0)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "dpr_samples.h"
 #include "fixture.h"
 #include "ui/shared/app_text.h"
@@ -174,6 +175,8 @@ private slots:
         QCOMPARE(visibleButtons(list, "Edit"), 2);
         QCOMPARE(visibleButtons(list, "View Docs"), 2);
         QVERIFY(texts(list, "rowValue").contains("05 March 2024"));
+        QVERIFY_ACCESSIBLE(list);
+        QVERIFY_RENDERED(list);
     }
 
     void cardsOpenWhatTheirReportIs() {
@@ -365,6 +368,8 @@ private slots:
         QCOMPARE(fieldText(f, "reportDateField"), DateFormat::format(QDate::currentDate(), "dd MMMM yyyy"));
         QCOMPARE(form->findChildren<QLineEdit*>("plannedActivityField").size(), 1);
         QCOMPARE(texts(form, "goodsQuantity"), QStringList{"120 Bags"});
+        QVERIFY_ACCESSIBLE(form);
+        QVERIFY_RENDERED(form);
 
         QVERIFY(f.tap("saveButton"));
         QTRY_COMPARE(f.service.count(kSave), 1);
@@ -383,6 +388,7 @@ private slots:
         QCOMPARE(sent.field("drp_order_delivered_json"),
                  QStringLiteral(R"([{"name":"Cement","total_quantity":"120","unit":"Bags"}])"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Saved Successfully."));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("Okay"));
         QVERIFY(!f.navigator->routes().contains(form));
     }

@@ -167,9 +167,13 @@ struct Check {
     void colour(const QWidget* w, const QString& text, const QColor& asked) {
         if (!w->isEnabled() || text.trimmed().isEmpty())
             return;
-        QRect area = visibleInWindow(w);
+        // Only a text wholly in sight: one half scrolled away may show none of its glyphs.
+        const QRect whole = w->rect().translated(w->mapTo(w->window(), QPoint()));
+        if (visibleInWindow(w) != whole)
+            return;
+        QRect area = whole;
         if (const auto* label = qobject_cast<const QLabel*>(w))
-            area = area.intersected(label->contentsRect().translated(w->mapTo(w->window(), QPoint())));
+            area = label->contentsRect().translated(whole.topLeft());
         area = area.intersected(image.rect());
         if (area.width() < 2 || area.height() < 2)
             return;
@@ -193,14 +197,14 @@ struct Check {
                 closest = it.key();
         const QString at = describe(w, text);
         if (distance(closest, expected) > 40) {
-            problems << at + u": painted without its colour " + hex(expected) + u" (closest " + hex(closest) +
-                            u" on " + hex(background) + u')';
+            problems << at + u": painted without its colour " + hex(expected) + u" (closest " + hex(closest) + u" on " +
+                            hex(background) + u')';
             return;
         }
         const double ratio = contrast(expected, background);
         if (ratio < 3.0)
-            problems << at + u": its colour " + hex(expected) + u" has a contrast of " + QString::number(ratio, 'f', 2) +
-                            u":1 against " + hex(background);
+            problems << at + u": its colour " + hex(expected) + u" has a contrast of " +
+                            QString::number(ratio, 'f', 2) + u":1 against " + hex(background);
     }
 
     void reach(QWidget* w) {

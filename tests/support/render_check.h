@@ -29,6 +29,7 @@ inline const QList<QSize> kRenderSizes{QSize(1100, 650), QSize(1600, 1000)};
     do {                                                                                                               \
         const QStringList renderFaults = renderProblemsAtSizes(root, kRenderSizes);                                    \
         for (const QString& renderFault : renderFaults)                                                                \
-            qWarning().noquote() << "RENDER" << renderFault;                                                          \
-        QVERIFY2(renderFaults.isEmpty(), qPrintable(QString::number(renderFaults.size()) + QStringLiteral(" faults"))); \
+            qWarning().noquote() << "RENDER" << renderFault;                                                           \
+        QVERIFY2(renderFaults.isEmpty(),                                                                               \
+                 qPrintable(QString::number(renderFaults.size()) + QStringLiteral(" faults")));                        \
     } while (false)

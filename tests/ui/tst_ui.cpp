@@ -17,6 +17,7 @@
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
+#include "ui/shared/theme.h"
 #include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
 #include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
 #include "ui/views/forcefullyupdate/forcefully_update.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/pull_gesture.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
@@ -96,6 +98,8 @@ private slots:
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
     void accessibilityCheckFindsFaults();
+    void renderCheckFindsFaults();
+    void dialogTextsGetTheirHeight();
 };
 
 namespace {
@@ -230,10 +234,11 @@ void TestUi::readyAtEveryOpening() {
     lines.clear();
     Startup::setSink([](const QByteArray& line) { lines << line; });
     const bool wasOn = lcStartup().isInfoEnabled();
-    lcStartup().setEnabled(QtInfoMsg, true);
+    // The category object itself is not const; only the accessor hands it out so.
+    const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
     const auto restore = qScopeGuard([wasOn] {
         Startup::setSink(nullptr);
-        lcStartup().setEnabled(QtInfoMsg, wasOn);
+        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, wasOn);
     });
     const QByteArray ready = "ready " + name.toLatin1() + ' ';
     const auto readyLines = [&] {
@@ -935,6 +940,83 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(!named->isDown());
     named->click();
     QCOMPARE(clicks, 1);
+}
+
+void TestUi::renderCheckFindsFaults() {
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(page);
+    // A coloured text inside a card keeps its colour; white on a style-sheet strip too.
+    auto* card = new TapCard;
+    card->setAccessibleName(QStringLiteral("card"));
+    auto* cardRow = new QHBoxLayout(card);
+    auto* overdue = new AppText(QStringLiteral("Overdue 5,000.00"), 16, QColor(0xd3, 0x2f, 0x2f));
+    overdue->setObjectName(QStringLiteral("overdue"));
+    cardRow->addWidget(overdue);
+    auto* strip = new TapCard;
+    strip->setObjectName(QStringLiteral("strip"));
+    strip->setAccessibleName(QStringLiteral("strip"));
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet(QStringLiteral("#strip { background: black; }"));
+    auto* stripRow = new QHBoxLayout(strip);
+    auto* speed = new AppText(QStringLiteral("Average Slab Speed : 4 days"), 16, Qt::white);
+    speed->setObjectName(QStringLiteral("speed"));
+    stripRow->addWidget(speed);
+    // A wrapped text kept lower than its lines, a pale text, a button under another widget.
+    auto* squeezed =
+        new AppText(QStringLiteral("Are you sure you want to reject this purchase order? It cannot be undone."), 16);
+    squeezed->setObjectName(QStringLiteral("squeezed"));
+    squeezed->setWordWrap(true);
+    squeezed->setFixedSize(150, 20);
+    auto* pale = new AppText(QStringLiteral("Remarks :"), 16, QColor(0xcc, 0xcc, 0xcc));
+    pale->setObjectName(QStringLiteral("pale"));
+    auto* covered = new QPushButton(QStringLiteral("Approved"));
+    covered->setObjectName(QStringLiteral("covered"));
+    covered->setFixedSize(120, 40);
+    for (QWidget* w : {static_cast<QWidget*>(card), static_cast<QWidget*>(strip), static_cast<QWidget*>(squeezed),
+                       static_cast<QWidget*>(pale), static_cast<QWidget*>(covered)})
+        column->addWidget(w);
+    column->addStretch(1);
+    auto* bar = new QWidget(page);
+    bar->setObjectName(QStringLiteral("fixedBar"));
+    bar->setAutoFillBackground(true);
+    fx.navigator->setRoot(page);
+    QCoreApplication::processEvents();
+    bar->setGeometry(covered->geometry().adjusted(-10, -10, 10, 10));
+    bar->raise();
+    bar->show();
+
+    const QStringList problems = renderProblems(page);
+    const auto about = [&problems](const char* name) {
+        return problems.filter(QStringLiteral("\"%1\"").arg(QLatin1String(name))).join(u'\n');
+    };
+    QVERIFY2(about("overdue").isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY2(about("speed").isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(about("squeezed").contains(QStringLiteral("cut, 20 high")));
+    QVERIFY(about("pale").contains(QStringLiteral("contrast")));
+    QVERIFY(about("covered").contains(QStringLiteral("covered at its centre by QWidget \"fixedBar\"")));
+    // The same text painted in another colour than it asked for.
+    Theme::declareTextColor(speed, QColor(0x00, 0x80, 0x2b));
+    QVERIFY(renderProblems(page)
+                .filter(QStringLiteral("\"speed\""))
+                .join(u'\n')
+                .contains(QStringLiteral("painted without")));
+}
+
+void TestUi::dialogTextsGetTheirHeight() {
+    Fixture fx;
+    auto* page = new QWidget;
+    fx.navigator->setRoot(page);
+    showQuestionDialog(page, QStringLiteral("Reject"),
+                       QStringLiteral("Are you sure you want to reject this purchase order? A rejected order goes back "
+                                      "to its requester with your remark, and the vendor is told."),
+                       [] {});
+    QTRY_VERIFY(fx.top<PlainDialog>());
+    QVERIFY_RENDERED(fx.navigator->top());
+    showPlainDialog(page, QStringLiteral("Do you want to generate the D.P.R for this day? It cannot be edited after."),
+                    {{QStringLiteral("NO"), {}}, {QStringLiteral("YES"), {}}});
+    QVERIFY_RENDERED(fx.navigator->top());
 }
 
 QTEST_MAIN(TestUi)

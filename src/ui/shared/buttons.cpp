@@ -24,7 +24,7 @@ SimpleButton::SimpleButton(const QString& text, std::function<void()> action, co
     setMinimumHeight(50);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 8px; "
-                                 "padding: 0 12px; min-height: 50px; }"
+                                 "padding: 0 12px; }"
                                  "QPushButton:disabled { background: rgba(0,0,0,90); }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
     Theme::declareTextColor(this, Qt::white);
@@ -37,7 +37,7 @@ BorderButton::BorderButton(const QString& text, std::function<void()> action, co
     setMinimumHeight(50);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid black; "
-                                 "border-radius: 8px; padding: 0 12px; min-height: 48px; }"
+                                 "border-radius: 8px; padding: 0 12px; }"
                                  "QPushButton:disabled { color: rgba(0,0,0,90); }")
                       .arg(Theme::colorName(color)));
     Theme::declareTextColor(this, Qt::black);

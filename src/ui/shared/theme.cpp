@@ -1,7 +1,6 @@
 #include "ui/shared/theme.h"
 
 #include <QAbstractScrollArea>
-#include <cmath>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QThreadPool>
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 

@@ -97,7 +97,8 @@ AppText* valueText(const QString& text, const QString& objectName, const QColor&
 QPushButton* rowButton(const QString& text, const QString& objectName, std::function<void()> action) {
     auto* button = new QPushButton(text);
     button->setObjectName(objectName);
-    button->setFixedSize(110, 33);
+    // 110 wide unless its text needs more.
+    button->setFixedSize(std::max(110, QFontMetrics(Theme::font(13)).horizontalAdvance(text) + 20), 33);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(true);
     button->setStyleSheet(

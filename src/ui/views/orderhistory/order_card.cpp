@@ -31,7 +31,8 @@ bool isPdf(const QString& name) {
 } // namespace
 
 QWidget* badge(const OrderRules::Badge& b, const QString& objectName) {
-    auto* text = new AppText(b.text, b.pointSize, Theme::readableOn(b.background, b.foreground), Qt::AlignCenter, QFont::Bold);
+    auto* text =
+        new AppText(b.text, b.pointSize, Theme::readableOn(b.background, b.foreground), Qt::AlignCenter, QFont::Bold);
     text->setObjectName(objectName);
     text->setAutoFillBackground(false);
     text->setStyleSheet(

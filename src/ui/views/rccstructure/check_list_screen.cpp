@@ -9,9 +9,9 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
-#include "ui/shared/theme.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/rows.h"
+#include "ui/shared/theme.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/create_check_list.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"

@@ -6,8 +6,8 @@
 
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
-#include "ui/shared/theme.h"
 #include "ui/shared/string_extension.h"
+#include "ui/shared/theme.h"
 #include "ui/views/teamlist/member_list.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/expandable_tile.h"
