@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QVersionNumber>
 #include <cmath>
 #include <limits>
 
@@ -187,7 +188,14 @@ void MyApp::checkLogin() {
 }
 
 std::optional<qint64> MyApp::getExtendedVersionNumber(const QString& version) {
-    const QStringList parts = version.trimmed().split(u'.');
+    // A plain version (three or more parts, each a small whole number, nothing after) is read as one.
+    const QString text = version.trimmed();
+    qsizetype end = 0;
+    const QVersionNumber plain = QVersionNumber::fromString(text, &end);
+    if (end == text.size() && plain.segmentCount() >= 3)
+        return plain.majorVersion() * qint64(100000) + plain.minorVersion() * qint64(1000) + plain.microVersion();
+    // Parts a plain version cannot hold (signed, or wider than 32 bits) count as long as the sum fits in 64 bits.
+    const QStringList parts = text.split(u'.');
     if (parts.size() < 3)
         return std::nullopt;
     constexpr qint64 weights[3] = {100000, 1000, 1};

@@ -20,6 +20,7 @@
 #include "ui/widgets/side_menu.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/app_services.h"
+#include "utils/logging.h"
 #include "utils/preferences.h"
 
 namespace {
@@ -83,6 +84,7 @@ SideMenuScreen::SideMenuScreen(QWidget* parent)
             if (idOf(e.page) == id)
                 showPage(e.page);
     });
+    Startup::readyWhenPainted(this);
 }
 
 void SideMenuScreen::initState() {

@@ -1,7 +1,9 @@
 #include "utils/logging.h"
 
 #include <QElapsedTimer>
-#include <QSet>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 // Off unless enabled, e.g. QT_LOGGING_RULES="kelmaren.network=true".
@@ -20,6 +22,41 @@ const QElapsedTimer& processClock() {
     return clock;
 }
 const bool clockStarted = (processClock(), true);
+
+Startup::Sink sink = nullptr;
+constexpr char readyProperty[] = "kelmarenReadyWritten";
+
+// Waits for the first paint of a widget or any of its children (an opaque child can take the whole paint).
+class PaintWatch final : public QObject {
+public:
+    explicit PaintWatch(QWidget* screen)
+        : QObject(screen)
+        , m_screen(screen) {
+        watch(screen);
+        for (QWidget* w : screen->findChildren<QWidget*>())
+            watch(w);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                watch(w);
+        } else if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
+            // After this paint has reached the screen.
+            QTimer::singleShot(0, m_screen, [screen = m_screen] { Startup::ready(screen); });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void watch(QWidget* w) { w->installEventFilter(this); }
+
+    QWidget* m_screen;
+    bool m_painted = false;
+};
 } // namespace
 
 namespace Startup {
@@ -36,19 +73,32 @@ void milestone(const char* what, const QString& detail) {
     if (!detail.isEmpty())
         line += ' ' + detail.toUtf8();
     line += ' ' + QByteArray::number(elapsedMs());
+    if (sink) {
+        sink(line);
+        return;
+    }
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
 }
 
 void ready(const QObject* screen) {
-    static QSet<QString> seen;
     if (!screen || !lcStartup().isInfoEnabled())
         return;
-    const QString name = QString::fromLatin1(screen->metaObject()->className());
-    if (seen.contains(name))
+    // Once per screen opened, not per class: a screen opened twice is ready twice.
+    auto* marked = const_cast<QObject*>(screen);
+    if (marked->property(readyProperty).toBool())
         return;
-    seen.insert(name);
-    milestone("ready", name);
+    marked->setProperty(readyProperty, true);
+    milestone("ready", QString::fromLatin1(screen->metaObject()->className()));
+}
+
+void readyWhenPainted(QWidget* screen) {
+    if (screen && lcStartup().isInfoEnabled())
+        new PaintWatch(screen);
+}
+
+void setSink(Sink s) {
+    sink = s;
 }
 
 } // namespace Startup

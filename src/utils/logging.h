@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+class QWidget;
+
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
@@ -11,6 +13,11 @@ namespace Startup {
 qint64 elapsedMs();
 // Writes "<what> <detail> <ms>" to standard error when kelmaren.startup is enabled.
 void milestone(const char* what, const QString& detail = {});
-// Marks that a screen has drawn its first successful reply.
+// Marks that a screen has drawn its first successful reply: once for each screen opened, however often called.
 void ready(const QObject* screen);
+// For a screen whose content needs no reply: writes its `ready` once it has first been painted.
+void readyWhenPainted(QWidget* screen);
+// Where milestone lines go (without the newline); standard error when null.
+using Sink = void (*)(const QByteArray& line);
+void setSink(Sink sink);
 } // namespace Startup

@@ -1,5 +1,6 @@
 #include "utils/number_format.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
@@ -39,28 +40,17 @@ QString roundDecimalText(const QString& digits, int decimals) {
     return decimals > 0 ? whole + u'.' + fraction : whole;
 }
 
-QString groupIndian(const QString& whole) {
-    if (whole.size() <= 3)
-        return whole;
-    QString head = whole.left(whole.size() - 3);
-    const QString tail = whole.right(3);
-    QStringList groups;
-    while (head.size() > 2) {
-        groups.prepend(head.right(2));
-        head.chop(2);
-    }
-    if (!head.isEmpty())
-        groups.prepend(head);
-    return groups.join(u',') + u',' + tail;
-}
-
 QString indianMoney(double value, const QString& symbol) {
+    // Rounded to hundredths first, halves away from zero; the digits are then grouped as the Indian locale does.
+    static const QLocale india(QLocale::English, QLocale::India);
     const QString fixed = fixedDecimals(value, 2);
     const bool negative = fixed.startsWith(u'-');
-    const QString unsignedText = negative ? fixed.mid(1) : fixed;
-    const qsizetype dot = unsignedText.indexOf(u'.');
-    const QString grouped = groupIndian(unsignedText.left(dot)) + unsignedText.mid(dot);
-    return (negative ? QStringLiteral("-") : QString()) + symbol + grouped;
+    const QString digits = negative ? fixed.mid(1) : fixed;
+    const qsizetype dot = digits.indexOf(u'.');
+    bool fits = false;
+    const qulonglong whole = digits.left(dot).toULongLong(&fits);
+    const QString grouped = fits ? india.toString(whole) : india.toString(digits.left(dot).toDouble(), 'f', 0);
+    return (negative ? QStringLiteral("-") : QString()) + symbol + grouped + digits.mid(dot);
 }
 
 } // namespace

@@ -886,8 +886,12 @@ private slots:
         Fixture f;
         serve(f);
         QVERIFY(openForm(f));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(tapAt(f, QStringLiteral("requirementTypeField")));
         QCOMPARE(pickerTitles(f), (QStringList{"Cement", "Ready Mix Concrete", "Steel Bars"}));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(pickerList(f)
                     ->model()
                     ->index(0, 0)
@@ -1422,12 +1426,7 @@ private slots:
         f.signIn();
         QVERIFY(installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
                                   QStringLiteral(KELMAREN_SAMPLE_DIR "/media")) > 0);
-        // The sample preview names the sample service's usual port; here the service has another.
-        QFile sample(QStringLiteral(KELMAREN_SAMPLE_DIR "/data/review-po-structure.json"));
-        QVERIFY(sample.open(QIODevice::ReadOnly));
-        QByteArray preview = sample.readAll();
-        preview.replace("http://127.0.0.1:8765", f.service.baseUrl().toUtf8());
-        f.service.setJson(kPreviewOp, preview);
+        // The sample preview's PDF is named with the address the service has, on whatever port.
 
         auto* home = f.push(new WorkProgressList(scope(), {}, QStringLiteral("https://x.example/vendor/101"), {}));
         GridList* tile = nullptr;

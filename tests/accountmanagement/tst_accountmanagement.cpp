@@ -316,6 +316,7 @@ private slots:
         QVERIFY(!f.find("paymentBar")->isVisible());
         QVERIFY(f.find("poVerifiedBox")->isEnabled());
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
     }
 
     void towerPickResendsBothAndPassesTheTowerOn() {
@@ -329,6 +330,7 @@ private slots:
         QCOMPARE(textOf(view, "paymentDueLineAmount"), QStringLiteral("₹ 23,50,000.00"));
         QCOMPARE(f.find("towerChoice")->accessibleName(), QStringLiteral("Tower: ALL TOWER"));
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
         QVERIFY(f.tap("towerChoice"));
         QVERIFY(f.top<ChoiceDialog>());
         auto* list = qobject_cast<QAbstractItemView*>(f.find("choiceList"));
@@ -392,6 +394,7 @@ private slots:
         QCOMPARE(textOf(due, "totalText"), QStringLiteral("Payment Overdue   : ₹ 6,15,000.00"));
         QTRY_COMPARE(textOf(due, "pendingInvoice"), QStringLiteral("Pending Invoice: 3"));
         QVERIFY_ACCESSIBLE(due);
+        QVERIFY_RENDERED(due);
     }
 
     void vendorSearchIgnoresCase() {
@@ -632,6 +635,7 @@ private slots:
         QCOMPARE(grn->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS - GOODS RECEIVED NOTE"));
         QVERIFY(cardTexts(f.find("grnCard")).contains(QStringLiteral("2025-12-09 00:00:00.000")));
         QVERIFY_ACCESSIBLE(grn);
+        QVERIFY_RENDERED(grn);
         QVERIFY(f.tap("grnCard"));
         QVERIFY(f.top<PdfViewer>());
     }
@@ -699,6 +703,7 @@ private slots:
         QCOMPARE(f.service.count(kVendors), 0);
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("totalPriceField"))->text(), QStringLiteral("50.0"));
         QVERIFY_ACCESSIBLE(details);
+        QVERIFY_RENDERED(details);
         QVERIFY(f.tap("okToOrderButton"));
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to approve an order?"));
         QVERIFY(f.tap("YES"));
@@ -792,6 +797,7 @@ private slots:
         QVERIFY(!f.find("okToOrderButton") && !f.find("addMoreButton"));
         QVERIFY(!f.find("quantityField")->isEnabled());
         QVERIFY_ACCESSIBLE(f.navigator->topPage());
+        QVERIFY_RENDERED(f.navigator->topPage());
         QVERIFY(f.tap("getVendorQuoteButton"));
         QVERIFY(f.tapRow("choiceList", 1));
         QCOMPARE(dialogText(f), QStringLiteral("Already PO Quote is being send."));

@@ -314,6 +314,7 @@ private slots:
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QCOMPARE(f.find("filterButton") != nullptr, word == u"Issued");
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
         if (word != u"Issued")
             return;
         QVERIFY(f.tap("filterButton"));
@@ -484,6 +485,7 @@ private slots:
         QCOMPARE(dialogTitle(f), QStringLiteral("VIEW BOQ"));
         QVERIFY(cardTexts(f.top<PlainDialog>()).contains(QStringLiteral("Boq_roof.pdf")));
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
+        QVERIFY_RENDERED(f.top<PlainDialog>());
         // Only "Close" closes it.
         QVERIFY(tapOutside(f));
         QVERIFY(f.top<PlainDialog>());
@@ -526,6 +528,7 @@ private slots:
                                                                   {"search_data", ""}}));
         QTEST(view->findChild<AppBar*>()->title(), "title");
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
         QVERIFY(f.type("searchField", "De"));
         QTest::qWait(60);
         QCOMPARE(f.service.count(kPayments), 1);
@@ -571,6 +574,7 @@ private slots:
         QCOMPARE(qobject_cast<AppText*>(f.find("payingText"))->fullText(),
                  QStringLiteral("You are paying ₹ 0 to Deccan Steel"));
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
+        QVERIFY_RENDERED(f.top<PlainDialog>());
         QVERIFY(tapOutside(f));
         QVERIFY(f.find("payingText"));
         QVERIFY(f.tap("Cancel"));

@@ -372,6 +372,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("zoomOutButton")));
         QCOMPARE(screen->findChild<EmbeddedPdfView*>()->zoomLevel(), 1.0);
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void tickerRepeatsTheChangesAndMoves() {
@@ -517,6 +518,7 @@ private slots:
         if (!first.isEmpty()) {
             QCOMPARE(dialogText(f), first);
             QVERIFY_ACCESSIBLE(f.navigator->top());
+            QVERIFY_RENDERED(f.navigator->top());
             QVERIFY(f.tap(QStringLiteral("PROCEED")));
         }
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to Sign Digitally?"));
@@ -576,13 +578,18 @@ private slots:
         QCOMPARE(error->fullText(), QStringLiteral("(Remark Cannot Be Empty)"));
         QCOMPARE(f.service.count(kPoStatus), 0);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // What was typed stays for the next opening.
         QVERIFY(f.type(QStringLiteral("textEntryField"), QStringLiteral("   ")));
         QVERIFY(f.tap(QStringLiteral("NO")));
         QVERIFY(f.tap(QStringLiteral("rejectButton")));
         QCOMPARE(findNamed<QLineEdit>(f.navigator->top(), "textEntryField")->text(), QStringLiteral("   "));
-        f.service.setJson(kPoStatus, kDone);
+        f.service.setJson(kPoStatus, kDone, 200, 1000);
         QVERIFY(f.tap(QStringLiteral("YES")));
+        // The reject button is the one busy while the rejection runs.
+        QTRY_COMPARE(f.service.count(kPoStatus), 1);
+        QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("rejectButton"))->isEnabled());
+        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("signButton"))->isEnabled());
         QTRY_COMPARE(dialogText(f), QStringLiteral("Purchase order status changed successfully."));
         QCOMPARE(f.service.lastRequest(kPoStatus).fields, (Fields{{"user_id", "9876543210"},
                                                                   {"order_id", "5030"},
@@ -644,6 +651,7 @@ private slots:
                  QList<QUrl>{QUrl(f.service.baseUrl() + "/kelmaren-new/media/backend/images/po-temp/po_temp_1.pdf")});
         QCOMPARE(f.service.count(kDeleteTemp), 0);
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void readOnlyPreviewNeedsTheStoredPdfKeys() {
@@ -743,6 +751,7 @@ private slots:
         QTEST(shown(f, QStringLiteral("rejectButton")), "buttons");
         QCOMPARE(f.service.count(kDeleteTemp), 0);
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void woDownloadOpensTheGeneratedFile() {

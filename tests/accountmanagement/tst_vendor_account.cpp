@@ -268,6 +268,7 @@ private slots:
         QCOMPARE(texts(screen, "totalValue"), (QStringList{"₹ 12,90,500.00", "₹ 4,31,000.00", "₹ 8,59,500.00", "--"}));
         QCOMPARE(texts(screen, "rowStatus"), (QStringList{"Open", "Closed", "Open"}));
         QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
 
         // A grade hides the payment; "Total Paid" then lists nothing but keeps the reply's total.
         QVERIFY(f.tap(QStringLiteral("All grades")));
@@ -294,6 +295,7 @@ private slots:
         QCOMPARE(texts(paid, "vendorName"), QStringList{"Shree cement traders"});
         QCOMPARE(paid->findChildren<QWidget*>(QStringLiteral("paidEntry")).size(), 1);
         QVERIFY_ACCESSIBLE(paid);
+        QVERIFY_RENDERED(paid);
         f.navigator->pop();
 
         // A payment row opens nothing; an order row opens the order.
@@ -400,6 +402,7 @@ private slots:
         QCOMPARE(texts(list, "invoiceTotal"), QStringList{"--"});
         QCOMPARE(texts(list, "invoiceStatus"), QStringList{"Partially Paid"});
         QVERIFY_ACCESSIBLE(list);
+        QVERIFY_RENDERED(list);
         QVERIFY(f.tap(QStringLiteral("Invoice INV-41")));
         QTRY_VERIFY(pdf ? bool(f.top<PdfViewer>()) : bool(f.top<ImagePreviewViewer>()));
         QTRY_VERIFY(f.service.count("/kelmaren-new/media/backend/images/invoice/" + file) >= 1);
@@ -428,6 +431,7 @@ private slots:
         QCOMPARE(texts(list, "challanRemarks"), (QStringList{"First truck", ""}));
         QCOMPARE(list->findChildren<QWidget*>(QStringLiteral("pdfMark")).size(), 1);
         QVERIFY_ACCESSIBLE(list);
+        QVERIFY_RENDERED(list);
         QVERIFY(f.tap(QStringLiteral("Challan of 05 Mar 2024")));
         QTRY_VERIFY(f.top<PdfViewer>());
         QTRY_VERIFY(f.service.count("/kelmaren-new/media/backend/images/chalan-report/ch_1.PDF") >= 1);

@@ -199,6 +199,11 @@ void TestApp::versionNumbers_data() {
     QTest::newRow("a share beyond 64 bits") << "92233720368548.0.0" << qint64(-1);
     QTest::newRow("a part beyond 64 bits") << "2.2.9223372036854775808" << qint64(-1);
     QTest::newRow("negative parts") << "-92233720368547.-75.-807" << -std::numeric_limits<qint64>::max();
+    QTest::newRow("leading zeros") << "02.03.004" << qint64(203004);
+    QTest::newRow("spaces around") << " 2.2.2 " << qint64(202002);
+    QTest::newRow("a trailing dot") << "1.2.3." << qint64(102003);
+    QTest::newRow("letters after") << "1.2.3abc" << qint64(-1);
+    QTest::newRow("a part of 32 bits") << "2147483647.0.0" << qint64(214748364700000);
 }
 
 void TestApp::versionNumbers() {

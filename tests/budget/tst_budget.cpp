@@ -569,6 +569,7 @@ private slots:
         QVERIFY(f.tap("View Less"));
         QVERIFY(top(f, "totalPaid").isEmpty());
         QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void summaryMessages() {
@@ -628,6 +629,7 @@ private slots:
         f.service.setJson("get-budget-cateogries", body({{"budget_group_data", QJsonArray{}}}));
         QVERIFY(f.tap("towerRow"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // NO and YES only close the dialog.
         QVERIFY(f.tap("NO"));
         QCOMPARE(f.navigator->top(), page);
@@ -760,6 +762,7 @@ private slots:
         auto* over = page->findChildren<AppText*>("totalLabel").at(0);
         QCOMPARE(over->palette().color(QPalette::WindowText), BudgetLook::red);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // "ALL" opens the lines of every category.
         f.service.setJson("get-wo-budget-list", body({}));
@@ -812,6 +815,7 @@ private slots:
         QTRY_COMPARE(top(f, "lineName"), QStringList{"PPC Cement"});
         QTRY_COMPARE(top(f, "totalValue"), (QStringList{"Rs 500.00", "Rs 800.00", "-Rs 300.00", "Rs 300.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // A vendor opens its account, narrowed to the line's grade.
         QVERIFY(f.tap("Deccan Cement"));
         QTRY_VERIFY(f.top<PaymentCompanyList>());
@@ -892,6 +896,7 @@ private slots:
         QCOMPARE(top(f, "headingText"), QStringList{"Fire NOC"});
         QCOMPARE(top(f, "rowValue"), (QStringList{"05 Mar 2024", "Rs 2,500.00", "First", "--", "Rs 0.00", "Undated"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void unreadablePaymentDateChangesNothing() {

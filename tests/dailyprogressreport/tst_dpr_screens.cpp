@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "dpr_samples.h"
 #include "fixture.h"
 #include "ui/shared/app_text.h"
@@ -174,6 +175,8 @@ private slots:
         QCOMPARE(visibleButtons(list, "Edit"), 2);
         QCOMPARE(visibleButtons(list, "View Docs"), 2);
         QVERIFY(texts(list, "rowValue").contains("05 March 2024"));
+        QVERIFY_ACCESSIBLE(list);
+        QVERIFY_RENDERED(list);
     }
 
     void cardsOpenWhatTheirReportIs() {
@@ -254,6 +257,32 @@ private slots:
         for (const TestService::Request& r : f.service.requestsTo(kList))
             offsets << r.field("offset");
         QCOMPARE(offsets, (QStringList{"0", "2", "0", "2"}));
+    }
+
+    void totalsOfTheLatestReportsStayAtTheEnd() {
+        Fixture f;
+        f.signIn();
+        f.service.setHandler(kList, [](const TestService::Request& r) {
+            TestService::Reply reply;
+            if (r.field("offset") == u"0")
+                reply.body = page({report("1", "D-1", "1"), report("2", "D-2", "1")}, "2", "2");
+            else if (r.field("offset") == u"2")
+                reply.body = page({report("3", "D-3", "1")}, "3", "5"); // a later page's totals count
+            else
+                reply.body = page({}, nullptr, "0"); // past the end: no reports, zero totals
+            return reply;
+        });
+        auto* list = f.push(new DailyProgressReport(scope(), QStringLiteral("S5"), QStringLiteral("501")));
+        QTRY_COMPARE(list->findChildren<QPushButton*>("dprCard").size(), 3);
+        QTRY_COMPARE(f.service.count(kList), 3);
+        auto* pages = list->findChild<PagedListBase*>();
+        QVERIFY(pages);
+        QTRY_VERIFY(!pages->isLoading());
+        QCOMPARE(texts(list, "totalValue"), (QStringList{"5", "14", "22"}));
+        // A first page without reports is that filter's answer: its totals show.
+        f.service.setJson(kList, page({}, nullptr, "0"));
+        QVERIFY(f.tap("Reset"));
+        QTRY_COMPARE(texts(list, "totalValue"), (QStringList{"0", "14", "22"}));
     }
 
     void anOvertakenReplyChangesNothing() {
@@ -339,6 +368,8 @@ private slots:
         QCOMPARE(fieldText(f, "reportDateField"), DateFormat::format(QDate::currentDate(), "dd MMMM yyyy"));
         QCOMPARE(form->findChildren<QLineEdit*>("plannedActivityField").size(), 1);
         QCOMPARE(texts(form, "goodsQuantity"), QStringList{"120 Bags"});
+        QVERIFY_ACCESSIBLE(form);
+        QVERIFY_RENDERED(form);
 
         QVERIFY(f.tap("saveButton"));
         QTRY_COMPARE(f.service.count(kSave), 1);
@@ -357,6 +388,7 @@ private slots:
         QCOMPARE(sent.field("drp_order_delivered_json"),
                  QStringLiteral(R"([{"name":"Cement","total_quantity":"120","unit":"Bags"}])"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Saved Successfully."));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("Okay"));
         QVERIFY(!f.navigator->routes().contains(form));
     }

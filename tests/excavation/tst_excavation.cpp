@@ -79,13 +79,17 @@ QString dialogTitle(Fixture& f) {
     return d ? d->title() : QString();
 }
 
-// Wheels the trip list past its end (down) or its top (up), as a user pulling it does.
-void pull(ExcavationScreen* screen, bool down) {
+// Wheels the trip list past its end (down) or its top (up), as a user pulling it does: `notches` steps 10 ms
+// apart, each pull a second after the last.
+void pull(ExcavationScreen* screen, bool down, int notches = 2) {
+    static quint64 clock = 1;
+    clock += 1000;
     auto* cards = screen->findChild<FlowView*>(QStringLiteral("tripCards"));
     QWidget* viewport = cards->viewport();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < notches; ++i) {
         QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(),
                           QPoint(0, down ? -120 : 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(clock += 10);
         QApplication::sendEvent(viewport, &wheel);
     }
 }
@@ -212,6 +216,7 @@ private slots:
         QVERIFY(f.find("emptyAddVehicleButton")->isVisible());
         QVERIFY(!screen->findChild<QWidget*>("excavationBottomBar")->isVisible());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("emptyAddVehicleButton"));
         QTRY_VERIFY(f.top<AddVehicle>());
         // The form's lists are the defaults the log holds.
@@ -227,6 +232,7 @@ private slots:
         QTRY_VERIFY(f.find("Challan No A1"));
         QCOMPARE(texts(screen, "royaltyQuantity"), (QStringList{"1234.57", "0.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         f.service.setJson(kList, page({}, "99"));
         pull(screen, true);
@@ -242,6 +248,32 @@ private slots:
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("20")); // the empty page moved nothing
         QTRY_VERIFY(f.find("Challan No B1"));
         QVERIFY(!f.find("Challan No A1"));
+    }
+
+    void oneLongWheelIsOnePull() {
+        Fixture f;
+        auto* screen = openLog(f, page({trip("A1"), trip("A2")}, "20"));
+        QTRY_VERIFY(f.find("Challan No A1"));
+        f.service.setJson(kList, page({}, "20"), 200, 200);
+        const int before = f.service.count(kList);
+        // Thirty-one notches past the end, as fast as a wheel spins: one request, one loading dialog.
+        pull(screen, true, 31);
+        QTRY_COMPARE(f.service.count(kList), before + 1);
+        QVERIFY(f.loadingDialogs() <= 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.service.count(kList), before + 1);
+        // The next gesture pulls again.
+        pull(screen, true);
+        QTRY_COMPARE(f.service.count(kList), before + 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        // A pull does not start while the last one runs, even as a gesture of its own.
+        f.service.setJson(kList, page({}, "20"), 200, 1000);
+        pull(screen, true);
+        QTRY_COMPARE(f.service.count(kList), before + 3);
+        pull(screen, true);
+        pull(screen, false);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.service.count(kList), before + 3);
     }
 
     void aFilterThatMatchesNothingEmptiesTheListButKeepsTheBar() {
@@ -267,6 +299,7 @@ private slots:
         QVERIFY(f.tap("Filter truck size"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("FILTER TRUCK SIZE"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QVERIFY(f.tap("CLOSE"));
         QCOMPARE(f.service.count(kList), 1);
@@ -364,6 +397,7 @@ private slots:
         QVERIFY(rowTitles(detail).contains(QStringLiteral("Upload Challan")));
         QCOMPARE(texts(detail, "documentCaption"), (QStringList{"Report.pdf", "Site.jpg"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("Report.pdf"));
         auto* pdf = f.top<PdfViewer>();
         QVERIFY(pdf);
@@ -380,9 +414,11 @@ private slots:
         QVERIFY(!f.find("hiringChargesField")->isVisible());
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("vehicleTypeField"))->text(), QStringLiteral("Truck"));
         QVERIFY_ACCESSIBLE(form);
+        QVERIFY_RENDERED(form);
         QVERIFY(f.tap("vehicleTypeField"));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("SELECT VEHICLE TYPE"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QVERIFY(f.tap("ADD"));
         QTRY_COMPARE(f.top<AddVehicle>(), form);

@@ -279,6 +279,7 @@ private slots:
         QCOMPARE(blue, (QList<bool>{true, true, false}));
         QVERIFY(f.find("RMC (Cum)") || !screen->findChildren<AppText*>("gradeCell").isEmpty());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // The presets of the purchase requests.
         QVERIFY(f.tap("CEMENT"));
@@ -307,6 +308,7 @@ private slots:
         QVERIFY(showHistory(f));
         QTRY_VERIFY(f.find("P.O. No. PO-1"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QStringList values;
         for (AppText* t : f.find("P.O. No. PO-1")->findChildren<AppText*>("orderValue"))
             values << t->fullText();
@@ -383,6 +385,7 @@ private slots:
             dates << t->fullText();
         QCOMPARE(dates, (QStringList{"05 Mar 2024", DateFormat::format(QDate::currentDate(), "dd MMM yyyy")}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("cube.pdf"));
         QVERIFY(f.top<PdfViewer>());
         f.navigator->pop();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "../rccstructure/hub_test_support.h"
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
@@ -178,6 +179,8 @@ private slots:
         QCOMPARE(marks, headMarks);
         auto* issues = in<AppText>(list, 0, "issueLine");
         QCOMPARE(issues ? issues->text() : QString(), issueLine);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void expandedItemOpensItsChecksAndDrawings() {
@@ -198,6 +201,8 @@ private slots:
         QVERIFY(f.tap(in(list, 1, "masonryCard")));
         QTRY_VERIFY(in(list, 1, "masonryExpanded"));
         QCOMPARE(list->card(1)->findChildren<QWidget*>("headCheckBlock").size(), 3);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(in(list, 1, "innerCheckRow")));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].args, (QStringList{"Floor 2", "k1", "1", "7002", "true"}));

@@ -10,6 +10,7 @@
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/views/accountmanagement/wo_preview_html.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
@@ -32,6 +33,7 @@ const QString kPayments = QStringLiteral("get-contractor-payement");
 const QString kInvoices = QStringLiteral("wo-invoice-list");
 const QString kHistory = QStringLiteral("list-wo-quatification");
 const QString kCertify = QStringLiteral("set-wo-quatification");
+const QString kWoStructure = QStringLiteral("get-wo-structure");
 
 using FieldList = QList<QPair<QString, QString>>;
 
@@ -138,11 +140,13 @@ private slots:
                  QStringLiteral("0%"));
         QCOMPARE(texts(view, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // The project picker: a pick lists that project's contracts from offset "0" and offers its towers.
         QVERIFY(f.tap(QStringLiteral("projectPicker")));
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT PROJECT"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         const int before = f.service.count(kList);
         QVERIFY(f.tap(QStringLiteral("Sahyadri Heights")));
         QTRY_COMPARE(f.service.count(kList), before + 1);
@@ -197,6 +201,18 @@ private slots:
             f.service.lastRequest(kInvoices).fields,
             (FieldList{{"user_id", "9876543210"}, {"project_id", "102"}, {"towar_id", ""}, {"work_order_id", "9002"}}));
         f.navigator->pop();
+        // The work-order document: the contract's own project, the list's tower.
+        QVERIFY(f.tap(QStringLiteral("viewWoButton")));
+        auto* document = f.top<WoPreviewHtml>();
+        QVERIFY(document);
+        QCOMPARE(title(document), QStringLiteral("RIVERSIDE RESIDENCY - WO-102-002"));
+        QTRY_COMPARE(f.service.count(kWoStructure), 1);
+        QCOMPARE(f.service.lastRequest(kWoStructure).fields, (FieldList{{"user_id", "9876543210"},
+                                                                        {"wo_order_id", "9002"},
+                                                                        {"project_id", "102"},
+                                                                        {"towar_id", ""},
+                                                                        {"fluter", "1"}}));
+        f.navigator->pop();
         f.service.setJson(kHistory, history({}));
         f.service.setJson(kDetail, detail("0", {item("1", "A", "40", "10")}));
         QVERIFY(f.tap(QStringLiteral("Apex WO-102-002")));
@@ -247,12 +263,23 @@ private slots:
         QVERIFY(!second->findChild<QWidget*>("viewBoqButton"));
         QTRY_COMPARE(texts(sub, "costToComplete"), QStringList{"Cost to Complete: ₹ 600.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+
+        // The work-order document, without the list's tower.
+        QVERIFY(f.tap(QStringLiteral("viewWoButton")));
+        QVERIFY(f.top<WoPreviewHtml>());
+        QCOMPARE(title(f.top<WoPreviewHtml>()), QStringLiteral("SAHYADRI HEIGHTS - WO-101-004"));
+        QTRY_COMPARE(f.service.count(kWoStructure), 1);
+        QCOMPARE(f.service.lastRequest(kWoStructure).field("project_id"), QStringLiteral("101"));
+        QCOMPARE(f.service.lastRequest(kWoStructure).field("towar_id"), QString());
+        f.navigator->pop();
 
         // The attachments: a PDF in capitals is a PDF too.
         QVERIFY(f.tap(QStringLiteral("viewBoqButton")));
         QCOMPARE(dialogTitle(f), QStringLiteral("VIEW BOQ"));
         QTRY_VERIFY(f.find(QStringLiteral("boq.PDF")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("boq.PDF")));
         QVERIFY(f.top<PdfViewer>());
         f.navigator->pop();
@@ -377,6 +404,7 @@ private slots:
         QCOMPARE(texts(view, "grossTotal"), QStringList{"₹ 880.00"});
         QCOMPARE(texts(view, "costToComplete"), QStringList{"Cost to Complete: -₹ 100.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // A group of several opens to its rows; no screen opens.
         QVERIFY(f.tap(QStringLiteral("Heading a")));
@@ -389,6 +417,7 @@ private slots:
         QCOMPARE(dialogTitle(f), QStringLiteral("Total Debit Value"));
         QCOMPARE(texts(f.navigator->top(), "debitTotal"), QStringList{"₹ 300.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("VIEW DOCUMENT"), 0));
         QVERIFY(f.top<PdfViewer>()); // "PDF" in capitals
         f.navigator->pop();
@@ -465,6 +494,7 @@ private slots:
         QTRY_COMPARE(texts(view, "paidOn"), (QStringList{"05-03-2024", "2024/04/01"}));
         QCOMPARE(texts(view, "totalPaid"), QStringList{"Total Paid : ₹ 300.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void paymentsEmptyOrWithoutTotal() {
@@ -493,6 +523,7 @@ private slots:
         QTRY_COMPARE(texts(view, "invoiceStatus"), (QStringList{"Unpaid", "Paid", "Partially Paid", "Partially Paid"}));
         QCOMPARE(view->findChildren<QWidget*>("pdfMark").size(), 3); // ".pdf" anywhere, in any case
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Invoice I1")));
         QVERIFY(f.top<PdfViewer>());
         f.navigator->pop();
@@ -513,6 +544,7 @@ private slots:
                  (FieldList{
                      {"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"trans_work_id", "7004"}}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("View Docs")));
         QCOMPARE(dialogTitle(f), QStringLiteral("Fact Sheet"));
         QTRY_VERIFY(f.find(QStringLiteral("cube.pdf")));
@@ -554,6 +586,7 @@ private slots:
         QCOMPARE(f.picker.lastExtensions, (QStringList{"pdf", "jpg", "jpeg", "png"}));
         QCOMPARE(page->findChildren<QWidget*>("pickedFile").size(), 3);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("removeFileButton"), 1));
         QCOMPARE(page->findChildren<QWidget*>("pickedFile").size(), 2);
         QVERIFY(f.type(QStringLiteral("certifyField"), QStringLiteral("40")));

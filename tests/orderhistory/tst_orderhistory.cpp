@@ -285,6 +285,7 @@ private slots:
         QVERIFY(first->findChild<QWidget*>("viewGrnButton"));
         QVERIFY(!view->findChildren<QWidget*>("orderCard").at(1)->findChild<QWidget*>("viewDocsButton"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // The lines with their totals.
         QVERIFY(f.tap(QStringLiteral("P.O. No. PO/1")));
@@ -304,6 +305,14 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("View Documents"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        // The names as sent, each file from the orders' document folder.
+        QTRY_COMPARE(texts(f.top<PlainDialog>(), "documentName"), (QStringList{"po_880.pdf", "site.JPG"}));
+        const QString folder = QStringLiteral("/kelmaren-new/media/backend/images/po-document/");
+        QTRY_COMPARE(f.service.count(folder + u"site.JPG"), 1);
+        QVERIFY(f.tap(QStringLiteral("po_880.pdf")));
+        QTRY_COMPARE(f.service.count(folder + u"po_880.pdf"), 1);
+        QCOMPARE(f.service.count(QStringLiteral("/kelmaren-new/media/backend/po-document/site.JPG")), 0);
     }
 
     void projectAndTowerChoices() {

@@ -14,6 +14,7 @@
 #include <QValueAxis>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/company_payment_due.h"
 #include "models/get_over_buget_view.h"
@@ -472,6 +473,8 @@ private slots:
                      (QStringList{"RCC PROGRESS", "PURCHASES", "CONTRACTS", "PERMISSIONS", "BUDGET", "SALES"}));
 
         QTRY_VERIFY(settled());
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
         // Every card leads on with the page's identifiers, in its target's own terms.
         QVERIFY(f.tap(findNamed<QPushButton>(card(f, "budgetModuleCard"), "viewMore")));
         QCOMPARE(topTitle(f), QStringLiteral("BudgetScreen"));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "models/profit_loss_response.h"
 #include "ui/shared/app_text.h"
@@ -159,6 +160,8 @@ private slots:
         QCOMPARE(findNamed<AppText>(page, "perSqft")->fullText(), QStringLiteral("Per Sq ft : Rs 1,850.25"));
         QVERIFY(findNamed<QWidget>(page, "resultBand")->isVisible());
         QCOMPARE(f.service.count(kOp), 1);
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void plainTitleWithoutTower() {

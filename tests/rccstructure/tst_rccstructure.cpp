@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "hub_test_support.h"
 #include "models/get_project_masonry.h"
@@ -455,6 +456,8 @@ private slots:
         RccStructure* screen = open(f);
         CardListView* list = listOf(screen);
         QTRY_COMPARE(list->count(), 3);
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
         const TestService::Request sent = f.service.lastRequest(kOp);
         QCOMPARE(sent.fields, (QList<QPair<QString, QString>>{{"offset", "0"},
                                                               {"limit", "10"},
@@ -466,6 +469,7 @@ private slots:
         QVERIFY(f.tap("speedBar"));
         QCOMPARE(f.alertText(),
                  QStringLiteral("Average Slab speed is based on a algorithm calculated on the last 3 slabs."));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.pressAlertButton("Okay"));
         QTRY_VERIFY(f.alertText().isEmpty());
         // The buttons go by their trimmed texts.
@@ -686,6 +690,8 @@ private slots:
         QVERIFY(f.tap(in(list, 1, "slabCard")));
         QTRY_VERIFY(in(list, 1, "slabExpanded"));
         QCOMPARE(in<QPushButton>(list, 1, "slabIssuesButton")->text(), QStringLiteral("2 Issue Reported"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(in(list, 0, "slabCard")));
         QTRY_VERIFY(in(list, 0, "slabExpanded"));
         QVERIFY(!in(list, 1, "slabExpanded"));

@@ -168,6 +168,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Add Comments")));
         QVERIFY(f.type(QStringLiteral("commentField"), QStringLiteral("Level ok")));
         QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
         QVERIFY(f.tap(QStringLiteral("submitButton")));
         QCOMPARE(f.alertText(), QStringLiteral("Are you sure you want to submit this report?"));
         QVERIFY(f.pressAlertButton(QStringLiteral("Yes")));
@@ -278,6 +279,7 @@ private slots:
         QTRY_VERIFY(f.top<ImagePreviewViewer>());
         f.navigator->pop();
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
         f.navigator->pop();
 
         // Entry mode: the filed report is asked for too; a submit closes the screen.
@@ -330,6 +332,7 @@ private slots:
                  (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}}));
         QTRY_COMPARE(visibleCount(s, "issueRow"), 2);
         QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
     }
 
     void issueSubmitSendsRowsAndFiles() {
@@ -510,6 +513,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Play video")));
         QCOMPARE(f.launcher.opened.last().toString(), f.service.baseUrl() + QStringLiteral("/media/walk.MP4.jpg"));
         QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
         QVERIFY(f.tap(QStringLiteral("issueResolved"), 0));
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(issues->size(), 1);
@@ -540,6 +544,7 @@ private slots:
         QCOMPARE(visibleCount(s, "viewDocsButton"), 1);
         QCOMPARE(visibleCount(s, "viewPdfButton"), 1);
         QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
         // An absent web address never opens the editor, and nothing opens.
         QVERIFY(f.tap(QStringLiteral("editButton"), 1));
         QCOMPARE(f.navigator->topPage(), s);
@@ -595,6 +600,7 @@ private slots:
         QCOMPARE(f.picker.lastExtensions, (QStringList{"jpg", "jpeg", "png", "pdf"}));
         QVERIFY(f.tap(QStringLiteral("removeFileButton"), 1));
         QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
         QVERIFY(f.tap(QStringLiteral("saveButton")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Checklist Saved Successfully."));
         const TestService::Request sent = f.service.lastRequest(QStringLiteral("project-slab-check"));
@@ -701,6 +707,7 @@ private slots:
         QVERIFY(pick(f, QStringLiteral("other.pdf"), QStringLiteral("attachReportTile")));
         QCOMPARE(f.picker.calls, 1); // an attached file stays until uploaded
         QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
         const int listed = f.service.count(QStringLiteral("project-monthly-repot-list"));
         QVERIFY(f.tap(QStringLiteral("submitButton")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Monthly Progress Report Uploaded Successfully."));

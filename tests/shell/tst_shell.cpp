@@ -280,6 +280,7 @@ void TestShell::segmentChangeKeepsChosenRole() {
     QTRY_VERIFY(view->isLoaded());
     QCOMPARE(fx.preferences->stringOr(PrefKey::loginType), QStringLiteral("consultant"));
     QVERIFY_ACCESSIBLE(view);
+    QVERIFY_RENDERED(view);
 
     SegmentedControl* seg = view->segments();
     QVERIFY(fx.tapAt(seg, seg->segmentRect(1).center()));
@@ -459,6 +460,7 @@ void TestShell::cardPictures() {
     QTRY_COMPARE(picture(1)->state(), NetworkImage::State::Failed);
     QCOMPARE(picture(2)->state(), NetworkImage::State::Failed);
     QVERIFY_ACCESSIBLE(view);
+    QVERIFY_RENDERED(view);
 
     // Built again after a return, the card shows its picture from the cache.
     QVERIFY(fx.tap(view->cards()->card(0)));
@@ -549,6 +551,7 @@ void TestShell::menuItemsAndPages() {
     auto* shell = fx.push(new SideMenuScreen);
     QVERIFY(shell->isLoaded());
     QVERIFY_ACCESSIBLE(shell);
+    QVERIFY_RENDERED(shell);
     QStringList ids;
     for (const QString& t : items)
         ids << u"menu:" + t;
@@ -766,6 +769,7 @@ void TestShell::profileShowsStoredDetails() {
     QVERIFY(image);
     QTRY_COMPARE(image->state(), NetworkImage::State::Loaded);
     QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
 
     // A later change of the store shows only on a page started afresh.
     fx.preferences->setString(PrefKey::userName, QStringLiteral("New Name"));

@@ -366,6 +366,7 @@ private slots:
         QVERIFY(openCodeForm());
         QCOMPARE(codeError(), QString()); // nothing shown before the user types
         QVERIFY_ACCESSIBLE(f->navigator->top());
+        QVERIFY_RENDERED(f->navigator->top());
         QVERIFY(f->type(QStringLiteral("codeField"), typed));
         QCOMPARE(codeField()->text(), shown);
         QCOMPARE(codeError(), error);
@@ -632,6 +633,7 @@ private slots:
             order << moves.at(i).at(0).toInt();
         QCOMPARE(order, QList<int>({1, 2, 3, 4, 5, 0, 1}));
         QVERIFY_ACCESSIBLE(tutorial);
+        QVERIFY_RENDERED(tutorial);
     }
 
     void textPage_data() {
@@ -673,6 +675,7 @@ private slots:
         QVERIFY(browser->isVisible());
         QCOMPARE(browser->toPlainText(), QStringLiteral("First page"));
         QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void textPageFailureEndsTheAnimation_data() {

@@ -108,6 +108,7 @@ private slots:
         QTRY_COMPARE(poNumbers(view), (QStringList{"PO/9", "PO/10"}));
         QCOMPARE(texts(view, "deliveredQuantity").first(), QStringLiteral("2.50 Cum"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         auto* tabs = view->findChild<SegmentedControl*>("sortTabs");
         QVERIFY(f.tapAt(tabs, tabs->segmentRect(1).center()));

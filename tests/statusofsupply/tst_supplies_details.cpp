@@ -234,6 +234,7 @@ private slots:
         QCOMPARE(shownText(page, "poNo"), QStringLiteral("PO/SH/904"));
         QCOMPARE(page->findChildren<QWidget*>("deliveryCard").size(), 2);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         // "Same Vehicle" and "Same Challan" take the last delivery's.
         QVERIFY(tapIn(f, "sameVehicleButton"));
@@ -387,6 +388,7 @@ private slots:
                  (FieldList{{"user_id", "9876543210"}, {"project_id", ""}, {"towar_id", ""}, {"order_id", "904"}}));
         QTRY_COMPARE(shownText(page, "challanDate"), QStringLiteral("05 Mar 2024"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         QVERIFY(f.tap("submitButton"));
         QCOMPARE(dialogMessage(f), QStringLiteral("Please upload delivery challan file."));

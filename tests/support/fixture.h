@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "render_check.h"
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
 #include "ui/views/PurchaseOrder/cities_service.h"

@@ -97,6 +97,7 @@ private slots:
         QCOMPARE(memberTexts(view, MemberModel::ContactRole), (QStringList{"9876543210", "9822001100"}));
         QCOMPARE(memberTexts(view, MemberModel::NameRole), (QStringList{"Asha Verma", "Rohan Kulkarni"}));
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
 
         const QList<ExpandableTile*> tiles = view->findChildren<ExpandableTile*>();
         QCOMPARE(tiles.size(), 2);

@@ -11,6 +11,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
@@ -22,6 +23,18 @@
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/text_filter.h"
+#include "ui/shared/theme.h"
+#include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
+#include "ui/views/accountmanagement/paymentdue/payment_due_list.h"
+#include "ui/views/forcefullyupdate/forcefully_update.h"
+#include "ui/views/loading/api_fail_wid.h"
+#include "ui/views/loading/loading_page.h"
+#include "ui/views/login/login_screen.h"
+#include "ui/views/myprofile/my_profile_view.h"
+#include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/tutorial/tutorial_screen.h"
+#include "ui/views/undermaintainence/under_maintainence.h"
+#include "ui/views/verifyotp/verify_otp_screen.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/busy_overlay.h"
 #include "ui/widgets/card_list_view.h"
@@ -37,9 +50,12 @@
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/plain_dialog.h"
+#include "ui/widgets/pull_gesture.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "ui/widgets/text_entry_dialog.h"
+#include "utils/logging.h"
+#include "utils/project_scope.h"
 #include "utils/service_config.h"
 
 namespace {
@@ -66,6 +82,10 @@ private slots:
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
     void screenStartsWhenFirstShown();
+    void readyAtEveryOpening_data();
+    void readyAtEveryOpening();
+    void wheelPullsOncePerGesture_data();
+    void wheelPullsOncePerGesture();
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
     void alertButtonsCloseThenAct();
@@ -96,6 +116,8 @@ private slots:
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
     void accessibilityCheckFindsFaults();
+    void renderCheckFindsFaults();
+    void dialogTextsGetTheirHeight();
 };
 
 namespace {
@@ -494,6 +516,115 @@ void TestUi::screenStartsWhenFirstShown() {
     QCOMPARE(&screen->services().network, &fx.network);
 }
 
+using ScreenFactory = std::function<QWidget*()>;
+
+void TestUi::readyAtEveryOpening_data() {
+    QTest::addColumn<ScreenFactory>("make");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* name, ScreenFactory make) {
+        QTest::newRow(name) << make << QString::fromLatin1(name);
+    };
+    // Content handed over, shown through the page's state stack.
+    row("PaymentDueList",
+        [] { return new PaymentDueList(ProjectScope{}, QStringLiteral("PaymentDue"), {}, QStringLiteral("0")); });
+    // Content that needs no reply.
+    row("LoginScreen", [] { return new LoginScreen; });
+    row("VerifyOtpScreen", [] {
+        return new VerifyOtpScreen([] {}, QStringLiteral("Asha"), QStringLiteral("9876543210"), QStringLiteral("41"),
+                                   QStringLiteral("1"));
+    });
+    row("TutorialScreen", [] { return new TutorialScreen; });
+    row("LoadingPage", [] { return new LoadingPage; });
+    row("ApiFailWid", [] { return new ApiFailWid(QStringLiteral("Something went wrong")); });
+    row("ForcefullyUpdate", [] { return new ForcefullyUpdate; });
+    row("UnderMaintainence", [] { return new UnderMaintainence; });
+    row("NoInternetConnectionPage", [] { return new NoInternetConnectionPage([] {}); });
+    row("PlaceholderPage", [] { return new PlaceholderPage(QStringLiteral("Reports")); });
+    row("MyProfileView", [] { return new MyProfileView; });
+    row("SideMenuScreen", [] { return new SideMenuScreen; });
+}
+
+void TestUi::readyAtEveryOpening() {
+    QFETCH(ScreenFactory, make);
+    QFETCH(QString, name);
+    static QList<QByteArray> lines;
+    lines.clear();
+    Startup::setSink([](const QByteArray& line) { lines << line; });
+    const bool wasOn = lcStartup().isInfoEnabled();
+    // The category object itself is not const; only the accessor hands it out so.
+    const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
+    const auto restore = qScopeGuard([wasOn] {
+        Startup::setSink(nullptr);
+        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, wasOn);
+    });
+    const QByteArray ready = "ready " + name.toLatin1() + ' ';
+    const auto readyLines = [&] {
+        return std::count_if(lines.cbegin(), lines.cend(), [&](const QByteArray& l) { return l.startsWith(ready); });
+    };
+    Fixture fx;
+    fx.signIn();
+    fx.navigator->setRoot(new QWidget);
+    // Opened twice, as a user going back and in again: ready at each opening, once each.
+    for (int opening = 1; opening <= 2; ++opening) {
+        QPointer<QWidget> page = make();
+        fx.navigator->push(page);
+        QTRY_COMPARE(readyLines(), opening);
+        page->update();
+        QCoreApplication::processEvents();
+        QCOMPARE(readyLines(), opening);
+        fx.navigator->pop();
+        QTRY_VERIFY(page.isNull());
+    }
+}
+
+void TestUi::wheelPullsOncePerGesture_data() {
+    // Steps as "dy@ms"; what each step pulls: '.' nothing, 'T' the top, 'E' the end. Two notches make a pull.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("pulls");
+    QStringList spin;
+    QString spun;
+    for (int i = 0; i < 31; ++i) {
+        spin << QStringLiteral("-120@%1").arg(i * 10);
+        spun += i == 1 ? u'E' : u'.';
+    }
+    QTest::newRow("one notch") << QStringList{"-120@0"} << false << ".";
+    QTest::newRow("two notches") << QStringList{"-120@0", "-120@10"} << false << ".E";
+    QTest::newRow("up at the top") << QStringList{"120@0", "120@10"} << false << ".T";
+    QTest::newRow("a long spin") << spin << false << spun;
+    QTest::newRow("slow steps stay one gesture")
+        << QStringList{"-120@0", "-120@400", "-120@800", "-120@1200", "-120@1600"} << false << ".E...";
+    QTest::newRow("a pause starts another")
+        << QStringList{"-120@0", "-120@10", "-120@20", "-120@600", "-120@610"} << false << ".E..E";
+    QTest::newRow("a pause resets the travel") << QStringList{"-120@0", "-120@600"} << false << "..";
+    QTest::newRow("back and forth") << QStringList{"-120@0", "120@10", "-120@20"} << false << "...";
+    QTest::newRow("not while one runs") << QStringList{"-120@0", "-120@10", "-120@600", "-120@610"} << true << "....";
+}
+
+void TestUi::wheelPullsOncePerGesture() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, busy);
+    QFETCH(QString, pulls);
+    PullGesture gesture(240);
+    QString got;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(u'@');
+        // The list fits its view: at its top and its end at once.
+        switch (gesture.step(parts.at(0).toInt(), true, true, busy, parts.at(1).toLongLong())) {
+        case PullGesture::Pull::None:
+            got += u'.';
+            break;
+        case PullGesture::Pull::Top:
+            got += u'T';
+            break;
+        case PullGesture::Pull::End:
+            got += u'E';
+            break;
+        }
+    }
+    QCOMPARE(got, pulls);
+}
+
 void TestUi::progressDialogPairs() {
     Fixture fx;
     auto* page = new QWidget;
@@ -781,6 +912,7 @@ void TestUi::confirmAlertDefaultsToNo() {
     QCOMPARE(focused->text(), QStringLiteral("NO"));
     QVERIFY(focused->isDefault());
     QVERIFY_ACCESSIBLE(alert);
+    QVERIFY_RENDERED(alert);
     // Enter as the alert opens answers "NO".
     QTest::keyClick(focused, Qt::Key_Return);
     QCOMPARE(no, 1);
@@ -933,6 +1065,7 @@ void TestUi::appBarColumnsNeverOverlap() {
         QVERIFY(std::abs(inBar(text).center().x() - bar->rect().center().x()) <= 1);
     QCOMPARE(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), QStringLiteral("Back"));
     QVERIFY_ACCESSIBLE(bar);
+    QVERIFY_RENDERED(bar);
     // The arrow takes a click through the window and closes the page.
     const QPoint centre = back->mapTo(fx.navigator.get(), back->rect().center());
     QCOMPARE(fx.navigator->childAt(centre), back);
@@ -960,6 +1093,7 @@ void TestUi::segmentsAreNamedTabs() {
     QTest::keyClick(control, Qt::Key_Left);
     QCOMPARE(control->currentIndex(), 1);
     QVERIFY_ACCESSIBLE(control);
+    QVERIFY_RENDERED(control);
     QCOMPARE(tapped.size(), 2); // the check chose tabs with the signals held back
 }
 
@@ -985,6 +1119,7 @@ void TestUi::choosersAreNamedAndPressable() {
     QSignalSpy tapped(chooser, &ChooserField::tapped);
     QSignalSpy toggled(list, &ChoiceList::toggled);
     QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
     QCOMPARE(tapped.size(), 0); // the check's press was held back
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(chooser);
@@ -1013,6 +1148,7 @@ void TestUi::expandableTileHeaderIsNamedButton() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Deccan formwork"));
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Collapsed"));
     QVERIFY_ACCESSIBLE(tile);
+    QVERIFY_RENDERED(tile);
     QVERIFY(!tile->isExpanded()); // the check's press was held back
     actionsOf(header)->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(tile->isExpanded());
@@ -1126,6 +1262,83 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(!named->isDown());
     named->click();
     QCOMPARE(clicks, 1);
+}
+
+void TestUi::renderCheckFindsFaults() {
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(page);
+    // A coloured text inside a card keeps its colour; white on a style-sheet strip too.
+    auto* card = new TapCard;
+    card->setAccessibleName(QStringLiteral("card"));
+    auto* cardRow = new QHBoxLayout(card);
+    auto* overdue = new AppText(QStringLiteral("Overdue 5,000.00"), 16, QColor(0xd3, 0x2f, 0x2f));
+    overdue->setObjectName(QStringLiteral("overdue"));
+    cardRow->addWidget(overdue);
+    auto* strip = new TapCard;
+    strip->setObjectName(QStringLiteral("strip"));
+    strip->setAccessibleName(QStringLiteral("strip"));
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet(QStringLiteral("#strip { background: black; }"));
+    auto* stripRow = new QHBoxLayout(strip);
+    auto* speed = new AppText(QStringLiteral("Average Slab Speed : 4 days"), 16, Qt::white);
+    speed->setObjectName(QStringLiteral("speed"));
+    stripRow->addWidget(speed);
+    // A wrapped text kept lower than its lines, a pale text, a button under another widget.
+    auto* squeezed =
+        new AppText(QStringLiteral("Are you sure you want to reject this purchase order? It cannot be undone."), 16);
+    squeezed->setObjectName(QStringLiteral("squeezed"));
+    squeezed->setWordWrap(true);
+    squeezed->setFixedSize(150, 20);
+    auto* pale = new AppText(QStringLiteral("Remarks :"), 16, QColor(0xcc, 0xcc, 0xcc));
+    pale->setObjectName(QStringLiteral("pale"));
+    auto* covered = new QPushButton(QStringLiteral("Approved"));
+    covered->setObjectName(QStringLiteral("covered"));
+    covered->setFixedSize(120, 40);
+    for (QWidget* w : {static_cast<QWidget*>(card), static_cast<QWidget*>(strip), static_cast<QWidget*>(squeezed),
+                       static_cast<QWidget*>(pale), static_cast<QWidget*>(covered)})
+        column->addWidget(w);
+    column->addStretch(1);
+    auto* bar = new QWidget(page);
+    bar->setObjectName(QStringLiteral("fixedBar"));
+    bar->setAutoFillBackground(true);
+    fx.navigator->setRoot(page);
+    QCoreApplication::processEvents();
+    bar->setGeometry(covered->geometry().adjusted(-10, -10, 10, 10));
+    bar->raise();
+    bar->show();
+
+    const QStringList problems = renderProblems(page);
+    const auto about = [&problems](const char* name) {
+        return problems.filter(QStringLiteral("\"%1\"").arg(QLatin1String(name))).join(u'\n');
+    };
+    QVERIFY2(about("overdue").isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY2(about("speed").isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(about("squeezed").contains(QStringLiteral("cut, 20 high")));
+    QVERIFY(about("pale").contains(QStringLiteral("contrast")));
+    QVERIFY(about("covered").contains(QStringLiteral("covered at its centre by QWidget \"fixedBar\"")));
+    // The same text painted in another colour than it asked for.
+    Theme::declareTextColor(speed, QColor(0x00, 0x80, 0x2b));
+    QVERIFY(renderProblems(page)
+                .filter(QStringLiteral("\"speed\""))
+                .join(u'\n')
+                .contains(QStringLiteral("painted without")));
+}
+
+void TestUi::dialogTextsGetTheirHeight() {
+    Fixture fx;
+    auto* page = new QWidget;
+    fx.navigator->setRoot(page);
+    showQuestionDialog(page, QStringLiteral("Reject"),
+                       QStringLiteral("Are you sure you want to reject this purchase order? A rejected order goes back "
+                                      "to its requester with your remark, and the vendor is told."),
+                       [] {});
+    QTRY_VERIFY(fx.top<PlainDialog>());
+    QVERIFY_RENDERED(fx.navigator->top());
+    showPlainDialog(page, QStringLiteral("Do you want to generate the D.P.R for this day? It cannot be edited after."),
+                    {{QStringLiteral("NO"), {}}, {QStringLiteral("YES"), {}}});
+    QVERIFY_RENDERED(fx.navigator->top());
 }
 
 QTEST_MAIN(TestUi)

@@ -9,6 +9,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "ui/shared/app_text.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -74,6 +75,7 @@ private slots:
         QCOMPARE(settled[0][0].toBool(), true);
         QCOMPARE(viewer->document()->pageCount(), 2);
         QVERIFY_ACCESSIBLE(viewer);
+        QVERIFY_RENDERED(viewer);
         QCOMPARE(f.service.count(kPdfPath), 1);
     }
 
@@ -108,7 +110,7 @@ private slots:
         QCOMPARE(viewer->zoomLevel(), 1.0);
     }
 
-    void failedDocumentLeavesBodyEmpty_data() {
+    void failedDocumentSaysSoAndTriesAgain_data() {
         QTest::addColumn<bool>("local");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
@@ -117,7 +119,7 @@ private slots:
         QTest::newRow("local missing file") << true << 0 << QByteArray();
         QTest::newRow("local not a pdf") << true << 0 << QByteArray("plain text");
     }
-    void failedDocumentLeavesBodyEmpty() {
+    void failedDocumentSaysSoAndTriesAgain() {
         QFETCH(bool, local);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -134,6 +136,19 @@ private slots:
         QTRY_COMPARE(settled.size(), 1);
         QCOMPARE(settled[0][0].toBool(), false);
         QCOMPARE(viewer->document()->pageCount(), 0);
+        QVERIFY(shownNamed(viewer, "failedText"));
+        QCOMPARE(findNamed<AppText>(viewer, "failedText")->fullText(),
+                 QStringLiteral("This document could not be loaded."));
+        QVERIFY(!viewer->view()->isVisible());
+        QVERIFY_ACCESSIBLE(viewer);
+        // Another try that finds the document shows it.
+        if (!local)
+            f.service.setReply(kPdfPath, {200, "application/pdf", twoPagePdf(), 0});
+        QVERIFY(f.tap("Try again"));
+        QTRY_COMPARE(settled.size(), 2);
+        QCOMPARE(settled[1][0].toBool(), !local);
+        QCOMPARE(viewer->view()->isVisible(), !local);
+        QCOMPARE(shownNamed(viewer, "failedText"), local);
         QVERIFY(f.tap("zoomInButton")); // the app bar still works
         QVERIFY(f.tap("backButton"));
         QTRY_VERIFY(qobject_cast<PlaceholderPage*>(f.navigator->top()));
@@ -171,14 +186,34 @@ private slots:
         QTRY_COMPARE(viewer->image()->width(), scroll->viewport()->width());
         QTRY_COMPARE(viewer->image()->height(), viewer->image()->width() / 2);
         QVERIFY_ACCESSIBLE(viewer);
+        QVERIFY_RENDERED(viewer);
     }
 
-    void missingPictureShowsNoPicture() {
+    void failedPictureSaysSoAndTriesAgain_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("404") << 404 << QByteArray("not found");
+        QTest::newRow("not a picture") << 200 << QByteArray("<html>error</html>");
+        QTest::newRow("cut short") << 200 << pngOf({400, 200}).left(60);
+    }
+    void failedPictureSaysSoAndTriesAgain() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
         Fixture f;
-        auto* viewer = pushOverPage(
-            f, new ImagePreviewViewer(QStringLiteral("gone.png"), f.service.baseUrl() + QStringLiteral("/none.png")));
+        NetworkImage::clearCache();
+        const QString path = QStringLiteral("/kelmaren-new/media/backend/images/drawing/gone.png");
+        f.service.setReply(path, {status, "image/png", body, 0});
+        auto* viewer = pushOverPage(f, new ImagePreviewViewer(QStringLiteral("gone.png"), f.service.baseUrl() + path));
         QTRY_COMPARE(viewer->image()->state(), NetworkImage::State::Failed);
+        QTRY_VERIFY(shownNamed(viewer, "failedText"));
+        QCOMPARE(findNamed<AppText>(viewer, "failedText")->fullText(),
+                 QStringLiteral("This document could not be loaded."));
         QVERIFY(viewer->image()->pixmap().isNull());
+        QVERIFY_ACCESSIBLE(viewer);
+        f.service.setReply(path, {200, "image/png", pngOf({400, 200}), 0});
+        QVERIFY(f.tap("Try again"));
+        QTRY_VERIFY(!viewer->image()->pixmap().isNull());
+        QVERIFY(!shownNamed(viewer, "failedText"));
         QVERIFY(f.tap("backButton"));
         QTRY_VERIFY(qobject_cast<PlaceholderPage*>(f.navigator->top()));
     }

@@ -219,9 +219,11 @@ private slots:
         f.push(new Home);
         f.push(new WorkOrderWidget(scope(), links()));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("consultantCard")));
         QVERIFY(f.top<PercentageQuantityView>());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("percentageCard")));
         QVERIFY(f.top<RequestWorkOrderConsultant>());
         QTRY_VERIFY(f.find(QStringLiteral("nextButton")) && f.find(QStringLiteral("nextButton"))->isVisible());
@@ -229,6 +231,7 @@ private slots:
                  (QStringList{"user_id", "project_id", "towar_id", "type"}));
         QCOMPARE(f.service.lastRequest(kCreate).field(QStringLiteral("type")), QStringLiteral("1"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         QVERIFY(fillPercentageStep(f, QStringLiteral("1000"), QStringLiteral("50")));
         f.picker.nextFiles = {f.makeFile(QStringLiteral("quote.PDF")), f.makeFile(QStringLiteral("site.png"))};
@@ -247,6 +250,7 @@ private slots:
         QCOMPARE(fieldText(f, QStringLiteral("amountField")), QStringLiteral("50000.00"));
         QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"100.00 %"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("nextButton")));
 
         QVERIFY(f.top<WorkOrderPercentagePreview>());
@@ -266,6 +270,7 @@ private slots:
                      "\"slab_id\":\"0\",\"block_id\":\"0\"}],\"title\":\"\"}]"));
         QTRY_COMPARE(f.navigator->top()->findChild<StateStack*>()->state(), StateStack::State::Content);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         QVERIFY(f.tap(QStringLiteral("requestWorkOrderButton")));
         QCOMPARE(dialogTitle(f), QStringLiteral("Are you sure you want to request this work order?"));
@@ -339,6 +344,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("typeField")));
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT REQUIRED SKILL"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     // The checks of NEXT stop at the first that fails, in order, for both kinds.
@@ -411,6 +417,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("companyField")));
         QCOMPARE(chooserEntries(f), QStringList{"Konkan Architects"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void emptyTypesKeepTheChoosersShut() {
@@ -479,6 +486,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("removeHeadingButton")));
         QVERIFY(f.find(QStringLiteral("addTemplateButton"))->isVisible());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("addTemplateButton")));
         QCOMPARE(fieldText(f, QStringLiteral("percentageField")), QString());
         QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"0.00 %"});
@@ -635,6 +643,7 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("nextButton")) && f.find("nextButton")->isVisible());
         QCOMPARE(f.service.lastRequest(kCreate).field(QStringLiteral("type")), QStringLiteral("0"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // Before a type is chosen the company chooser lists the reply's own companies.
         QVERIFY(f.tap(QStringLiteral("companyField")));
         QCOMPARE(chooserEntries(f), QStringList{"Top Level Co"});
@@ -650,6 +659,7 @@ private slots:
 
         QVERIFY(f.top<QuantityWoItemsView>());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("reviewWorkOrderButton")));
         auto* error = f.find(QStringLiteral("unitError"));
         QVERIFY(error && error->isVisible());
@@ -719,6 +729,7 @@ private slots:
         QTRY_COMPARE(f.service.lastRequest(kTemp).field(QStringLiteral("temporary_file_name")),
                      QStringLiteral("wo_temp_2.pdf"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("zoomInButton")));
         QCOMPARE(f.navigator->top()->findChild<EmbeddedPdfView*>()->zoomLevel(), 2.0);
         QVERIFY(f.tap(QStringLiteral("zoomOutButton")));
@@ -789,6 +800,7 @@ private slots:
         QVERIFY(f.type(QStringLiteral("descriptionField"), QStringLiteral("Site visits")));
         QVERIFY(f.type(QStringLiteral("unitField"), QStringLiteral("Visit")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("reviewWorkOrderButton")));
         QVERIFY(f.top<QuantityWoReviewView>());
         QTRY_VERIFY(!f.service.lastRequest(kQtyPreview).path.isEmpty());

@@ -244,6 +244,7 @@ private slots:
         home->fetchProjectWorkProgressList();
         QTRY_COMPARE(home->tiles().size(), 2);
         QVERIFY_ACCESSIBLE(home);
+        QVERIFY_RENDERED(home);
         QCOMPARE(home->tiles()[0]->title(), QStringLiteral("Masonry"));
         QCOMPARE(home->tiles()[1]->title(), QStringLiteral("Legal"));
         // No gap where the hidden ones would be.
@@ -614,6 +615,7 @@ private slots:
         auto* dialog = qobject_cast<SetupDialog*>(f.navigator->top());
         QVERIFY(dialog);
         QVERIFY_ACCESSIBLE(dialog);
+        QVERIFY_RENDERED(dialog);
         QVERIFY(f.tap("setupDialogOkay"));
         QTRY_COMPARE(f.navigator->top(), home);
 
@@ -634,6 +636,7 @@ private slots:
         QVERIFY(team);
         QTRY_VERIFY(f.find("teamScroll")->isVisible());
         QVERIFY_ACCESSIBLE(team);
+        QVERIFY_RENDERED(team);
         QCOMPARE(f.service.lastRequest("project-teamlist").field("project_id"), QStringLiteral("102"));
         QCOMPARE(team->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY - WING B"));
         QVERIFY(f.tap("backButton"));

@@ -17,7 +17,11 @@ QByteArray compact(const QJsonValue& v) {
                         : QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
 }
 
-TestService::Reply jsonReply(const QByteArray& body) {
+// The address the sample replies are written with; a reply carries the one the service really has.
+constexpr char kWrittenAddress[] = "http://127.0.0.1:8765";
+
+TestService::Reply jsonReply(QByteArray body, const TestService& service) {
+    body.replace(kWrittenAddress, service.baseUrl().toUtf8());
     return {200, "application/json; charset=utf-8", body, 0};
 }
 
@@ -43,14 +47,15 @@ int installSampleData(TestService& service, const QString& dataDir, const QStrin
         if (doc.isObject() && doc.object().contains(QLatin1String("cases"))) {
             const QJsonArray cases = doc.object().value(QLatin1String("cases")).toArray();
             const QByteArray fallback = compact(doc.object().value(QLatin1String("default")));
-            service.setHandler(operation, [cases, fallback](const TestService::Request& r) {
+            service.setHandler(operation, [cases, fallback, &service](const TestService::Request& r) {
                 for (const QJsonValue& c : cases)
                     if (matches(c.toObject().value(QLatin1String("when")).toObject(), r))
-                        return jsonReply(compact(c.toObject().value(QLatin1String("reply"))));
-                return jsonReply(fallback);
+                        return jsonReply(compact(c.toObject().value(QLatin1String("reply"))), service);
+                return jsonReply(fallback, service);
             });
         } else {
-            service.setReply(operation, jsonReply(raw));
+            service.setHandler(operation,
+                               [raw, &service](const TestService::Request&) { return jsonReply(raw, service); });
         }
         ++installed;
     }

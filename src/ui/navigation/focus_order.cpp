@@ -90,9 +90,11 @@ public:
             return false;
         auto* w = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::Polish) {
-            if (onlyScrolls(w))
+            if (onlyScrolls(w)) {
+                // A graphics view's viewport takes the focus for it: neither is a stop.
                 w->setFocusPolicy(Qt::NoFocus);
-            else if (auto* text = qobject_cast<QTextEdit*>(w); text && !qobject_cast<QTextBrowser*>(w))
+                static_cast<QAbstractScrollArea*>(w)->viewport()->setFocusPolicy(Qt::NoFocus);
+            } else if (auto* text = qobject_cast<QTextEdit*>(w); text && !qobject_cast<QTextBrowser*>(w))
                 text->setTabChangesFocus(true);
             else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
                 plain->setTabChangesFocus(true);

@@ -23,10 +23,13 @@ AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Ali
 }
 
 void AppText::setColor(const QColor& color) {
+    // Inside a button (a TapCard) a label would paint with ButtonText; every role a text may take gets the colour.
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, color);
     setPalette(p);
+    setForegroundRole(QPalette::WindowText);
+    Theme::declareTextColor(this, color);
 }
 
 void AppText::setSingleLine(bool single) {

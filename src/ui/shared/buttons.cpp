@@ -26,9 +26,10 @@ SimpleButton::SimpleButton(const QString& text, std::function<void()> action, co
     setMinimumHeight(50);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 8px; "
-                                 "padding: 0 12px; min-height: 50px; }"
+                                 "padding: 0 12px; }"
                                  "QPushButton:disabled { background: rgba(0,0,0,90); }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+    Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }
 
@@ -38,9 +39,10 @@ BorderButton::BorderButton(const QString& text, std::function<void()> action, co
     setMinimumHeight(50);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid black; "
-                                 "border-radius: 8px; padding: 0 12px; min-height: 48px; }"
+                                 "border-radius: 8px; padding: 0 12px; }"
                                  "QPushButton:disabled { color: rgba(0,0,0,90); }")
                       .arg(Theme::colorName(color)));
+    Theme::declareTextColor(this, Qt::black);
     wire(this, std::move(action));
 }
 
@@ -51,6 +53,7 @@ LinkButton::LinkButton(const QString& text, std::function<void()> action, QWidge
     setStyleSheet(QStringLiteral("QPushButton { color: #1976d2; background: transparent; border: none; "
                                  "margin-top: 4px; text-align: left; }"
                                  "QPushButton:focus { text-decoration: underline; }"));
+    Theme::declareTextColor(this, QColor(0x19, 0x76, 0xd2));
     wire(this, std::move(action));
 }
 
@@ -63,6 +66,7 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
                                  "padding: 0 16px; min-height: 40px; }"
                                  "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+    Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }
 
@@ -71,7 +75,9 @@ void markDefault(QPushButton* button, bool isDefault) {
         return;
     button->setDefault(isDefault);
     button->setProperty("dialogDefault", isDefault);
-    // The property is read by the style sheet when the button is polished.
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    // The style sheet reads the property when the button is polished; one polished already is polished again.
+    if (button->testAttribute(Qt::WA_WState_Polished)) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
 }

@@ -53,9 +53,7 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     }
     buttons->addStretch(1);
     column->addLayout(buttons);
-    outer->addStretch(1);
-    outer->addWidget(card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
+    centreDialogCard(outer, card);
     if (!made.isEmpty()) {
         m_default = made.value(defaultIndex, made.last());
         markDefault(m_default, true);
@@ -75,11 +73,16 @@ void MessageAlert::paintEvent(QPaintEvent*) {
 }
 
 void fadeAlertAnimation(QWidget* alert) {
+    // A fade shorter than a frame would only leave the card unpainted until the next one.
+    constexpr int kFrameMs = 16;
+    const int duration = Timing::scaled(Timing::alertFadeMs);
+    if (duration < kFrameMs)
+        return;
     auto* effect = new QGraphicsOpacityEffect(alert);
     effect->setOpacity(0);
     alert->setGraphicsEffect(effect);
     auto* animation = new QPropertyAnimation(effect, "opacity", alert);
-    animation->setDuration(Timing::scaled(Timing::alertFadeMs));
+    animation->setDuration(duration);
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     QObject::connect(animation, &QPropertyAnimation::finished, alert, [alert] { alert->setGraphicsEffect(nullptr); });
@@ -104,4 +107,15 @@ void showOkayAlert(QWidget* from, const QString& message, std::function<void()> 
 void showConfirmAlert(QWidget* from, const QString& message, std::function<void()> onYes, std::function<void()> onNo,
                       const QString& noText, const QString& yesText) {
     showAlert(from, message, {{noText, std::move(onNo)}, {yesText, std::move(onYes)}}, 0);
+}
+
+void centreDialogCard(QVBoxLayout* outer, QWidget* card) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(card);
+    row->addStretch(1);
+    outer->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
 }

@@ -7,6 +7,7 @@
 #include "ui/navigation/screen.h"
 
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 struct AlertAction {
@@ -40,6 +41,9 @@ private:
 
 // Fades the alert in, its opacity following 0 to 1.
 void fadeAlertAnimation(QWidget* alert);
+// Puts a dialog's card in the middle of `outer` (the layout of the full-window dialog) at its own width and as high
+// as its wrapped texts need at that width. A card added with an alignment would get the height of the full width.
+void centreDialogCard(QVBoxLayout* outer, QWidget* card);
 
 // Shows `message` with a "CLOSE" button over the window of `from`.
 void showMessageAlert(QWidget* from, const QString& message, std::function<void()> onClose = {});

@@ -73,9 +73,10 @@ QWidget* StateStack::failedPage() {
         return m_failed;
     QVBoxLayout* column = nullptr;
     m_failed = centred(this, QStringLiteral("failedState"), &column);
-    auto* failedText = new AppText(QStringLiteral("This page could not be loaded."), 16, Qt::black, Qt::AlignHCenter);
+    auto* failedText = new AppText(QString(), 16, Qt::black, Qt::AlignHCenter);
     failedText->setObjectName(QStringLiteral("failedText"));
     failedText->setWordWrap(true);
+    m_failedText = failedText;
     column->addWidget(failedText);
     column->addSpacing(16);
     auto* retry = new BorderButton(QStringLiteral("Try again"), [this] {
@@ -114,8 +115,10 @@ void StateStack::showEmpty(const QString& text) {
     showPage(State::Empty, page);
 }
 
-void StateStack::showFailed() {
-    showPage(State::Failed, failedPage());
+void StateStack::showFailed(const QString& text) {
+    QWidget* page = failedPage();
+    m_failedText->setFullText(text);
+    showPage(State::Failed, page);
 }
 
 void StateStack::showContent() {
@@ -187,7 +190,7 @@ AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing) {
     rightRow->addStretch(1);
     if (trailing)
         rightRow->addWidget(trailing);
-    const int side = trailing ? trailing->sizeHint().width() : 0;
+    const int side = trailing ? std::max(trailing->sizeHint().width(), trailing->minimumWidth()) : 0;
     left->setFixedWidth(side);
     right->setFixedWidth(side);
     auto* label = new AppText(text, 17, Qt::black, Qt::AlignCenter, QFont::Bold);

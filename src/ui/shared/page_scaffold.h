@@ -30,7 +30,7 @@ public:
 
     void showLoading();
     void showEmpty(const QString& text = QStringLiteral("No Record Found"));
-    void showFailed();
+    void showFailed(const QString& text = QStringLiteral("This page could not be loaded."));
     void showContent();
     State state() const { return m_state; }
 
@@ -51,6 +51,7 @@ private:
     QWidget* m_empty = nullptr;
     QLabel* m_emptyText = nullptr;
     QWidget* m_failed = nullptr;
+    AppText* m_failedText = nullptr;
     QWidget* m_content = nullptr;
     QList<QPointer<QWidget>> m_watched;
     bool m_announced = false;

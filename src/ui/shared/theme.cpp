@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QThreadPool>
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 
@@ -140,3 +141,35 @@ void loadFontsAhead() {
 }
 
 } // namespace Theme
+
+namespace {
+constexpr char kTextColorProperty[] = "kelmarenTextColor";
+}
+
+void Theme::declareTextColor(QWidget* widget, const QColor& color) {
+    widget->setProperty(kTextColorProperty, color);
+}
+
+std::optional<QColor> Theme::declaredTextColor(const QWidget* widget) {
+    const QVariant v = widget->property(kTextColorProperty);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.value<QColor>();
+}
+
+namespace {
+double luminance(const QColor& c) {
+    const auto channel = [](double s) { return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+QColor Theme::readableOn(const QColor& background, const QColor& preferred) {
+    if (contrast(preferred, background) >= 3.0)
+        return preferred;
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+}

@@ -17,11 +17,11 @@ constexpr int kDefaultEstimate = 150;
 // A pull past the top counts once the wheel has turned this far (three notches) or touch has dragged this far.
 constexpr int kWheelPull = 360;
 constexpr int kTouchPull = 80;
-constexpr int kPullPauseMs = 600;
 } // namespace
 
 CardListView::CardListView(QWidget* parent)
-    : QAbstractScrollArea(parent) {
+    : QAbstractScrollArea(parent)
+    , m_wheel(kWheelPull) {
     setObjectName(QStringLiteral("cardListView"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -61,6 +61,11 @@ void CardListView::setModel(QAbstractItemModel* model) {
 void CardListView::setPagedList(PagedListBase* list) {
     m_paged = list;
     setModel(list);
+    if (list)
+        connect(list, &PagedListBase::loadingChanged, this, [this](bool loading) {
+            if (!loading)
+                m_pullRunning = false;
+        });
 }
 
 void CardListView::setSpacing(int spacing) {
@@ -250,8 +255,10 @@ void CardListView::ensureVisible(int row) {
 
 void CardListView::refresh() {
     m_pull = 0;
-    if (m_paged)
+    if (m_paged) {
         m_paged->refresh();
+        m_pullRunning = m_paged->isLoading();
+    }
     emit refreshRequested();
 }
 
@@ -276,17 +283,15 @@ void CardListView::keyPressEvent(QKeyEvent* event) {
 void CardListView::wheelEvent(QWheelEvent* event) {
     const QScrollBar* bar = verticalScrollBar();
     const int dy = event->angleDelta().y();
-    if (dy > 0 && bar->value() == bar->minimum()) {
-        if (!m_pullClock.isValid() || m_pullClock.elapsed() > kPullPauseMs)
-            m_pull = 0;
-        m_pullClock.restart();
-        m_pull += dy;
-        if (m_pull >= kWheelPull)
-            refresh();
+    const bool atTop = bar->value() == bar->minimum();
+    // A refresh may overtake a page on its way, but a pulled refresh is not pulled again while it runs.
+    const bool busy = m_pullRunning && m_paged && m_paged->isLoading();
+    if (m_wheel.step(event, atTop, false, busy) == PullGesture::Pull::Top)
+        refresh();
+    if (dy > 0 && atTop) {
         event->accept();
         return;
     }
-    m_pull = 0;
     QAbstractScrollArea::wheelEvent(event);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <functional>
+
+#include "ui/widgets/pull_gesture.h"
 
 class PagedListBase;
 class QAbstractItemModel;
@@ -73,6 +74,7 @@ private:
     QHash<int, QWidget*> m_cards;
     int m_spacing = 0;
     bool m_inLayout = false;
-    int m_pull = 0;
-    QElapsedTimer m_pullClock;
+    int m_pull = 0; // touch travel past the top
+    PullGesture m_wheel;
+    bool m_pullRunning = false; // the refresh a pull started has not come back yet
 };

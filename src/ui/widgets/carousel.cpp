@@ -5,6 +5,8 @@
 #include <QVariantAnimation>
 #include <cmath>
 
+#include "ui/shared/theme.h"
+
 namespace {
 constexpr int dotsHeight = 24;
 constexpr int dotSize = 8;
@@ -16,6 +18,7 @@ Carousel::Carousel(QWidget* parent)
     , m_timer(new QTimer(this))
     , m_move(new QVariantAnimation(this)) {
     m_move->setEasingCurve(QEasingCurve::InOutCubic);
+    setProperty(Theme::scrollsContentProperty, true);
     connect(m_timer, &QTimer::timeout, this, &Carousel::next);
     connect(m_move, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_position = v.toDouble();

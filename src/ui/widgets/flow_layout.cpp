@@ -6,6 +6,8 @@
 #include <QScroller>
 #include <algorithm>
 
+#include "ui/navigation/focus_order.h"
+
 int FlowGeometry::columns(int width) const {
     if (fillWidth)
         return 1;
@@ -192,7 +194,7 @@ bool FlowView::focusNextPrevChild(bool next) {
         QWidget* w = focused;
         do
             w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        while (w && w != focused && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()));
+        while (w && w != focused && !FocusOrder::isTabStop(w));
         QWidget* card = m_cards.value(current);
         if (w && w != focused && (w == card || card->isAncestorOf(w))) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -44,9 +44,7 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     m_buttons->addStretch(1);
     m_buttons->addStretch(1);
     m_column->addLayout(m_buttons);
-    outer->addStretch(1);
-    outer->addWidget(m_card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
+    centreDialogCard(outer, m_card);
 }
 
 void PlainDialog::setContent(QWidget* content) {

@@ -5,6 +5,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/views/loading/gate_page.h"
+#include "utils/logging.h"
 
 NoInternetConnectionPage::NoInternetConnectionPage(std::function<void()> callback, QWidget* parent)
     : Screen(parent) {
@@ -21,4 +22,5 @@ NoInternetConnectionPage::NoInternetConnectionPage(std::function<void()> callbac
     refresh->setStyleSheet(refresh->styleSheet().replace(QStringLiteral("min-height: 50px;"), QString()));
     column->addWidget(refresh, 0, Qt::AlignHCenter);
     column->addStretch(1);
+    Startup::readyWhenPainted(this);
 }

@@ -52,7 +52,9 @@ QWidget* labelOver(const QString& label, const QString& value, const QString& na
 }
 
 QWidget* boxText(const AccountRules::Box& box) {
-    auto* t = new AppText(box.text, 14, box.ink, Qt::AlignCenter, box.bold ? QFont::Bold : QFont::Normal);
+    auto* t =
+        new AppText(box.text, 14, Theme::readableOn(box.fill.isValid() ? box.fill : QColor(0x77, 0x77, 0x77), box.ink),
+                    Qt::AlignCenter, box.bold ? QFont::Bold : QFont::Normal);
     t->setAttribute(Qt::WA_StyledBackground);
     t->setContentsMargins(8, 2, 8, 2);
     t->setStyleSheet(box.fill.isValid()

@@ -12,6 +12,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/theme.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/approval_list.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
@@ -38,6 +39,7 @@ void paint(QPushButton* button, const QString& fill, const QString& ink, int wid
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px; "
                                          "font-weight: bold; } QPushButton:focus { border: 2px solid #555; }")
                               .arg(fill, ink));
+    Theme::declareTextColor(button, QColor(ink));
 }
 } // namespace
 

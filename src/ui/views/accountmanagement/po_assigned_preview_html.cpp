@@ -196,7 +196,7 @@ void PoAssignedPreviewHtml::wsPurchaseOrderSignDigitally() {
           {QStringLiteral("remark"), QString()},
           {QStringLiteral("project_id"), m_scope.projectId},
           {QStringLiteral("towar_id"), m_scope.towarId}},
-         false);
+         false, m_signButton);
 }
 
 void PoAssignedPreviewHtml::reject() {
@@ -213,13 +213,13 @@ void PoAssignedPreviewHtml::wsPurchaseOrderReject() {
           {QStringLiteral("towar_id"), m_scope.towarId},
           {QStringLiteral("flagoverbudget"), QStringLiteral("0")},
           {QStringLiteral("remark"), m_remark}},
-         true);
+         true, m_rejectButton);
 }
 
 // A refusal or failure shows its message in the alert and leaves the order as it was.
-void PoAssignedPreviewHtml::send(const Fields& fields, bool closesOnOutsideTap) {
+void PoAssignedPreviewHtml::send(const Fields& fields, bool closesOnOutsideTap, QPushButton* button) {
     Api::ActOptions options;
-    options.button = m_signButton;
+    options.button = button;
     options.busySign = LoadingBox::sign();
     Api::act<Api::NoPayload>(
         this, kChangeStatus, fields,

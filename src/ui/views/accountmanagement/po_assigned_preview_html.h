@@ -34,7 +34,8 @@ private:
     void wsPurchaseOrderSignDigitally();
     void reject();
     void wsPurchaseOrderReject();
-    void send(const Fields& fields, bool closesOnOutsideTap);
+    // `button` is the one that asked: disabled while the request runs.
+    void send(const Fields& fields, bool closesOnOutsideTap, QPushButton* button);
     void _launchURL();
 
     ProjectScope m_scope;

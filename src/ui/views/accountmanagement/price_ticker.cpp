@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/accountmanagement/preview_rules.h"
 #include "utils/timing.h"
 
@@ -64,6 +65,7 @@ PriceTicker::PriceTicker(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("priceTicker"));
     setFixedHeight(kHeight);
+    setProperty(Theme::scrollsContentProperty, true);
     setAccessibleName(QStringLiteral("Price Changed(%)"));
     m_timer.setInterval(Timing::scaled(Timing::tickerStepMs));
     connect(&m_timer, &QTimer::timeout, this, &PriceTicker::tick);

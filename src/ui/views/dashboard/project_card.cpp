@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/widgets/network_image.h"
 #include "utils/service_config.h"
 
@@ -23,7 +24,7 @@ ProjectCard::ProjectCard(QWidget* parent)
     , m_column(new QVBoxLayout(this))
     , m_picture(new NetworkImage(this))
     , m_name(line(16, Qt::black, QFont::Bold, QStringLiteral("projectName"), this))
-    , m_place(line(14, Qt::gray, QFont::Normal, QStringLiteral("placeName"), this)) {
+    , m_place(line(14, Theme::grey, QFont::Normal, QStringLiteral("placeName"), this)) {
     setObjectName(QStringLiteral("projectCard"));
     m_column->setContentsMargins(0, 0, 0, 10);
     m_column->setSpacing(0);

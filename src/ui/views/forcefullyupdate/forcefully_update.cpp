@@ -6,6 +6,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/views/loading/gate_page.h"
+#include "utils/logging.h"
 #include "utils/service_config.h"
 #include "utils/url_launcher.h"
 
@@ -21,6 +22,7 @@ ForcefullyUpdate::ForcefullyUpdate(QWidget* parent)
     update->setStyleSheet(update->styleSheet().replace(QStringLiteral("min-height: 50px;"), QString()));
     column->addWidget(update, 0, Qt::AlignHCenter);
     column->addStretch(1);
+    Startup::readyWhenPainted(this);
 }
 
 void ForcefullyUpdate::_launchURL() {

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "utils/logging.h"
 
 ApiFailWid::ApiFailWid(const QString& text, QWidget* parent)
     : Screen(parent)
@@ -17,4 +18,5 @@ ApiFailWid::ApiFailWid(const QString& text, QWidget* parent)
     message->setObjectName(QStringLiteral("apiFailText"));
     layout->addWidget(message);
     layout->addStretch(1);
+    Startup::readyWhenPainted(this);
 }

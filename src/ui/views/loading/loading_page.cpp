@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/pictures.h"
+#include "utils/logging.h"
 
 LoadingPage::LoadingPage(QWidget* parent)
     : Screen(parent) {
@@ -14,4 +15,5 @@ LoadingPage::LoadingPage(QWidget* parent)
     logo->setPixmap(Pictures::logo(200));
     logo->setAlignment(Qt::AlignCenter);
     layout->addWidget(logo);
+    Startup::readyWhenPainted(this);
 }

@@ -13,6 +13,7 @@
 #include "ui/views/cms/cms_details.h"
 #include "ui/views/login/sign_in_step.h"
 #include "ui/views/verifyotp/verify_otp_screen.h"
+#include "utils/logging.h"
 
 namespace {
 const QString mobilePrefix = QStringLiteral("+91 - ");
@@ -34,6 +35,7 @@ LoginScreen::LoginScreen(QWidget* parent)
     setObjectName(QStringLiteral("loginScreen"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     rebuild();
+    Startup::readyWhenPainted(this);
 }
 
 QString LoginScreen::withoutPrefix(const QString& text) {

@@ -97,7 +97,8 @@ AppText* valueText(const QString& text, const QString& objectName, const QColor&
 QPushButton* rowButton(const QString& text, const QString& objectName, std::function<void()> action) {
     auto* button = new QPushButton(text);
     button->setObjectName(objectName);
-    button->setFixedSize(110, 33);
+    // 110 wide unless its text needs more.
+    button->setFixedSize(std::max(110, QFontMetrics(Theme::font(13)).horizontalAdvance(text) + 20), 33);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(true);
     button->setStyleSheet(
@@ -256,7 +257,7 @@ CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, 
     return list;
 }
 
-TapCard* documentTile(const Document& document, NetworkHandler* network) {
+TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent) {
     auto* tile = new TapCard;
     tile->setObjectName(QStringLiteral("documentTile"));
     tile->setAccessibleName(document.name);
@@ -278,7 +279,8 @@ TapCard* documentTile(const Document& document, NetworkHandler* network) {
         picture->load(*network, document.url);
         column->addWidget(picture, 0, Qt::AlignHCenter);
     }
-    auto* name = new AppText(capitalize(document.name), 12, Qt::black, Qt::AlignHCenter);
+    auto* name = new AppText(asSent ? document.name : capitalize(document.name), 12, Qt::black, Qt::AlignHCenter);
+    name->setObjectName(QStringLiteral("documentName"));
     name->setSingleLine(true);
     column->addWidget(name);
     QObject::connect(tile, &TapCard::tapped, tile, [tile, document] { openDocument(Navigator::of(tile), document); });
@@ -311,10 +313,10 @@ void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Documen
         geometry.spacing = 10;
         flow->setGeometrySpec(geometry);
         NetworkHandler* network = &navigator->services().network;
-        flow->setFactory([documents, network](int index, QWidget* parent) -> QWidget* {
+        flow->setFactory([documents, network, asSent = look.namesAsSent](int index, QWidget* parent) -> QWidget* {
             if (index < 0 || index >= documents.size())
                 return nullptr;
-            TapCard* tile = documentTile(documents.at(index), network);
+            TapCard* tile = documentTile(documents.at(index), network, asSent);
             tile->setParent(parent);
             return tile;
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/theme.h"
+
 #include <QColor>
 #include <QList>
 #include <QPushButton>
@@ -26,7 +28,7 @@ namespace ContractWidgets {
 
 inline const QColor green{0x00, 0x80, 0x2b};
 inline const QColor red{0xd3, 0x2f, 0x2f};
-inline const QColor grey{0x9e, 0x9e, 0x9e};
+inline const QColor grey = Theme::grey;
 
 QWidget* divider(bool vertical = false);
 // A black bar on grey filled to `fraction` (0 to 1), moving to it over 500 ms, in an area 32 high.
@@ -59,8 +61,9 @@ struct Document {
     bool pdf = false;
 };
 void openDocument(Navigator* navigator, const Document& document);
-// A tile 129 by 140: the PDF mark or the picture, the name capitalised under it; a tap opens the document.
-TapCard* documentTile(const Document& document, NetworkHandler* network);
+// A tile 129 by 140: the PDF mark or the picture, the name under it (capitalised unless `asSent`); a tap opens
+// the document.
+TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent = false);
 // A list's area: `view` (page 0) or, on page 1, "No Record Found" in its middle.
 QStackedWidget* listOrNone(QWidget* view);
 // The 100 by 100 sign of a file in a list row: the PDF mark, or the picture loaded from the file's address.
@@ -75,8 +78,9 @@ struct DocumentsLook {
     QString title;
     bool titleBar = false; // the title on a black bar, else bold over a divider
     QString closeText;
-    QSize area;             // the scrolling area of the tiles
-    QString emptyText = {}; // shown in place of the tiles when there are none
+    QSize area;               // the scrolling area of the tiles
+    QString emptyText = {};   // shown in place of the tiles when there are none
+    bool namesAsSent = false; // the file names as the service sent them, not capitalised
 };
 void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Document>& documents);
 

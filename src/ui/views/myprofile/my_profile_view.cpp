@@ -14,6 +14,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/network_image.h"
 #include "utils/app_services.h"
+#include "utils/logging.h"
 #include "utils/preferences.h"
 #include "utils/service_config.h"
 
@@ -131,6 +132,7 @@ MyProfileView::MyProfileView(QWidget* parent)
         showConfirmAlert(this, QStringLiteral("Are you sure, you want to logout?."), [this] { logout(); });
     }));
     outer->addLayout(buttons);
+    Startup::readyWhenPainted(this);
 }
 
 void MyProfileView::initState() {

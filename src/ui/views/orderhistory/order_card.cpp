@@ -7,6 +7,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -30,7 +31,8 @@ bool isPdf(const QString& name) {
 } // namespace
 
 QWidget* badge(const OrderRules::Badge& b, const QString& objectName) {
-    auto* text = new AppText(b.text, b.pointSize, b.foreground, Qt::AlignCenter, QFont::Bold);
+    auto* text =
+        new AppText(b.text, b.pointSize, Theme::readableOn(b.background, b.foreground), Qt::AlignCenter, QFont::Bold);
     text->setObjectName(objectName);
     text->setAutoFillBackground(false);
     text->setStyleSheet(
@@ -155,9 +157,13 @@ void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines) {
 void showDocuments(QWidget* from, const QList<QString>& names) {
     QList<ContractWidgets::Document> documents;
     for (const QString& name : names)
-        documents << ContractWidgets::Document{name, ServiceConfig::mediaUrl(QStringLiteral("po-document"), name),
-                                               isPdf(name)};
-    ContractWidgets::showDocuments(from, {QStringLiteral("View Documents"), false, QStringLiteral("OKAY"), {400, 320}},
+        documents << ContractWidgets::Document{
+            name, ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name), isPdf(name)};
+    ContractWidgets::showDocuments(from,
+                                   {.title = QStringLiteral("View Documents"),
+                                    .closeText = QStringLiteral("OKAY"),
+                                    .area = {400, 320},
+                                    .namesAsSent = true},
                                    documents);
 }
 

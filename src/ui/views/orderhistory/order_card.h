@@ -23,7 +23,7 @@ QWidget* badge(const OrderRules::Badge& badge, const QString& objectName);
 TapCard* build(const OrderRules::Order& order, OrderRules::Palette palette, const Actions& actions);
 // The lines of an order with their totals; only "OK" closes it.
 void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines);
-// The order's documents under "po-document/"; a tap opens one, "OKAY" or a tap outside closes it.
+// The order's documents under "images/po-document/"; a tap opens one, "OKAY" or a tap outside closes it.
 void showDocuments(QWidget* from, const QList<QString>& names);
 
 } // namespace OrderCard

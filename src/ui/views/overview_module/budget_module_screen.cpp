@@ -61,6 +61,8 @@ QListView* cardList(const QString& name, const QString& accessibleName, QAbstrac
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->setSelectionMode(QAbstractItemView::NoSelection);
+    // Read, never acted on: it scrolls by wheel or drag and takes no Tab stop.
+    view->setFocusPolicy(Qt::NoFocus);
     view->setStyleSheet(listLook());
     view->setMaximumHeight(model->rowCount() * rowHeight + 2);
     Theme::enableDragScroll(view);

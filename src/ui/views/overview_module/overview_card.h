@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/theme.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QList>
@@ -42,7 +44,7 @@ private:
 };
 
 namespace OverviewLook {
-inline const QColor grey{0x9E, 0x9E, 0x9E};
+inline const QColor grey = Theme::grey;
 inline const QColor darkPanel{0x21, 0x21, 0x21};
 inline const QColor blue{0x42, 0xA5, 0xF5};
 inline const QColor red{0xF4, 0x43, 0x36};

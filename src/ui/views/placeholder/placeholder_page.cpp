@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "utils/logging.h"
 
 PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent)
     : Screen(parent)
@@ -13,4 +14,5 @@ PlaceholderPage::PlaceholderPage(const QString& title, QWidget* parent)
     t->setObjectName(QStringLiteral("pageTitle"));
     layout->addWidget(t);
     layout->addStretch(1);
+    Startup::readyWhenPainted(this);
 }

@@ -11,6 +11,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/rows.h"
+#include "ui/shared/theme.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/create_check_list.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -39,7 +40,7 @@ QWidget* cardLine(const QString& label, const QString& value, QWidget* trailing)
     auto* l = new AppText(label, 16, Qt::black, Qt::AlignLeft, QFont::DemiBold);
     l->setFixedWidth(300);
     layout->addWidget(l);
-    layout->addWidget(new AppText(QStringLiteral("-"), 16, Qt::gray));
+    layout->addWidget(new AppText(QStringLiteral("-"), 16, Theme::grey));
     auto* v = new AppText(value, 16);
     v->setObjectName(QStringLiteral("cardValue"));
     layout->addWidget(v, 1);
@@ -125,7 +126,7 @@ QWidget* CheckListScreen::card(int index) {
     card->setObjectName(QStringLiteral("checklistCard"));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 10, 0, 10);
-    auto* type = new AppText(u'(' + text(c.checklist_type) + u')', 13, Qt::gray);
+    auto* type = new AppText(u'(' + text(c.checklist_type) + u')', 13, Theme::grey);
     column->addWidget(
         cardLine(saved ? QStringLiteral("Edited By") : QStringLiteral("Submitted By"), text(c.user_name), type));
     QPushButton* action =

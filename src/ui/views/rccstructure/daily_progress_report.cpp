@@ -140,7 +140,7 @@ DailyProgressReport::DailyProgressReport(const ProjectScope& scope, const QStrin
         },
         [this](GetProjectDprListResponse&& r) {
             m_arrived = {r.active_contractor.value_or(QString()), r.skilled_labour.value_or(QString()),
-                         r.unskilled_labour.value_or(QString())};
+                         r.unskilled_labour.value_or(QString()), !r.projct_dpr_list.isEmpty()};
             return Page<ProjctDprList>{std::move(r.projct_dpr_list), r.offset.value_or(QString())};
         }));
     m_list->followScroll(m_cards);
@@ -184,9 +184,12 @@ void DailyProgressReport::_onRefresh() {
 }
 
 void DailyProgressReport::onPage(bool replaced) {
-    const QStringList values{m_arrived.activeContractor, m_arrived.skilledLabour, m_arrived.unskilledLabour};
-    for (int i = 0; i < m_totalValues.size(); ++i)
-        m_totalValues[i]->setFullText(values.value(i));
+    // The empty page past the last report carries zeros, not the totals of the reports shown.
+    if (replaced || m_arrived.withReports) {
+        const QStringList values{m_arrived.activeContractor, m_arrived.skilledLabour, m_arrived.unskilledLabour};
+        for (int i = 0; i < m_totalValues.size(); ++i)
+            m_totalValues[i]->setFullText(values.value(i));
+    }
     const int count = static_cast<int>(m_list->rows().size());
     if (replaced)
         m_cards->setCount(count);

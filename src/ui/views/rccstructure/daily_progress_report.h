@@ -38,6 +38,7 @@ private:
 
     struct Totals {
         QString activeContractor, skilledLabour, unskilledLabour;
+        bool withReports = true;
     };
 
     ProjectScope m_scope;

@@ -55,7 +55,8 @@ QLabel* badge(const OrderRules::Badge& b, const QString& extra = {}) {
     label->setObjectName(QStringLiteral("statusBadge"));
     label->setFont(Theme::font(b.pointSize, QFont::Bold));
     label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 4px; padding: 2px 8px; }")
-                             .arg(b.background.name(), b.foreground.name()));
+                             .arg(b.background.name(), Theme::readableOn(b.background, b.foreground).name()));
+    Theme::declareTextColor(label, Theme::readableOn(b.background, b.foreground));
     return label;
 }
 

@@ -77,9 +77,7 @@ PrintDrawingsDialog::PrintDrawingsDialog(const QList<get_rccstructure::Drawing>&
     buttons->addStretch(1);
     column->addLayout(buttons);
 
-    outer->addStretch(1);
-    outer->addWidget(m_card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
+    centreDialogCard(outer, m_card);
     buildRows();
     redraw();
     fadeAlertAnimation(m_card);

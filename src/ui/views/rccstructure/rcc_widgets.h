@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/theme.h"
+
 #include <QColor>
 #include <QMargins>
 #include <QPushButton>
@@ -15,7 +17,7 @@ class QVBoxLayout;
 namespace RccWidgets {
 
 inline const QColor green{0x4c, 0xaf, 0x50};
-inline const QColor grey{0x9e, 0x9e, 0x9e};
+inline const QColor grey = Theme::grey;
 inline const QColor blueAccent{0x44, 0x8a, 0xff};
 inline const QColor red{0xf4, 0x43, 0x36};
 inline const QColor expandedBackground{0xe9, 0xe9, 0xe9};

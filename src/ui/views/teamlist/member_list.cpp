@@ -93,7 +93,7 @@ void MemberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
                       lines.name);
     y += nameMetrics.height() + gap;
     painter->setFont(smallFont);
-    painter->setPen(QColor(Qt::gray));
+    painter->setPen(Theme::grey);
     painter->drawText(QRect(textLeft, y, textWidth, smallMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       lines.designation);
     y += smallMetrics.height() + gap;

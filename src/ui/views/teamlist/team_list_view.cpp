@@ -7,6 +7,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/string_extension.h"
+#include "ui/shared/theme.h"
 #include "ui/views/teamlist/member_list.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/expandable_tile.h"
@@ -85,7 +86,7 @@ void TeamListView::redraw(const QList<TemaDetail>& companies) {
         auto* name = new AppText(companyName, 17);
         name->setObjectName(QStringLiteral("companyName"));
         headerLayout->addWidget(name);
-        auto* type = new AppText(capitalize(company.type_name.value_or(QString())), 13, QColor(0xa0, 0xa0, 0xa0));
+        auto* type = new AppText(capitalize(company.type_name.value_or(QString())), 13, Theme::grey);
         type->setObjectName(QStringLiteral("companyType"));
         headerLayout->addWidget(type);
         headerLayout->addSpacing(8);

@@ -8,6 +8,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/views/login/login_screen.h"
 #include "ui/widgets/carousel.h"
+#include "utils/logging.h"
 #include "utils/timing.h"
 
 namespace {
@@ -114,4 +115,5 @@ TutorialScreen::TutorialScreen(QWidget* parent)
     right->addWidget(m_carousel);
     right->addStretch(1);
     row->addLayout(right, 1);
+    Startup::readyWhenPainted(this);
 }

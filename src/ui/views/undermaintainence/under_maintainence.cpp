@@ -4,6 +4,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/views/loading/gate_page.h"
+#include "utils/logging.h"
 
 UnderMaintainence::UnderMaintainence(QWidget* parent)
     : Screen(parent) {
@@ -12,4 +13,5 @@ UnderMaintainence::UnderMaintainence(QWidget* parent)
     column->addWidget(new AppText(QStringLiteral("We are going through Maintenance\n          It won't take too long!"),
                                   18, Qt::black, Qt::AlignHCenter, QFont::DemiBold));
     column->addStretch(1);
+    Startup::readyWhenPainted(this);
 }

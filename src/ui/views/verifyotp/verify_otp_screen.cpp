@@ -96,6 +96,7 @@ VerifyOtpScreen::VerifyOtpScreen(std::function<void()> back, const QString& nick
     m_snackBar->hide();
     m_snackTimer->setSingleShot(true);
     connect(m_snackTimer, &QTimer::timeout, m_snackBar, &QWidget::hide);
+    Startup::readyWhenPainted(this);
 }
 
 void VerifyOtpScreen::checkCode() {

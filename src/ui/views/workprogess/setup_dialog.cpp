@@ -34,8 +34,6 @@ SetupDialog::SetupDialog(const QString& moduleTitle, QWidget* parent)
     auto* title = new AppText(m_message, 17, Qt::black, Qt::AlignHCenter, QFont::Bold);
     title->setObjectName(QStringLiteral("setupDialogTitle"));
     title->setWordWrap(true);
-    // The card takes its height from its size hint, which knows nothing of the wrapping: ask for every line.
-    title->setMinimumHeight(title->heightForWidth(cardWidth - 2 * margin));
     column->addWidget(title);
     auto* okay = new AlertButton(
         QStringLiteral("Okay"), [this] { close_(); }, m_card);
@@ -43,9 +41,7 @@ SetupDialog::SetupDialog(const QString& moduleTitle, QWidget* parent)
     okay->setFixedWidth(250);
     okay->setDefault(true);
     column->addWidget(okay, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
-    outer->addWidget(m_card, 0, Qt::AlignHCenter);
-    outer->addStretch(1);
+    centreDialogCard(outer, m_card);
     setFocusProxy(okay);
     fadeAlertAnimation(m_card);
 }

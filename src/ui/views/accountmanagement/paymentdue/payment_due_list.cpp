@@ -46,15 +46,15 @@ PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, c
     m_view->setAccessibleName(QStringLiteral("Vendors"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
     m_view->setModel(m_model);
-    // The list draws what it was handed and announces no reply of its own: a body of its own, not the stack.
+    // The list draws what it was handed: its content is there from the start.
     m_body = new QStackedWidget;
     m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_body->addWidget(m_view);
     auto* empty = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     empty->setObjectName(QStringLiteral("noRecordText"));
     m_body->addWidget(empty);
-    m_frame.addAboveBody(m_body);
-    m_frame.stack()->hide();
+    m_frame.stack()->setContent(m_body);
+    m_frame.stack()->showContent();
 
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("totalBar"));
@@ -70,6 +70,7 @@ PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, c
                                       QStringLiteral(" : ") + AccountRules::totalText(total),
                                   17, Qt::white, Qt::AlignCenter, QFont::Bold);
     totalText->setObjectName(QStringLiteral("totalText"));
+    totalText->setSingleLine(true);
     row->addWidget(totalText);
     row->addStretch(1);
     if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))

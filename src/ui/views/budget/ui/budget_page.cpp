@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QStringListModel>
 #include <QTimer>
 #include <QTransform>
@@ -53,8 +54,10 @@ QWidget* stacked(const QList<QWidget*>& lines) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
     column->addStretch(1);
+    // A text takes the cell's width (its own alignment centres it): aligned, it would wrap in its hinted width
+    // while its height was measured for the whole cell.
     for (QWidget* w : lines)
-        column->addWidget(w, 0, Qt::AlignHCenter);
+        column->addWidget(w, 0, qobject_cast<QLabel*>(w) ? Qt::Alignment() : Qt::AlignHCenter);
     column->addStretch(1);
     return cell;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/theme.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -21,7 +23,7 @@ class TapCard;
 
 namespace BudgetLook {
 const QColor red(0xE5, 0x39, 0x35);
-const QColor grey(0x9E, 0x9E, 0x9E);
+inline const QColor grey = Theme::grey;
 AppText* text(const QString& text, int size = 14, const QColor& colour = Qt::black,
               QFont::Weight weight = QFont::Normal, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A 1-high line across its column, grey or black.

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/shared/page_scaffold.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
@@ -45,14 +46,20 @@ ImagePreviewViewer::ImagePreviewViewer(const QString& title, const QString& addr
     bodyLayout->addWidget(m_image);
     bodyLayout->addStretch(1);
     scroll->setWidget(body);
-    column->addWidget(scroll, 1);
+    // A picture that cannot be had says so and offers another try, never a blank page.
+    m_stack = new StateStack(this);
+    m_stack->setContent(scroll);
+    column->addWidget(m_stack, 1);
+    connect(m_image, &NetworkImage::stateChanged, this, [this](NetworkImage::State state) {
+        if (state == NetworkImage::State::Loaded)
+            m_stack->showContent();
+        else if (state == NetworkImage::State::Failed)
+            m_stack->showFailed(QStringLiteral("This document could not be loaded."));
+    });
+    connect(m_stack, &StateStack::retryRequested, this, &ImagePreviewViewer::initState);
 }
 
 void ImagePreviewViewer::initState() {
-    connect(m_image, &NetworkImage::stateChanged, this, [this](NetworkImage::State state) {
-        if (state == NetworkImage::State::Loaded)
-            Startup::ready(this);
-    });
     m_image->load(services().network, QUrl(m_address));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/navigation/screen.h"
 
 class NetworkImage;
+class StateStack;
 
 // One picture from an address, fitted to the page's width, with a download through the browser.
 class ImagePreviewViewer final : public Screen {
@@ -20,5 +21,6 @@ private:
     void _launchURL();
     QString m_title;
     QString m_address;
+    StateStack* m_stack;
     NetworkImage* m_image;
 };

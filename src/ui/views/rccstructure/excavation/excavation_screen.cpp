@@ -31,7 +31,6 @@
 namespace {
 const QString kList = QStringLiteral("excavation-list");
 const QString kDefaults = QStringLiteral("default-excavation-value");
-constexpr int kPullTravel = 240; // two wheel notches past an end
 
 QWidget* line(QWidget* parent, bool vertical = false) {
     auto* l = new QFrame(parent);
@@ -183,25 +182,13 @@ bool ExcavationScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_cards->viewport()) {
         if (event->type() == QEvent::Wheel) {
             // Pulling past the top refreshes, past the end loads the next page.
-            const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
             QScrollBar* bar = m_cards->verticalScrollBar();
-            const bool atTop = bar->value() == bar->minimum();
-            const bool atEnd = bar->value() == bar->maximum();
-            if ((dy > 0 && atTop) || (dy < 0 && atEnd)) {
-                if ((m_pull > 0) != (dy > 0))
-                    m_pull = 0;
-                m_pull += dy;
-                if (qAbs(m_pull) >= kPullTravel) {
-                    const bool down = m_pull > 0;
-                    m_pull = 0;
-                    if (down)
-                        onRefresh();
-                    else
-                        onLoadMore();
-                }
-            } else {
-                m_pull = 0;
-            }
+            const PullGesture::Pull pull = m_pull.step(static_cast<QWheelEvent*>(event), bar->value() == bar->minimum(),
+                                                       bar->value() == bar->maximum(), m_pulling);
+            if (pull == PullGesture::Pull::Top)
+                onRefresh();
+            else if (pull == PullGesture::Pull::End)
+                onLoadMore();
         } else if (event->type() == QEvent::MouseButtonRelease) {
             // A tap on the list's free space, off every card, starts a new trip.
             auto* e = static_cast<QMouseEvent*>(event);
@@ -232,11 +219,14 @@ void ExcavationScreen::getExcavationList() {
             CustomLoading::close(dialog);
             if (!m_latest.isNewest(ticket))
                 return;
+            m_pulling = false;
             take(std::move(r), fromStart);
             m_frame.stack()->showContent();
         },
         [this, dialog, ticket](const Api::Problem&) {
             CustomLoading::close(dialog);
+            if (m_latest.isNewest(ticket))
+                m_pulling = false;
             // Nothing changes, unless nothing was ever shown.
             if (m_latest.isNewest(ticket) && m_frame.stack()->state() == StateStack::State::Loading)
                 m_frame.stack()->showFailed();
@@ -318,6 +308,7 @@ void ExcavationScreen::drawBottomBar() {
 }
 
 void ExcavationScreen::onRefresh() {
+    m_pulling = true;
     QTimer::singleShot(Timing::scaled(Timing::slabPagingDelayMs), this, [this] {
         m_offset = QStringLiteral("0");
         m_truck.clear(); // the royalty filter stays
@@ -326,6 +317,7 @@ void ExcavationScreen::onRefresh() {
 }
 
 void ExcavationScreen::onLoadMore() {
+    m_pulling = true;
     QTimer::singleShot(Timing::scaled(Timing::slabPagingDelayMs), this, &ExcavationScreen::getExcavationList);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/navigation/screen.h"
 #include "ui/shared/api.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/widgets/pull_gesture.h"
 #include "utils/project_scope.h"
 
 class AppText;
@@ -57,7 +58,8 @@ private:
     QList<TruckSize> m_truckSizes;
     QList<TruckSize> m_royaltyTypes;
     Api::Latest m_latest;
-    int m_pull = 0; // wheel travel past either end
+    PullGesture m_pull{240}; // the wheel past either end: two notches make a pull
+    bool m_pulling = false;  // a pull's request has not come back yet
 
     QStackedWidget* m_views;    // the empty view or the list
     QStackedWidget* m_listBody; // the cards or "No Record Found"

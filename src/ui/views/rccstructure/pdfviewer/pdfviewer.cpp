@@ -3,11 +3,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/shared/page_scaffold.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/glyph.h"
 #include "utils/app_services.h"
-#include "utils/logging.h"
 #include "utils/url_launcher.h"
 
 PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, const QString& path, QWidget* parent)
@@ -35,13 +35,19 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
     bar->addSpacing(50);
     column->addWidget(bar);
 
-    m_body = new EmbeddedPdfView(this);
-    column->addWidget(m_body, 1);
+    // A document that cannot be had says so and offers another try, never a blank page.
+    m_stack = new StateStack(this);
+    m_body = new EmbeddedPdfView;
+    m_stack->setContent(m_body);
+    column->addWidget(m_stack, 1);
     connect(m_body, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (ok)
-            Startup::ready(this);
+            m_stack->showContent();
+        else
+            m_stack->showFailed(QStringLiteral("This document could not be loaded."));
         emit documentSettled(ok);
     });
+    connect(m_stack, &StateStack::retryRequested, this, &PdfViewer::initState);
 }
 
 void PdfViewer::initState() {

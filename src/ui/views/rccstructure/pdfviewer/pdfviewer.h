@@ -7,6 +7,7 @@
 class EmbeddedPdfView;
 class QPdfDocument;
 class QPdfView;
+class StateStack;
 
 // One PDF, from the service or from a file on the machine, with zoom and a download through the browser.
 class PdfViewer final : public Screen {
@@ -38,5 +39,6 @@ private:
     QString m_address;
     bool m_local;
     QString m_path;
+    StateStack* m_stack;
     EmbeddedPdfView* m_body;
 };

@@ -1,0 +1,290 @@
+#include "render_check.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QWidget>
+#include <cmath>
+
+#include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
+
+namespace {
+
+QString describe(const QWidget* w, const QString& text) {
+    QString path;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->isWindow())
+            break;
+        const QString part =
+            p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName();
+        path = path.isEmpty() ? part : part + u'/' + path;
+    }
+    QString shown = text.simplified();
+    if (shown.size() > 60)
+        shown = shown.left(57) + QStringLiteral("...");
+    return QString::fromLatin1(w->metaObject()->className()) + u" \"" + w->objectName() + u"\" \"" + shown + u"\" (" +
+           path + u')';
+}
+
+QString hex(QRgb c) {
+    return QColor(c).name();
+}
+
+double luminance(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int distance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+QRgb over(const QColor& c, QRgb background) {
+    const double a = c.alphaF();
+    const auto mix = [a](int fg, int bg) { return int(std::lround(fg * a + bg * (1 - a))); };
+    return qRgb(mix(c.red(), qRed(background)), mix(c.green(), qGreen(background)), mix(c.blue(), qBlue(background)));
+}
+
+// The text a widget shows, or "" when it shows none of its own.
+QString shownText(const QWidget* w) {
+    if (const auto* text = qobject_cast<const AppText*>(w))
+        return text->fullText();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    return {};
+}
+
+bool isViewport(const QWidget* w) {
+    if (w->property(Theme::scrollsContentProperty).toBool())
+        return true;
+    const auto* area = w->parentWidget() ? qobject_cast<const QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    return area && area->viewport() == w;
+}
+
+bool takesInput(const QWidget* w) {
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    if (const auto* edit = qobject_cast<const QTextEdit*>(w))
+        return !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
+        return !edit->isReadOnly();
+    return w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The part of `w` that is on the screen, in window coordinates: clipped by every widget that holds it.
+QRect visibleInWindow(const QWidget* w) {
+    QRect r = w->rect();
+    const QWidget* child = w;
+    QPoint offset;
+    for (const QWidget* p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+        offset += child->pos();
+        r = r.intersected(p->rect().translated(-offset));
+    }
+    return r.translated(w->mapTo(w->window(), QPoint()));
+}
+
+struct Check {
+    QImage image;
+    QStringList problems;
+
+    void cut(const QWidget* w, const QString& text) {
+        const QString at = describe(w, text);
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            const auto* app = qobject_cast<const AppText*>(w);
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                if (need > label->height() + 1)
+                    problems << at + u": cut, " + QString::number(label->height()) + u" high where its text needs " +
+                                    QString::number(need) + u" at width " + QString::number(label->width());
+            } else {
+                const QSize need = label->sizeHint();
+                const bool elided = app && app->toolTip() == text && label->accessibleName().isEmpty() &&
+                                    app->text() == text; // the label's own text is its accessible name
+                if (need.width() > label->width() + 1 && !elided)
+                    problems << at + u": cut, " + QString::number(label->width()) + u" wide where its text needs " +
+                                    QString::number(need.width()) +
+                                    (app ? QStringLiteral(" (not elided with its text as tool tip)") : QString());
+                const int lineHeight = label->fontMetrics().height();
+                const QMargins m = label->contentsMargins();
+                if (lineHeight > label->height() - m.top() - m.bottom() + 1)
+                    problems << at + u": cut, " + QString::number(label->height()) + u" high for a line of " +
+                                    QString::number(lineHeight);
+            }
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            QString plain = text;
+            plain.remove(QLatin1Char('&'));
+            const QFontMetrics fm = button->fontMetrics();
+            int need = fm.horizontalAdvance(plain);
+            if (!button->icon().isNull())
+                need += button->iconSize().width() + 4;
+            if (need > button->width())
+                problems << at + u": cut, " + QString::number(button->width()) + u" wide where its text needs " +
+                                QString::number(need);
+            if (fm.height() > button->height() + 1)
+                problems << at + u": cut, " + QString::number(button->height()) + u" high for a line of " +
+                                QString::number(fm.height());
+        }
+        // A text never runs outside what holds it, up to the first viewport that scrolls it.
+        QRect r = w->rect();
+        const QWidget* child = w;
+        for (const QWidget* p = w->parentWidget(); p && !child->isWindow(); child = p, p = p->parentWidget()) {
+            r.translate(child->pos());
+            if (isViewport(p))
+                break;
+            if (!p->rect().adjusted(-1, -1, 1, 1).contains(r)) {
+                const QRect out = r.united(p->rect());
+                problems << at + u": runs outside " + describe(p, shownText(p)) + u" (" + QString::number(r.x()) +
+                                u',' + QString::number(r.y()) + u' ' + QString::number(r.width()) + u'x' +
+                                QString::number(r.height()) + u" in " + QString::number(p->width()) + u'x' +
+                                QString::number(p->height()) + u", " + QString::number(out.width() - p->width()) +
+                                u" and " + QString::number(out.height() - p->height()) + u" over)";
+                break;
+            }
+        }
+    }
+
+    void colour(const QWidget* w, const QString& text, const QColor& asked) {
+        if (!w->isEnabled() || text.trimmed().isEmpty())
+            return;
+        // Only a text wholly in sight: one half scrolled away may show none of its glyphs.
+        const QRect whole = w->rect().translated(w->mapTo(w->window(), QPoint()));
+        if (visibleInWindow(w) != whole)
+            return;
+        QRect area = whole;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            area = label->contentsRect().translated(whole.topLeft());
+        area = area.intersected(image.rect());
+        if (area.width() < 2 || area.height() < 2)
+            return;
+        QHash<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[line[x] | 0xff000000u];
+        }
+        QRgb background = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        const QRgb expected = over(asked, background);
+        QRgb closest = background;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (distance(it.key(), expected) < distance(closest, expected))
+                closest = it.key();
+        const QString at = describe(w, text);
+        if (distance(closest, expected) > 40) {
+            problems << at + u": painted without its colour " + hex(expected) + u" (closest " + hex(closest) + u" on " +
+                            hex(background) + u')';
+            return;
+        }
+        const double ratio = contrast(expected, background);
+        if (ratio < 3.0)
+            problems << at + u": its colour " + hex(expected) + u" has a contrast of " +
+                            QString::number(ratio, 'f', 2) + u":1 against " + hex(background);
+    }
+
+    void reach(QWidget* w) {
+        if (!w->isEnabled() || w->width() <= 0 || w->height() <= 0)
+            return;
+        QWidget* window = w->window();
+        const QPoint centre = w->rect().center();
+        const QRect shown = visibleInWindow(w);
+        const QPoint at = w->mapTo(window, centre);
+        const QString name = describe(w, shownText(w));
+        if (!shown.contains(at)) {
+            // Hidden by a scroll area that can bring it in, or cut off for good.
+            for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+                if (isViewport(p))
+                    return;
+            problems << name + u": its centre is cut off by what holds it";
+            return;
+        }
+        QWidget* hit = window->childAt(at);
+        if (hit != w && !w->isAncestorOf(hit))
+            problems << name + u": covered at its centre by " + (hit ? describe(hit, shownText(hit)) : u"nothing"_qs);
+    }
+
+    void widget(QWidget* w) {
+        // Wholly out of sight (a slide beside the one shown, a row scrolled away) is not drawn at all.
+        if (!w->isVisible() || visibleInWindow(w).isEmpty())
+            return;
+        const QString text = shownText(w);
+        if (!text.isEmpty()) {
+            cut(w, text);
+            if (const std::optional<QColor> asked = Theme::declaredTextColor(w))
+                colour(w, text, *asked);
+        }
+        if (takesInput(w))
+            reach(w);
+    }
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+QStringList renderProblems(QWidget* root) {
+    if (!root)
+        return {QStringLiteral("no widget to check")};
+    settle();
+    Check check;
+    check.image = root->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    check.widget(root);
+    for (QWidget* w : root->findChildren<QWidget*>())
+        check.widget(w);
+    return check.problems;
+}
+
+QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes) {
+    if (!root)
+        return {QStringLiteral("no widget to check")};
+    const QPointer<QWidget> alive(root);
+    QWidget* window = root->window();
+    const QSize before = window->size();
+    const QSize minimum = window->minimumSize();
+    window->setMinimumSize(0, 0);
+    QStringList out;
+    for (const QSize& size : sizes) {
+        window->resize(size);
+        settle();
+        if (!alive)
+            return out << QStringLiteral("the checked widget was deleted when the window was resized");
+        const QString prefix = QString::number(size.width()) + u'x' + QString::number(size.height()) + u": ";
+        for (const QString& p : renderProblems(root))
+            out << prefix + p;
+    }
+    window->resize(before);
+    window->setMinimumSize(minimum);
+    settle();
+    return out;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+// What a sighted user would find wrong with the widgets under `root` as they are drawn now; one line per fault,
+// empty when there is none.
+//
+// - A text that declares its colour (AppText, and every widget marked with Theme::declareTextColor) is painted in
+//   that colour somewhere in its visible part, and that colour has a contrast of at least 3:1 against the colour
+//   that surrounds the glyphs.
+// - A text is not cut: a wrapping label is as high as its text needs at its width, a single-line text fits or is
+//   elided with its whole text as tool tip and accessible name, and no text runs outside a widget that holds it
+//   (a scroll area's viewport may hide it: scrolling brings it in).
+// - Every enabled control a user can click or type into is hit by a click at its centre (nothing lies over it),
+//   or its centre lies outside a scroll area's viewport that can bring it in.
+QStringList renderProblems(QWidget* root);
+
+// The same at each size, the window resized to it (and put back afterwards); each line names its size.
+QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes);
+
+// The window's first frame (its minimum size) and a large desktop window.
+inline const QList<QSize> kRenderSizes{QSize(1100, 650), QSize(1600, 1000)};
+
+// Fails the test with every problem at both sizes.
+#define QVERIFY_RENDERED(root)                                                                                         \
+    do {                                                                                                               \
+        const QStringList renderFaults = renderProblemsAtSizes(root, kRenderSizes);                                    \
+        for (const QString& renderFault : renderFaults)                                                                \
+            qWarning().noquote() << "RENDER" << renderFault;                                                           \
+        QVERIFY2(renderFaults.isEmpty(),                                                                               \
+                 qPrintable(QString::number(renderFaults.size()) + QStringLiteral(" faults")));                        \
+    } while (false)
