@@ -24,6 +24,7 @@
 #include "models/get_purchase_order_default_request.h"
 #include "models/get_purchase_order_preview.h"
 #include "models/grade_description.h"
+#include "render_check.h"
 #include "sample_data.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/PurchaseOrder/purchase_order_preview.h"
@@ -936,6 +937,7 @@ private slots:
         f.press(Qt::Key_Return);
         QVERIFY(f.top<ChoicePickerDialog>());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         f.typeHere(QStringLiteral("cem"));
         QCOMPARE(pickerTitles(f), QStringList{"Cement"});
         f.press(Qt::Key_Down);

@@ -9,6 +9,7 @@
 #include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_project_list.h"
+#include "render_check.h"
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/shared/app_text.h"
 #include "ui/views/dashboard/dashboard_screen.h"
@@ -742,6 +743,7 @@ void TestShell::keyboardThroughProjectsAndLogout() {
     fx.press(Qt::Key_Space);
     QCOMPARE(fx.alertText(), QStringLiteral("Are you sure you want to logout?"));
     QVERIFY_ACCESSIBLE(fx.navigator->top());
+    QVERIFY_RENDERED(fx.navigator->top());
     fx.press(Qt::Key_Escape);
     QTRY_COMPARE(fx.alertText(), QString());
     QVERIFY(fx.preferences->contains(PrefKey::userId)); // Escape is "NO"

@@ -12,6 +12,7 @@
 #include "models/submit_deactivate_account.h"
 #include "models/verifyotp.h"
 #include "my_app.h"
+#include "render_check.h"
 #include "sample_data.h"
 #include "ui/shared/api.h"
 #include "ui/shared/float_text_input_field.h"
@@ -279,6 +280,7 @@ private slots:
         QVERIFY(f->key(QStringLiteral("signInButton"), Qt::Key_Return));
         QTRY_COMPARE(f->alertText(), QStringLiteral("Number blocked"));
         QVERIFY_ACCESSIBLE(f->navigator->top());
+        QVERIFY_RENDERED(f->navigator->top());
         f->press(Qt::Key_Escape);
         QTRY_VERIFY(f->alertText().isEmpty());
         QCOMPARE(f->focused()->objectName(), QStringLiteral("signInButton"));
