@@ -5,12 +5,15 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPropertyAnimation>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
 #include <cmath>
@@ -243,7 +246,16 @@ struct Check {
     }
 };
 
-void settle() {
+bool fading(const QWidget* window) {
+    for (const QPropertyAnimation* a : window->findChildren<QPropertyAnimation*>())
+        if (a->state() == QAbstractAnimation::Running && qobject_cast<QGraphicsOpacityEffect*>(a->targetObject()))
+            return true;
+    return false;
+}
+
+void settle(const QWidget* window) {
+    // A card still fading in paints in the colours of the dim behind it.
+    QTest::qWaitFor([window] { return !fading(window); }, 2000);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents();
@@ -256,7 +268,7 @@ void settle() {
 QStringList renderProblems(QWidget* root) {
     if (!root)
         return {QStringLiteral("no widget to check")};
-    settle();
+    settle(root->window());
     Check check;
     check.image = root->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     check.widget(root);
@@ -276,7 +288,7 @@ QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes) {
     QStringList out;
     for (const QSize& size : sizes) {
         window->resize(size);
-        settle();
+        settle(window);
         if (!alive)
             return out << QStringLiteral("the checked widget was deleted when the window was resized");
         const QString prefix = QString::number(size.width()) + u'x' + QString::number(size.height()) + u": ";
@@ -285,6 +297,6 @@ QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes) {
     }
     window->resize(before);
     window->setMinimumSize(minimum);
-    settle();
+    settle(window);
     return out;
 }
