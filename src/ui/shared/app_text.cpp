@@ -10,7 +10,7 @@
 AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Alignment alignment, QFont::Weight weight,
                  bool underline, double /*lineHeight*/, Overflow overflow, QWidget* parent)
     : QLabel(parent)
-    , m_text(TextFilter::bounded(text, maxChars))
+    , m_text(TextFilter::bounded(TextFilter::shown(text), maxChars))
     , m_overflow(overflow) {
     QFont f = Theme::font(fontSize, weight);
     f.setUnderline(underline);
@@ -19,7 +19,7 @@ AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Ali
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setColor(color);
-    setText(m_text);
+    QLabel::setText(m_text);
 }
 
 void AppText::setColor(const QColor& color) {
@@ -38,12 +38,12 @@ void AppText::setSingleLine(bool single) {
 }
 
 void AppText::setFullText(const QString& text) {
-    const QString bounded = TextFilter::bounded(text, maxChars);
+    const QString bounded = TextFilter::bounded(TextFilter::shown(text), maxChars);
     if (bounded == m_text)
         return;
     m_text = bounded;
     m_elidedWidth = -1;
-    setText(m_text);
+    QLabel::setText(m_text);
     // Cut when next painted or resized: a label not laid out yet would be cut for a width it never shows.
 }
 
