@@ -14,6 +14,7 @@
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
+#include "ui/shared/message_alert.h"
 #include "ui/shared/theme.h"
 #include "ui/views/NoInternetConnectionPage/no_internet_connection_page.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
@@ -139,11 +140,25 @@ void MyApp::Webforceupdate() {
             emit checkDone();
         },
         [this](const Api::Problem& problem) {
+            if (m_started) {
+                // Asked again during a session: the pages open stay, and the user is told once.
+                if (!problem.refused() && !m_telling) {
+                    m_telling = true;
+                    showMessageAlert(&m_navigator, Api::problemText(problem), [self = QPointer<MyApp>(this)] {
+                        if (self)
+                            self->m_telling = false;
+                    });
+                }
+                emit checkDone();
+                return;
+            }
             switch (problem.kind) {
             case Api::Problem::Status:
                 showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
                 break;
             case Api::Problem::Connection:
+            case Api::Problem::TimedOut:
+            case Api::Problem::TooLarge:
             case Api::Problem::Unreadable:
                 showRoot<ApiFailWid>([error = problem.detail] { return new ApiFailWid(error); });
                 break;
@@ -177,6 +192,7 @@ void MyApp::checkLogin() {
     auto* host = static_cast<RootHost*>(m_host.data());
     if (!host)
         return;
+    m_started = true;
     QWidget* current = host->page();
     QWidget* wanted = signedIn ? makeDashboardRoute() : makeTutorialRoute();
     if (current && current->metaObject() == wanted->metaObject() && current->objectName() == wanted->objectName()) {

@@ -48,6 +48,8 @@ private:
 
     Navigator& m_navigator;
     QPointer<QWidget> m_host;
+    bool m_started = false; // the first start has let the user in
+    bool m_telling = false; // the alert of a failed check is up
 };
 
 // Builds the window, the services and the application, and runs the event loop.

@@ -1,5 +1,6 @@
 #include "utils/api_network_call.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -56,6 +57,7 @@ bool isStatusError(QNetworkReply::NetworkError e) {
 }
 
 constexpr char timedOutProperty[] = "kelmarenTimedOut";
+constexpr char tooLargeProperty[] = "kelmarenTooLarge";
 
 } // namespace
 
@@ -121,13 +123,12 @@ NetworkHandler::~NetworkHandler() = default;
 void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* context, Done onDone, Trace trace) {
     QNetworkRequest request(url);
     request.setRawHeader("Content-type", "application/x-www-form-urlencoded; charset=utf-8");
-    qCDebug(lcNetwork) << "POST" << url.path() << "fields" << fields.size();
-    watch(m_manager->post(request, formEncode(fields)), context, std::move(onDone), trace);
+    (void)trace;
+    watch(m_manager->post(request, formEncode(fields)), context, std::move(onDone), maxJsonReplyBytes);
 }
 
 void NetworkHandler::get(const QUrl& url, QObject* context, Done onDone) {
-    qCDebug(lcNetwork) << "GET" << url.path();
-    watch(m_manager->get(QNetworkRequest(url)), context, std::move(onDone), Trace::StatusOnly);
+    watch(m_manager->get(QNetworkRequest(url)), context, std::move(onDone), maxMediaReplyBytes);
 }
 
 void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Done onDone) {
@@ -150,14 +151,15 @@ void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Don
     QNetworkRequest request(upload.url);
     if (upload.header == UploadHeader::Authorization)
         request.setRawHeader("Authorization", uploadAuthorizationValue());
-    qCDebug(lcNetwork) << "UPLOAD" << upload.url.path() << "files" << upload.files.size();
     QNetworkReply* reply = m_manager->post(request, multipart);
     multipart->setParent(reply);
-    watch(reply, context, std::move(onDone), Trace::Body);
+    watch(reply, context, std::move(onDone), maxJsonReplyBytes);
 }
 
-void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, Trace trace) {
+void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes) {
     QPointer<QObject> guard(context);
+    QElapsedTimer clock;
+    clock.start();
     // A whole-exchange deadline: a reply that trickles in keeps a transfer time-out from ever firing.
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
@@ -169,13 +171,27 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
     deadline->start(timeout);
     // A large upload is not stalled while its bytes are still going out.
     connect(reply, &QNetworkReply::uploadProgress, deadline, [deadline, timeout] { deadline->start(timeout); });
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, onDone = std::move(onDone), trace] {
+    // The announced length, or the bytes so far, decide before the rest is read.
+    auto tooLarge = [reply, maxBytes](qint64 received, qint64 total) {
+        if (reply->isFinished() || (received <= maxBytes && total <= maxBytes))
+            return;
+        reply->setProperty(tooLargeProperty, true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply,
+            [reply, tooLarge] { tooLarge(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(reply, &QNetworkReply::downloadProgress, reply, tooLarge);
+    connect(reply, &QNetworkReply::finished, this, [reply, guard, onDone = std::move(onDone), clock] {
         reply->deleteLater();
         HttpResponse r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError error = reply->error();
-        if (reply->property(timedOutProperty).toBool()) {
+        if (reply->property(tooLargeProperty).toBool()) {
+            r.error = QStringLiteral("The reply was too large.");
+            r.cause = HttpResponse::Cause::TooLarge;
+        } else if (reply->property(timedOutProperty).toBool()) {
             r.error = QStringLiteral("The service did not answer in time.");
+            r.cause = HttpResponse::Cause::TimedOut;
         } else if (error != QNetworkReply::NoError && !(status.isValid() && isStatusError(error))) {
             // Refused, cut short, TLS: whatever status may have come, the reply is not whole.
             r.error = reply->errorString();
@@ -188,12 +204,14 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
         } else {
             r.error = QStringLiteral("Connection failed");
         }
-        if (r.failed())
-            qCDebug(lcNetwork).noquote() << reply->url().path() << "failed:" << r.error;
-        else if (trace == Trace::Body && lcNetwork().isDebugEnabled())
-            qCDebug(lcNetwork).noquote() << reply->url().path() << r.status << r.text().value_or(QString());
-        else
-            qCDebug(lcNetwork).noquote() << reply->url().path() << r.status << r.bytes.size() << "bytes";
+        // The operation, the status, the size and the time; never a field or a byte of the body.
+        if (lcNetwork().isDebugEnabled()) {
+            static const char* const causes[] = {"failed: connection", "failed: time-out", "failed: too large"};
+            const QString outcome = r.failed() ? QString::fromLatin1(causes[int(r.cause)]) : QString::number(r.status);
+            const char* method = reply->operation() == QNetworkAccessManager::GetOperation ? "GET" : "POST";
+            qCDebug(lcNetwork).noquote() << method << reply->url().path() << outcome << r.bytes.size() << "bytes"
+                                         << clock.elapsed() << "ms";
+        }
         if (guard)
             onDone(r);
     });

@@ -23,7 +23,10 @@ struct HttpResponse {
     int status = 0;         // 0 when no complete response arrived
     QByteArray bytes;       // the raw body
     QByteArray contentType; // the reply's Content-Type header
-    QString error;          // connection, TLS, time-out or cut-short failure; empty otherwise
+    QString error;          // connection, TLS, time-out, cut-short or too-large failure; empty otherwise
+    // What kind of failure `error` is.
+    enum class Cause { Connection, TimedOut, TooLarge };
+    Cause cause = Cause::Connection;
     bool failed() const { return !error.isEmpty(); }
     bool statusOk() const { return !failed() && (status == 200 || status == 201); }
     // The body decoded with the charset its content type names (UTF-8 when none); nullopt when invalid in it.
@@ -48,14 +51,20 @@ QByteArray formEncode(const Fields& fields);
 // Decodes a body by the charset its content type names (UTF-8 when none); nullopt when bytes are invalid.
 std::optional<QString> decodeBody(const QByteArray& bytes, const QByteArray& contentType);
 
-// What the console trace of a request may show.
+// The largest reply body read: a bigger one ends as a TooLarge failure as soon as its size is known.
+inline constexpr qint64 maxJsonReplyBytes = 16 * 1024 * 1024;
+inline constexpr qint64 maxMediaReplyBytes = 64 * 1024 * 1024;
+
+// What the console trace of a request may show. Neither ever shows a field or a body: a trace names the
+// operation, the status, the size and the time.
 enum class Trace {
-    Body,       // status and body (only with kelmaren.network enabled)
-    StatusOnly, // replies that carry the user's identity: never their body
+    Body,
+    StatusOnly,
 };
 
 // The one road to the service. Replies are delivered only while `context` lives. No cookies are kept, no
-// redirect is followed, and a request that has not finished after the transfer time-out fails.
+// redirect is followed, a request that has not finished after the transfer time-out fails, and a body over its
+// bound is not read.
 class NetworkHandler final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NetworkHandler)
@@ -107,6 +116,6 @@ public:
     QNetworkAccessManager* manager() const { return m_manager; }
 
 private:
-    void watch(QNetworkReply* reply, QObject* context, Done onDone, Trace trace);
+    void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes);
     QNetworkAccessManager* m_manager;
 };

@@ -639,9 +639,13 @@ private slots:
         QCOMPARE(f.preferences->getString(PrefKey::flagRedirectToWorkProgress), QStringLiteral("false"));
         QTRY_COMPARE(delivered.count(kDefaultsOp), 1);
         auto* stack = form->findChild<StateStack*>();
-        QCOMPARE(stack->state(), StateStack::State::Loading);
+        // The form cannot work without its lists: the failed state offers to ask again.
+        QTRY_COMPARE(stack->state(), StateStack::State::Failed);
         QVERIFY(!f.find(QStringLiteral("previewButton")));
         QCOMPARE(f.alertText(), QString());
+        f.service.setJson(kDefaultsOp, kDefaults);
+        QVERIFY(f.tap(QStringLiteral("tryAgainButton")));
+        QTRY_COMPARE(stack->state(), StateStack::State::Content);
         QVERIFY(goBack(f));
         QTRY_VERIFY(f.top<PlaceholderPage>());
     }

@@ -8,6 +8,7 @@
 #include "models/get_project_account_management.h"
 #include "models/get_project_account_management_new.h"
 #include "ui/custom_loading/custom_loading.h"
+#include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/paged_list.h"
 #include "ui/views/accountmanagement/account_management_view.h"
@@ -559,6 +560,9 @@ private slots:
         QVERIFY(f.key("poList", Qt::Key_F5));
         QTRY_COMPARE(f.service.count(kOrders), 2);
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
+        // The rows stay, and the failure is told once.
+        QTRY_COMPARE(f.alertText(), Api::problemText({Api::Problem::Unreadable}));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QCOMPARE(poNumbers(f).size(), 2);
         // An empty page after a search: "No Record Found", the filters stay.
         f.service.setJson(kOrders, ordersReply({}));

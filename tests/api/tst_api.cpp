@@ -76,6 +76,10 @@ private slots:
     void overtakenFetchIsDropped();
     void replyAfterTheScreenClosedIsDropped();
     void tracesLeaveIdentityRepliesOut();
+    void repliesOverTheirBoundFailAsTooLarge_data();
+    void repliesOverTheirBoundFailAsTooLarge();
+    void largeReplyIsDecodedOffTheWindowThread();
+    void oneWordingPerKind();
 
     void actShowsLoadingAndTheServicesMessage_data();
     void actShowsLoadingAndTheServicesMessage();
@@ -168,7 +172,8 @@ void TestApi::stalledReplyTimesOut() {
             QString::fromLatin1(op), {}, page, [&](const Payload& p) { seen.ok(p); },
             [&](const Problem& p) { seen.problem(p); });
     QTRY_COMPARE(seen.events.size(), 2);
-    QCOMPARE(seen.events, (QStringList{problemEvent(Problem::Connection), problemEvent(Problem::Connection)}));
+    seen.events.sort();
+    QCOMPARE(seen.events, (QStringList{problemEvent(Problem::Connection), problemEvent(Problem::TimedOut)}));
 }
 
 void TestApi::redirectIsNotFollowed() {
@@ -240,7 +245,7 @@ void TestApi::tracesLeaveIdentityRepliesOut() {
     previousFilter = QLoggingCategory::installFilter([](QLoggingCategory* category) {
         if (previousFilter)
             previousFilter(category);
-        if (qstrcmp(category->categoryName(), "kelmaren.network") == 0)
+        if (qstrncmp(category->categoryName(), "kelmaren", 8) == 0)
             category->setEnabled(QtDebugMsg, true);
     });
     const QtMessageHandler previous =
@@ -248,19 +253,86 @@ void TestApi::tracesLeaveIdentityRepliesOut() {
     {
         Fixture f;
         f.service.setJson("who", R"({"Response":{"error_code":"0","name":"SECRET-NAME"}})");
-        f.service.setJson("what", R"({"Response":{"error_code":"0","name":"PUBLIC-LIST"}})");
+        f.service.setJson("what", R"({"Response":{"error_code":"1","msg":"PUBLIC-LIST"}})");
         auto* page = f.push(new FormPage);
         int done = 0;
         Api::fetch<Payload>(
-            "who", {}, page, [&](const Payload&) { ++done; }, {}, Api::Options{.trace = Trace::StatusOnly});
-        Api::fetch<Payload>("what", {}, page, [&](const Payload&) { ++done; });
+            "who", {{"mobile_no", "FIELD-VALUE"}}, page, [&](const Payload&) { ++done; }, {},
+            Api::Options{.trace = Trace::StatusOnly});
+        Api::fetch<Payload>("what", {}, page, {}, [&](const Problem&) { ++done; });
         QTRY_COMPARE(done, 2);
     }
     qInstallMessageHandler(previous);
     QLoggingCategory::installFilter(previousFilter);
     const QString all = lines.join(u'\n');
-    QVERIFY(!all.contains(u"SECRET-NAME"));
-    QVERIFY2(all.contains(u"PUBLIC-LIST"), "other bodies are traced when tracing is on");
+    // No body and no field, whatever the trace asked for; the operation, status, size and time instead.
+    for (const char* secret : {"SECRET-NAME", "PUBLIC-LIST", "FIELD-VALUE"})
+        QVERIFY2(!all.contains(QLatin1String(secret)), qPrintable(all));
+    QVERIFY2(all.contains(QRegularExpression(QStringLiteral("POST /kelmaren-new/ws-who 200 \\d+ bytes \\d+ ms"))),
+             qPrintable(all));
+}
+
+void TestApi::repliesOverTheirBoundFailAsTooLarge_data() {
+    QTest::addColumn<bool>("media");
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("reply at its bound") << false << qsizetype(maxJsonReplyBytes) << false;
+    QTest::newRow("reply over its bound") << false << qsizetype(maxJsonReplyBytes + 1) << true;
+    QTest::newRow("media over the reply bound") << true << qsizetype(maxJsonReplyBytes + 1) << false;
+    QTest::newRow("media over its bound") << true << qsizetype(maxMediaReplyBytes + 1) << true;
+}
+
+void TestApi::repliesOverTheirBoundFailAsTooLarge() {
+    QFETCH(bool, media);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, tooLarge);
+    Fixture f;
+    // The length is announced and only a few bytes follow: a bound known from the head ends it at once.
+    f.service.setReply("big", {.body = QByteArray(size, ' '), .cutAt = 16});
+    const QUrl url(f.service.baseUrl() + TestService::pathOf("big"));
+    std::optional<HttpResponse> got;
+    auto done = [&](const HttpResponse& r) { got = r; };
+    if (media)
+        f.network.get(url, f.navigator.get(), done);
+    else
+        f.network.post(url, {}, f.navigator.get(), done);
+    QTRY_VERIFY(got);
+    QVERIFY(got->failed());
+    QCOMPARE(got->cause == HttpResponse::Cause::TooLarge, tooLarge);
+    if (tooLarge)
+        QCOMPARE(Api::detail::transportProblem(*got).kind, Problem::TooLarge);
+}
+
+void TestApi::largeReplyIsDecodedOffTheWindowThread() {
+    Fixture f;
+    const QByteArray big = R"({"Response":{"error_code":"0","name":")" + QByteArray(2 * 1024 * 1024, 'n') + R"("}})";
+    f.service.setJson("big", big);
+    f.service.setJson("small", R"({"Response":{"error_code":"0","name":"small"}})");
+    auto* page = f.push(new FormPage);
+    Seen seen;
+    Api::Latest latest;
+    Api::fetch<Payload>("big", {}, page, [&](const Payload& p) { seen.events << QString::number(p.name.size()); });
+    QTRY_COMPARE(seen.events, QStringList{QString::number(2 * 1024 * 1024)});
+    // An overtaken large reply is dropped after its decoding too.
+    Api::fetch<Payload>("big", {}, page, latest, [&](const Payload&) { seen.events << "stale"; });
+    Api::fetch<Payload>("small", {}, page, latest, [&](const Payload& p) { seen.events << p.name; });
+    QTRY_VERIFY(seen.events.contains(u"small"));
+    QTest::qWait(200);
+    QVERIFY(!seen.events.contains(u"stale"));
+}
+
+void TestApi::oneWordingPerKind() {
+    QSet<QString> texts;
+    for (Problem::Kind kind : {Problem::Refused, Problem::Connection, Problem::TimedOut, Problem::TooLarge,
+                               Problem::Status, Problem::Unreadable})
+        texts << Api::problemText({kind});
+    QCOMPARE(texts.size(), 5); // a refusal without a message and a bad status read alike
+    QCOMPARE(Api::problemText({Problem::Refused, "Slab locked"}), QStringLiteral("Slab locked"));
+    // A timed-out load and a timed-out submit say the same.
+    HttpResponse timedOut;
+    timedOut.error = "late";
+    timedOut.cause = HttpResponse::Cause::TimedOut;
+    QCOMPARE(Api::problemText(Api::detail::transportProblem(timedOut)), Api::problemText({Problem::TimedOut}));
 }
 
 void TestApi::actShowsLoadingAndTheServicesMessage_data() {

@@ -2,7 +2,9 @@
 
 #include "fixture.h"
 #include "my_app.h"
+#include "ui/shared/api.h"
 #include "ui/views/loading/api_fail_wid.h"
+#include "utils/timing.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ private slots:
     void disconnectAndReconnect();
     void refreshNowStartsNewWatches();
     void sameKindOfRootStays();
+    void checkFailingInASessionKeepsTheWindow();
     void namedRouteEndsTheGates();
     void versionNumbers_data();
     void versionNumbers();
@@ -165,6 +168,23 @@ void TestApp::sameKindOfRootStays() {
     QSignalSpy checks(&app, &MyApp::checkDone);
     QVERIFY(checks.wait()); // the second watch's check
     QCOMPARE(app.rootPage(), first.data());
+}
+
+void TestApp::checkFailingInASessionKeepsTheWindow() {
+    Fixture fx(false, 0.005); // 150 ms watches: the check runs twice
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    QPointer<QWidget> first = app.rootPage();
+    // The second watch's check stalls past its time-out: the pages stay and the alert says so.
+    Timing::setTimeoutScale(0.01);
+    const auto restore = qScopeGuard([] { Timing::setTimeoutScale(1.0); });
+    fx.service.setJson("force-update-popup", popup("0", "0", ""), 200, 5000);
+    QSignalSpy checks(&app, &MyApp::checkDone);
+    QVERIFY(checks.wait(10000));
+    QCOMPARE(app.rootPage(), first.data());
+    QCOMPARE(fx.alertText(), Api::problemText({Api::Problem::TimedOut}));
 }
 
 void TestApp::namedRouteEndsTheGates() {

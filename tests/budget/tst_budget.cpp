@@ -712,14 +712,14 @@ private slots:
         QCOMPARE(fieldNames(f.service.lastRequest(c.op)), fields);
     }
 
-    void failuresChangeNothing_data() {
+    void failedFirstLoadShowsTryAgain_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("kind");
         for (const QString& s : screens().keys())
             for (const char* kind : {"500", "refused", "number in a text key", "not JSON", "connection"})
                 QTest::newRow(qPrintable(s + u' ' + QLatin1String(kind))) << s << QString::fromLatin1(kind);
     }
-    void failuresChangeNothing() {
+    void failedFirstLoadShowsTryAgain() {
         QFETCH(QString, screen);
         QFETCH(QString, kind);
         Fixture f;
@@ -734,10 +734,9 @@ private slots:
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.navigator->top(), page);
         QCOMPARE(f.alertText(), QString());
-        QVERIFY(page->findChildren<QWidget*>("budgetRow").size() <= 1); // the summary row of the vendor lists
-        QVERIFY(page->findChildren<QWidget*>("budgetCard").isEmpty());
-        for (const QString& v : texts(page, "totalValue") + texts(page, "totalEstimatedCost"))
-            QVERIFY2(!v.contains(u"nan") && !v.contains(u"inf") && !v.contains(u"null"), qPrintable(v));
+        // No zeros for a load that failed: the body gives way to the failed state.
+        QVERIFY(shownNamed(page, "failedState"));
+        QVERIFY(!shownNamed(page, "budgetBody"));
     }
 
     void categoriesAndLines() {
@@ -899,12 +898,15 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
     }
 
-    void unreadablePaymentDateChangesNothing() {
+    void unreadablePaymentDateShowsTryAgain() {
         Fixture f;
-        open(f, new LegalStatutoryScreen(scope(), "901", "Fire NOC"), "get-statutory-details",
-             body({{"statutory_details_list", QJsonArray{QJsonObject{{"trans_statutory_date", "5th March"}}}}}));
+        auto* page =
+            open(f, new LegalStatutoryScreen(scope(), "901", "Fire NOC"), "get-statutory-details",
+                 body({{"statutory_details_list", QJsonArray{QJsonObject{{"trans_statutory_date", "5th March"}}}}}));
         QVERIFY(top(f, "rowValue").isEmpty());
-        QCOMPARE(top(f, "totalValue"), (QStringList{"Rs 0.00", "Rs 0.00", "Rs 0.00", "Rs 0.00"}));
+        // Not zeros: the reply could not be read.
+        QVERIFY(shownNamed(page, "failedState"));
+        QVERIFY(!shownNamed(page, "totalsBar"));
     }
 };
 

@@ -355,8 +355,10 @@ private slots:
         QTest::keyClick(screen, Qt::Key_F5);
         QTRY_COMPARE(f.service.count(kList), 2);
         QTRY_COMPARE(f.loadingDialogs(), 0);
+        // The trips shown stay, and the failure is told once.
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QVERIFY(f.find("Challan No A1"));
-        QVERIFY(f.alertText().isEmpty());
     }
 
     void aReturnFromTheFormReloadsTheFirstPage() {

@@ -330,6 +330,9 @@ private slots:
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QTRY_COMPARE(texts(view, "projectChoiceText"), QStringList{"SAHYADRI HEIGHTS"});
         QCOMPARE(texts(view, "towerChoiceText"), QStringList{"ALL TOWER"});
+        // The list shown stays and the failure is told once.
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
 
         // The last page: a short list whose end comes into view asks for nothing more.
         f.service.setJson(kHistory, page({order("PO/7")}, "", projects()));

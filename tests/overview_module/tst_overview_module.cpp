@@ -596,11 +596,11 @@ private slots:
             << all << 200 << body({{"error_code", "1"}, {"msg", "none"}, {"payment_due", "5"}}) << six;
         QTest::newRow("payment_due empty") << all << 200 << due("") << six;
         QTest::newRow("payment_due absent") << all << 200 << due(QJsonValue::Undefined) << six;
-        QTest::newRow("contract reply unreadable") << all << 200 << QByteArray("<html>") << six;
+        QTest::newRow("contract reply unreadable") << all << 200 << QByteArray("<html>") << QStringList();
         QTest::newRow("module overview 500") << all << 500 << due("1") << QStringList();
         QTest::newRow("module overview unreadable") << QByteArray("{\"Response\":") << 200 << due("1") << QStringList();
         QTest::newRow("module overview refused")
-            << body({{"error_code", "1"}, {"msg", "no"}}) << 200 << due("1") << QStringList();
+            << body({{"error_code", "1"}, {"msg", "no"}}) << 200 << due("1") << QStringList{"No Record Found"};
     }
     void loadingEndsOnceBothRequestsHaveEnded() {
         QFETCH(QByteArray, overview);
@@ -613,11 +613,22 @@ private slots:
         QList<Opened> opened;
         OverviewScreen* page = open(f, &opened);
         QVERIFY(findNamed<QWidget>(page, "overviewLoading")->isVisible());
+        QCOMPARE(f.alertText(), QString());
+        // A load that failed shows the failed state, never "No Record Found".
+        if (cards == QStringList{"No Record Found"}) { // the service's own "nothing to show"
+            QTRY_VERIFY(contentShown(page));
+            QVERIFY(findNamed<QWidget>(page, "noRecord")->isVisible());
+            return;
+        }
+        if (cards.isEmpty()) {
+            QTRY_VERIFY(shownNamed(page, "failedState"));
+            QVERIFY(!shownNamed(page, "noRecord"));
+            return;
+        }
         QTRY_VERIFY(contentShown(page));
         QVERIFY(findNamed<QWidget>(page, "overviewLabel")->isVisible());
-        QCOMPARE(findNamed<QWidget>(page, "noRecord")->isVisible(), cards.isEmpty());
+        QVERIFY(!findNamed<QWidget>(page, "noRecord")->isVisible());
         QTRY_COMPARE(cardTitles(page), cards);
-        QCOMPARE(f.alertText(), QString());
     }
 
     void waitsForTheContractReplyBeforeShowing() {
@@ -641,8 +652,6 @@ private slots:
         QTest::newRow("good reply") << 200 << due("5") << 2;
         QTest::newRow("201") << 201 << due("5") << 2;
         QTest::newRow("error_code 1") << 200 << body({{"error_code", "1"}}) << 2;
-        QTest::newRow("status 500") << 500 << due("5") << 1;
-        QTest::newRow("unreadable") << 200 << QByteArray("oops") << 1;
     }
     void purchaseFiguresAreAskedAgainAfterAReadContractReply() {
         QFETCH(int, status);
@@ -922,17 +931,19 @@ private slots:
         QVERIFY(f.tap(findNamed<QPushButton>(c, "viewMore")));
     }
 
-    void budgetCardBeforeItsLinesArrive() {
+    void budgetCardWaitsForItsLines() {
         Fixture f;
         serve(f, body(ok(allModules())));
-        f.service.setJson(kBudget, budgetLines(), 500);
+        f.service.setJson(kBudget, budgetLines(), 200, 300);
         QList<Opened> opened;
         OverviewScreen* page = open(f, &opened);
+        // The cards wait for the budget's lines: a card never shows empty tables for lines still to come.
+        QTRY_COMPARE(f.service.count(kWoDue), 1);
+        QTest::qWait(100);
+        QVERIFY(!contentShown(page));
         QTRY_VERIFY(contentShown(page));
-        QTRY_VERIFY(settled());
         QTRY_VERIFY(card(f, "budgetModuleCard"));
-        QCOMPARE(modelTexts(card(f, "budgetModuleCard"), "rawMaterialTableLines"), QStringList());
-        QCOMPARE(modelTexts(card(f, "budgetModuleCard"), "contractTableLines"), QStringList());
+        QVERIFY(!modelTexts(card(f, "budgetModuleCard"), "rawMaterialTableLines").isEmpty());
     }
 
     void longBudgetTablesScrollInsideTheCard() {

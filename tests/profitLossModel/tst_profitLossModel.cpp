@@ -201,8 +201,10 @@ private slots:
         QCOMPARE(f.loadingDialogs(), 1);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.navigator->top(), page);
-        QVERIFY(!loaded(page));
         QVERIFY(findNamed<AppText>(page, "headingText")->isVisible());
+        // Not a blank page: the failed state offers to try again.
+        QTRY_VERIFY(shownNamed(page, "failedState"));
+        QVERIFY(!shownNamed(page, "resultBand"));
         QCOMPARE(f.alertText(), QString());
     }
 

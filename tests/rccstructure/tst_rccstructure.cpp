@@ -482,9 +482,10 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("speedBar");
         QTest::newRow("no slabs") << page({}, "", "1", "4") << int(StateStack::State::Empty) << true;
-        QTest::newRow("refused") << page(slabs(1, 2), "", "1", "4", "1") << int(StateStack::State::Loading) << false;
+        // A failed first load offers to try again, never the loading dots for good.
+        QTest::newRow("refused") << page(slabs(1, 2), "", "1", "4", "1") << int(StateStack::State::Failed) << false;
         QTest::newRow("not a page") << QByteArray(R"({"Response":{"error_code":"0","msg":"ok"}})")
-                                    << int(StateStack::State::Loading) << false;
+                                    << int(StateStack::State::Failed) << false;
         QTest::newRow("blank speed") << page(slabs(1, 1), "", "1", "   ") << int(StateStack::State::Content) << false;
     }
     void firstReplyOutcomes() {

@@ -426,7 +426,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("showsList");
         QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"x"}})") << true;
-        QTest::newRow("status") << 500 << QByteArray("down") << true;
+        QTest::newRow("status") << 500 << QByteArray("down") << false;
         QTest::newRow("unreadable") << 200 << QByteArray("<html>") << false;
     }
     void firstListFailure() {
@@ -441,7 +441,8 @@ private slots:
         QTRY_COMPARE(f.service.count(QStringLiteral("get-slab-issue-report")), 2);
         QTest::qWait(50);
         auto* stack = s->findChild<StateStack*>();
-        QCOMPARE(stack->state() == StateStack::State::Content, showsList);
+        // A refusal is the service's empty list; anything else fails the page until "Try again".
+        QTRY_COMPARE(stack->state(), showsList ? StateStack::State::Content : StateStack::State::Failed);
     }
 
     void resolveOnlyWhilePending() {

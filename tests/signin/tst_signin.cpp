@@ -21,6 +21,7 @@
 #include "ui/views/cms/cms_details.h"
 #include "ui/views/cms/service_text_browser.h"
 #include "ui/views/login/login_screen.h"
+#include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/tutorial/tutorial_screen.h"
 #include "ui/views/verifyotp/verify_otp_screen.h"
 #include "ui/widgets/carousel.h"
@@ -305,8 +306,9 @@ private slots:
             << QByteArray(R"({"Response":{"error_code":"1"}})") << 200 << false << false << notDone;
         QTest::newRow("success without request id")
             << QByteArray(R"({"Response":{"error_code":"0","user_type":"1"}})") << 201 << false << false << "";
-        QTest::newRow("no Response") << QByteArray(R"({"x":"y"})") << 200 << false << false << notDone;
-        QTest::newRow("unreadable") << QByteArray("<html>oops</html>") << 200 << false << false << notDone;
+        const QString unreadable = Api::problemText({Api::Problem::Unreadable});
+        QTest::newRow("no Response") << QByteArray(R"({"x":"y"})") << 200 << false << false << unreadable;
+        QTest::newRow("unreadable") << QByteArray("<html>oops</html>") << 200 << false << false << unreadable;
         QTest::newRow("status 500") << codeSent << 500 << false << false << notDone;
         QTest::newRow("connection refused") << codeSent << 200 << true << false << unreachable;
     }
@@ -424,8 +426,9 @@ private slots:
         QTest::newRow("success without user_type")
             << QByteArray(R"({"Response":{"error_code":"0","user_details":[)" + fullUser + "]}}") << 200 << "";
         const QString notDone = Api::problemText({Api::Problem::Status});
-        QTest::newRow("no Response") << QByteArray("{}") << 200 << notDone;
-        QTest::newRow("unreadable") << QByteArray("not json") << 200 << notDone;
+        const QString unreadable = Api::problemText({Api::Problem::Unreadable});
+        QTest::newRow("no Response") << QByteArray("{}") << 200 << unreadable;
+        QTest::newRow("unreadable") << QByteArray("not json") << 200 << unreadable;
         QTest::newRow("status 502") << userReply(fullUser) << 502 << notDone;
     }
     void codeFailureKeepsTheForm() {
@@ -520,11 +523,23 @@ private slots:
         QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("8642")));
         QVERIFY(f->tap(QStringLiteral("verifyButton")));
         QTRY_COMPARE(f->navigator->top()->objectName(), QStringLiteral("dashboardRoute"));
+        // The sample's team list: its members' names and numbers stay out of the traces as well.
+        installSampleData(f->service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
+                          QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
+        auto* team = f->push(new TeamListView({QStringLiteral("105"), {}, QStringLiteral("Kelmaren"), {}, {}}));
+        QTRY_COMPARE(findNamed<StateStack>(team, QStringLiteral("stateStack"))->state(), StateStack::State::Content);
         QLoggingCategory::installFilter(oldFilter);
         qInstallMessageHandler(oldHandler);
         QVERIFY(!messages.isEmpty()); // the traces were on
+        const QStringList secrets{QStringLiteral("8642"), QStringLiteral("9876543210"), QStringLiteral("Asha Verma"),
+                                  QStringLiteral("Rohan Kulkarni"), QStringLiteral("9822001100")};
         for (const QString& m : std::as_const(messages))
-            QVERIFY2(!m.contains(u"8642") && !m.contains(u"9876543210"), qPrintable(m));
+            for (const QString& secret : secrets)
+                QVERIFY2(!m.contains(secret), qPrintable(m));
+        // A trace names the operation, the status, the size and the time.
+        QVERIFY(std::any_of(messages.begin(), messages.end(), [](const QString& m) {
+            return m.contains(u"ws-project-teamlist 200") && m.contains(u"bytes") && m.endsWith(u"ms");
+        }));
     }
 
     void signsInAgainstTheSampleData() {

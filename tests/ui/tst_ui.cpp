@@ -106,6 +106,8 @@ private slots:
     void alertBoundsLongText();
     void textFilter_data();
     void textFilter();
+    void serviceTextIsShownSafely_data();
+    void serviceTextIsShownSafely();
     void singleLineFieldsFilterWhatArrives();
     void tapCardTapsOnReleaseKeysAndAction();
     void appBarColumnsNeverOverlap_data();
@@ -967,6 +969,36 @@ void TestUi::textFilter() {
     QCOMPARE(TextFilter::bounded(QStringLiteral("abcdef"), 4), QStringLiteral("abc\u2026"));
     QCOMPARE(TextFilter::bounded(QStringLiteral("ab\U0001F3D7"), 3), QStringLiteral("ab\u2026"));
     QCOMPARE(TextFilter::bounded(QStringLiteral("abc"), 3), QStringLiteral("abc"));
+}
+
+void TestUi::serviceTextIsShownSafely_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("plain") << "Asha Verma"
+                           << "Asha Verma";
+    QTest::newRow("escape sequences whole") << QStringLiteral("\u001b[2JAsha\u001b[1;31mV\u001bc") << "AshaV";
+    QTest::newRow("controls") << QStringLiteral("A\u0000s\u0007h\u007fa\u0085") << "Asha";
+    QTest::newRow("override cannot reverse what follows") << QStringLiteral("\u202EVerma\u202C Asha") << "Verma Asha";
+    QTest::newRow("isolates and embeddings") << QStringLiteral("\u2067a\u2069\u202Bb\u202C") << "ab";
+    QTest::newRow("line breaks of a multi-line text stay")
+        << QStringLiteral("one\r\ntwo\rthree\nfour\tfive") << "one\ntwo\nthree\nfour five";
+    QTest::newRow("right-to-left script kept")
+        << QStringLiteral("\u0622\u0634\u0627") << QStringLiteral("\u0622\u0634\u0627");
+}
+
+void TestUi::serviceTextIsShownSafely() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(TextFilter::shown(in), out);
+    QCOMPARE(TextFilter::shown(in, false), QString(out).replace(u'\n', u' '));
+    // A label takes the text as it may be shown, and names itself with the whole of it.
+    AppText label(in);
+    label.setSingleLine(true);
+    label.resize(20, 20);
+    QCOMPARE(label.fullText(), out);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), out);
+    label.setText(in + in);
+    QCOMPARE(label.fullText(), out + out);
 }
 
 void TestUi::singleLineFieldsFilterWhatArrives() {

@@ -440,14 +440,14 @@ private slots:
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT REQUIRED SKILL"));
     }
 
-    void loadFailuresKeepTheSpinner_data() {
+    void loadFailuresOfferTryAgain_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
         QTest::newRow("refused") << QByteArray("{\"Response\":{\"error_code\":\"1\",\"msg\":\"no\"}}") << 200;
         QTest::newRow("missing list") << QByteArray("{\"Response\":{\"error_code\":\"0\",\"grade_list\":[]}}") << 200;
         QTest::newRow("status") << QByteArray("{}") << 500;
     }
-    void loadFailuresKeepTheSpinner() {
+    void loadFailuresOfferTryAgain() {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         Fixture f;
@@ -455,9 +455,9 @@ private slots:
         f.service.setJson(kCreate, body, status);
         auto* screen = f.push(new QuantityWoView(scope(), QStringLiteral("Contractor"), links()));
         QTRY_VERIFY(!f.service.lastRequest(kCreate).path.isEmpty());
-        QTest::qWait(0);
-        QCOMPARE(screen->findChild<StateStack*>()->state(), StateStack::State::Loading);
+        QTRY_COMPARE(screen->findChild<StateStack*>()->state(), StateStack::State::Failed);
         QCOMPARE(f.alertText(), QString());
+        QVERIFY(shownNamed(screen, "tryAgainButton"));
     }
 
     // The breakdown's rule, its edits and the link choices.

@@ -565,8 +565,10 @@ private slots:
         setFailure();
         home->fetchProjectWorkProgressList();
         QVERIFY(nextReplyHandled(f));
+        // A failed reload keeps the tiles and says so once.
         QCOMPARE(home->tiles().size(), 2);
-        QCOMPARE(f.alertText(), QString());
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QCOMPARE(f.navigator->top(), home);
 
         qputenv("KELMAREN_SERVICE_URL", f.service.baseUrl().toUtf8());

@@ -1,6 +1,8 @@
 #include "ui/shared/api.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "ui/custom_loading/custom_loading.h"
@@ -17,10 +19,22 @@ constexpr char actingProperty[] = "kelmarenActing";
 namespace Api {
 
 QString problemText(const Problem& problem) {
-    if (problem.refused() && !problem.msg.trimmed().isEmpty())
-        return problem.msg;
-    if (problem.kind == Problem::Connection)
+    switch (problem.kind) {
+    case Problem::Refused:
+        if (!problem.msg.trimmed().isEmpty())
+            return problem.msg;
+        break;
+    case Problem::Connection:
         return QStringLiteral("The service could not be reached. Please check your connection and try again.");
+    case Problem::TimedOut:
+        return QStringLiteral("The service did not answer in time. Please try again.");
+    case Problem::TooLarge:
+        return QStringLiteral("The service's reply was too large to be read.");
+    case Problem::Unreadable:
+        return QStringLiteral("The service's reply could not be read. Please try again.");
+    case Problem::Status:
+        break;
+    }
     return QStringLiteral("The service could not complete the request. Please try again.");
 }
 
@@ -40,8 +54,27 @@ Problem transportProblem(const HttpResponse& r) {
     Problem p;
     p.status = r.status;
     p.detail = r.error;
-    p.kind = r.failed() ? Problem::Connection : Problem::Status;
+    if (!r.failed())
+        p.kind = Problem::Status;
+    else if (r.cause == HttpResponse::Cause::TimedOut)
+        p.kind = Problem::TimedOut;
+    else if (r.cause == HttpResponse::Cause::TooLarge)
+        p.kind = Problem::TooLarge;
+    else
+        p.kind = Problem::Connection;
     return p;
+}
+
+void offThread(QObject* context, std::function<void()> work, std::function<void()> then) {
+    // The guard is only looked at on the window's thread.
+    auto done = [guard = QPointer<QObject>(context), then = std::move(then)]() mutable {
+        if (guard)
+            then();
+    };
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        QMetaObject::invokeMethod(qApp, std::move(done), Qt::QueuedConnection);
+    });
 }
 
 Problem unreadable(const QString& detail) {

@@ -24,7 +24,7 @@ namespace Api {
 
 // Why a call brought no payload.
 struct Problem {
-    enum Kind { Refused, Connection, Status, Unreadable };
+    enum Kind { Refused, Connection, TimedOut, TooLarge, Status, Unreadable };
     Kind kind = Connection;
     QString msg;    // Refused: the service's "msg" ("" when it sent none)
     QString code;   // Refused: its "error_code" ("" when absent)
@@ -109,7 +109,7 @@ bool act(QWidget* screen, const QString& operation, const Fields& fields, OnOk<R
 template <class R>
 bool actUpload(QWidget* screen, const MultipartUpload& upload, OnOk<R> onOk, ActOptions options = {});
 
-// What a user is told when a submit fails without a message of the service's.
+// What a user is told when a load or a submit fails without a message of the service's: one wording per kind.
 QString problemText(const Problem& problem);
 
 // The signed-in user's id as the service knows it: the stored mobile number ("" when none is stored).
@@ -173,8 +173,7 @@ template <class R> std::variant<R, Problem> read(const HttpResponse& r, const Op
 }
 
 namespace detail {
-template <class R> void deliver(const HttpResponse& r, const Options& options, OnOk<R>& onOk, OnProblem& onProblem) {
-    std::variant<R, Problem> outcome = read<R>(r, options);
+template <class R> void hand(std::variant<R, Problem>&& outcome, OnOk<R>& onOk, OnProblem& onProblem) {
     if (R* payload = std::get_if<R>(&outcome)) {
         if (onOk)
             onOk(std::move(*payload));
@@ -182,27 +181,61 @@ template <class R> void deliver(const HttpResponse& r, const Options& options, O
         onProblem(std::get<Problem>(outcome));
     }
 }
+
+template <class R> void deliver(const HttpResponse& r, const Options& options, OnOk<R>& onOk, OnProblem& onProblem) {
+    hand<R>(read<R>(r, options), onOk, onProblem);
+}
+
+// Bodies above this are read on a worker thread, so the window keeps answering while they are decoded.
+inline constexpr qsizetype offThreadBytes = 256 * 1024;
+// Runs `work` on a worker thread and `then` afterwards on `context`'s thread, while `context` lives.
+void offThread(QObject* context, std::function<void()> work, std::function<void()> then);
+
+// Reads `r` (off the window's thread when it is large) and hands the outcome over while `context` lives and
+// `stillWanted` agrees.
+template <class R>
+void readThenHand(const HttpResponse& r, const Options& options, QObject* context, std::function<bool()> stillWanted,
+                  OnOk<R>& onOk, OnProblem& onProblem) {
+    if (r.bytes.size() <= offThreadBytes) {
+        if (!stillWanted || stillWanted())
+            deliver<R>(r, options, onOk, onProblem);
+        return;
+    }
+    auto outcome = std::make_shared<std::optional<std::variant<R, Problem>>>();
+    offThread(
+        context, [r, options, outcome] { outcome->emplace(read<R>(r, options)); },
+        [outcome, stillWanted = std::move(stillWanted), onOk = std::move(onOk),
+         onProblem = std::move(onProblem)]() mutable {
+            if (*outcome && (!stillWanted || stillWanted()))
+                hand<R>(std::move(**outcome), onOk, onProblem);
+        });
+}
 } // namespace detail
 
 template <class R>
 void fetch(const QString& operation, const Fields& fields, QWidget* context, OnOk<R> onOk, OnProblem onProblem,
            const Options& options) {
-    detail::post(context, operation, fields, options.trace,
-                 [options, onOk = std::move(onOk), onProblem = std::move(onProblem)](const HttpResponse& r) mutable {
-                     detail::deliver<R>(r, options, onOk, onProblem);
-                 });
+    QPointer<QWidget> guard(context);
+    detail::post(
+        context, operation, fields, options.trace,
+        [guard, options, onOk = std::move(onOk), onProblem = std::move(onProblem)](const HttpResponse& r) mutable {
+            if (guard)
+                detail::readThenHand<R>(r, options, guard, {}, onOk, onProblem);
+        });
 }
 
 template <class R>
 void fetch(const QString& operation, const Fields& fields, QWidget* context, Latest& latest, OnOk<R> onOk,
            OnProblem onProblem, const Options& options) {
     const Latest::Ticket ticket = latest.next();
+    QPointer<QWidget> guard(context);
     // `latest` belongs to the context, which outlives every delivery.
     detail::post(context, operation, fields, options.trace,
-                 [&latest, ticket, options, onOk = std::move(onOk),
+                 [guard, &latest, ticket, options, onOk = std::move(onOk),
                   onProblem = std::move(onProblem)](const HttpResponse& r) mutable {
-                     if (latest.isNewest(ticket))
-                         detail::deliver<R>(r, options, onOk, onProblem);
+                     if (guard && latest.isNewest(ticket))
+                         detail::readThenHand<R>(
+                             r, options, guard, [&latest, ticket] { return latest.isNewest(ticket); }, onOk, onProblem);
                  });
 }
 
@@ -215,7 +248,7 @@ template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onO
             return;
         OnProblem problem =
             options.onProblem ? options.onProblem : OnProblem([screen](const Problem& p) { showProblem(screen, p); });
-        deliver<R>(r, options.call, onOk, problem);
+        readThenHand<R>(r, options.call, screen, {}, onOk, problem);
     };
 }
 } // namespace detail

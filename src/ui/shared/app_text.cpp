@@ -7,10 +7,19 @@
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 
+namespace {
+// Only what can be shown is filtered, so a huge text from the service costs no more than a long one.
+QString prepared(const QString& text) {
+    constexpr qsizetype room = 2 * AppText::maxChars;
+    const QString part = text.size() > room ? text.left(room) + QChar(0x2026) : text;
+    return TextFilter::bounded(TextFilter::shown(part), AppText::maxChars);
+}
+} // namespace
+
 AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Alignment alignment, QFont::Weight weight,
                  bool underline, double /*lineHeight*/, Overflow overflow, QWidget* parent)
     : QLabel(parent)
-    , m_text(TextFilter::bounded(text, maxChars))
+    , m_text(prepared(text))
     , m_overflow(overflow) {
     QFont f = Theme::font(fontSize, weight);
     f.setUnderline(underline);
@@ -19,7 +28,7 @@ AppText::AppText(const QString& text, int fontSize, const QColor& color, Qt::Ali
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setColor(color);
-    setText(m_text);
+    QLabel::setText(m_text);
 }
 
 void AppText::setColor(const QColor& color) {
@@ -41,12 +50,12 @@ void AppText::setSingleLine(bool single) {
 }
 
 void AppText::setFullText(const QString& text) {
-    const QString bounded = TextFilter::bounded(text, maxChars);
+    const QString bounded = prepared(text);
     if (bounded == m_text)
         return;
     m_text = bounded;
     m_elidedWidth = -1;
-    setText(m_text);
+    QLabel::setText(m_text);
     // Cut when next painted or resized: a label not laid out yet would be cut for a width it never shows.
 }
 

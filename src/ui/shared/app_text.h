@@ -23,7 +23,10 @@ public:
     // text (and its accessible name) and shows as its tooltip while cut.
     void setSingleLine(bool single);
     QString fullText() const { return m_text; }
+    // Every text goes in as it may be shown (TextFilter::shown); the label's text, and so its accessible name,
+    // is the whole of it.
     void setFullText(const QString& text);
+    void setText(const QString& text) { setFullText(text); }
 
     QSize minimumSizeHint() const override;
 

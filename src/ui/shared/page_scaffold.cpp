@@ -11,6 +11,8 @@
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/message_alert.h"
+#include "ui/shared/paged_list.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/lottie_view.h"
 #include "utils/logging.h"
@@ -78,6 +80,11 @@ QWidget* StateStack::failedPage() {
     failedText->setWordWrap(true);
     m_failedText = failedText;
     column->addWidget(failedText);
+    column->addSpacing(8);
+    m_failedReason = new AppText(QString(), 14, Qt::black, Qt::AlignHCenter);
+    m_failedReason->setObjectName(QStringLiteral("failedReason"));
+    m_failedReason->setWordWrap(true);
+    column->addWidget(m_failedReason);
     column->addSpacing(16);
     auto* retry = new BorderButton(QStringLiteral("Try again"), [this] {
         showLoading();
@@ -115,10 +122,62 @@ void StateStack::showEmpty(const QString& text) {
     showPage(State::Empty, page);
 }
 
+void StateStack::showFailed(const Api::Problem& problem) {
+    QWidget* page = failedPage();
+    m_failedText->setFullText(QStringLiteral("This page could not be loaded."));
+    m_failedReason->setFullText(Api::problemText(problem));
+    m_failedReason->show();
+    showPage(State::Failed, page);
+}
+
 void StateStack::showFailed(const QString& text) {
     QWidget* page = failedPage();
     m_failedText->setFullText(text);
+    m_failedReason->hide();
     showPage(State::Failed, page);
+}
+
+void StateStack::expect(int loads) {
+    m_awaited = loads;
+    m_awaitFailed = false;
+}
+
+bool StateStack::arrived() {
+    if (m_awaitFailed)
+        return false;
+    if (m_awaited > 0)
+        --m_awaited;
+    return m_awaited == 0;
+}
+
+void StateStack::loadFailed(const Api::Problem& problem) {
+    if (!m_loaded || m_state == State::Loading || m_state == State::Failed) {
+        m_awaitFailed = true;
+        showFailed(problem);
+        return;
+    }
+    tellFailed(problem);
+}
+
+void StateStack::tellFailed(const Api::Problem& problem) {
+    if (m_telling)
+        return;
+    m_telling = true;
+    showMessageAlert(this, Api::problemText(problem), [self = QPointer<StateStack>(this)] {
+        if (self)
+            self->m_telling = false;
+    });
+}
+
+Api::OnProblem StateStack::failure() {
+    return [self = QPointer<StateStack>(this)](const Api::Problem& problem) {
+        if (self)
+            self->loadFailed(problem);
+    };
+}
+
+void StateStack::follow(PagedListBase* list) {
+    connect(list, &PagedListBase::pageFailed, this, [this](const Api::Problem& problem) { loadFailed(problem); });
 }
 
 void StateStack::showContent() {
@@ -128,6 +187,8 @@ void StateStack::showContent() {
 
 void StateStack::showPage(State state, QWidget* page) {
     m_state = state;
+    if (state == State::Content || state == State::Empty)
+        m_loaded = true;
     setCurrentWidget(page);
     const bool shown = state == State::Content || state == State::Empty;
     if (!shown || m_announced || !m_watched.isEmpty())

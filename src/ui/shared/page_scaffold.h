@@ -5,7 +5,10 @@
 #include <QStackedWidget>
 #include <QString>
 
+#include "ui/shared/api.h"
+
 class AppBar;
+class PagedListBase;
 class AppText;
 class QHBoxLayout;
 class QLabel;
@@ -16,6 +19,10 @@ class Screen;
 // The body of a page in one of four states: loading (the running animation), empty (a text), failed (a text
 // and "Try again"), or its content. The first time content or the empty text is shown, the page's `ready`
 // milestone is written after it has been painted.
+//
+// Every load of a page ends in loadFailed() when it fails, whatever the kind: until a first success (and while
+// nothing is shown) the failed state with "Try again"; after one, what is shown stays and the message alert says
+// so once. A failed load is never shown as zeros, an empty list or "No Record Found".
 class StateStack final : public QStackedWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StateStack)
@@ -30,9 +37,31 @@ public:
 
     void showLoading();
     void showEmpty(const QString& text = QStringLiteral("No Record Found"));
-    void showFailed(const QString& text = QStringLiteral("This page could not be loaded."));
+    void showFailed(const Api::Problem& problem = {Api::Problem::Unreadable});
+    // A failure in the screen's own words, with no reason under it.
+    void showFailed(const QString& text);
     void showContent();
     State state() const { return m_state; }
+
+    // The one rule of a failed load (see above).
+    void loadFailed(const Api::Problem& problem);
+    // Its second half: says once, in the message alert, that a load failed, and changes nothing shown.
+    void tellFailed(const Api::Problem& problem);
+    // The same as a callback for Api::fetch.
+    Api::OnProblem failure();
+    // Whether a load has succeeded: content or the empty text was shown, or markLoaded() was called.
+    bool hasLoaded() const { return m_loaded; }
+    // For a page that draws a successful reply outside the stack.
+    void markLoaded() { m_loaded = true; }
+    // A new question (another filter or search): what is shown no longer answers it, so a failure of its load
+    // shows the failed state.
+    void forgetLoaded() { m_loaded = false; }
+    // Sends every failed page of `list` (the first of a refresh and later ones) through loadFailed.
+    void follow(PagedListBase* list);
+    // A body that needs several loads before it can show: expect() when they start, arrived() as each succeeds,
+    // true once the last has and none failed in between (then the screen draws and shows its content).
+    void expect(int loads);
+    bool arrived();
 
 signals:
     // "Try again" was pressed; the stack shows loading already.
@@ -53,8 +82,13 @@ private:
     QWidget* m_failed = nullptr;
     AppText* m_failedText = nullptr;
     QWidget* m_content = nullptr;
+    AppText* m_failedReason = nullptr;
     QList<QPointer<QWidget>> m_watched;
     bool m_announced = false;
+    bool m_loaded = false;
+    bool m_telling = false; // the message alert of a failed refresh is up
+    int m_awaited = 0;
+    bool m_awaitFailed = false;
 };
 
 // The frame of a page: the app bar (back | title | actions), an optional heading band with a trailing action,

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/shared/api.h"
+#include "ui/shared/text_filter.h"
 
 class QAbstractScrollArea;
 
@@ -89,7 +90,7 @@ public:
         if (!index.isValid() || index.row() >= m_rows.size() || !m_text)
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return m_text(m_rows.at(index.row()));
+            return TextFilter::shown(m_text(m_rows.at(index.row())), false);
         return {};
     }
     const QList<Row>& rows() const { return m_rows; }

@@ -49,6 +49,46 @@ bool filter(QString& text, int* pos) {
 }
 } // namespace
 
+QString shown(const QString& text, bool multiLine) {
+    const char16_t* data = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    while (first < size && keeps(data[first]))
+        ++first;
+    if (first == size)
+        return text; // the common case: one scan, no copy
+    QString out;
+    out.reserve(size);
+    out.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c == 0x1b || c == 0x9b) {
+            // An escape sequence goes whole: ESC [ parameters final, or ESC and one character.
+            qsizetype j = i + 1;
+            if (c == 0x9b || (j < size && data[j] == u'[')) {
+                if (c == 0x1b)
+                    ++j;
+                while (j < size && data[j] >= 0x20 && data[j] <= 0x3f)
+                    ++j;
+                i = j < size && data[j] >= 0x40 && data[j] <= 0x7e ? j : j - 1;
+            } else if (j < size && data[j] >= 0x20 && data[j] < 0x7f) {
+                i = j;
+            }
+        } else if (c == u'\r') {
+            if (i + 1 < size && data[i + 1] == u'\n')
+                continue; // the \n that follows makes the break
+            out.append(multiLine ? u'\n' : u' ');
+        } else if (c == u'\n' || c == 0x2028 || c == 0x2029) {
+            out.append(multiLine ? u'\n' : u' ');
+        } else if (c == u'\t') {
+            out.append(u' ');
+        } else if (!isDropped(c)) {
+            out.append(QChar(c));
+        }
+    }
+    return out;
+}
+
 QString singleLine(const QString& text) {
     QString out = text;
     filter(out, nullptr);

@@ -14,6 +14,11 @@ bool isDropped(char32_t c);
 // `text` without those characters; tabs and line breaks become blanks, so pasted lines keep their words apart.
 QString singleLine(const QString& text);
 
+// `text` as it may be shown: without control characters (escape sequences whole), the bidirectional
+// embeddings, overrides and isolates, so that a text from the service can neither reverse what follows it nor
+// show boxes. Line breaks stay where `multiLine`, else they become blanks, as tabs always do.
+QString shown(const QString& text, bool multiLine = true);
+
 // `text` cut to at most `maxChars` characters, with "…" in place of the rest (never inside a surrogate pair).
 QString bounded(const QString& text, qsizetype maxChars);
 

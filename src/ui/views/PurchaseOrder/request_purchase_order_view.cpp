@@ -82,7 +82,10 @@ RequestPurchaseOrderView::RequestPurchaseOrderView(const ProjectScope& scope, co
     , m_presetTypeName(presetTypeName)
     , m_presetTypeId(presetTypeId)
     , m_vendMagicLink(vendMagicLink)
-    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {}
+    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
+    connect(m_frame.stack(), &StateStack::retryRequested, this,
+            &RequestPurchaseOrderView::fetchDefaultPurchaseOrderCreate);
+}
 
 void RequestPurchaseOrderView::initState() {
     // A "true" left by an earlier submit would close this form on its own preview's return.
@@ -96,7 +99,7 @@ void RequestPurchaseOrderView::fetchDefaultPurchaseOrderCreate() {
     Api::fetch<ResponsePurchaseDefaultOrderRequest>(
         QStringLiteral("get-finishing-default-list"), scopeFields(m_scope), this,
         [this](ResponsePurchaseDefaultOrderRequest&& r) { takeDefaults(std::move(r)); },
-        [](const Api::Problem&) {}); // the page keeps loading; the user leaves with the back arrow
+        m_frame.stack()->failure()); // the form cannot work without these lists
 }
 
 void RequestPurchaseOrderView::takeDefaults(ResponsePurchaseDefaultOrderRequest&& reply) {
@@ -540,15 +543,17 @@ void RequestPurchaseOrderView::fetchGradeDescription() {
     const QString type = m_currentType;
     Fields fields = scopeFields(m_scope);
     fields.append({QStringLiteral("grade_id"), type});
-    Api::fetch<ResponseGradeDescription>(QStringLiteral("get-grade-by-description"), fields, this,
-                                         [this, type](ResponseGradeDescription&& r) {
-                                             m_units.insert(type, r.finishing_unit);
-                                             // An overtaken type's reply still tells its units, not the
-                                             // suggestions of the type now current.
-                                             if (type == m_currentType)
-                                                 services().citiesService.takeDescriptions(r.similar_description);
-                                             refreshPicker();
-                                         });
+    Api::fetch<ResponseGradeDescription>(
+        QStringLiteral("get-grade-by-description"), fields, this,
+        [this, type](ResponseGradeDescription&& r) {
+            m_units.insert(type, r.finishing_unit);
+            // An overtaken type's reply still tells its units, not the
+            // suggestions of the type now current.
+            if (type == m_currentType)
+                services().citiesService.takeDescriptions(r.similar_description);
+            refreshPicker();
+        },
+        m_frame.stack()->failure());
 }
 
 // ---- custom types and units

@@ -203,12 +203,12 @@ void AccountManagementView::initState() {
 }
 
 void AccountManagementView::fetchProjectAccountManagment() {
-    m_failures = 0;
+    m_frame.stack()->expect(2);
     fetchProjectAccountManagmentDueOverdue();
     Api::fetch<ResponseGetProjectAccountManagement>(
         QStringLiteral("po-details-by-project"), scopeFields(m_scope), this, m_countsLatest,
         [this](ResponseGetProjectAccountManagement&& r) {
-            m_loaded = true;
+            m_loaded = m_frame.stack()->arrived() || m_loaded;
             if (m_scope.origin == u"Project") {
                 const AccountRules::TowerChoice choice =
                     AccountRules::towerChoice(r.towar_list, m_scope.towarId, m_selectedTower);
@@ -218,24 +218,18 @@ void AccountManagementView::fetchProjectAccountManagment() {
             m_counts = std::move(r);
             redraw();
         },
-        [this](const Api::Problem&) { failed(); });
+        m_frame.stack()->failure());
 }
 
 void AccountManagementView::fetchProjectAccountManagmentDueOverdue() {
     Api::fetch<GetProjectAccountManagementNewResponse>(
         QStringLiteral("po-vender-payment-due-new"), scopeFields(m_scope), this, m_paymentsLatest,
         [this](GetProjectAccountManagementNewResponse&& r) {
-            m_loaded = true;
+            m_loaded = m_frame.stack()->arrived() || m_loaded;
             m_payments = std::move(r);
             redraw();
         },
-        [this](const Api::Problem&) { failed(); });
-}
-
-void AccountManagementView::failed() {
-    // Both first requests failed: the running animation gives way to "Try again".
-    if (++m_failures == 2 && !m_loaded)
-        m_frame.stack()->showFailed();
+        m_frame.stack()->failure());
 }
 
 void AccountManagementView::redraw() {

@@ -46,7 +46,6 @@ private:
     };
     void fetchProjectAccountManagment();
     void fetchProjectAccountManagmentDueOverdue();
-    void failed();
     void redraw();
     QWidget* section(const QString& label, const QList<QPair<QString, QString>>& boxes);
     QWidget* paymentLine(const QString& objectName, const QString& label, AppText** amount);
@@ -61,7 +60,6 @@ private:
     Api::Latest m_countsLatest;
     Api::Latest m_paymentsLatest;
     bool m_loaded = false;
-    int m_failures = 0;
     std::optional<ResponseGetProjectAccountManagement> m_counts;
     std::optional<GetProjectAccountManagementNewResponse> m_payments;
     QList<get_project_account_management::TowarList> m_towers;

@@ -43,7 +43,7 @@ void GrnListingView::fetchGRNList() {
     fields << qMakePair(QStringLiteral("order_id"), m_orderId);
     Api::fetch<ResponseGetGrnList>(
         QStringLiteral("get-grn-details"), fields, this, [this](ResponseGetGrnList&& r) { redraw(r.grn_details); },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void GrnListingView::redraw(const QList<get_grn_list::GrnDetail>& notes) {

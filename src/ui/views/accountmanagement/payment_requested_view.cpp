@@ -99,10 +99,7 @@ void PaymentRequestedView::fetchProjectPaymentRequest() {
             setRows(std::move(r.po_wo_payment));
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) {
-            if (!m_loaded)
-                m_frame.stack()->showFailed();
-        });
+        m_frame.stack()->failure());
 }
 
 void PaymentRequestedView::setRows(QList<Payment> rows) {

@@ -128,7 +128,7 @@ void PoAssignedPreviewHtml::wsPurchaseOrderPreviewHtml() {
             }
             take(std::move(r));
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void PoAssignedPreviewHtml::take(ResponseGetPoPreviewHtml&& r) {

@@ -66,21 +66,24 @@ PoDetails::PoDetails(const ProjectScope& scope, const Order& order, QWidget* par
     , m_order(order)
     , m_frame(this, scope.projectName.toUpper() + QStringLiteral(" - PO ASSIGNED")) {
     setObjectName(QStringLiteral("PoDetails"));
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &PoDetails::initState);
 }
 
 void PoDetails::initState() {
     m_readOnly = poDetailsReadOnly(m_order.po_approve_status);
     m_frame.stack()->showLoading();
-    if (m_order.po_approve_status == u"1")
+    const bool vendors = m_order.po_approve_status == u"1";
+    // The form shows once the lists it needs are in.
+    m_frame.stack()->expect(vendors ? 2 : 1);
+    if (vendors)
         fetchPurchaseOrderRequistion();
     fetchDefaultPurchaseOrderCreate();
 }
 
 void PoDetails::fetchDefaultPurchaseOrderCreate() {
-    // Anything but a good reply leaves the page loading; the back arrow leaves it.
     Api::fetch<ResponsePurchaseDefaultOrderRequest>(
         QStringLiteral("get-finishing-default-list"), scopeFields(m_scope), this,
-        [this](ResponsePurchaseDefaultOrderRequest&& r) { takeDefaults(std::move(r)); }, [](const Api::Problem&) {});
+        [this](ResponsePurchaseDefaultOrderRequest&& r) { takeDefaults(std::move(r)); }, m_frame.stack()->failure());
 }
 
 void PoDetails::fetchPurchaseOrderRequistion() {
@@ -92,13 +95,18 @@ void PoDetails::fetchPurchaseOrderRequistion() {
             m_vendors = std::move(r.vender_list);
             if (m_vendorDialog)
                 tapVendor(-1);
+            if (m_frame.stack()->arrived() && m_loaded)
+                m_frame.stack()->showContent();
         },
-        [](const Api::Problem&) {});
+        m_frame.stack()->failure());
 }
 
 void PoDetails::takeDefaults(ResponsePurchaseDefaultOrderRequest&& reply) {
-    if (m_loaded)
+    if (m_loaded) {
+        if (m_frame.stack()->arrived())
+            m_frame.stack()->showContent();
         return;
+    }
     m_types = std::move(reply.finishing_type_list);
     m_shownTypes = allChoices(m_types.size());
     m_slabs = std::move(reply.slab_details);
@@ -121,7 +129,8 @@ void PoDetails::takeDefaults(ResponsePurchaseDefaultOrderRequest&& reply) {
     m_loaded = true;
     m_frame.stack()->setContent(buildContent());
     redraw();
-    m_frame.stack()->showContent();
+    if (m_frame.stack()->arrived())
+        m_frame.stack()->showContent();
 }
 
 QWidget* PoDetails::buildContent() {
@@ -521,7 +530,7 @@ void PoDetails::fetchGradeDescription() {
             refreshPicker();
             redraw();
         },
-        [](const Api::Problem&) {});
+        m_frame.stack()->failure());
 }
 
 // ---- actions

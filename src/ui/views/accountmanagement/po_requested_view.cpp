@@ -98,11 +98,8 @@ PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statu
             return Page<Order>{std::move(r.rcc_booking_history), r.offset};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &PoRequestedView::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem&, bool firstPage) {
-        m_pendingVendors.reset();
-        if (firstPage && !m_list.isLoaded() && m_frame.stack()->state() == StateStack::State::Loading)
-            m_frame.stack()->showFailed();
-    });
+    connect(&m_list, &PagedListBase::pageFailed, this, [this] { m_pendingVendors.reset(); });
+    m_frame.stack()->follow(&m_list);
     new ApprovalList::LoadingFollower(&m_list, this);
     ApprovalList::bind(m_view, &m_list, true);
 }

@@ -96,7 +96,7 @@ void WoPreviewHtml::wsworkorderpreview() {
             m_frame.stack()->showContent();
             m_pdf->load(services().network, address);
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void WoPreviewHtml::sign() {

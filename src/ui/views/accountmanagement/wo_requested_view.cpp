@@ -81,11 +81,12 @@ WoRequestedView::WoRequestedView(const ProjectScope& scope, const QString& statu
             return Page<Order>{std::move(r.wo_order_list), r.offset};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &WoRequestedView::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem&, bool firstPage) {
+    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem& problem, bool firstPage) {
         m_pending.reset();
         // A list that could not be had again would show rows of another search or filter.
         if (firstPage)
-            m_frame.stack()->showFailed();
+            m_frame.stack()->forgetLoaded();
+        m_frame.stack()->loadFailed(problem);
     });
     new ApprovalList::LoadingFollower(&m_list, this);
     ApprovalList::bind(m_view, &m_list, true);

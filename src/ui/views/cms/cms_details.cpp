@@ -52,5 +52,5 @@ void CmsPageHtml::fetchCmsDetailsHtml() {
             m_browser->setHtml(*html);
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }

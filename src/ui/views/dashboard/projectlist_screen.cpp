@@ -86,7 +86,7 @@ void ProjectListScreenView::fetchProjectDetails() {
             if (problem.refused() && problem.code == u"1")
                 m_body->showEmpty(QStringLiteral("No Project Found"));
             else
-                m_body->showFailed();
+                m_body->loadFailed(problem);
         });
 }
 

@@ -37,8 +37,7 @@ MasonryStructure::MasonryStructure(const ProjectScope& scope, QWidget* parent)
     m_list.setLoader([this](const QString& offset, PagedList<MasonryDetail>::Deliver ok,
                             PagedList<MasonryDetail>::Fail fail) { fetchGetMasonryDetails(offset, ok, fail); });
     connect(&m_list, &PagedListBase::pageLoaded, this, &MasonryStructure::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this,
-            [this](const Api::Problem&, bool firstPage) { pageFailed(firstPage); });
+    m_frame.stack()->follow(&m_list);
     m_view->setPagedList(&m_list);
 }
 
@@ -74,11 +73,6 @@ void MasonryStructure::pageTaken() {
         m_frame.stack()->showEmpty();
     else
         m_frame.stack()->showContent();
-}
-
-void MasonryStructure::pageFailed(bool firstPage) {
-    if (firstPage && m_list.rowCount() == 0)
-        m_frame.stack()->showFailed();
 }
 
 void MasonryStructure::open(QWidget* page) {

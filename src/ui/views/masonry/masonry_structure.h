@@ -28,7 +28,6 @@ private:
                                 PagedList<MasonryDetail>::Fail fail);
     void reload();
     void pageTaken();
-    void pageFailed(bool firstPage);
     QWidget* buildItem(int row, QWidget* parent);
     QWidget* MyExpandableWidget(int row, const MasonryDetail& item);
     QWidget* buildExpanded(const MasonryDetail& item);

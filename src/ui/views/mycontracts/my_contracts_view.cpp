@@ -80,11 +80,8 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
             return Page<ContractList>{std::move(r.contract_lists), next};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &MyContractsView::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem&, bool) {
-        m_pending.reset();
-        if (!m_loaded)
-            m_frame.stack()->showFailed();
-    });
+    connect(&m_list, &PagedListBase::pageFailed, this, [this] { m_pending.reset(); });
+    m_frame.stack()->follow(&m_list);
     m_view->setPagedList(&m_list);
     connect(m_view, &CardListView::refreshRequested, this, &MyContractsView::_onRefresh);
 }

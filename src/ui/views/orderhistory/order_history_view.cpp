@@ -74,10 +74,7 @@ OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
         if (!loading && m_overlay)
             CustomLoading::close(m_overlay.data());
     });
-    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem&, bool) {
-        if (!m_loaded)
-            m_frame.stack()->showFailed();
-    });
+    m_frame.stack()->follow(&m_list);
     m_view->setPagedList(&m_list);
     connect(m_view, &CardListView::refreshRequested, this, &OrderHistoryView::_onRefresh);
 }

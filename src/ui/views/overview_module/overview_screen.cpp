@@ -69,6 +69,7 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     m_flow->setFactory([this](int index, QWidget* parent) { return makeCard(index, parent); });
     column->addWidget(m_flow, 1);
     m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &OverviewScreen::initState);
 
     m_resizeSettle = new QTimer(this);
     m_resizeSettle->setSingleShot(true);
@@ -76,6 +77,10 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
 }
 
 void OverviewScreen::initState() {
+    m_ready = false;
+    m_poDueIn = false;
+    // The cards show once all four replies are in; any load that fails first fails the page.
+    m_frame.stack()->expect(4);
     fetchOverview();
     fetchBudgetOverview();
     fetchCompanyOverDue();
@@ -93,22 +98,35 @@ void OverviewScreen::fetchOverview() {
         QStringLiteral("project-overview"), requestFields(), this,
         [this](GetOverViewResponse&& r) {
             m_overview = std::move(r);
-            m_overviewEnded = true;
+            m_ready = m_frame.stack()->arrived() || m_ready;
             redraw();
         },
-        [this](const Api::Problem&) {
-            m_overviewEnded = true;
+        [this](const Api::Problem& p) {
+            if (!p.refused())
+                return failed(p);
+            // The service's refusal is its "nothing to show": "No Record Found".
+            m_overview.reset();
+            m_ready = m_frame.stack()->arrived() || m_ready;
             redraw();
         });
 }
 
 void OverviewScreen::fetchBudgetOverview() {
-    Api::fetch<GetOverBugetViewResponse>(QStringLiteral("project-budget-overview"), requestFields(), this,
-                                         [this](GetOverBugetViewResponse&& r) {
-                                             m_poBudget = std::move(r.po_budget_list);
-                                             m_woBudget = std::move(r.wo_budget_list);
-                                             redraw();
-                                         });
+    Api::fetch<GetOverBugetViewResponse>(
+        QStringLiteral("project-budget-overview"), requestFields(), this,
+        [this](GetOverBugetViewResponse&& r) {
+            m_poBudget = std::move(r.po_budget_list);
+            m_woBudget = std::move(r.wo_budget_list);
+            m_ready = m_frame.stack()->arrived() || m_ready;
+            redraw();
+        },
+        [this](const Api::Problem& p) {
+            if (!p.refused())
+                return failed(p);
+            // A refusal is the service's "none": the figures stay as they are.
+            m_ready = m_frame.stack()->arrived() || m_ready;
+            redraw();
+        });
 }
 
 void OverviewScreen::fetchCompanyOverDue() {
@@ -117,30 +135,52 @@ void OverviewScreen::fetchCompanyOverDue() {
         [this](CompanyPaymentDueResponse&& r) {
             m_woPaymentDue = r.payment_due;
             m_woTotalPaid = r.total_paid_amount;
-            m_woDueEnded = true;
+            m_ready = m_frame.stack()->arrived() || m_ready;
             fetchCompanyOverDueWo();
             redraw();
         },
         [this](const Api::Problem& p) {
-            m_woDueEnded = true;
-            // A refusal came with a readable 200 or 201 reply, after which the vendors' figures are asked again.
-            if (p.refused())
-                fetchCompanyOverDueWo();
+            if (!p.refused())
+                return failed(p);
+            // A refusal is a readable reply with no dues, after which the vendors' figures are asked again.
+            m_ready = m_frame.stack()->arrived() || m_ready;
+            fetchCompanyOverDueWo();
             redraw();
         });
 }
 
 void OverviewScreen::fetchCompanyOverDueWo() {
-    Api::fetch<CompanyPaymentDueResponse>(QStringLiteral("po-vender-payment-due"), requestFields(), this, m_poDueLatest,
-                                          [this](CompanyPaymentDueResponse&& r) {
-                                              m_poPaymentDue = r.payment_due;
-                                              m_poTotalPaid = r.total_paid_amount;
-                                              redraw();
-                                          });
+    Api::fetch<CompanyPaymentDueResponse>(
+        QStringLiteral("po-vender-payment-due"), requestFields(), this, m_poDueLatest,
+        [this](CompanyPaymentDueResponse&& r) {
+            m_poPaymentDue = r.payment_due;
+            m_poTotalPaid = r.total_paid_amount;
+            poDueIn();
+        },
+        [this](const Api::Problem& p) {
+            if (!p.refused())
+                return failed(p);
+            poDueIn(); // the service's "none": the figures stay as they are
+        });
+}
+
+void OverviewScreen::poDueIn() {
+    // Asked twice; the first answer of either counts towards showing the cards.
+    if (!m_poDueIn) {
+        m_poDueIn = true;
+        m_ready = m_frame.stack()->arrived() || m_ready;
+    }
+    redraw();
+}
+
+void OverviewScreen::failed(const Api::Problem& problem) {
+    m_loading->hide();
+    m_frame.stack()->show();
+    m_frame.stack()->loadFailed(problem);
 }
 
 void OverviewScreen::redraw() {
-    if (!m_overviewEnded || !m_woDueEnded)
+    if (!m_ready)
         return;
     m_loading->hide();
     m_frame.stack()->show();

@@ -40,6 +40,8 @@ private:
     void fetchCompanyOverDueWo();
     Fields requestFields() const;
     void redraw();
+    void failed(const Api::Problem& problem);
+    void poDueIn();
     QWidget* makeCard(int index, QWidget* parent);
     void fitCards();
 
@@ -48,13 +50,13 @@ private:
     PageScaffold m_frame;
 
     std::optional<GetOverViewResponse> m_overview;
-    bool m_overviewEnded = false;
+    bool m_ready = false; // the replies the cards need are in
+    bool m_poDueIn = false;
     QList<get_over_buget_view::PoBudgetList> m_poBudget;
     QList<get_over_buget_view::WoBudgetList> m_woBudget;
     // The payment figures are "" until their reply is in, and absent when it lacks them.
     Text m_woPaymentDue = QString();
     Text m_woTotalPaid = QString();
-    bool m_woDueEnded = false;
     Text m_poPaymentDue = QString();
     Text m_poTotalPaid = QString();
     Api::Latest m_poDueLatest;

@@ -48,8 +48,9 @@ ProfitAndLoss::ProfitAndLoss(const ProjectScope& scope, QWidget* parent)
     m_band->hide();
     column->addWidget(m_band);
     m_frame.stack()->setContent(m_content);
-    // The page shows its heading alone until a good reply has come.
+    // The page shows its heading alone until a reply has come.
     m_frame.stack()->hide();
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &ProfitAndLoss::fetchProfitLoss);
 }
 
 void ProfitAndLoss::initState() {
@@ -71,7 +72,11 @@ void ProfitAndLoss::fetchProfitLoss() {
             m_results = std::move(r.result_costly);
             redraw();
         },
-        [dialog](const Api::Problem&) { CustomLoading::close(dialog); });
+        [this, dialog](const Api::Problem& p) {
+            CustomLoading::close(dialog);
+            m_frame.stack()->show();
+            m_frame.stack()->loadFailed(p);
+        });
 }
 
 QWidget* ProfitAndLoss::box(const QString& heading, const QList<InventryCostly>& lines, std::function<void()> onTap) {

@@ -269,7 +269,7 @@ void AddDprScreen::fetchGetAllDprlist() {
             else
                 getProjectSaveDpr();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void AddDprScreen::getProjectSaveDpr() {
@@ -292,7 +292,7 @@ void AddDprScreen::getProjectSaveDpr() {
             m_difficulties->setPlainText(difficulties);
             loaded();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void AddDprScreen::loaded() {

@@ -79,28 +79,30 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
         });
     form->addAction(create);
     m_frame.stack()->setContent(form);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &CheckListScreen::getCheckStatus);
 }
 
 void CheckListScreen::initState() {
-    m_frame.stack()->showContent();
     getCheckStatus();
 }
 
 void CheckListScreen::getCheckStatus() {
-    Api::fetch<GetAllCheckListResponse>(QStringLiteral("project-get-slab-check-list"),
-                                        {{QStringLiteral("user_id"), userId()},
-                                         {QStringLiteral("project_id"), m_scope.projectId},
-                                         {QStringLiteral("towar_id"), m_scope.towarId},
-                                         {QStringLiteral("slab_id"), m_slabId}},
-                                        this, [this](GetAllCheckListResponse&& r) {
-                                            m_webCheckListUrl = r.web_check_list_url;
-                                            m_list = r.check_list;
-                                            m_documents.clear();
-                                            for (const CheckList& c : std::as_const(*m_list))
-                                                m_documents << std::make_shared<QList<SlabCheckDocument>>(
-                                                    c.slab_check_document);
-                                            redraw();
-                                        });
+    Api::fetch<GetAllCheckListResponse>(
+        QStringLiteral("project-get-slab-check-list"),
+        {{QStringLiteral("user_id"), userId()},
+         {QStringLiteral("project_id"), m_scope.projectId},
+         {QStringLiteral("towar_id"), m_scope.towarId},
+         {QStringLiteral("slab_id"), m_slabId}},
+        this,
+        [this](GetAllCheckListResponse&& r) {
+            m_webCheckListUrl = r.web_check_list_url;
+            m_list = r.check_list;
+            m_documents.clear();
+            for (const CheckList& c : std::as_const(*m_list))
+                m_documents << std::make_shared<QList<SlabCheckDocument>>(c.slab_check_document);
+            redraw();
+        },
+        m_frame.stack()->failure());
 }
 
 void CheckListScreen::redraw() {

@@ -157,7 +157,7 @@ void CheckListForm::getSlabCheckList() {
             m_submit->setEnabled(true);
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void CheckListForm::drawItems() {

@@ -146,7 +146,7 @@ DailyProgressReport::DailyProgressReport(const ProjectScope& scope, const QStrin
     m_list->followScroll(m_cards);
     connect(m_list, &PagedListBase::pageLoaded, this, &DailyProgressReport::onPage);
     connect(m_list, &PagedListBase::pageFailed, this,
-            [this](const Api::Problem&, bool firstPage) { onFailed(firstPage); });
+            [this](const Api::Problem& problem, bool firstPage) { onFailed(problem, firstPage); });
     connect(m_list, &PagedListBase::loadingChanged, this, [this](bool loading) {
         if (!loading)
             CustomLoading::close(m_filterDialog);
@@ -201,11 +201,13 @@ void DailyProgressReport::onPage(bool replaced) {
         m_frame.stack()->showContent();
 }
 
-void DailyProgressReport::onFailed(bool firstPage) {
-    if (!firstPage)
-        return; // the pages shown stay
-    m_cards->setCount(0);
-    m_frame.stack()->showFailed();
+void DailyProgressReport::onFailed(const Api::Problem& problem, bool firstPage) {
+    // A refresh empties the list first, so nothing of it is left to keep; the pages shown stay after a later one.
+    if (firstPage) {
+        m_cards->setCount(0);
+        m_frame.stack()->forgetLoaded();
+    }
+    m_frame.stack()->loadFailed(problem);
 }
 
 QWidget* DailyProgressReport::dailyProgressDprCard(int index, QWidget* parent) {

@@ -34,7 +34,7 @@ private:
     void openForm(const QString& reportId);
     void _onRefresh();
     void onPage(bool replaced);
-    void onFailed(bool firstPage);
+    void onFailed(const Api::Problem& problem, bool firstPage);
 
     struct Totals {
         QString activeContractor, skilledLabour, unskilledLabour;

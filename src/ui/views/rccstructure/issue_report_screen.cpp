@@ -123,9 +123,12 @@ IssueReportScreen::IssueReportScreen(const ProjectScope& scope, Variant variant,
     m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
     form->addAction(m_submit);
     m_frame.stack()->setContent(form);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &IssueReportScreen::initState);
 }
 
 void IssueReportScreen::initState() {
+    // The form shows once the issues and the choices of whom to report to have come.
+    m_frame.stack()->expect(2);
     fetchRccStructureDropDownIssueReportRequest();
     fetchRccStructureIssueReportRequest();
 }
@@ -140,16 +143,16 @@ void IssueReportScreen::listed(const QList<IssueRowItem>& issues) {
     m_issues = issues;
     m_outcome = true;
     drawIssues();
-    m_frame.stack()->showContent();
+    if (m_frame.stack()->arrived())
+        m_frame.stack()->showContent();
 }
 
-// A failed request never blanks the rows shown. Before a first outcome, a refusal or a failed status shows
-// the empty list; a reply that cannot be read or a broken connection keeps the animation.
+// A failed request never blanks the rows shown. Before a first outcome, a refusal is the service's empty list.
 void IssueReportScreen::listFailed(const Api::Problem& problem) {
-    if (m_outcome)
-        return;
-    if (problem.kind == Api::Problem::Refused || problem.kind == Api::Problem::Status)
-        listed({});
+    if (problem.refused() && !m_outcome)
+        return listed({});
+    if (!problem.refused())
+        m_frame.stack()->loadFailed(problem);
 }
 
 void IssueReportScreen::fetchRccStructureDropDownIssueReportRequest() {
@@ -160,11 +163,15 @@ void IssueReportScreen::fetchRccStructureDropDownIssueReportRequest() {
             m_reportTo = r.report_to;
             m_reportToLoaded = true;
             drawEntries();
+            m_frame.stack()->arrived();
             fetchRccStructureIssueReportRequest();
         },
         [this](const Api::Problem& p) {
-            if (p.kind == Api::Problem::Refused || p.kind == Api::Problem::Status)
-                m_reportTo.clear();
+            if (!p.refused())
+                return m_frame.stack()->loadFailed(p);
+            m_reportTo.clear();
+            if (m_frame.stack()->arrived() && m_outcome)
+                m_frame.stack()->showContent();
         });
 }
 

@@ -88,10 +88,7 @@ void MprScreen::fetchGetAllMPRlist() {
             m_rows.reset(static_cast<int>(m_reports.size()));
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) {
-            // The list stays as it was; a first load that failed still lets a report be uploaded.
-            m_frame.stack()->showContent();
-        });
+        m_frame.stack()->failure());
 }
 
 void MprScreen::addMPR() {

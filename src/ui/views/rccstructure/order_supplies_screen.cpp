@@ -113,19 +113,15 @@ OrderSuppliesScreen::OrderSuppliesScreen(const ProjectScope& scope, const QStrin
 }
 
 void OrderSuppliesScreen::initState() {
-    m_failures = 0;
+    m_frame.stack()->expect(2);
     fetchAllRccBookingDetails();
     fetchOrderHistory();
 }
 
-void OrderSuppliesScreen::loaded(bool ok) {
-    // The page shows with the first reply that succeeds; it fails only when both loads did.
-    if (m_frame.stack()->state() != StateStack::State::Loading)
-        return;
-    if (ok)
+void OrderSuppliesScreen::loaded() {
+    // The page shows once both its lists have come.
+    if (m_frame.stack()->arrived())
         m_frame.stack()->showContent();
-    else if (++m_failures == 2)
-        m_frame.stack()->showFailed();
 }
 
 QWidget* OrderSuppliesScreen::bookView() {
@@ -277,9 +273,9 @@ void OrderSuppliesScreen::fetchAllRccBookingDetails() {
         [this](ResponseRccBookingDetails&& r) {
             m_bookings = std::move(r.booking_details);
             drawGrades();
-            loaded(true);
+            loaded();
         },
-        [this](const Api::Problem&) { loaded(false); });
+        m_frame.stack()->failure());
 }
 
 void OrderSuppliesScreen::fetchOrderHistory() {
@@ -291,9 +287,9 @@ void OrderSuppliesScreen::fetchOrderHistory() {
             m_orders = std::move(r.rcc_booking_history);
             m_noRecord = m_orders.isEmpty();
             drawOrders();
-            loaded(true);
+            loaded();
         },
-        [this](const Api::Problem&) { loaded(false); });
+        m_frame.stack()->failure());
 }
 
 void OrderSuppliesScreen::drawOrders() {

@@ -32,7 +32,7 @@ protected:
 private:
     void fetchAllRccBookingDetails();
     void fetchOrderHistory();
-    void loaded(bool ok);
+    void loaded();
     void drawGrades();
     void drawOrders();
     void onSearchTimer(const QString& typed);
@@ -53,7 +53,6 @@ private:
     bool m_noRecord = false;
     QString m_search;
     Api::Latest m_latest;
-    int m_failures = 0;
 
     SegmentedControl* m_views;
     QStackedWidget* m_pages;

@@ -90,6 +90,8 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &RccStructure::pageTaken);
     connect(&m_list, &PagedListBase::pageFailed, this, [this] { m_pending.reset(); });
+    m_frame.stack()->follow(&m_list);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &RccStructure::reload);
     m_view->setPagedList(&m_list);
 }
 
@@ -313,10 +315,7 @@ void RccStructure::setReportingToModal(const SlabDetail& slab) {
             return;
         }
     };
-    auto onSubmit = [this, slabId](const QString& ids) {
-        qCDebug(lcApp).noquote() << ids;
-        printDrawings(ids, slabId);
-    };
+    auto onSubmit = [this, slabId](const QString& ids) { printDrawings(ids, slabId); };
     navigator()->pushDialog(new PrintDrawingsDialog(slab.drawings, onToggle, onSubmit));
 }
 

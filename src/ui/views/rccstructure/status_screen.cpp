@@ -73,6 +73,7 @@ StatusScreen::StatusScreen(Variant variant, bool reported, QWidget* parent)
     m_comment->setFixedHeight(m_comment->fontMetrics().lineSpacing() * 6 + 16);
     m_comment->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid black; }"));
     m_frame.stack()->setContent(m_form);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { getLabReport(); });
 }
 
 void StatusScreen::initState() {
@@ -95,11 +96,8 @@ void StatusScreen::filed(std::optional<Filed> report) {
     m_frame.stack()->showContent();
 }
 
-void StatusScreen::loadFailed() {
-    if (m_frame.stack()->state() == StateStack::State::Loading) {
-        redraw();
-        m_frame.stack()->showContent();
-    }
+void StatusScreen::loadFailed(const Api::Problem& problem) {
+    m_frame.stack()->loadFailed(problem);
 }
 
 Fields StatusScreen::reportFields() const {
@@ -218,7 +216,7 @@ void StatusScreen::pick() {
             if (!self || files.isEmpty() || self->m_picked.size() >= ReportRules::maxStatusFiles)
                 return;
             const QFileInfo info(files.first());
-            qCDebug(lcApp) << "FILE SELECTED" << info.fileName() << info.size() << info.suffix() << info.filePath();
+            qCDebug(lcApp) << "FILE SELECTED" << info.size() << info.suffix();
             self->m_picked << files.first();
             self->redraw();
         });
@@ -318,7 +316,7 @@ void SlabStatusScreen::getLabReport() {
             filed(filedOf(first.est_complet_date, first.submit_date, first.slab_report_review, first.image,
                           first.report_vedio));
         },
-        [this](const Api::Problem&) { loadFailed(); });
+        [this](const Api::Problem& p) { loadFailed(p); });
 }
 
 MasonryStatusScreen::MasonryStatusScreen(const ProjectScope& scope, const QString& masonryNo, const InnerBlock& check,
@@ -355,5 +353,5 @@ void MasonryStatusScreen::getLabReport() {
             filed(filedOf(first.est_complet_date, first.submit_date, first.masonry_report_review, first.image,
                           first.report_vedio));
         },
-        [this](const Api::Problem&) { loadFailed(); });
+        [this](const Api::Problem& p) { loadFailed(p); });
 }

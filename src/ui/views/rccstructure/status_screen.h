@@ -53,7 +53,7 @@ protected:
     // Asks for the filed report; the reply reaches filed() (nullopt: nothing filed).
     virtual void getLabReport() = 0;
     void filed(std::optional<Filed> report);
-    void loadFailed();
+    void loadFailed(const Api::Problem& problem);
     // user_id and the variant's own fields.
     Fields reportFields() const;
 

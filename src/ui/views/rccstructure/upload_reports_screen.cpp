@@ -116,11 +116,7 @@ void UploadReportsScreen::fetchAllSlabReport() {
             m_list->setCount(static_cast<int>(m_reports.size()));
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) {
-            // The list shown stays; only a first load that fails says so.
-            if (m_frame.stack()->state() == StateStack::State::Loading)
-                m_frame.stack()->showFailed();
-        });
+        m_frame.stack()->failure());
 }
 
 void UploadReportsScreen::pickFile() {

@@ -82,10 +82,7 @@ StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* paren
             return Page<Order>{std::move(r.rcc_booking_history), next};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &StatusOfSupplyView::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this, [this](const Api::Problem&, bool) {
-        if (!m_loaded)
-            m_frame.stack()->showFailed();
-    });
+    m_frame.stack()->follow(&m_list);
     m_view->setPagedList(&m_list);
     connect(m_view, &CardListView::refreshRequested, this, &StatusOfSupplyView::_onRefresh);
 }

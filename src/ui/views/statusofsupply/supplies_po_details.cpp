@@ -379,7 +379,7 @@ void SuppliesPoDetails::fetchtPurchaseOrderChallanByOrder() {
             m_loaded = true;
             redraw();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void SuppliesPoDetails::redraw() {
@@ -497,7 +497,7 @@ void SuppliesPoDetails::fetchWorkOrderNoWithContractor() {
             m_workOrders = m_allWorkOrders = r.wo_list;
             refreshPicker();
         },
-        [](const Api::Problem&) {});
+        m_frame.stack()->failure());
 }
 
 // ---- the entry and its submits

@@ -91,7 +91,7 @@ void UploadChallanofPo::wsGetPoChallanOrderList() {
             m_rows.reset(static_cast<int>(m_challans.size()));
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void UploadChallanofPo::showAttachment() {

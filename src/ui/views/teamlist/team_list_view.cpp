@@ -65,7 +65,7 @@ void TeamListView::fetchGetTeamList() {
             // An empty team is an empty list under the bar, as the service sent it.
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void TeamListView::redraw(const QList<TemaDetail>& companies) {

@@ -217,6 +217,7 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     form->addAction(m_nextButton);
     column->addWidget(form, 1);
     m_frame.stack()->setContent(body);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &WorkOrderFirstStep::load);
 }
 
 void WorkOrderFirstStep::initState() {
@@ -229,10 +230,10 @@ void WorkOrderFirstStep::load() {
     Fields fields = scopeFields(m_scope);
     fields << qMakePair(QStringLiteral("type"),
                         consultantFlow(m_flow, m_kind) ? QStringLiteral("1") : QStringLiteral("0"));
-    // A failed load leaves the page as it was: the spinner first, the lists of the last load later.
     if (m_flow == Flow::QuantityContractor) {
         Api::fetch<ResponseWorkorderQuantity>(
-            QStringLiteral("get-default-wo-create"), fields, this, [this](ResponseWorkorderQuantity&& r) {
+            QStringLiteral("get-default-wo-create"), fields, this,
+            [this](ResponseWorkorderQuantity&& r) {
                 QList<Type> types;
                 for (const auto& g : r.grade_list) {
                     Type t{text(g.grader_name), text(g.grade_id), {}, g.grade_unit};
@@ -244,23 +245,26 @@ void WorkOrderFirstStep::load() {
                 for (const auto& c : r.company_list)
                     companies << Company{text(c.company_name), text(c.company_id)};
                 loaded(std::move(types), std::move(companies));
-            });
+            },
+            m_frame.stack()->failure());
         return;
     }
-    Api::fetch<ResponseWorkorderCreate>(QStringLiteral("get-default-wo-create"), fields, this,
-                                        [this](ResponseWorkorderCreate&& r) {
-                                            QList<Type> types;
-                                            for (const auto& g : r.grade_list) {
-                                                Type t{text(g.grader_name), text(g.grade_id), {}, {}};
-                                                for (const auto& c : g.company_list)
-                                                    t.companies << Company{text(c.company_name), text(c.company_id)};
-                                                types << t;
-                                            }
-                                            QList<Company> companies;
-                                            for (const auto& c : r.company_list)
-                                                companies << Company{text(c.company_name), text(c.company_id)};
-                                            loaded(std::move(types), std::move(companies));
-                                        });
+    Api::fetch<ResponseWorkorderCreate>(
+        QStringLiteral("get-default-wo-create"), fields, this,
+        [this](ResponseWorkorderCreate&& r) {
+            QList<Type> types;
+            for (const auto& g : r.grade_list) {
+                Type t{text(g.grader_name), text(g.grade_id), {}, {}};
+                for (const auto& c : g.company_list)
+                    t.companies << Company{text(c.company_name), text(c.company_id)};
+                types << t;
+            }
+            QList<Company> companies;
+            for (const auto& c : r.company_list)
+                companies << Company{text(c.company_name), text(c.company_id)};
+            loaded(std::move(types), std::move(companies));
+        },
+        m_frame.stack()->failure());
 }
 
 void WorkOrderFirstStep::loaded(QList<Type> types, QList<Company> companies) {

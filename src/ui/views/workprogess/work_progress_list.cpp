@@ -139,11 +139,7 @@ void WorkProgressList::fetchProjectWorkProgressList() {
             m_reply = std::move(r);
             redraw();
         },
-        [this](const Api::Problem&) {
-            // A reload that fails keeps the tiles shown; a first load offers to try again.
-            if (!m_reply)
-                m_frame.stack()->showFailed();
-        });
+        m_frame.stack()->failure());
 }
 
 void WorkProgressList::redraw() {

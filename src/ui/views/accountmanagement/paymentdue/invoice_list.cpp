@@ -36,5 +36,5 @@ void InvoiceList::wsvenderpoinvoicelist() {
             m_content->layout()->addWidget(ContractWidgets::invoiceList(r.invoice_data, &services().network, true));
             m_frame.stack()->showContent();
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }

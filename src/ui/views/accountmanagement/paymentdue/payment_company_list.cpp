@@ -209,10 +209,7 @@ void PaymentCompanyList::wsPaymentHistoryDuelist(const QDateTime& till) {
             m_tillDate = till;
             apply(std::move(r));
         },
-        [this](const Api::Problem&) {
-            if (!m_loaded)
-                m_frame.stack()->showFailed();
-        });
+        m_frame.stack()->failure());
 }
 
 void PaymentCompanyList::apply(ResponseGetPaymentDetailsByVendor&& r) {

@@ -55,7 +55,7 @@ void PoPreviewHtml::wspurchaseorderpreview() {
             m_frame.stack()->showContent();
             m_pdf->load(services().network, address);
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void PoPreviewHtml::_launchURL() {

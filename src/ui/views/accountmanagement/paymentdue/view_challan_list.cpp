@@ -38,8 +38,7 @@ void ViewChallanList::wspochallanlist() {
                         {QStringLiteral("order_id"), m_orderId}};
     Api::fetch<ResponseGetPoViewChallan>(
         QStringLiteral("get-po-challan"), fields, this,
-        [this](ResponseGetPoViewChallan&& r) { redraw(r.challan_report_list); },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        [this](ResponseGetPoViewChallan&& r) { redraw(r.challan_report_list); }, m_frame.stack()->failure());
 }
 
 void ViewChallanList::redraw(const QList<ChallanReportList>& rows) {

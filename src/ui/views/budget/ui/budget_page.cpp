@@ -93,8 +93,9 @@ BudgetPage::BudgetPage(const ProjectScope& scope, QWidget* parent)
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(0);
     m_frame.addAboveBody(m_bodyWidget);
-    // The page stands from the start; the state stack is not used.
+    // The page stands from the start; the state stack shows only a failed first load.
     m_frame.stack()->hide();
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &BudgetPage::retry);
     if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
         column->setStretchFactor(m_bodyWidget, 1);
     m_bodyWidget->installEventFilter(this);
@@ -105,7 +106,24 @@ void BudgetPage::closeDialog() {
     m_dialog = nullptr;
 }
 
+void BudgetPage::loadFailed(const Api::Problem& problem) {
+    if (m_frame.stack()->hasLoaded())
+        return m_frame.stack()->tellFailed(problem);
+    m_bodyWidget->hide();
+    m_frame.stack()->show();
+    m_frame.stack()->showFailed(problem);
+}
+
+void BudgetPage::retry() {
+    m_frame.stack()->hide();
+    m_bodyWidget->show();
+    // A copy runs: the load puts itself in m_again again.
+    if (const std::function<void()> again = m_again)
+        again();
+}
+
 void BudgetPage::drawn() {
+    m_frame.stack()->markLoaded();
     m_awaitingPaint = true;
     m_bodyWidget->update();
 }

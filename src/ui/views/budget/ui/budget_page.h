@@ -48,8 +48,9 @@ struct TotalCell {
 
 // A page of the budget module: the project title, a heading band, and a body that stands from the start (the
 // budget pages show their frame before any reply). Each fetch runs under the blocking loading dialog, which
-// closes on every outcome; a failure changes nothing and says nothing. The `ready` line is written once the
-// first successful reply has been drawn.
+// closes on every outcome. A failure before the first success shows the failed state with "Try again" in place
+// of the body; a later one keeps what is shown and says so. The `ready` line is written once the first
+// successful reply has been drawn.
 class BudgetPage : public Screen {
     Q_OBJECT
 public:
@@ -83,6 +84,8 @@ protected:
 
 private:
     void closeDialog();
+    void loadFailed(const Api::Problem& problem);
+    void retry();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QWidget* m_bodyWidget;
@@ -93,6 +96,7 @@ private:
     QWidget* m_totals = nullptr;
     Api::Latest m_latest;
     QPointer<LoadingDialog> m_dialog;
+    std::function<void()> m_again; // the newest load, asked again by "Try again"
     bool m_awaitingPaint = false;
 };
 
@@ -102,6 +106,7 @@ TapCard* tapRow(const QString& name, std::function<void()> onTap);
 template <class R>
 void BudgetPage::load(const QString& operation, const Fields& fields, std::function<void(R&&)> onOk) {
     closeDialog();
+    m_again = [this, operation, fields, onOk] { load<R>(operation, fields, onOk); };
     m_dialog = CustomLoading::open(this);
     // Should the page go first, its dialog goes with it.
     if (LoadingDialog* dialog = m_dialog)
@@ -116,5 +121,6 @@ void BudgetPage::load(const QString& operation, const Fields& fields, std::funct
             closeDialog();
             if (m_tracesExceptions && (p.kind == Api::Problem::Unreadable || p.kind == Api::Problem::Connection))
                 qCDebug(lcBudget).noquote() << "Exception occurred: " + p.detail;
+            loadFailed(p);
         });
 }

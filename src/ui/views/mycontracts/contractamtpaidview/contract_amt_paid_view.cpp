@@ -41,7 +41,7 @@ void ContractAmtPaidView::fetchContractorPaymentslist() {
                 return m_frame.stack()->showEmpty();
             redraw(r);
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void ContractAmtPaidView::redraw(const ResponseGetContractorPayments& r) {

@@ -183,8 +183,7 @@ void MyContractsDetailView::fetchProjectWorkOrderDetails() {
     Api::fetch<ResponseGetWorkOrderDetails>(
         QStringLiteral("get-contractor-details"),
         {{QStringLiteral("user_id"), userId()}, {QStringLiteral("wo_order_id"), m_workOrderId}}, this,
-        [this](ResponseGetWorkOrderDetails&& r) { taken(std::move(r)); },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        [this](ResponseGetWorkOrderDetails&& r) { taken(std::move(r)); }, m_frame.stack()->failure());
 }
 
 void MyContractsDetailView::taken(ResponseGetWorkOrderDetails&& r) {

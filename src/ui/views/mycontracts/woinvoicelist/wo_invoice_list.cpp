@@ -38,7 +38,7 @@ void WoInvoiceList::wsworkorderinvoicelist() {
                 return m_frame.stack()->showEmpty();
             redraw(r.invoice_data);
         },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        m_frame.stack()->failure());
 }
 
 void WoInvoiceList::redraw(const QList<InvoiceDatum>& rows) {

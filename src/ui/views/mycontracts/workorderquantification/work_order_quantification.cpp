@@ -79,8 +79,7 @@ void WorkOrderQuantification::wsGetCompletedPercentageList() {
     fields << qMakePair(QStringLiteral("trans_work_id"), m_itemId);
     Api::fetch<ResponseGetCompletedPercentageList>(
         QStringLiteral("list-wo-quatification"), fields, this,
-        [this](ResponseGetCompletedPercentageList&& r) { taken(std::move(r)); },
-        [this](const Api::Problem&) { m_frame.stack()->showFailed(); });
+        [this](ResponseGetCompletedPercentageList&& r) { taken(std::move(r)); }, m_frame.stack()->failure());
 }
 
 void WorkOrderQuantification::taken(ResponseGetCompletedPercentageList&& r) {

@@ -139,7 +139,7 @@ ExcavationScreen::ExcavationScreen(const ProjectScope& scope, const QString& sla
     listColumn->addWidget(m_listBody, 1);
     m_views->addWidget(list);
     m_frame.stack()->setContent(m_views);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &ExcavationScreen::getExcavationList);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &ExcavationScreen::initState);
 
     // The bottom bar: the strip of the shown truck size, then one cell per royalty type.
     m_bottom = new QWidget(this);
@@ -165,6 +165,8 @@ ExcavationScreen::ExcavationScreen(const ProjectScope& scope, const QString& sla
 }
 
 void ExcavationScreen::initState() {
+    // The trips show once the filter's choices have come too.
+    m_frame.stack()->expect(2);
     getDefaultList();
     getExcavationList();
 }
@@ -200,12 +202,16 @@ bool ExcavationScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ExcavationScreen::getDefaultList() {
-    Api::fetch<GetDefaultExcavationListResponse>(kDefaults, {{QStringLiteral("user_id"), userId()}}, this,
-                                                 [this](GetDefaultExcavationListResponse&& r) {
-                                                     m_vehicleTypes = std::move(r.vehicle_type);
-                                                     m_truckSizes = std::move(r.truck_size);
-                                                     m_royaltyTypes = std::move(r.type_royality);
-                                                 });
+    Api::fetch<GetDefaultExcavationListResponse>(
+        kDefaults, {{QStringLiteral("user_id"), userId()}}, this,
+        [this](GetDefaultExcavationListResponse&& r) {
+            m_vehicleTypes = std::move(r.vehicle_type);
+            m_truckSizes = std::move(r.truck_size);
+            m_royaltyTypes = std::move(r.type_royality);
+            if (m_frame.stack()->arrived())
+                m_frame.stack()->showContent();
+        },
+        m_frame.stack()->failure());
 }
 
 void ExcavationScreen::getExcavationList() {
@@ -221,15 +227,15 @@ void ExcavationScreen::getExcavationList() {
                 return;
             m_pulling = false;
             take(std::move(r), fromStart);
-            m_frame.stack()->showContent();
+            if (m_frame.stack()->arrived())
+                m_frame.stack()->showContent();
         },
-        [this, dialog, ticket](const Api::Problem&) {
+        [this, dialog, ticket](const Api::Problem& problem) {
             CustomLoading::close(dialog);
-            if (m_latest.isNewest(ticket))
-                m_pulling = false;
-            // Nothing changes, unless nothing was ever shown.
-            if (m_latest.isNewest(ticket) && m_frame.stack()->state() == StateStack::State::Loading)
-                m_frame.stack()->showFailed();
+            if (!m_latest.isNewest(ticket))
+                return;
+            m_pulling = false;
+            m_frame.stack()->loadFailed(problem);
         });
 }
 

@@ -126,6 +126,7 @@ RequestWorkOrderPercentage::RequestWorkOrderPercentage(const ProjectScope& scope
     nextButton->setObjectName(QStringLiteral("nextButton"));
     column->addWidget(nextButton);
     m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &RequestWorkOrderPercentage::wsslabmasonrystructure);
 }
 
 void RequestWorkOrderPercentage::initState() {
@@ -137,15 +138,17 @@ void RequestWorkOrderPercentage::initState() {
 void RequestWorkOrderPercentage::wsslabmasonrystructure() {
     Fields fields = scopeFields(m_scope);
     fields << qMakePair(QStringLiteral("type"), QStringLiteral("1"));
-    // Any failure, and a reply without link types, leaves the spinner: the screen has nothing to link to.
-    Api::fetch<ResponseWsslabmasonrystructure>(QStringLiteral("slab-masonry-structure"), fields, this,
-                                               [this](ResponseWsslabmasonrystructure&& r) {
-                                                   m_types = std::move(r.list);
-                                                   if (m_types.isEmpty())
-                                                       return;
-                                                   updateContent();
-                                                   m_frame.stack()->showContent();
-                                               });
+    // A reply without link types leaves the screen nothing to link to.
+    Api::fetch<ResponseWsslabmasonrystructure>(
+        QStringLiteral("slab-masonry-structure"), fields, this,
+        [this](ResponseWsslabmasonrystructure&& r) {
+            m_types = std::move(r.list);
+            if (m_types.isEmpty())
+                return m_frame.stack()->showEmpty();
+            updateContent();
+            m_frame.stack()->showContent();
+        },
+        m_frame.stack()->failure());
 }
 
 void RequestWorkOrderPercentage::updateContent() {

@@ -1,0 +1,276 @@
+// Every screen that loads, opened against a service whose first answer to one of its loads fails: it shows the
+// failed state with "Try again", and once the service answers again, "Try again" asks again and shows the page.
+// A new screen that loads joins the table with one row.
+#include <QtTest>
+
+#include "accessibility_check.h"
+#include "fixture.h"
+#include "sample_data.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/views/PurchaseOrder/request_purchase_order_view.h"
+#include "ui/views/accountmanagement/account_management_view.h"
+#include "ui/views/accountmanagement/grn_listing_view.h"
+#include "ui/views/accountmanagement/payment_requested_view.h"
+#include "ui/views/accountmanagement/paymentdue/invoice_list.h"
+#include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
+#include "ui/views/accountmanagement/paymentdue/view_challan_list.h"
+#include "ui/views/accountmanagement/po_details.h"
+#include "ui/views/accountmanagement/po_requested_view.h"
+#include "ui/views/accountmanagement/wo_requested_view.h"
+#include "ui/views/budget/ui/budget_screen.h"
+#include "ui/views/budget/ui/po_raw_material/budget_categories.h"
+#include "ui/views/budget/ui/po_raw_material/budget_list_screen.h"
+#include "ui/views/budget/ui/po_raw_material/budget_vender_list.h"
+#include "ui/views/budget/ui/po_raw_material/raw_material_over_budget.h"
+#include "ui/views/budget/ui/statutory_cost_screen/legal_screen.h"
+#include "ui/views/budget/ui/statutory_cost_screen/statutory_cost_screen.h"
+#include "ui/views/budget/ui/wo_contracts/budget_contractr_list.h"
+#include "ui/views/budget/ui/wo_contracts/budget_wo_categories.h"
+#include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
+#include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
+#include "ui/views/cms/cms_details.h"
+#include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/masonry/masonry_structure.h"
+#include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
+#include "ui/views/mycontracts/my_contracts_sub_view.h"
+#include "ui/views/mycontracts/my_contracts_view.h"
+#include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
+#include "ui/views/mycontracts/woinvoicelist/wo_invoice_list.h"
+#include "ui/views/mycontracts/workorderquantification/work_order_quantification.h"
+#include "ui/views/orderhistory/order_history_view.h"
+#include "ui/views/overview_module/overview_screen.h"
+#include "ui/views/profitLossModel/profit_and_loss.h"
+#include "ui/views/rccstructure/add_dpr_screen.h"
+#include "ui/views/rccstructure/check_list_screen.h"
+#include "ui/views/rccstructure/create_check_list.h"
+#include "ui/views/rccstructure/daily_progress_report.h"
+#include "ui/views/rccstructure/excavation/excavation_screen.h"
+#include "ui/views/rccstructure/issue_report_screen.h"
+#include "ui/views/rccstructure/mpr_screen.h"
+#include "ui/views/rccstructure/order_supplies_screen.h"
+#include "ui/views/rccstructure/rcc_structure.h"
+#include "ui/views/rccstructure/status_screen.h"
+#include "ui/views/rccstructure/upload_reports_screen.h"
+#include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/views/statusofsupply/supplies_po_details.h"
+#include "ui/views/statusofsupply/upload_challan_of_po.h"
+#include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/workorder/Percentage/requestworkorderconsultant.h"
+#include "ui/views/workorder/Percentage/requestworkorderpercentage.h"
+#include "ui/views/workorder/quantity/quantitywoview.h"
+#include "ui/views/workprogess/work_progress_list.h"
+
+namespace {
+
+struct LoadingScreen {
+    QString name;
+    QString operation; // the load whose first answer fails
+    std::function<QWidget*()> make;
+};
+
+// A project the sample data knows (the accounts of another).
+ProjectScope scope(const QString& projectId = QStringLiteral("105")) {
+    return {projectId, QString(), QStringLiteral("Green Valley"), QStringLiteral("Project"), QString()};
+}
+
+SlabCheck slabCheck() {
+    SlabCheck c;
+    c.slab_check_title = QStringLiteral("Shuttering");
+    c.slab_check_id = QStringLiteral("2000");
+    return c;
+}
+
+InnerBlock innerBlock() {
+    InnerBlock b;
+    b.check_id = QStringLiteral("6000");
+    return b;
+}
+
+PoDetails::Order approvedOrder() {
+    PoDetails::Order o;
+    o.order_id = QStringLiteral("1");
+    o.po_approve_status = QStringLiteral("1");
+    return o;
+}
+
+// One row per screen and load; a screen with several loads has a row for each.
+QList<LoadingScreen> screens() {
+    const ProjectScope s = scope();
+    QList<LoadingScreen> all{
+        {"R.C.C Structure", "project-rcc-slab", [s] { return new RccStructure(s); }},
+        {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
+        {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
+        {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
+        {"Overview", "project-budget-overview", [s] { return new OverviewScreen(s); }},
+        {"Overview", "wo-company-payment-due", [s] { return new OverviewScreen(s); }},
+        {"Overview", "po-vender-payment-due", [s] { return new OverviewScreen(s); }},
+        {"Budget", "get-project-budget", [s] { return new BudgetScreen(s); }},
+        {"Budget categories", "get-budget-cateogries", [s] { return new BudgetCategories(s, {}); }},
+        {"Contracts budget categories", "get-wo-budget-cateogries", [s] { return new BudgetWoCategories(s, {}); }},
+        {"Raw materials", "get-budget-list", [s] { return new BudgetListScreen(s, "1", "Cement"); }},
+        {"Raw materials over budget", "get-budget-list",
+         [s] { return new RawMaterialOverBudget(s, "", "Over Budget"); }},
+        {"Contracts budget", "get-wo-budget-list", [s] { return new BudgetWoListScreen(s, "11", "Civil", "0"); }},
+        {"Contracts over budget", "get-wo-budget-list",
+         [s] { return new ContractOverBudgetScreen(s, "", "CONTRACTS"); }},
+        {"Budget vendors", "get-budget-vender-list",
+         [s] { return new BudgetVenderList(s, "201", {}, Text("500"), Text("800"), -300, Text("300")); }},
+        {"Budget contractors", "get-budget-contrators-list",
+         [s] { return new BudgetContractrList(s, "11", {}, Text("250"), Text("301"), Text("contractor")); }},
+        {"Statutory Cost", "get-budget-statutory", [s] { return new StatutoryCostScreen(s, "", "CONTRACTS"); }},
+        {"Statutory details", "get-statutory-details", [s] { return new LegalStatutoryScreen(s, "901", "Fire NOC"); }},
+        {"Team", "project-teamlist", [s] { return new TeamListView(s); }},
+        {"Work progress", "project-management-web", [s] { return new WorkProgressList(s, "", "", ""); }},
+        {"Order history", "get-rcc-booking-history", [s] { return new OrderHistoryView(s); }},
+        {"CMS page", "cms-details", [] { return new CmsPageHtml("1", "SideMenu"); }},
+        {"Account management", "po-details-by-project", [] { return new AccountManagementView(scope("101")); }},
+        {"Account management", "po-vender-payment-due-new", [] { return new AccountManagementView(scope("101")); }},
+        {"PO requested", "po-details-by-status", [s] { return new PoRequestedView(s, "Requested"); }},
+        {"WO requested", "get-wo-by-status", [s] { return new WoRequestedView(s, "Requested"); }},
+        {"Payments requested", "payment-details-by-status", [s] { return new PaymentRequestedView(s, "Requested"); }},
+        {"GRN list", "get-grn-details", [s] { return new GrnListingView(s, "1"); }},
+        {"Challans", "get-po-challan", [s] { return new ViewChallanList(s, "1"); }},
+        {"Invoices", "vender-po-invoice-list", [s] { return new InvoiceList(s, "1"); }},
+        {"Vendor payments", "vender-payment-history",
+         [s] { return new PaymentCompanyList(s, "1", "Vendor", std::nullopt, false); }},
+        {"PO details", "get-finishing-default-list", [s] { return new PoDetails(s, approvedOrder()); }},
+        {"PO details", "po-requisition", [s] { return new PoDetails(s, approvedOrder()); }},
+        {"Excavation", "excavation-list", [s] { return new ExcavationScreen(s, "S1", "1"); }},
+        {"Excavation", "default-excavation-value", [s] { return new ExcavationScreen(s, "S1", "1"); }},
+        {"MPR", "project-monthly-repot-list", [s] { return new MprScreen(s); }},
+        {"RCC checklist", "project-get-slab-check-list", [s] { return new CheckListScreen(s, "S1", "1"); }},
+        {"Create checklist", "project-slab-check-list",
+         [s] { return new CreateCheckList(s, "S1", "1", Text(), std::make_shared<QList<SlabCheckDocument>>()); }},
+        {"Daily progress report", "get-project-dpr-list", [s] { return new DailyProgressReport(s, "S1", "1"); }},
+        {"Add DPR", "get-project-dpr-contractor", [s] { return new AddDprScreen(s, "S1", "1", "S1", ""); }},
+        {"Edit DPR", "project-dpr-details", [s] { return new AddDprScreen(s, "S1", "1", "S1", "9001"); }},
+        {"Lab reports", "get-lab-slab-report", [s] { return new UploadReportsScreen(s, "1"); }},
+        {"Order supplies", "rcc-booking-details", [s] { return new OrderSuppliesScreen(s, "S1", "1"); }},
+        {"Order supplies", "get-rcc-booking-history", [s] { return new OrderSuppliesScreen(s, "S1", "1"); }},
+        {"Request Purchase Order", "get-finishing-default-list",
+         [s] { return new RequestPurchaseOrderView(s, "S1", "", "", ""); }},
+        {"Work order percentage", "slab-masonry-structure",
+         [s] { return new RequestWorkOrderPercentage(s, PercentageOrder{}); }},
+        {"Work order by percentage", "get-default-wo-create",
+         [s] { return new RequestWorkOrderConsultant(s, "1", WorkOrderLinks{}); }},
+        {"Work order by quantity", "get-default-wo-create",
+         [s] { return new QuantityWoView(s, "1", WorkOrderLinks{}); }},
+        {"Projects", "get-new-projects-details", [] { return new ProjectListScreenView([] {}); }},
+        {"Supplies PO details", "get-chalan-by-order",
+         [s] { return new SuppliesPoDetails(s, SuppliesPoDetails::Order{}); }},
+        {"Status of supply", "supplier-booking-history", [s] { return new StatusOfSupplyView(s); }},
+        {"Upload challan", "get-po-challan", [s] { return new UploadChallanofPo(s, "1"); }},
+        {"Contract paid", "get-contractor-payement", [s] { return new ContractAmtPaidView(s, "1"); }},
+        {"My contracts", "get-contractor-list-new", [s] { return new MyContractsView(s); }},
+        {"Contract sub-list", "get-company-contractor-list-new",
+         [s] { return new MyContractsSubView(s, "1", "1", "contractor", "Civil"); }},
+        {"WO invoices", "wo-invoice-list", [s] { return new WoInvoiceList(s, "1"); }},
+        {"WO quantification", "list-wo-quatification",
+         [s] { return new WorkOrderQuantification(s, "WO-1", "1", "1", ContractorDetail{}); }},
+        {"Contract details", "get-contractor-details",
+         [s] { return new MyContractsDetailView(s, "1", std::nullopt, "Civil"); }},
+        {"RCC issues", "get-slab-issue-report",
+         [s] { return new IssueRccReport(s, "1001", "1", "1001", "Footing", "501"); }},
+        {"RCC issues", "get-issue-in-type",
+         [s] { return new IssueRccReport(s, "1001", "1", "1001", "Footing", "501"); }},
+        {"Slab status", "get-slab-report-ok",
+         [s] { return new SlabStatusScreen(s, "Footing", slabCheck(), "1", true); }},
+        {"Masonry status", "get-masonry-report-ok",
+         [s] { return new MasonryStatusScreen(s, "Ground Floor", innerBlock(), "1", "7001", true); }},
+    };
+    return all;
+}
+
+quint16 closedPort() {
+    TestService probe;
+    probe.start();
+    return probe.port(); // free again once probe is gone
+}
+
+void installSample(TestService& service) {
+    installSampleData(service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
+                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
+}
+
+StateStack* stackOf(QWidget* page) {
+    return page->findChild<StateStack*>(QStringLiteral("stateStack"));
+}
+
+// The page shows what it loaded: no failed state, no loading sign, and a stack in use shows its content.
+bool shown(Fixture& f, QWidget* page) {
+    const StateStack* stack = stackOf(page);
+
+    if (shownNamed(page, QStringLiteral("failedState")) || f.loadingDialogs() > 0)
+        return false;
+    if (!stack || !stack->isVisible())
+        return true;
+    return stack->state() == StateStack::State::Content || stack->state() == StateStack::State::Empty;
+}
+
+} // namespace
+
+class TestLoads : public QObject {
+    Q_OBJECT
+private slots:
+    void firstLoadFailsAndTryAgainShowsThePage_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("failure");
+        const QList<LoadingScreen> all = screens();
+        for (int i = 0; i < all.size(); ++i)
+            for (const char* failure : {"status 500", "unreadable", "refused connection"})
+                QTest::newRow(qPrintable(all[i].name + u" / " + all[i].operation + u" / " + QLatin1String(failure)))
+                    << i << QString::fromLatin1(failure);
+    }
+
+    void firstLoadFailsAndTryAgainShowsThePage() {
+        QFETCH(int, screen);
+        QFETCH(QString, failure);
+        const LoadingScreen s = screens().at(screen);
+        Fixture f;
+        f.signIn();
+        installSample(f.service);
+        const QByteArray serviceUrl = f.service.baseUrl().toUtf8();
+        if (failure == u"status 500")
+            f.service.setReply(
+                s.operation, {.status = 500, .contentType = "text/html", .body = "<html><h1>Server Error</h1></html>"});
+        else if (failure == u"unreadable")
+            f.service.setReply(s.operation, {.status = 200, .contentType = "text/html", .body = "<html>busy</html>"});
+        else
+            qputenv("KELMAREN_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(closedPort()));
+
+        QWidget* page = f.push(s.make());
+        QTRY_VERIFY_WITH_TIMEOUT(shownNamed(page, QStringLiteral("failedState")), 10000);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY(!findNamed<QWidget>(page, QStringLiteral("failedReason"))->property("text").toString().isEmpty());
+        QVERIFY_ACCESSIBLE(page);
+
+        // The service answers again.
+        qputenv("KELMAREN_SERVICE_URL", serviceUrl);
+        installSample(f.service);
+        const int asked = f.service.count(s.operation);
+        QVERIFY(f.tap(QStringLiteral("tryAgainButton")));
+        QTRY_VERIFY(f.service.count(s.operation) > asked);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+
+        QCOMPARE(f.alertText(), QString());
+        QVERIFY_ACCESSIBLE(page);
+    }
+
+    // After a first success, a failed refresh keeps what is shown and says so once.
+    void failedRefreshKeepsThePage() {
+        Fixture f;
+        f.signIn();
+        installSample(f.service);
+        auto* page = f.push(new ExcavationScreen(scope(), "S1", "1"));
+        QTRY_VERIFY(shown(f, page));
+        const StateStack::State before = stackOf(page)->state();
+        f.service.setReply("excavation-list", {.status = 500, .contentType = "text/html", .body = "<html/>"});
+        QVERIFY(f.key(QStringLiteral("ExcavationScreen"), Qt::Key_F5));
+        QTRY_COMPARE(f.alertText(), Api::problemText({Api::Problem::Status}));
+        QCOMPARE(stackOf(page)->state(), before);
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+    }
+};
+
+QTEST_MAIN(TestLoads)
+#include "tst_loads.moc"
