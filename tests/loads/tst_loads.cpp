@@ -243,6 +243,8 @@ private slots:
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY(!findNamed<QWidget>(page, QStringLiteral("failedReason"))->property("text").toString().isEmpty());
         QVERIFY_ACCESSIBLE(page);
+        if (failure == u"status 500")
+            QVERIFY_RENDERED(page);
 
         // The service answers again.
         qputenv("KELMAREN_SERVICE_URL", serviceUrl);
@@ -251,6 +253,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("tryAgainButton")));
         QTRY_VERIFY(f.service.count(s.operation) > asked);
         QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+        QTRY_COMPARE(f.loadingDialogs(), 0); // a screen may still fetch its extras
 
         QCOMPARE(f.alertText(), QString());
         QVERIFY_ACCESSIBLE(page);

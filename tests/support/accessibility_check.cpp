@@ -14,9 +14,17 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
 
 namespace {
+
+bool busy(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const LoadingDialog*>(w))
+            return true;
+    return false;
+}
 
 QString describe(const QWidget* w) {
     QString path;
@@ -255,6 +263,13 @@ QStringList walkTabs(QWidget* root) {
         QWidget* from = window->focusWidget() ? window->focusWidget() : route;
         QTest::keyClick(from, Qt::Key_Tab);
         QWidget* now = window->focusWidget();
+        if (busy(now) && !busy(root)) {
+            // Walking a list can page it; the busy box takes no input and hands the focus back when it closes.
+            if (QTest::qWaitFor([window] { return !busy(window->focusWidget()); }, 10000))
+                continue;
+            problems << QStringLiteral("a loading box stays up during the walk: ") + describe(now);
+            break;
+        }
         if (!now) {
             problems << QStringLiteral("Tab leaves the window with no focus after ") + describe(from);
             break;

@@ -61,7 +61,7 @@ QWidget* StateStack::emptyPage() {
         return m_empty;
     QVBoxLayout* column = nullptr;
     m_empty = centred(this, QStringLiteral("emptyState"), &column);
-    m_emptyText = new AppText(QString(), 16, Qt::black, Qt::AlignHCenter);
+    m_emptyText = new AppText(QString(), 16, m_ink, Qt::AlignHCenter);
     m_emptyText->setObjectName(QStringLiteral("emptyText"));
     m_emptyText->setWordWrap(true);
     column->addWidget(m_emptyText);
@@ -75,13 +75,13 @@ QWidget* StateStack::failedPage() {
         return m_failed;
     QVBoxLayout* column = nullptr;
     m_failed = centred(this, QStringLiteral("failedState"), &column);
-    auto* failedText = new AppText(QString(), 16, Qt::black, Qt::AlignHCenter);
+    auto* failedText = new AppText(QString(), 16, m_ink, Qt::AlignHCenter);
     failedText->setObjectName(QStringLiteral("failedText"));
     failedText->setWordWrap(true);
     m_failedText = failedText;
     column->addWidget(failedText);
     column->addSpacing(8);
-    m_failedReason = new AppText(QString(), 14, Qt::black, Qt::AlignHCenter);
+    m_failedReason = new AppText(QString(), 14, m_ink, Qt::AlignHCenter);
     m_failedReason->setObjectName(QStringLiteral("failedReason"));
     m_failedReason->setWordWrap(true);
     column->addWidget(m_failedReason);
@@ -96,6 +96,13 @@ QWidget* StateStack::failedPage() {
     column->addStretch(1);
     addWidget(m_failed);
     return m_failed;
+}
+
+void StateStack::setInk(const QColor& ink) {
+    m_ink = ink;
+    for (AppText* text : {m_emptyText, m_failedText, m_failedReason})
+        if (text)
+            text->setColor(ink);
 }
 
 void StateStack::setContent(QWidget* content) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QStackedWidget>
@@ -42,6 +43,8 @@ public:
     void showFailed(const QString& text);
     void showContent();
     State state() const { return m_state; }
+    // The colour of the empty and failed texts, for a screen whose background is not white.
+    void setInk(const QColor& ink);
 
     // The one rule of a failed load (see above).
     void loadFailed(const Api::Problem& problem);
@@ -78,7 +81,8 @@ private:
     State m_state = State::Loading;
     QWidget* m_loading;
     QWidget* m_empty = nullptr;
-    QLabel* m_emptyText = nullptr;
+    AppText* m_emptyText = nullptr;
+    QColor m_ink = Qt::black;
     QWidget* m_failed = nullptr;
     AppText* m_failedText = nullptr;
     QWidget* m_content = nullptr;

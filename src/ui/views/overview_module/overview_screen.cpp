@@ -69,6 +69,7 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     m_flow->setFactory([this](int index, QWidget* parent) { return makeCard(index, parent); });
     column->addWidget(m_flow, 1);
     m_frame.stack()->setContent(content);
+    m_frame.stack()->setInk(Qt::white);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &OverviewScreen::initState);
 
     m_resizeSettle = new QTimer(this);

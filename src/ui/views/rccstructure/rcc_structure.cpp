@@ -66,6 +66,7 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     speedRow->addStretch(1);
     m_speedText = new AppText(QString(), 16, Qt::white);
     m_speedText->setObjectName(QStringLiteral("speedText"));
+    m_speedText->setWordWrap(false); // one line across the bar; a wrapping label would be squeezed by the stretches
     speedRow->addWidget(m_speedText);
     auto* info = new QLabel;
     info->setPixmap(Glyph::pixmap(Glyph::Kind::Info, Qt::white, 20));
