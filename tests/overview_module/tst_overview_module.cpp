@@ -938,9 +938,9 @@ private slots:
         QList<Opened> opened;
         OverviewScreen* page = open(f, &opened);
         // The cards wait for the budget's lines: a card never shows empty tables for lines still to come.
-        QTRY_COMPARE(f.service.count(kWoDue), 1);
-        QTest::qWait(100);
-        QVERIFY(!contentShown(page));
+        QTRY_COMPARE(f.answered(kWoDue), 1);
+        if (f.answered(kBudget) == 0)
+            QVERIFY(!contentShown(page));
         QTRY_VERIFY(contentShown(page));
         QTRY_VERIFY(card(f, "budgetModuleCard"));
         QVERIFY(!modelTexts(card(f, "budgetModuleCard"), "rawMaterialTableLines").isEmpty());

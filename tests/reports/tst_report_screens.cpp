@@ -410,14 +410,13 @@ private slots:
         });
         auto* s = f.push(new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]"));
         QTRY_COMPARE(visibleCount(s, "issueRow"), 1);
-        QTest::qWait(600);
+        QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 2); // the late reply has come and gone
         QCOMPARE(visibleCount(s, "issueRow"), 1);
 
         // A later failure never blanks the rows shown.
         f.service.setReply(QStringLiteral("get-slab-issue-report"), reply(500, "down"));
         QVERIFY(f.tap(QStringLiteral("ADD ISSUE")));
-        QTRY_COMPARE(f.service.count(QStringLiteral("get-slab-issue-report")), 3);
-        QTest::qWait(50);
+        QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 3);
         QCOMPARE(visibleCount(s, "issueRow"), 1);
     }
 
@@ -438,8 +437,7 @@ private slots:
         f.service.setJson(QStringLiteral("get-issue-in-type"), kPeople);
         f.service.setReply(QStringLiteral("get-slab-issue-report"), reply(status, body));
         auto* s = f.push(new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]"));
-        QTRY_COMPARE(f.service.count(QStringLiteral("get-slab-issue-report")), 2);
-        QTest::qWait(50);
+        QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 2);
         auto* stack = s->findChild<StateStack*>();
         // A refusal is the service's empty list; anything else fails the page until "Try again".
         QTRY_COMPARE(stack->state(), showsList ? StateStack::State::Content : StateStack::State::Failed);
