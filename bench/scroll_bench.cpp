@@ -37,6 +37,7 @@
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/sales/available_inventory.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/expandable_tile.h"
@@ -74,6 +75,32 @@ QByteArray projectList(int rows) {
                     {"is_developer", "1"},
                     {"user_details", QJsonArray{user}},
                     {"project_details", projects}});
+}
+
+// Floors of 20 units each, in every kind and status.
+QByteArray flatStatus(int units) {
+    QJsonArray floors;
+    for (int f = 0; f * 20 < units; ++f) {
+        QJsonArray flats;
+        for (int u = 0; u < 20 && f * 20 + u < units; ++u) {
+            const QString id = QString::number(f * 100 + u);
+            const char* kinds[] = {"1", "1", "1", "6", "2", "3", "4"};
+            const char* statuses[] = {"1", "0", "3", "1"};
+            flats.append(QJsonObject{{"floor_type_id", kinds[u % 7]},
+                                     {"flat_name", QString(QStringLiteral("A-") + id)},
+                                     {"flat_id", id},
+                                     {"inventry_flat_name", QString(u'A' + id)},
+                                     {"flat_area", "1034.56"},
+                                     {"available_park", "20"},
+                                     {"flat_type", "2 BHK"},
+                                     {"available_status", statuses[u % 4]},
+                                     {"registration_doc", u % 5 ? "0" : "1"}});
+        }
+        floors.append(QJsonObject{
+            {"floor_details", QJsonObject{{"floor_name", QString(QStringLiteral("Floor ") + QString::number(f))},
+                                          {"flat_details", flats}}}});
+    }
+    return compact({{"error_code", "0"}, {"user_id", "9876543210"}, {"flat_available_list", floors}});
 }
 
 QByteArray teamList(int members) {
@@ -269,6 +296,8 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
     } else if (screen == u"vendoraccount") {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
+    } else if (screen == u"availableinventory") {
+        s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -290,8 +319,10 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: %s projectlist|teamlist|projecthome|vendoraccount|reference|typing ROWS\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|reference|typing ROWS\n",
+            argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -391,6 +422,13 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("historyList"));
+    } else if (screen == u"availableinventory") {
+        auto* page = new AvailableInventory(scope, QStringLiteral("0"), QStringLiteral("1"));
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

@@ -99,6 +99,11 @@ ParsedJson::Index JsonReader::listNode(const char* key, ListRule rule) const {
     return j;
 }
 
+void JsonReader::rawList(const char* key, QJsonArray& v, ListRule rule) {
+    const ParsedJson::Index j = listNode(key, rule);
+    v = j == ParsedJson::kNone ? QJsonArray() : m_json.toJsonValue(j).toArray();
+}
+
 void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
     entries(key, v, rule, Kind::String, "a list of texts", [this](ParsedJson::Index e) { return m_json.string(e); });
 }

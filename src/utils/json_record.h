@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -52,10 +53,19 @@ public:
         textList(key, v, rule);
     }
 
+    // A list kept as it came, its entries uninterpreted.
+    void rawList(const char* key, QJsonArray& v, ListRule rule = ListRule::Default);
+    void requiredRawList(const char* key, QJsonArray& v) {
+        (void)require(key);
+        rawList(key, v);
+    }
+
     template <class R> void object(const char* key, std::optional<R>& v);
     template <class R> void requiredObject(const char* key, R& v);
     template <class R> void list(const char* key, QList<R>& v, ListRule rule = ListRule::Default);
     template <class R> void requiredList(const char* key, QList<R>& v, ListRule rule = ListRule::Default);
+    // A list of groups, each a list of records; groups and records keep their order.
+    template <class R> void listOfLists(const char* key, QList<QList<R>>& v, ListRule rule = ListRule::Default);
 
     // Runs `record`'s io() over object node `object` of `json`.
     template <class R> static R read(const ParsedJson& json, ParsedJson::Index object) {
@@ -94,9 +104,18 @@ public:
     void textList(const char* key, const QList<QString>& v, ListRule = ListRule::Default);
     void requiredTextList(const char* key, const QList<QString>& v, ListRule = ListRule::Default) { textList(key, v); }
 
+    void rawList(const char* key, const QJsonArray& v, ListRule = ListRule::Default) { put(key, encodeValue(v)); }
+    void requiredRawList(const char* key, const QJsonArray& v) { rawList(key, v); }
+
     template <class R> void object(const char* key, const std::optional<R>& v);
     template <class R> void requiredObject(const char* key, const R& v);
     template <class R> void list(const char* key, const QList<R>& v, ListRule = ListRule::Default);
+    template <class R> void listOfLists(const char* key, const QList<QList<R>>& v, ListRule = ListRule::Default) {
+        QStringList groups;
+        for (const QList<R>& group : v)
+            groups << toJson(group);
+        put(key, u'[' + groups.join(u',') + u']');
+    }
     template <class R> void requiredList(const char* key, const QList<R>& v, ListRule = ListRule::Default) {
         list(key, v);
     }
@@ -180,6 +199,20 @@ void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind,
 template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {
     entries(key, v, rule, Kind::Object, "a list of objects",
             [this](ParsedJson::Index e) { return read<R>(m_json, e); });
+}
+
+template <class R> void JsonReader::listOfLists(const char* key, QList<QList<R>>& v, ListRule rule) {
+    entries(key, v, rule, Kind::Array, "a list of lists", [this, key](ParsedJson::Index group) {
+        QList<R> records;
+        records.reserve(m_json.count(group));
+        ParsedJson::Index e = group + 1;
+        for (quint32 n = m_json.count(group); n > 0; --n, e = m_json.next(e)) {
+            if (m_json.kind(e) != Kind::Object)
+                fail(key, "a list of lists of objects");
+            records.append(read<R>(m_json, e));
+        }
+        return records;
+    });
 }
 
 template <class R> void JsonReader::requiredList(const char* key, QList<R>& v, ListRule rule) {

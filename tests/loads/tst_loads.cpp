@@ -51,6 +51,11 @@
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/rccstructure/status_screen.h"
 #include "ui/views/rccstructure/upload_reports_screen.h"
+#include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/plot_details_view.h"
+#include "ui/views/sales/plot_display_view.h"
+#include "ui/views/sales/sales_brochure.h"
+#include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -96,8 +101,18 @@ PoDetails::Order approvedOrder() {
 // One row per screen and load; a screen with several loads has a row for each.
 QList<LoadingScreen> screens() {
     const ProjectScope s = scope();
+    const ProjectScope towerA{"101", "11", "Sahyadri Heights", "Project", "Tower A"};
+    const ProjectScope plots{"101", "12", "Sahyadri Heights", "Project", "Phase 2 Plots"};
     QList<LoadingScreen> all{
         {"R.C.C Structure", "project-rcc-slab", [s] { return new RccStructure(s); }},
+        {"Sales dashboard", "get-project-buyer-inventory", [towerA] { return new SalesManagementView(towerA); }},
+        {"Available inventory", "get-flat-status", [towerA] { return new AvailableInventory(towerA, "0", "1"); }},
+        {"Plot map", "get-plot-flat", [plots] { return new PlotDisplayView(plots, "0"); }},
+        {"Plot pictures", "flat-plot-drawing",
+         [plots] {
+             return new PlotDetailsView(plots, "0", {{"1201", "P-01", "200", "0"}});
+         }},
+        {"Sales brochure", "sell-brochure-plan", [towerA] { return new SalesBrochure(towerA); }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},

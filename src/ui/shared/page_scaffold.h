@@ -38,7 +38,7 @@ public:
 
     void showLoading();
     void showEmpty(const QString& text = QStringLiteral("No Record Found"));
-    void showFailed(const Api::Problem& problem = {Api::Problem::Unreadable});
+    void showFailed(const Api::Problem& problem = {.kind = Api::Problem::Unreadable});
     // A failure in the screen's own words, with no reason under it.
     void showFailed(const QString& text);
     void showContent();

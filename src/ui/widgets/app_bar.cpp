@@ -138,6 +138,10 @@ QString AppBar::title() const {
     return m_title->fullText();
 }
 
+void AppBar::setTitle(const QString& title) {
+    m_title->setFullText(title);
+}
+
 QString AppBar::projectTitle(const QString& projectName, const QString& towerName) {
     QString t = projectName.toUpper();
     if (!towerName.isEmpty())

@@ -6,6 +6,7 @@
 #include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/rcc_structure.h"
+#include "ui/views/sales/sales_management_view.h"
 
 namespace ModuleOpeners {
 
@@ -21,7 +22,7 @@ QWidget* openMyContracts(const ProjectScope& scope) {
     return new MyContractsView(scope);
 }
 
-// The permissions and sales screens are not part of this client yet: their links lead nowhere.
+// The permissions screen is not part of this client yet: its links lead nowhere.
 QWidget* openPermissions(const ProjectScope&) {
     return nullptr;
 }
@@ -30,8 +31,8 @@ QWidget* openBudgetScreen(const ProjectScope& scope) {
     return new BudgetScreen(scope);
 }
 
-QWidget* openSalesManagement(const ProjectScope&) {
-    return nullptr;
+QWidget* openSalesManagement(const ProjectScope& scope) {
+    return new SalesManagementView(fromProject(scope));
 }
 
 } // namespace ModuleOpeners

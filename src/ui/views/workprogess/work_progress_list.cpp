@@ -22,6 +22,7 @@
 #include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/rcc_structure.h"
+#include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/workordermain.h"
@@ -65,7 +66,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Budget"), false, true, R::Nothing,
          [](const TileContext& c) { return new BudgetScreen(c.scope); }},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
-        {QStringLiteral("Sales Management"), true, true, R::Nothing, {}},
+        {QStringLiteral("Sales Management"), true, true, R::Nothing,
+         [](const TileContext& c) { return new SalesManagementView(fromProject(c.scope)); }},
         {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
         {QStringLiteral("Legal"), true, false, R::Nothing, {}},
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},

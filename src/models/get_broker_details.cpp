@@ -1,0 +1,1 @@
+#include "models/get_broker_details.h"
