@@ -54,6 +54,10 @@ void PlainDialog::setContent(QWidget* content) {
         m_column->insertWidget(1, content);
 }
 
+void PlainDialog::setMinimumCardSize(const QSize& size) {
+    m_card->setMinimumSize(m_card->minimumSize().expandedTo(size));
+}
+
 QPushButton* PlainDialog::addButton(const QString& text, std::function<void()> action) {
     auto* b = new AlertButton(text, std::move(action), m_card);
     b->setObjectName(QStringLiteral("dialogButton"));

@@ -29,6 +29,8 @@ public:
     QString title() const { return m_title; }
     // Content between the title and the buttons (owned by the dialog).
     void setContent(QWidget* content);
+    // The card is at least this large; it still grows to hold its texts.
+    void setMinimumCardSize(const QSize& size);
     // A button at the bottom, after the ones added before; its action decides whether the dialog closes.
     QPushButton* addButton(const QString& text, std::function<void()> action);
     // Takes this dialog off the navigator.

@@ -206,7 +206,9 @@ void PaymentRequestedView::openApproval(const Payment& payment) {
     paying->setWordWrap(true);
     column->addWidget(paying);
     column->addWidget(new AppText(QStringLiteral("(This cannot be undone)"), 14, Qt::black, Qt::AlignHCenter));
+    column->addStretch(1); // the buttons at the bottom of the box
     dialog->setContent(content);
+    dialog->setMinimumCardSize({390, 280});
     struct Choice {
         const char* text;
         const char* status;
