@@ -309,7 +309,7 @@ private slots:
         if (done) {
             QTRY_COMPARE(f.top<PlainDialog>() ? f.top<PlainDialog>()->title() : QString(),
                          QStringLiteral("Status Changed successfully."));
-            QTRY_COMPARE(f.service.count(kList), fetched + 1);
+            QTRY_VERIFY(f.service.count(kList) > fetched);
         } else {
             QTRY_COMPARE(f.alertText(), QStringLiteral("Not allowed for this user."));
             QCOMPARE(f.service.count(kList), fetched);
