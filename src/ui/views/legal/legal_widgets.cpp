@@ -11,6 +11,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/legal/legal_rules.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -108,7 +109,8 @@ QPushButton* statusChip(const QString& name, const QColor& colour, std::function
     auto* row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(8);
-    auto* text = new AppText(name, 14, Qt::white, Qt::AlignCenter);
+    // White as drawn, unless the fill is too light for it (amber, grey).
+    auto* text = new AppText(name, 14, Theme::readableOn(colour, Qt::white), Qt::AlignCenter);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (nameWidth > 0)
         text->setFixedWidth(nameWidth);
