@@ -38,10 +38,14 @@
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/permission/permissions.h"
+#include "ui/views/planselevation/planelevation.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
+#include "ui/widgets/card_list_view.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/connectivity.h"
@@ -271,25 +275,73 @@ void typing(const char* name, QLineEdit* edit, int count) {
                 static_cast<long long>(edit->text().size()));
 }
 
+// Every picture asked for is one of the sample pictures, chosen by the number in its name.
+void servePictures(TestService& s) {
+    QList<QByteArray> pictures;
+    for (int i = 1; i <= 12; ++i) {
+        QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
+                QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        if (f.open(QIODevice::ReadOnly))
+            pictures << f.readAll();
+    }
+    s.setFallback([pictures](const TestService::Request& r) {
+        const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
+        if (pictures.isEmpty())
+            return replyOf(404, "text/plain", "none");
+        return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
+    });
+}
+
+// Permissions of every type and status, each with two sub-permissions and a list of documents.
+QByteArray permissionList(int rows) {
+    QJsonArray details;
+    for (int i = 0; i < rows; ++i) {
+        const QJsonArray subs{QJsonObject{{"sub_permission_name", "Application"},
+                                          {"sub_permission_pdf", QJsonArray{"form.pdf"}},
+                                          {"last_update_date", "4 Apr 2024"},
+                                          {"id", QString::number(i)}},
+                              QJsonObject{{"sub_permission_name", "Drawings"}, {"id", QString::number(i + rows)}}};
+        details.append(
+            QJsonObject{{"permission_remark", QString(QStringLiteral("Follow up ") + QString::number(i))},
+                        {"permission_name", QString(QStringLiteral("Permission ") + QString::number(i))},
+                        {"trans_project_per_id", QString::number(i)},
+                        {"exp_date", i % 3 ? QStringLiteral("2025-01-01") : QString()},
+                        {"status", QString::number(i % 9)},
+                        {"select_type", QString::number(i % 4)},
+                        {"permission_flag", i % 7 ? "0" : "1"},
+                        {"is_expring", i % 5 ? "0" : "1"},
+                        {"upload_flag", i % 2 ? "1" : "0"},
+                        {"sub_permission", subs},
+                        {"lod_list", QJsonArray{QJsonObject{{"file_name", "a.pdf"}, {"document_name", "A"}}}}});
+    }
+    const QJsonArray tabs{QJsonObject{{"name", "All"}, {"select_type", "0"}, {"total_count", QString::number(rows)}},
+                          QJsonObject{{"name", "Pre"}, {"select_type", "1"}, {"total_count", "0"}}};
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"},
+                                                              {"permission_details", details},
+                                                              {"select_details", tabs},
+                                                              {"permission-lod_flag", "1"}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// Plan files, mostly pictures, with a PDF and a video among them.
+QByteArray planList(int rows) {
+    QJsonArray files;
+    for (int i = 0; i < rows; ++i) {
+        const QString name = i % 10 == 3   ? QStringLiteral("plan%1.pdf").arg(i)
+                             : i % 10 == 7 ? QStringLiteral("walk%1.mp4").arg(i)
+                                           : QStringLiteral("p%1.jpg").arg(i);
+        files.append(QJsonObject{{"image_name", name}});
+    }
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"}, {"plans_elevation", files}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
     if (screen == u"projectlist") {
         s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
-        // Every card has a picture of its own name, drawn from the sample pictures.
-        QList<QByteArray> pictures;
-        for (int i = 1; i <= 12; ++i) {
-            QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
-                    QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-            if (f.open(QIODevice::ReadOnly))
-                pictures << f.readAll();
-        }
-        s.setFallback([pictures](const TestService::Request& r) {
-            const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
-            if (pictures.isEmpty())
-                return replyOf(404, "text/plain", "none");
-            return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
-        });
+        servePictures(s);
     } else if (screen == u"teamlist") {
         s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
     } else if (screen == u"projecthome") {
@@ -298,6 +350,11 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
     } else if (screen == u"availableinventory") {
         s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
+    } else if (screen == u"permissions") {
+        s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
+    } else if (screen == u"plans") {
+        s.setJson(QStringLiteral("get-plans-elevation"), planList(rows));
+        servePictures(s);
     }
     if (!s.start(0, false))
         return 1;
@@ -321,7 +378,8 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(
             stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|reference|typing ROWS\n",
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|reference|typing "
+            "ROWS\n",
             argv[0]);
         return 2;
     }
@@ -429,6 +487,25 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
+    } else if (screen == u"permissions") {
+        auto* page = new Permissions(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* list = page->findChild<CardListView*>(QStringLiteral("permissionList"));
+        // One row open, as a user leaves it while scrolling on.
+        if (list && list->card(2))
+            if (auto* card = qobject_cast<TapCard*>(list->card(2)))
+                card->click();
+        area = list;
+    } else if (screen == u"plans") {
+        auto* page = new PlansAndElevation(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("plansGrid"));
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

@@ -12,6 +12,7 @@ inline constexpr int codeFieldShakeMs = 400;
 inline constexpr int snackBarMs = 2000;
 inline constexpr int pagingDelayMs = 500;
 inline constexpr int slabPagingDelayMs = 100;
+inline constexpr int legalPagingDelayMs = 100;
 inline constexpr int contractsPagingDelayMs = 100; // the contract list; a company's work orders wait pagingDelayMs
 inline constexpr int searchDelayMs = 1000;
 inline constexpr int logoutDelayMs = 1000;
