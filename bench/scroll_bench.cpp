@@ -37,6 +37,7 @@
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/expandable_tile.h"
@@ -244,6 +245,41 @@ void typing(const char* name, QLineEdit* edit, int count) {
                 static_cast<long long>(edit->text().size()));
 }
 
+// `items` interior items by ten flat types, each cell with its quantity per flat.
+QByteArray interiorQuantities(int items) {
+    constexpr int types = 10;
+    auto head = [](const QString& name, const QString& sqft, const QString& perFlat) {
+        return QJsonObject{{"mst_inv_finish_type_id", "T"},
+                           {"inv_finish_type_name", name},
+                           {"inv_finish_type_sqft", sqft},
+                           {"qty_per_flat", perFlat}};
+    };
+    QJsonArray heads{head(QStringLiteral("Finishing Items"), {}, {})};
+    for (int t = 0; t < types; ++t) {
+        const QString name = QString::number(t + 1) + QStringLiteral(" BHK");
+        heads.append(head(name, QString::number(900 + 150 * t), QStringLiteral("1")));
+        heads.append(head(name, {}, QString::number(4 + t)));
+    }
+    heads.append(head(QStringLiteral("Total BOQ"), {}, {}));
+    QJsonArray rows;
+    for (int i = 0; i < items; ++i) {
+        QJsonArray details;
+        for (int t = 0; t < types; ++t)
+            details.append(QJsonObject{{"id", QString::number(i * types + t)},
+                                       {"input_punch", QString::number(i % 7 + t * 0.25)},
+                                       {"total_qty", QString::number(4 + t)},
+                                       {"total_boq", QString::number((i % 7 + t * 0.25) * (4 + t))},
+                                       {"finishing_id", QString::number(i)},
+                                       {"type_id", QString::number(t)}});
+        rows.append(QJsonObject{{"finishing_id", QString::number(i)},
+                                {"name", QString(QStringLiteral("Item ") + QString::number(i))},
+                                {"unit", "Sqm"},
+                                {"details", details},
+                                {"total_boq", QString::number(i * 31.5)}});
+    }
+    return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
@@ -269,6 +305,8 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
     } else if (screen == u"vendoraccount") {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
+    } else if (screen == u"interiorquantities") {
+        s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -290,8 +328,10 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: %s projectlist|teamlist|projecthome|vendoraccount|reference|typing ROWS\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|interiorquantities|reference|typing ROWS\n",
+            argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -391,6 +431,13 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("historyList"));
+    } else if (screen == u"interiorquantities") {
+        auto* page = new InventoryQuantification(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
