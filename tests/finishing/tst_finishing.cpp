@@ -143,7 +143,7 @@ private slots:
         const auto& entries = r.Response.payload.final_result;
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries.at(0).body_part.size(), 3);
-        QCOMPARE(entries.at(0).body_part.at(1).at(2).consume_qty, Text("60"));
+        QCOMPARE(entries.at(0).body_part.at(1).at(2).consume_qty.value_or(QString()), QStringLiteral("60"));
         // Written back with the cell's keys in its own order.
         QVERIFY(toJson(entries.at(0).body_part.at(0).at(1))
                     .startsWith(QStringLiteral(R"({"name":"Tiles","id":"I1","finishing_qty":"40","consume_qty")")));
@@ -374,13 +374,13 @@ private slots:
         f.service.setJson(kExterior, "{}", 500);
         FinishingManagement* screen = openManagement(f);
         auto* stack = screen->findChild<StateStack*>();
-        QTRY_COMPARE(stack->state(), StateStack::State::Failed);
+        QTRY_COMPARE(int(stack->state()), int(StateStack::State::Failed));
         QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         f.service.setJson(kExterior, exterior());
         QVERIFY(f.tap(QStringLiteral("Try again")));
-        QTRY_COMPARE(stack->state(), StateStack::State::Content);
+        QTRY_COMPARE(int(stack->state()), int(StateStack::State::Content));
     }
 
     void interiorCards() {

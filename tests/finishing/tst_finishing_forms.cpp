@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -98,14 +99,9 @@ class TestFinishingForms : public QObject {
         const QRect cell = view->visualRect(view->model()->index(row, column));
         if (!f.tapAt(view->viewport(), cell.topLeft() + QPoint(40, cell.height() / 2)))
             return false;
-        QLineEdit* editor = nullptr;
-        for (int i = 0; i < 50 && !editor; ++i) {
-            editor = qobject_cast<QLineEdit*>(f.find(name));
-            if (!editor)
-                QTest::qWait(10);
-        }
-        if (!editor)
+        if (!QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(f.find(name)) != nullptr; }))
             return false;
+        auto* editor = qobject_cast<QLineEdit*>(f.find(name));
         editor->selectAll();
         return f.type(name, text);
     }
