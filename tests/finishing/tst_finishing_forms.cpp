@@ -101,9 +101,8 @@ class TestFinishingForms : public QObject {
             return false;
         if (!QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(f.find(name)) != nullptr; }))
             return false;
-        auto* editor = qobject_cast<QLineEdit*>(f.find(name));
-        editor->selectAll();
-        return f.type(name, text);
+        // Whatever the cell holds is replaced, as a user selecting it all would.
+        return f.key(name, Qt::Key_A, Qt::ControlModifier) && f.type(name, text);
     }
     CertifyFinishingScreen* openCertify(Fixture& f, const CertifyArgs& args = exteriorArgs(),
                                         const ProjectScope& s = scope()) {
@@ -464,9 +463,7 @@ private slots:
         f.navigator->pop();
 
         // Edited from 8 to 5 with 20 certified: 17.
-        QVERIFY(f.type(QStringLiteral("Enter Completed Work"), QString()));
-        auto* quantity = qobject_cast<QLineEdit*>(f.find(QStringLiteral("Enter Completed Work")));
-        quantity->selectAll();
+        QVERIFY(f.key(QStringLiteral("Enter Completed Work"), Qt::Key_A, Qt::ControlModifier));
         QVERIFY(f.type(QStringLiteral("Enter Completed Work"), QStringLiteral("5")));
         f.service.setJson(kCertify, reply({}));
         QVERIFY(f.tap(QStringLiteral("CERTIFY")));
