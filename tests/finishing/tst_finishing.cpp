@@ -223,10 +223,10 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kSaveExterior), 1);
         QCOMPARE(f.service.lastRequest(kSaveExterior).fields,
-                 kScopeFields + Pairs{{"finishing_type", "1"},
-                                      {"finishing_arr", R"([{"qty":"100","id":"E1"},{"qty":"100","id":"E2"},)"
-                                                        R"({"qty":"100","id":"E3"},{"qty":"100","id":"E4"},)"
-                                                        R"({"qty":"0","id":"E5"}])"}});
+                 (kScopeFields + Pairs{{"finishing_type", "1"},
+                                       {"finishing_arr", R"([{"qty":"100","id":"E1"},{"qty":"100","id":"E2"},)"
+                                                         R"({"qty":"100","id":"E3"},{"qty":"100","id":"E4"},)"
+                                                         R"({"qty":"0","id":"E5"}])"}}));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Saved Successfully."));
         QTRY_COMPARE(f.service.count(kExterior), 2);
         QTRY_COMPARE(f.loadingDialogs(), 0);

@@ -135,7 +135,7 @@ private slots:
         Fixture f;
         AddFinishing* screen = openWorkTypes(f);
         QCOMPARE(f.service.lastRequest(kWorkTypes).fields,
-                 kScopeFields + Pairs{{"limit", "20"}, {"finishing_type", "1"}});
+                 (kScopeFields + Pairs{{"limit", "20"}, {"finishing_type", "1"}}));
         QCOMPARE(screen->findChild<AppText*>(QStringLiteral("nameHead"))->text(),
                  QStringLiteral("Finishing Exterior Name"));
         QVERIFY(qobject_cast<QCheckBox*>(f.find(QStringLiteral("Wall Tiles")))->isChecked());
@@ -155,10 +155,10 @@ private slots:
         saveWorkTypes(f);
         QTRY_COMPARE(f.service.count(kSaveWorkTypes), 1);
         QCOMPARE(f.service.lastRequest(kSaveWorkTypes).fields,
-                 kScopeFields + Pairs{{"finishing_type", "1"},
-                                      {"finishing_arr", R"([{"mst_finishing_id":"F1","is_active":"0"},)"
-                                                        R"({"mst_finishing_id":"F2","is_active":"1"},)"
-                                                        R"({"mst_finishing_id":"F4","is_active":"1"}])"}});
+                 (kScopeFields + Pairs{{"finishing_type", "1"},
+                                       {"finishing_arr", R"([{"mst_finishing_id":"F1","is_active":"0"},)"
+                                                         R"({"mst_finishing_id":"F2","is_active":"1"},)"
+                                                         R"({"mst_finishing_id":"F4","is_active":"1"}])"}}));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Successfully Added to Project."));
         QVERIFY(f.tap(QStringLiteral("Okay")));
         QTRY_VERIFY(!f.navigator->routes().contains(screen));
@@ -272,11 +272,11 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kSaveQuantities), 1);
         QCOMPARE(f.service.lastRequest(kSaveQuantities).fields,
-                 kScopeFields + Pairs{{"finishing_type", "2"},
-                                      {"finishing_arr", R"([{"qty":"2.5","finishing_id":"I1","type_id":"T1"},)"
-                                                        R"({"qty":"0","finishing_id":"I1","type_id":"T2"},)"
-                                                        R"({"qty":"3","finishing_id":"I2","type_id":"T1"},)"
-                                                        R"({"qty":"2","finishing_id":"I2","type_id":"T2"}])"}});
+                 (kScopeFields + Pairs{{"finishing_type", "2"},
+                                       {"finishing_arr", R"([{"qty":"2.5","finishing_id":"I1","type_id":"T1"},)"
+                                                         R"({"qty":"0","finishing_id":"I1","type_id":"T2"},)"
+                                                         R"({"qty":"3","finishing_id":"I2","type_id":"T1"},)"
+                                                         R"({"qty":"2","finishing_id":"I2","type_id":"T2"}])"}}));
         // The grid is fetched again before the dialog shows.
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Successfully Saved."));
         QCOMPARE(f.service.count(kQuantities), 2);
@@ -367,7 +367,7 @@ private slots:
         Fixture f;
         CertifyFinishingScreen* screen = openCertify(f);
         QCOMPARE(f.service.lastRequest(kQtyList).fields,
-                 kScopeFields + Pairs{{"finishing_id", "E2"}, {"floor_id", "0"}, {"finishing_type", "1"}});
+                 (kScopeFields + Pairs{{"finishing_id", "E2"}, {"floor_id", "0"}, {"finishing_type", "1"}}));
         QVERIFY(!showsText(screen, QStringLiteral("Floor Name :\t")));
         QVERIFY(showsText(screen, QStringLiteral("Total Quantity :\t")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
@@ -403,13 +403,13 @@ private slots:
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("You have Successfully Certified."));
         QCOMPARE(f.loadingDialogs(), 0);
         const TestService::Request sent = f.service.lastRequest(kCertify);
-        QCOMPARE(sent.fields, kScopeFields + Pairs{{"finishing_id", "E2"},
-                                                   {"floor_id", "0"},
-                                                   {"company_id", "K1"},
-                                                   {"remark", "Lobby done"},
-                                                   {"quantity", "5.25"},
-                                                   {"unit_id", "N2"},
-                                                   {"consume_id", "0"}});
+        QCOMPARE(sent.fields, (kScopeFields + Pairs{{"finishing_id", "E2"},
+                                                    {"floor_id", "0"},
+                                                    {"company_id", "K1"},
+                                                    {"remark", "Lobby done"},
+                                                    {"quantity", "5.25"},
+                                                    {"unit_id", "N2"},
+                                                    {"consume_id", "0"}}));
         QCOMPARE(partNames(sent), (QStringList{"finishing_document[] application/pdf a.pdf",
                                                "finishing_document[] application/jpg photo.JPG"}));
         QVERIFY(sent.header("Authorization").startsWith("Bearer "));
@@ -455,7 +455,7 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_VERIFY(!f.find(QStringLiteral("north.png")));
-        QCOMPARE(f.service.lastRequest(kRemove).fields, kScopeFields + Pairs{{"document_id", "D2"}});
+        QCOMPARE(f.service.lastRequest(kRemove).fields, (kScopeFields + Pairs{{"document_id", "D2"}}));
 
         // The stored PDF opens from its percent-encoded address.
         QVERIFY(f.tap(QStringLiteral("sheet one.pdf")));

@@ -96,7 +96,7 @@ public:
             if (index.column() == last)
                 return FinishingRules::serviceTotal(row.row.total_boq);
             if (const QuantityCell* cell = cellAt(index))
-                return QStringLiteral("* ") + cell->detail.total_qty + QStringLiteral(" = ") + cell->total;
+                return QString(QStringLiteral("* ") + cell->detail.total_qty + QStringLiteral(" = ") + cell->total);
             return {};
         }
         if (role == kEditRole) {
@@ -105,7 +105,8 @@ public:
         }
         if (role == Qt::AccessibleTextRole) {
             if (cellAt(index))
-                return row.row.name + QStringLiteral(", ") + flatType(index.column() - 2) + QStringLiteral(" quantity");
+                return QString(row.row.name + QStringLiteral(", ") + flatType(index.column() - 2) +
+                               QStringLiteral(" quantity"));
             return data(index, Qt::DisplayRole);
         }
         return {};
@@ -136,7 +137,7 @@ public:
         if (section == last)
             return m_heads->size() >= 2 ? m_heads->last().inv_finish_type_name : QString();
         const int c = section - 2;
-        return text(1 + 2 * c) + QStringLiteral("   |") + text(2 + 2 * c);
+        return QString(text(1 + 2 * c) + QStringLiteral("   |") + text(2 + 2 * c));
     }
 
 private:
