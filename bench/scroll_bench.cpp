@@ -40,6 +40,7 @@
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/permission/permissions.h"
 #include "ui/views/planselevation/planelevation.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/card_list_view.h"
@@ -334,6 +335,39 @@ QByteArray planList(int rows) {
     }
     return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"}, {"plans_elevation", files}}}})
         .toJson(QJsonDocument::Compact);
+// `items` interior items by ten flat types, each cell with its quantity per flat.
+QByteArray interiorQuantities(int items) {
+    constexpr int types = 10;
+    auto head = [](const QString& name, const QString& sqft, const QString& perFlat) {
+        return QJsonObject{{"mst_inv_finish_type_id", "T"},
+                           {"inv_finish_type_name", name},
+                           {"inv_finish_type_sqft", sqft},
+                           {"qty_per_flat", perFlat}};
+    };
+    QJsonArray heads{head(QStringLiteral("Finishing Items"), {}, {})};
+    for (int t = 0; t < types; ++t) {
+        const QString name = QString::number(t + 1) + QStringLiteral(" BHK");
+        heads.append(head(name, QString::number(900 + 150 * t), QStringLiteral("1")));
+        heads.append(head(name, {}, QString::number(4 + t)));
+    }
+    heads.append(head(QStringLiteral("Total BOQ"), {}, {}));
+    QJsonArray rows;
+    for (int i = 0; i < items; ++i) {
+        QJsonArray details;
+        for (int t = 0; t < types; ++t)
+            details.append(QJsonObject{{"id", QString::number(i * types + t)},
+                                       {"input_punch", QString::number(i % 7 + t * 0.25)},
+                                       {"total_qty", QString::number(4 + t)},
+                                       {"total_boq", QString::number((i % 7 + t * 0.25) * (4 + t))},
+                                       {"finishing_id", QString::number(i)},
+                                       {"type_id", QString::number(t)}});
+        rows.append(QJsonObject{{"finishing_id", QString::number(i)},
+                                {"name", QString(QStringLiteral("Item ") + QString::number(i))},
+                                {"unit", "Sqm"},
+                                {"details", details},
+                                {"total_boq", QString::number(i * 31.5)}});
+    }
+    return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
 }
 
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
@@ -355,6 +389,8 @@ int serve(const QString& screen, int rows) {
     } else if (screen == u"plans") {
         s.setJson(QStringLiteral("get-plans-elevation"), planList(rows));
         servePictures(s);
+    } else if (screen == u"interiorquantities") {
+        s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -378,8 +414,8 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(
             stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|reference|typing "
-            "ROWS\n",
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|"
+            "interiorquantities|reference|typing ROWS\n",
             argv[0]);
         return 2;
     }
@@ -506,6 +542,13 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("plansGrid"));
+    } else if (screen == u"interiorquantities") {
+        auto* page = new InventoryQuantification(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

@@ -32,6 +32,8 @@ QByteArray uploadMediaType(const QString& path, UploadMediaType kind) {
         return "application/pdf";
     if (kind == UploadMediaType::None)
         return {};
+    if (kind == UploadMediaType::Subtype)
+        return "application/" + fileExtension(path).toUtf8();
     return "application/pdf/" + fileExtension(path).toUtf8();
 }
 

@@ -19,6 +19,7 @@ enum class UploadMediaType {
     Default,   // application/octet-stream
     Pdf,       // application/pdf
     None,      // no Content-Type header on the part
+    Subtype,   // "application/" followed by the lower-cased extension
 };
 
 struct UploadFile {
