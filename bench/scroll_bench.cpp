@@ -37,11 +37,16 @@
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
+#include "ui/views/permission/permissions.h"
+#include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
+#include "ui/widgets/card_list_view.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/connectivity.h"
@@ -271,25 +276,108 @@ void typing(const char* name, QLineEdit* edit, int count) {
                 static_cast<long long>(edit->text().size()));
 }
 
+// Every picture asked for is one of the sample pictures, chosen by the number in its name.
+void servePictures(TestService& s) {
+    QList<QByteArray> pictures;
+    for (int i = 1; i <= 12; ++i) {
+        QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
+                QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        if (f.open(QIODevice::ReadOnly))
+            pictures << f.readAll();
+    }
+    s.setFallback([pictures](const TestService::Request& r) {
+        const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
+        if (pictures.isEmpty())
+            return replyOf(404, "text/plain", "none");
+        return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
+    });
+}
+
+// Permissions of every type and status, each with two sub-permissions and a list of documents.
+QByteArray permissionList(int rows) {
+    QJsonArray details;
+    for (int i = 0; i < rows; ++i) {
+        const QJsonArray subs{QJsonObject{{"sub_permission_name", "Application"},
+                                          {"sub_permission_pdf", QJsonArray{"form.pdf"}},
+                                          {"last_update_date", "4 Apr 2024"},
+                                          {"id", QString::number(i)}},
+                              QJsonObject{{"sub_permission_name", "Drawings"}, {"id", QString::number(i + rows)}}};
+        details.append(
+            QJsonObject{{"permission_remark", QString(QStringLiteral("Follow up ") + QString::number(i))},
+                        {"permission_name", QString(QStringLiteral("Permission ") + QString::number(i))},
+                        {"trans_project_per_id", QString::number(i)},
+                        {"exp_date", i % 3 ? QStringLiteral("2025-01-01") : QString()},
+                        {"status", QString::number(i % 9)},
+                        {"select_type", QString::number(i % 4)},
+                        {"permission_flag", i % 7 ? "0" : "1"},
+                        {"is_expring", i % 5 ? "0" : "1"},
+                        {"upload_flag", i % 2 ? "1" : "0"},
+                        {"sub_permission", subs},
+                        {"lod_list", QJsonArray{QJsonObject{{"file_name", "a.pdf"}, {"document_name", "A"}}}}});
+    }
+    const QJsonArray tabs{QJsonObject{{"name", "All"}, {"select_type", "0"}, {"total_count", QString::number(rows)}},
+                          QJsonObject{{"name", "Pre"}, {"select_type", "1"}, {"total_count", "0"}}};
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"},
+                                                              {"permission_details", details},
+                                                              {"select_details", tabs},
+                                                              {"permission-lod_flag", "1"}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// Plan files, mostly pictures, with a PDF and a video among them.
+QByteArray planList(int rows) {
+    QJsonArray files;
+    for (int i = 0; i < rows; ++i) {
+        const QString name = i % 10 == 3   ? QStringLiteral("plan%1.pdf").arg(i)
+                             : i % 10 == 7 ? QStringLiteral("walk%1.mp4").arg(i)
+                                           : QStringLiteral("p%1.jpg").arg(i);
+        files.append(QJsonObject{{"image_name", name}});
+    }
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"}, {"plans_elevation", files}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// `items` interior items by ten flat types, each cell with its quantity per flat.
+QByteArray interiorQuantities(int items) {
+    constexpr int types = 10;
+    auto head = [](const QString& name, const QString& sqft, const QString& perFlat) {
+        return QJsonObject{{"mst_inv_finish_type_id", "T"},
+                           {"inv_finish_type_name", name},
+                           {"inv_finish_type_sqft", sqft},
+                           {"qty_per_flat", perFlat}};
+    };
+    QJsonArray heads{head(QStringLiteral("Finishing Items"), {}, {})};
+    for (int t = 0; t < types; ++t) {
+        const QString name = QString::number(t + 1) + QStringLiteral(" BHK");
+        heads.append(head(name, QString::number(900 + 150 * t), QStringLiteral("1")));
+        heads.append(head(name, {}, QString::number(4 + t)));
+    }
+    heads.append(head(QStringLiteral("Total BOQ"), {}, {}));
+    QJsonArray rows;
+    for (int i = 0; i < items; ++i) {
+        QJsonArray details;
+        for (int t = 0; t < types; ++t)
+            details.append(QJsonObject{{"id", QString::number(i * types + t)},
+                                       {"input_punch", QString::number(i % 7 + t * 0.25)},
+                                       {"total_qty", QString::number(4 + t)},
+                                       {"total_boq", QString::number((i % 7 + t * 0.25) * (4 + t))},
+                                       {"finishing_id", QString::number(i)},
+                                       {"type_id", QString::number(t)}});
+        rows.append(QJsonObject{{"finishing_id", QString::number(i)},
+                                {"name", QString(QStringLiteral("Item ") + QString::number(i))},
+                                {"unit", "Sqm"},
+                                {"details", details},
+                                {"total_boq", QString::number(i * 31.5)}});
+    }
+    return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
     if (screen == u"projectlist") {
         s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
-        // Every card has a picture of its own name, drawn from the sample pictures.
-        QList<QByteArray> pictures;
-        for (int i = 1; i <= 12; ++i) {
-            QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
-                    QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-            if (f.open(QIODevice::ReadOnly))
-                pictures << f.readAll();
-        }
-        s.setFallback([pictures](const TestService::Request& r) {
-            const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
-            if (pictures.isEmpty())
-                return replyOf(404, "text/plain", "none");
-            return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
-        });
+        servePictures(s);
     } else if (screen == u"teamlist") {
         s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
     } else if (screen == u"projecthome") {
@@ -298,6 +386,13 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
     } else if (screen == u"availableinventory") {
         s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
+    } else if (screen == u"permissions") {
+        s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
+    } else if (screen == u"plans") {
+        s.setJson(QStringLiteral("get-plans-elevation"), planList(rows));
+        servePictures(s);
+    } else if (screen == u"interiorquantities") {
+        s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -319,10 +414,10 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(
-            stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|reference|typing ROWS\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|"
+                     "interiorquantities|reference|typing ROWS\n",
+                     argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -429,6 +524,32 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
+    } else if (screen == u"permissions") {
+        auto* page = new Permissions(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* list = page->findChild<CardListView*>(QStringLiteral("permissionList"));
+        // One row open, as a user leaves it while scrolling on.
+        if (list && list->card(2))
+            if (auto* card = qobject_cast<TapCard*>(list->card(2)))
+                card->click();
+        area = list;
+    } else if (screen == u"plans") {
+        auto* page = new PlansAndElevation(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("plansGrid"));
+    } else if (screen == u"interiorquantities") {
+        auto* page = new InventoryQuantification(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
