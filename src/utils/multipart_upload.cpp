@@ -28,6 +28,8 @@ bool isVideoFile(const QString& path) {
 QByteArray uploadMediaType(const QString& path, UploadMediaType kind) {
     if (kind == UploadMediaType::Default)
         return "application/octet-stream";
+    if (kind == UploadMediaType::Subtype)
+        return "application/" + fileExtension(path).toUtf8();
     return "application/pdf/" + fileExtension(path).toUtf8();
 }
 

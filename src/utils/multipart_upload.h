@@ -17,6 +17,7 @@ enum class UploadHeader {
 enum class UploadMediaType {
     Extension, // "application/pdf/" followed by the lower-cased extension
     Default,   // application/octet-stream
+    Subtype,   // "application/" followed by the lower-cased extension
 };
 
 struct UploadFile {

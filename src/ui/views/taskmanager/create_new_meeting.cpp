@@ -1,0 +1,67 @@
+#include "ui/views/taskmanager/create_new_meeting.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/views/taskmanager/assign_meeting.h"
+#include "ui/views/taskmanager/task_widgets.h"
+#include "ui/widgets/chooser_field.h"
+
+CreateNewMeeting::CreateNewMeeting(const ProjectScope& scope, QWidget* parent)
+    : Screen(parent)
+    , m_scope(scope)
+    , m_frame(this, TaskWidgets::titleOf(scope.projectName, scope.towerName)) {
+    setObjectName(QStringLiteral("createNewMeeting"));
+    m_form = new FormFrame;
+    m_form->addWidget(new AppText(QStringLiteral("CREATE MEETING"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));
+    m_form->addWidget(TaskWidgets::divider());
+    auto* today = new AppText(TaskManagerRules::shortMonthDate(QDate::currentDate()), 16);
+    today->setObjectName(QStringLiteral("creationDate"));
+    m_form->addWidget(TaskWidgets::labelled(QStringLiteral("Date Of Creation"), today));
+    m_title = new QLineEdit;
+    m_title->setObjectName(QStringLiteral("titleField"));
+    m_title->setPlaceholderText(QStringLiteral("Enter Title"));
+    m_title->setAccessibleName(QStringLiteral("Title"));
+    m_form->addField(TaskWidgets::labelled(QStringLiteral("Title"), m_title));
+    m_participants = new ChooserField(QStringLiteral("Select Participants"));
+    m_participants->setObjectName(QStringLiteral("participantsField"));
+    connect(m_participants, &ChooserField::tapped, this, &CreateNewMeeting::customShowUpdateDialog);
+    m_form->addField(TaskWidgets::labelled(QStringLiteral("Participants"), m_participants));
+    m_form->addAction(TaskWidgets::bandButton(QStringLiteral("ADD TASK"), Qt::black, [this] { addTask(); }));
+    m_frame.stack()->setContent(m_form);
+}
+
+void CreateNewMeeting::initState() {
+    m_frame.stack()->showContent();
+    getMembersByProject();
+}
+
+void CreateNewMeeting::getMembersByProject() {
+    TaskWidgets::getMembersByProject(this, m_scope,
+                                     [this](TaskManagerRules::Members members) { m_members = std::move(members); });
+}
+
+void CreateNewMeeting::customShowUpdateDialog() {
+    QPointer<CreateNewMeeting> self(this);
+    TaskWidgets::chooseParticipants(this, m_members, [self](const TaskManagerRules::Choice& choice) {
+        if (!self)
+            return;
+        self->m_choice = choice;
+        self->m_participants->setText(choice.names);
+    });
+}
+
+void CreateNewMeeting::addTask() {
+    m_form->clearErrors();
+    const bool noTitle = m_title->text().isEmpty();
+    const bool noParticipants = m_participants->text().isEmpty();
+    if (noTitle)
+        m_form->setError(m_title->parentWidget(), QStringLiteral("(Title Cannot be Empty)"));
+    if (noParticipants)
+        m_form->setError(m_participants->parentWidget(), QStringLiteral("(Please Select Participants)"));
+    if (noTitle || noParticipants)
+        return;
+    navigator()->push(new AssignMeeting(true, m_choice.members, m_title->text(), m_scope));
+}
