@@ -53,7 +53,11 @@
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
 #include "models/get_status_of_supply_list.h"
+#include "models/get_all_members_by_project.h"
+#include "models/get_meeting_id.h"
 #include "models/get_team_list.h"
+#include "models/get_user_task_by_id.h"
+#include "models/metting_details_by_user.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_wo_preview_html.h"
 #include "models/get_work_order_details.h"
@@ -228,6 +232,10 @@ const FuzzTarget kTargets[] = {
     {"get_po_preview_html", reply<getPoPreviewHtmlFromJson>},
     {"get_wo_preview_html", reply<getWoPreviewHtmlFromJson>},
     {"set_workorder_status", reply<getSetWorkOrderStatusFromJson>},
+    {"get_user_task_by_id", reply<getUserTaskByIdFromJson>},
+    {"get_meeting_id", reply<getUserMeetingByIdFromJson>},
+    {"metting_details_by_user", reply<mettingDetailsByUserFromJson>},
+    {"get_all_members_by_project", reply<getAllMembersByProjectFromJson>},
 };
 
 } // namespace

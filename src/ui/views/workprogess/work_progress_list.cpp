@@ -23,6 +23,7 @@
 #include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
@@ -69,7 +70,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
         {QStringLiteral("Legal"), true, false, R::Nothing, {}},
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
-        {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
+        {QStringLiteral("Task Manager"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
