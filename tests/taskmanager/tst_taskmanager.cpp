@@ -60,7 +60,7 @@ QString topDialogTitle(Fixture& f) {
 }
 
 UserTask parsedTask(const QByteArray& json) {
-    return getUserTaskByIdFromJson(R"({"Response":{"user_task":[)" + json + "]}}").Response->userTask.first();
+    return getUserTaskByIdFromJson("{\"Response\":{\"user_task\":[" + json + "]}}").Response->userTask.first();
 }
 
 // Picks today plus `days` in the open date picker.
@@ -398,8 +398,8 @@ private slots:
                  (QStringList{"user_id", "project_id", "towar_id", "task_details_json", "metting_id"}));
         QCOMPARE(sent.field("metting_id"), QStringLiteral("31"));
         QCOMPARE(sent.field("task_details_json"),
-                 QStringLiteral(R"([{"assign_name":"Mona Shah","deadline":"%1","assign_to":"3",)"
-                                R"("task_name":"Fix the pump","towar_id":"11","project_id":"101"}])")
+                 QStringLiteral("[{\"assign_name\":\"Mona Shah\",\"deadline\":\"%1\",\"assign_to\":\"3\","
+                                "\"task_name\":\"Fix the pump\",\"towar_id\":\"11\",\"project_id\":\"101\"}]")
                      .arg(picked.toString("yyyy-MM-dd")));
         QCOMPARE(sent.files.size(), 1);
         QCOMPARE(sent.files[0].name, QStringLiteral("task_image[0][]"));
@@ -415,9 +415,11 @@ private slots:
         f.signIn();
         const UserTask done = parsedTask(
             task(7, "1",
-                 R"(,"task_remark":"Cured well","images":["slab 5.png"],"complete_images":["walk.mp4","cube.jpg"],
-            "task_extend_details":[{"extended_date":"01 Mar 2027","extended_by":"Asha"},
-            {"extended_date":"03 Mar 2027","extended_by":"Ravi"},{"extended_date":"05 Mar 2027","extended_by":"Asha"}])"));
+                 ",\"task_remark\":\"Cured well\",\"images\":[\"slab "
+                 "5.png\"],\"complete_images\":[\"walk.mp4\",\"cube.jpg\"],\n            "
+                 "\"task_extend_details\":[{\"extended_date\":\"01 Mar 2027\",\"extended_by\":\"Asha\"},\n            "
+                 "{\"extended_date\":\"03 Mar 2027\",\"extended_by\":\"Ravi\"},{\"extended_date\":\"05 Mar "
+                 "2027\",\"extended_by\":\"Asha\"}]"));
         auto* screen = f.push(new TaskDetailsScreen("11", "Godavari Residency", "Wing A", done, true));
         QTRY_VERIFY(shownNamed(screen, "taskCompletedBand"));
         QVERIFY(!f.find("COMPLETE TASK") && !f.find("EXTEND DEADLINE"));
@@ -568,8 +570,9 @@ private slots:
             sent.fields.mid(0, 4),
             (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"metting_id", "0"}}));
         QCOMPARE(sent.field("task_details_json"),
-                 QStringLiteral(R"([{"task_name":"Cure slab 5","assign_to":"2,3","deadline":"%1","towar_id":"11",)"
-                                R"("project_id":"101","assign_name":"Ravi Rao,Mona Shah"}])")
+                 QStringLiteral(
+                     "[{\"task_name\":\"Cure slab 5\",\"assign_to\":\"2,3\",\"deadline\":\"%1\",\"towar_id\":\"11\","
+                     "\"project_id\":\"101\",\"assign_name\":\"Ravi Rao,Mona Shah\"}]")
                      .arg(picked.toString("dd-MM-yyyy")));
         QCOMPARE(sent.files.size(), 3);
         QCOMPARE(sent.files[2].name, QStringLiteral("task_image[2][]"));
@@ -623,18 +626,19 @@ private slots:
         QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Assigned Task Successfully."));
         const TestService::Request sent = f.service.lastRequest(kCreate);
         const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-        QCOMPARE(sent.fields,
-                 (FieldList{{"user_id", "9876543210"},
-                            {"project_id", "101"},
-                            {"towar_id", "11"},
-                            {"metting_tilte", "Weekly site review"},
-                            {"task_details_json",
-                             QStringLiteral(R"([{"assign_name":"Ravi Rao","deadline":"%1","assign_to":"9",)"
-                                            R"("task_name":"Book the crane","towar_id":"11","project_id":"101"}])")
-                                 .arg(today)},
-                            {"partician_details", "1,9"},
-                            {"metting_create", today},
-                            {"metting_id", "0"}}));
+        QCOMPARE(
+            sent.fields,
+            (FieldList{{"user_id", "9876543210"},
+                       {"project_id", "101"},
+                       {"towar_id", "11"},
+                       {"metting_tilte", "Weekly site review"},
+                       {"task_details_json",
+                        QStringLiteral("[{\"assign_name\":\"Ravi Rao\",\"deadline\":\"%1\",\"assign_to\":\"9\","
+                                       "\"task_name\":\"Book the crane\",\"towar_id\":\"11\",\"project_id\":\"101\"}]")
+                            .arg(today)},
+                       {"partician_details", "1,9"},
+                       {"metting_create", today},
+                       {"metting_id", "0"}}));
         QVERIFY(f.tap("Okay"));
         QTRY_VERIFY(!f.navigator->routes().contains(create));
     }

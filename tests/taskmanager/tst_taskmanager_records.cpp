@@ -29,38 +29,41 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("which"); // 0 tasks, 1 meetings, 2 details, 3 members
         QTest::addColumn<int>("count"); // -1: the parse fails
-        QTest::newRow("tasks without their lists")
-            << QByteArray(R"({"Response":{"error_code":"0","user_task":[{"task_id":"7","task_title":"Cure slab"}]}})")
-            << 0 << 1;
-        QTest::newRow("tasks with only a code") << QByteArray(R"({"Response":{"error_code":"0"}})") << 0 << 0;
+        QTest::newRow("tasks without their lists") << QByteArray("{\"Response\":{\"error_code\":\"0\",\"user_task\":[{"
+                                                                 "\"task_id\":\"7\",\"task_title\":\"Cure slab\"}]}}")
+                                                   << 0 << 1;
+        QTest::newRow("tasks with only a code") << QByteArray("{\"Response\":{\"error_code\":\"0\"}}") << 0 << 0;
         QTest::newRow("order_list an object")
-            << QByteArray(R"({"Response":{"error_code":"0","order_list":{"a":1},"user_task":[]}})") << 0 << 0;
+            << QByteArray("{\"Response\":{\"error_code\":\"0\",\"order_list\":{\"a\":1},\"user_task\":[]}}") << 0 << 0;
         QTest::newRow("a number for a text")
-            << QByteArray(R"({"Response":{"error_code":"0","user_task":[{"task_id":7}]}})") << 0 << -1;
+            << QByteArray("{\"Response\":{\"error_code\":\"0\",\"user_task\":[{\"task_id\":7}]}}") << 0 << -1;
         QTest::newRow("a boolean for a text")
-            << QByteArray(R"({"Response":{"error_code":"0","offset":true}})") << 0 << -1;
-        QTest::newRow("a task that is a text") << QByteArray(R"({"Response":{"user_task":["x"]}})") << 0 << -1;
+            << QByteArray("{\"Response\":{\"error_code\":\"0\",\"offset\":true}}") << 0 << -1;
+        QTest::newRow("a task that is a text") << QByteArray("{\"Response\":{\"user_task\":[\"x\"]}}") << 0 << -1;
         QTest::newRow("images not a list")
-            << QByteArray(R"({"Response":{"user_task":[{"images":"a.png"}]}})") << 0 << -1;
+            << QByteArray("{\"Response\":{\"user_task\":[{\"images\":\"a.png\"}]}}") << 0 << -1;
         QTest::newRow("not json") << QByteArray("<html>") << 0 << -1;
         QTest::newRow("meetings with members and tasks")
-            << QByteArray(R"({"Response":{"error_code":"0","filter_data":["Asha"],"metting_data":[
-                {"metting_id":"3","share_details":[1,"x",null],"member_details":[{"member_name":"Asha"}],
-                 "task_details":[{"task_id":"1"}]}]}})")
+            << QByteArray(
+                   "{\"Response\":{\"error_code\":\"0\",\"filter_data\":[\"Asha\"],\"metting_data\":[\n                "
+                   "{\"metting_id\":\"3\",\"share_details\":[1,\"x\",null],\"member_details\":[{\"member_name\":"
+                   "\"Asha\"}],\n                 \"task_details\":[{\"task_id\":\"1\"}]}]}}")
             << 1 << 1;
         QTest::newRow("meetings order_list an object")
-            << QByteArray(R"({"Response":{"error_code":"0","order_list":{}}})") << 1 << -1;
+            << QByteArray("{\"Response\":{\"error_code\":\"0\",\"order_list\":{}}}") << 1 << -1;
         QTest::newRow("meetings filter of numbers")
-            << QByteArray(R"({"Response":{"error_code":"0","filter_data":[1]}})") << 1 << -1;
-        QTest::newRow("details empty") << QByteArray(R"({"Response":{"error_code":"0","metting_data":[]}})") << 2 << 0;
+            << QByteArray("{\"Response\":{\"error_code\":\"0\",\"filter_data\":[1]}}") << 1 << -1;
+        QTest::newRow("details empty") << QByteArray("{\"Response\":{\"error_code\":\"0\",\"metting_data\":[]}}") << 2
+                                       << 0;
         QTest::newRow("details with a list for a text")
-            << QByteArray(R"({"Response":{"metting_data":[{"participants":["a"]}]}})") << 2 << -1;
+            << QByteArray("{\"Response\":{\"metting_data\":[{\"participants\":[\"a\"]}]}}") << 2 << -1;
         QTest::newRow("members, isSelected ignored")
-            << QByteArray(R"({"Response":{"error_code":"0","member_details":[{"member_name":"A","isSelected":true}]}})")
+            << QByteArray("{\"Response\":{\"error_code\":\"0\",\"member_details\":[{\"member_name\":\"A\","
+                          "\"isSelected\":true}]}}")
             << 3 << 1;
-        QTest::newRow("members missing") << QByteArray(R"({"Response":{"error_code":"0"}})") << 3 << 0;
+        QTest::newRow("members missing") << QByteArray("{\"Response\":{\"error_code\":\"0\"}}") << 3 << 0;
         QTest::newRow("member an object for a text")
-            << QByteArray(R"({"Response":{"member_details":[{"member_id":{}}]}})") << 3 << -1;
+            << QByteArray("{\"Response\":{\"member_details\":[{\"member_id\":{}}]}}") << 3 << -1;
     }
     void records() {
         QFETCH(QByteArray, body);
@@ -108,8 +111,8 @@ private slots:
     }
 
     void noResponse() {
-        QVERIFY(!getUserTaskByIdFromJson(R"({"x":1})").Response);
-        QVERIFY(!getAllMembersByProjectFromJson(R"({})").Response);
+        QVERIFY(!getUserTaskByIdFromJson("{\"x\":1}").Response);
+        QVERIFY(!getAllMembersByProjectFromJson("{}").Response);
     }
 
     void completionFlags_data() {
@@ -171,11 +174,12 @@ private slots:
 
     void taskJsonKeyOrders() {
         QCOMPARE(quickTaskJson("Cure", "1,2", "05-03-2027", "11", "101", "A,B"),
-                 QStringLiteral(R"([{"task_name":"Cure","assign_to":"1,2","deadline":"05-03-2027","towar_id":"11",)"
-                                R"("project_id":"101","assign_name":"A,B"}])"));
+                 QStringLiteral(
+                     "[{\"task_name\":\"Cure\",\"assign_to\":\"1,2\",\"deadline\":\"05-03-2027\",\"towar_id\":\"11\","
+                     "\"project_id\":\"101\",\"assign_name\":\"A,B\"}]"));
         QCOMPARE(meetingTaskJson("A", "2027-03-05", "1", "Say \"hi\"", "11", "101"),
-                 QStringLiteral(R"([{"assign_name":"A","deadline":"2027-03-05","assign_to":"1",)"
-                                R"("task_name":"Say \"hi\"","towar_id":"11","project_id":"101"}])"));
+                 QStringLiteral("[{\"assign_name\":\"A\",\"deadline\":\"2027-03-05\",\"assign_to\":\"1\","
+                                "\"task_name\":\"Say \\\"hi\\\"\",\"towar_id\":\"11\",\"project_id\":\"101\"}]"));
         const QJsonDocument empty = QJsonDocument::fromJson(quickTaskJson({}, {}, {}, "11", "101", {}).toUtf8());
         QCOMPARE(empty.array().size(), 1);
         QCOMPARE(empty.array()[0].toObject().value("task_name").toString(), QString());
