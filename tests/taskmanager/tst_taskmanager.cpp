@@ -82,6 +82,15 @@ QStringList shownLabels(QWidget* root) {
     return out;
 }
 
+// Pages down with the keyboard until the end of the task list is in view.
+[[nodiscard]] bool scrollToEnd(Fixture& f, CardListView* list) {
+    QScrollBar* bar = list->verticalScrollBar();
+    for (int i = 0; i < 200 && bar->value() < bar->maximum(); ++i)
+        if (!f.key(QStringLiteral("taskList"), Qt::Key_PageDown))
+            return false;
+    return bar->value() == bar->maximum();
+}
+
 [[nodiscard]] bool tapTab(Fixture& f, QWidget* screen, int index) {
     auto* tabs = findNamed<SegmentedControl>(screen, "taskTabs");
     return tabs && f.tapAt(tabs, tabs->segmentRect(index).center());
@@ -133,6 +142,11 @@ private slots:
             (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"search_data", ""}}));
         QVERIFY(f.find("Task 1"));
         QVERIFY_ACCESSIBLE(screen);
+        // The keyboard walk reaches the end of the list, which asks for the next page.
+        QTRY_COMPARE(f.service.count(kTasks), 2);
+        QCOMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("20"));
+        QTRY_COMPARE(taskRows(screen), 40);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY_RENDERED(screen);
 
         // One and two letters ask nothing; a third asks one second later with offset "0", and the matches
@@ -140,43 +154,49 @@ private slots:
         f.service.setJson(kTasks, taskPage(40, 2, "0"));
         QVERIFY(f.type("taskSearchField", "ab"));
         QVERIFY(f.type("taskSearchField", "c"));
-        QTRY_COMPARE(f.service.count(kTasks), 2);
+        QTRY_COMPARE(f.service.count(kTasks), 3);
         QCOMPARE(f.service.lastRequest(kTasks).field("search_data"), QStringLiteral("abc"));
         QCOMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("0"));
         QTRY_COMPARE(taskRows(screen), 2);
         QVERIFY(f.find("Task 40"));
         QVERIFY_RENDERED(screen);
         // While a search stands a refresh asks nothing; blanks around a search go.
-        findNamed<CardListView>(screen, "taskList")->refresh();
+        QVERIFY(f.key("taskList", Qt::Key_F5));
         QVERIFY(f.type("taskSearchField", "d "));
-        QTRY_COMPARE(f.service.count(kTasks), 4);
-        QCOMPARE(f.service.requestsTo(kTasks)[2].field("search_data"), QStringLiteral("abcd"));
-        QCOMPARE(f.service.requestsTo(kTasks)[3].field("search_data"), QStringLiteral("abcd"));
+        QTRY_COMPARE(f.service.lastRequest(kTasks).field("search_data"), QStringLiteral("abcd"));
         QTRY_COMPARE(f.loadingDialogs(), 0);
-        QCOMPARE(f.service.count(kTasks), 4);
+        // The two checks may share one request; none is the refresh's.
+        const QList<TestService::Request> asked = f.service.requestsTo(kTasks);
+        for (qsizetype i = 3; i < asked.size(); ++i)
+            QCOMPARE(asked[i].field("search_data"), QStringLiteral("abcd"));
     }
 
     void olderSearchReplyChangesNothing() {
-        Fixture f;
+        // At full speed: the second letter must land after the first check has begun, before its request goes.
+        Fixture f(false, 1.0);
         TaskManagerScreen* screen = openManager(f);
         QTRY_COMPARE(taskRows(screen), 20);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         f.service.setHandler(kTasks, [](const TestService::Request& r) {
             TestService::Reply reply;
             const bool older = r.field("search_data") == u"abc";
             reply.body = older ? taskPage(60, 3, "0") : taskPage(70, 1, "0");
-            reply.delayMs = older ? 300 : 0;
+            reply.delayMs = older ? 1500 : 0;
             return reply;
         });
+        QSignalSpy checked(screen->findChild<PagedListBase*>(), &PagedListBase::loadingChanged);
         QVERIFY(f.type("taskSearchField", "abc"));
-        QTRY_COMPARE(f.service.count(kTasks), 2);
+        QVERIFY(checked.wait(5000));
         QVERIFY(f.type("taskSearchField", "d"));
-        QTRY_COMPARE(f.service.count(kTasks), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(f.service.count(kTasks), 3, 10000);
+        QCOMPARE(f.service.requestsTo(kTasks)[1].field("search_data"), QStringLiteral("abc"));
+        QCOMPARE(f.service.requestsTo(kTasks)[2].field("search_data"), QStringLiteral("abcd"));
         QTRY_VERIFY(f.find("Task 70"));
         // Each request closes its own loading dialog: none open means the older reply has come too.
-        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(f.loadingDialogs(), 0, 10000);
         QCOMPARE(taskRows(screen), 1);
         QVERIFY(!f.find("Task 60"));
-        QCOMPARE(f.loadingDialogs(), 0);
+        QVERIFY_RENDERED(screen);
     }
 
     void pagesAppendAndRefreshReplaces() {
@@ -192,17 +212,18 @@ private slots:
             return reply;
         });
         auto* list = findNamed<CardListView>(screen, "taskList");
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(scrollToEnd(f, list));
         QTRY_COMPARE(taskRows(screen), 40);
         QCOMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("20"));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         // An empty page leaves the rows as they are.
-        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QVERIFY(scrollToEnd(f, list));
         QTRY_COMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("40"));
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(taskRows(screen), 40);
+        QVERIFY_RENDERED(screen);
         // A refresh asks for offset "0" and replaces: no duplicates.
-        list->refresh();
+        QVERIFY(f.key("taskList", Qt::Key_F5));
         QTRY_COMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("0"));
         QTRY_COMPARE(taskRows(screen), 20);
     }
@@ -556,7 +577,7 @@ private slots:
         QVERIFY(f.tap("participantsField"));
         QVERIFY(f.tap("OK"));
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("participantsField"))->text(), QStringLiteral("Ravi Rao,Mona Shah"));
-        for (const QString& name : {"a.png", "b.jpeg", "c.jpg"}) {
+        for (const char* name : {"a.png", "b.jpeg", "c.jpg"}) {
             f.picker.nextFiles = {f.makeFile(name, "img")};
             QVERIFY(f.tap("Attach file"));
         }
