@@ -307,7 +307,13 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
     } else if (screen == u"tasklist" || screen == u"meetings") {
         s.setJson(QStringLiteral("user-task-by-id-new"), taskList(screen == u"tasklist" ? rows : 1));
-        s.setJson(QStringLiteral("list-metting-by-user-new"), meetingList(screen == u"meetings" ? rows : 1));
+        // One meeting with the first page of tasks; all of them once "MY MEETINGS" asks again.
+        const QByteArray one = meetingList(1);
+        const QByteArray all = meetingList(screen == u"meetings" ? rows : 1);
+        auto asked = std::make_shared<int>(0);
+        s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
+            return replyOf(200, "application/json", (*asked)++ ? all : one);
+        });
     }
     if (!s.start(0, false))
         return 1;
@@ -445,7 +451,8 @@ int main(int argc, char** argv) {
             if (!waitFor([&] { return meetings->count() == 1; }))
                 return 1;
             build.restart();
-            emit page->findChild<SegmentedControl*>()->segmentTapped(1);
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
             if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
                 return 1;
             area = meetings;

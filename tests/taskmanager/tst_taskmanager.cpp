@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "task_samples.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/views/taskmanager/add_task_screen.h"
 #include "ui/views/taskmanager/assign_meeting.h"
 #include "ui/views/taskmanager/create_new_meeting.h"
@@ -52,6 +53,12 @@ QString remaining(QWidget* root) {
 // Builds every card: the list is as tall as it needs.
 int taskRows(QWidget* root) {
     return findNamed<CardListView>(root, "taskList")->count();
+}
+
+// The page's state stack shows its content: what it loads has come.
+bool contentShown(QWidget* screen) {
+    auto* stack = screen->findChild<StateStack*>(QStringLiteral("stateStack"));
+    return stack && stack->state() == StateStack::State::Content;
 }
 
 QString topDialogTitle(Fixture& f) {
@@ -112,8 +119,7 @@ class TestTaskManager : public QObject {
         f.signIn();
         f.service.setJson(kTasks, taskPage(1, 20, "20"));
         f.service.setJson(kMeetings, meetings);
-        auto* screen = f.push(new TaskManagerScreen(kScope));
-        return screen;
+        return f.push(new TaskManagerScreen(kScope));
     }
 
 private slots:
@@ -140,6 +146,7 @@ private slots:
         QCOMPARE(
             f.service.lastRequest(kMeetings).fields,
             (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"search_data", ""}}));
+        QTRY_VERIFY(contentShown(screen));
         QVERIFY(f.find("Task 1"));
         QVERIFY_ACCESSIBLE(screen);
         // The keyboard walk reaches the end of the list, which asks for the next page.
@@ -163,30 +170,29 @@ private slots:
         // While a search stands a refresh asks nothing; blanks around a search go.
         QVERIFY(f.key("taskList", Qt::Key_F5));
         QVERIFY(f.type("taskSearchField", "d "));
-        QTRY_COMPARE(f.service.lastRequest(kTasks).field("search_data"), QStringLiteral("abcd"));
+        // Each check asks on its own; the refresh asked nothing.
+        QTRY_COMPARE(f.service.count(kTasks), 5);
+        QCOMPARE(f.service.requestsTo(kTasks)[3].field("search_data"), QStringLiteral("abcd"));
+        QCOMPARE(f.service.requestsTo(kTasks)[4].field("search_data"), QStringLiteral("abcd"));
         QTRY_COMPARE(f.loadingDialogs(), 0);
-        // The two checks may share one request; none is the refresh's.
-        const QList<TestService::Request> asked = f.service.requestsTo(kTasks);
-        for (qsizetype i = 3; i < asked.size(); ++i)
-            QCOMPARE(asked[i].field("search_data"), QStringLiteral("abcd"));
+        QCOMPARE(f.service.count(kTasks), 5);
     }
 
     void olderSearchReplyChangesNothing() {
-        // At full speed: the second letter must land after the first check has begun, before its request goes.
+        // At full speed, so that "d" lands within the second after "abc": each check then asks on its own.
         Fixture f(false, 1.0);
         TaskManagerScreen* screen = openManager(f);
+        QTRY_VERIFY(contentShown(screen));
         QTRY_COMPARE(taskRows(screen), 20);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         f.service.setHandler(kTasks, [](const TestService::Request& r) {
             TestService::Reply reply;
             const bool older = r.field("search_data") == u"abc";
             reply.body = older ? taskPage(60, 3, "0") : taskPage(70, 1, "0");
-            reply.delayMs = older ? 1500 : 0;
+            reply.delayMs = older ? 1000 : 0;
             return reply;
         });
-        QSignalSpy checked(screen->findChild<PagedListBase*>(), &PagedListBase::loadingChanged);
         QVERIFY(f.type("taskSearchField", "abc"));
-        QVERIFY(checked.wait(5000));
         QVERIFY(f.type("taskSearchField", "d"));
         QTRY_COMPARE_WITH_TIMEOUT(f.service.count(kTasks), 3, 10000);
         QCOMPARE(f.service.requestsTo(kTasks)[1].field("search_data"), QStringLiteral("abc"));
@@ -202,6 +208,7 @@ private slots:
     void pagesAppendAndRefreshReplaces() {
         Fixture f;
         TaskManagerScreen* screen = openManager(f);
+        QTRY_VERIFY(contentShown(screen));
         QTRY_COMPARE(taskRows(screen), 20);
         f.service.setHandler(kTasks, [](const TestService::Request& r) {
             TestService::Reply reply;
@@ -245,6 +252,7 @@ private slots:
     void meetingsFilterAndDelete() {
         Fixture f;
         TaskManagerScreen* screen = openManager(f);
+        QTRY_VERIFY(contentShown(screen));
         QTRY_COMPARE(f.service.count(kMeetings), 1);
         QVERIFY(!shownNamed(screen, "filterButton"));
         QVERIFY(tapTab(f, screen, 1));
@@ -314,6 +322,7 @@ private slots:
         f.service.setJson(kMembers, members);
         AddTaskScreen* add = f.push(new AddTaskScreen(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
+        QTRY_VERIFY(contentShown(f.navigator->top()));
         QVERIFY(f.tap("deadlineField"));
         QVERIFY(pickDays(f, 0));
         QVERIFY(f.type("taskField", "Cure slab"));
@@ -340,7 +349,8 @@ private slots:
         f.service.setJson(kDetails, details, 200, 150); // the details arrive after the members
         const MettingDatum meeting = getUserMeetingByIdFromJson(meetings).Response->metting_data.first();
         auto* screen = f.push(new MeetingDetailsScreen(kScope, meeting));
-        QTRY_VERIFY(f.find("Order shuttering"));
+        QTRY_VERIFY(contentShown(screen));
+        QVERIFY(f.find("Order shuttering"));
         QCOMPARE(
             f.service.lastRequest(kDetails).fields,
             (FieldList{{"user_id", "9876543210"}, {"metting_id", "31"}, {"towar_id", "11"}, {"project_id", "101"}}));
@@ -376,13 +386,14 @@ private slots:
         f.service.setJson(kMeetings, meetings);
         f.service.setJson(kTasks, taskPage(1, 2, "2"));
         auto* manager = f.push(new TaskManagerScreen(kScope));
-        QTRY_COMPARE(f.service.count(kMeetings), 1);
+        QTRY_VERIFY(contentShown(manager));
         QVERIFY(tapTab(f, manager, 1));
         QTRY_VERIFY(f.find("Weekly site review"));
         QVERIFY(f.tap("Weekly site review"));
         auto* screen = f.top<MeetingDetailsScreen>();
         QVERIFY(screen);
-        QTRY_VERIFY(f.find("Check rebar"));
+        QTRY_VERIFY(contentShown(screen));
+        QVERIFY(f.find("Check rebar"));
         QVERIFY(f.tap("Delete task", 1));
         QCOMPARE(topDialogTitle(f), QStringLiteral("Are you sure you want to delete\n this task?"));
         f.service.setJson(kDelete, refused);
@@ -456,7 +467,7 @@ private slots:
         QVERIFY(f.tap("walk.mp4"));
         QCOMPARE(f.launcher.opened.size(), 1);
         QVERIFY(f.launcher.opened[0].toString().endsWith("/kelmaren-new/media/backend/images/task-document/walk.mp4"));
-        f.navigator->pop();
+        QVERIFY(f.tap("backButton"));
 
         const UserTask open = parsedTask(task(8));
         auto* second = f.push(new TaskDetailsScreen("11", "Godavari Residency", "", open, true));
@@ -484,7 +495,7 @@ private slots:
         if (source == 1) {
             meeting = f.push(
                 new MeetingDetailsScreen(kScope, getUserMeetingByIdFromJson(meetings).Response->metting_data.first()));
-            QTRY_VERIFY(f.find("Order shuttering"));
+            QTRY_VERIFY(contentShown(meeting));
         }
         auto* screen =
             f.push(new TaskDetailsScreen("11", "Godavari Residency", "Wing A", parsedTask(task(8)), source == 0));
@@ -558,6 +569,7 @@ private slots:
         f.service.setJson(kMembers, members);
         auto* screen = f.push(new AddTaskScreen(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
+        QTRY_VERIFY(contentShown(f.navigator->top()));
         // Nothing chosen: the three messages, nothing sent.
         QVERIFY(f.tap("ASSIGN"));
         QVERIFY(!f.top<PlainDialog>());
@@ -608,6 +620,7 @@ private slots:
         f.service.setJson(kMembers, members);
         auto* create = f.push(new CreateNewMeeting(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
+        QTRY_VERIFY(contentShown(f.navigator->top()));
         QCOMPARE(texts(create, "creationDate"), QStringList{QDate::currentDate().toString("dd MMM yyyy")});
         QVERIFY(f.tap("ADD TASK"));
         QVERIFY(shownLabels(create).contains("(Title Cannot be Empty)"));
@@ -624,7 +637,7 @@ private slots:
         QVERIFY(f.tap("ADD TASK"));
         QTRY_VERIFY(f.top<AssignMeeting>());
         // The shared marks were cleared: back here, the chooser shows nobody ticked.
-        f.navigator->pop();
+        QVERIFY(f.tap("backButton"));
         QVERIFY(f.tap("participantsField"));
         QVERIFY(f.tap("OK"));
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("participantsField"))->text(), QString());

@@ -40,16 +40,22 @@ AddTaskScreen::AddTaskScreen(const ProjectScope& scope, QWidget* parent)
         new PictureStrip(this, &m_pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
     m_form->addAction(TaskWidgets::bandButton(QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }));
     m_frame.stack()->setContent(m_form);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &AddTaskScreen::getMembersByProject);
 }
 
 void AddTaskScreen::initState() {
-    m_frame.stack()->showContent();
     getMembersByProject();
 }
 
+// The form shows once the members it offers have come: a chooser never lists nobody for a failed load.
 void AddTaskScreen::getMembersByProject() {
-    TaskWidgets::getMembersByProject(this, m_scope,
-                                     [this](TaskManagerRules::Members members) { m_members = std::move(members); });
+    TaskWidgets::getMembersByProject(
+        this, m_scope,
+        [this](TaskManagerRules::Members members) {
+            m_members = std::move(members);
+            m_frame.stack()->showContent();
+        },
+        m_frame.stack()->failure());
 }
 
 void AddTaskScreen::customShowUpdateDialog() {

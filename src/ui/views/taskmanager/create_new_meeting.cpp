@@ -31,16 +31,22 @@ CreateNewMeeting::CreateNewMeeting(const ProjectScope& scope, QWidget* parent)
     m_form->addField(TaskWidgets::labelled(QStringLiteral("Participants"), m_participants));
     m_form->addAction(TaskWidgets::bandButton(QStringLiteral("ADD TASK"), Qt::black, [this] { addTask(); }));
     m_frame.stack()->setContent(m_form);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &CreateNewMeeting::getMembersByProject);
 }
 
 void CreateNewMeeting::initState() {
-    m_frame.stack()->showContent();
     getMembersByProject();
 }
 
+// The form shows once the members it offers have come: a chooser never lists nobody for a failed load.
 void CreateNewMeeting::getMembersByProject() {
-    TaskWidgets::getMembersByProject(this, m_scope,
-                                     [this](TaskManagerRules::Members members) { m_members = std::move(members); });
+    TaskWidgets::getMembersByProject(
+        this, m_scope,
+        [this](TaskManagerRules::Members members) {
+            m_members = std::move(members);
+            m_frame.stack()->showContent();
+        },
+        m_frame.stack()->failure());
 }
 
 void CreateNewMeeting::customShowUpdateDialog() {

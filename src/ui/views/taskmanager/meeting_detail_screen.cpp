@@ -78,10 +78,7 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     column->addStretch(1);
     scroll->setWidget(body);
     m_frame.stack()->setContent(scroll);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
-        getMembersByProject();
-        getMettingDetailsByUser();
-    });
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &MeetingDetailsScreen::load);
 }
 
 QString MeetingDetailsScreen::mettingId() const {
@@ -89,13 +86,19 @@ QString MeetingDetailsScreen::mettingId() const {
 }
 
 void MeetingDetailsScreen::initState() {
+    load();
+}
+
+// Members and tasks in either order; the page shows once both have come, so "Add" never sends the marks of a
+// member list that failed to load.
+void MeetingDetailsScreen::load() {
+    m_frame.stack()->showLoading();
+    m_frame.stack()->expect(2);
     getMembersByProject();
     getMettingDetailsByUser();
 }
 
 void MeetingDetailsScreen::getMettingDetailsByUser() {
-    if (!m_frame.stack()->hasLoaded())
-        m_frame.stack()->showLoading();
     Api::fetch<MettingDetailsByUserResponse>(
         QStringLiteral("metting-details-by-user"),
         {{QStringLiteral("user_id"), userId()},
@@ -107,16 +110,22 @@ void MeetingDetailsScreen::getMettingDetailsByUser() {
             if (!r.metting_data.isEmpty())
                 m_tasks = r.metting_data.first().task_details;
             redraw();
-            m_frame.stack()->showContent();
+            if (m_frame.stack()->arrived())
+                m_frame.stack()->showContent();
         },
         m_frame.stack()->failure());
 }
 
 void MeetingDetailsScreen::getMembersByProject() {
-    TaskWidgets::getMembersByProject(this, m_scope, [this](TaskManagerRules::Members members) {
-        m_members = std::move(members);
-        TaskManagerRules::markMeetingMembers(m_members, m_meeting.member_details);
-    });
+    TaskWidgets::getMembersByProject(
+        this, m_scope,
+        [this](TaskManagerRules::Members members) {
+            m_members = std::move(members);
+            TaskManagerRules::markMeetingMembers(m_members, m_meeting.member_details);
+            if (m_frame.stack()->arrived())
+                m_frame.stack()->showContent();
+        },
+        m_frame.stack()->failure());
 }
 
 void MeetingDetailsScreen::redraw() {

@@ -22,6 +22,7 @@ protected:
     void initState() override;
 
 private:
+    void load();
     void getMettingDetailsByUser();
     void getMembersByProject();
     void customShowUpdateDialog();

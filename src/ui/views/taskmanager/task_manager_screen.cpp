@@ -161,7 +161,6 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &TaskManagerScreen::getUserTaskById);
 
-    m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_tasks.setText([](const UserTask& t) { return or_(t.task_title); });
     QPointer<TaskManagerScreen> self(this);
     m_tasks.setLoader([self](const QString& offset, PagedList<UserTask>::Deliver ok, PagedList<UserTask>::Fail fail) {
@@ -189,8 +188,9 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     });
     connect(&m_tasks, &PagedListBase::pageLoaded, this, [this] {
         m_totalPending = m_pendingTotal;
+        if (m_frame.stack()->arrived())
+            m_frame.stack()->showContent();
         redraw();
-        m_frame.stack()->showContent();
         getUserMeetingsById();
     });
     m_frame.stack()->follow(&m_tasks);
@@ -215,21 +215,28 @@ Fields TaskManagerScreen::taskFields(const QString& offset) const {
 }
 
 void TaskManagerScreen::getUserTaskById() {
-    if (!m_frame.stack()->hasLoaded())
+    if (!m_frame.stack()->hasLoaded()) {
+        // The first tasks and meetings show together: neither tab shows "No Record Found" for a failed load.
         m_frame.stack()->showLoading();
+        m_frame.stack()->expect(2);
+    }
     m_tasks.refresh();
 }
 
 void TaskManagerScreen::getUserMeetingsById() {
     Fields f = scopeFields(m_scope);
     f << Fields::value_type{QStringLiteral("search_data"), m_chosenFilter};
-    Api::fetch<GetUserMeetingByIdResponse>(kMeetings, f, this, m_meetingsLatest,
-                                           [this](GetUserMeetingByIdResponse&& r) {
-                                               m_meetings = std::move(r.metting_data);
-                                               if (m_filterEntries.isEmpty())
-                                                   m_filterEntries = r.filter_data;
-                                               redraw();
-                                           });
+    Api::fetch<GetUserMeetingByIdResponse>(
+        kMeetings, f, this, m_meetingsLatest,
+        [this](GetUserMeetingByIdResponse&& r) {
+            m_meetings = std::move(r.metting_data);
+            if (m_filterEntries.isEmpty())
+                m_filterEntries = r.filter_data;
+            if (m_frame.stack()->arrived())
+                m_frame.stack()->showContent();
+            redraw();
+        },
+        m_frame.stack()->failure());
 }
 
 void TaskManagerScreen::deleteMeetingById(const QString& mettingId) {
@@ -249,15 +256,21 @@ void TaskManagerScreen::deleteMeetingById(const QString& mettingId) {
 void TaskManagerScreen::_onRefresh() {
     if (!m_searchText.isEmpty())
         return;
+    // Only a pull and a next page wait before they ask; the other task requests go at once.
+    m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     getUserTaskById();
+    m_tasks.setDelay(0);
 }
 
 void TaskManagerScreen::_onLoading() {
     const QScrollBar* bar = m_taskView->verticalScrollBar();
     if (!m_searchText.isEmpty() || !m_tasks.hasMore() || m_tasks.isLoading() || m_tasks.rowCount() == 0)
         return;
-    if (bar->maximum() - bar->value() <= bar->pageStep() / 2)
+    if (bar->maximum() - bar->value() <= bar->pageStep() / 2) {
+        m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
         m_tasks.loadMore();
+        m_tasks.setDelay(0);
+    }
 }
 
 void TaskManagerScreen::searchCheck(const QString& text) {

@@ -201,12 +201,13 @@ void chooseParticipants(QWidget* from, const TaskManagerRules::Members& members,
 }
 
 void getMembersByProject(Screen* screen, const ProjectScope& scope,
-                         std::function<void(TaskManagerRules::Members)> onMembers) {
-    Api::fetch<GetAllMembersByProjectResponse>(QStringLiteral("get-member-by-project"), screen->scopeFields(scope),
-                                               screen,
-                                               [onMembers = std::move(onMembers)](GetAllMembersByProjectResponse&& r) {
-                                                   onMembers(TaskManagerRules::shared(r.member_details));
-                                               });
+                         std::function<void(TaskManagerRules::Members)> onMembers, Api::OnProblem onProblem) {
+    Api::fetch<GetAllMembersByProjectResponse>(
+        QStringLiteral("get-member-by-project"), screen->scopeFields(scope), screen,
+        [onMembers = std::move(onMembers)](GetAllMembersByProjectResponse&& r) {
+            onMembers(TaskManagerRules::shared(r.member_details));
+        },
+        std::move(onProblem));
 }
 
 void confirm(QWidget* from, const QString& question, std::function<void()> onYes) {

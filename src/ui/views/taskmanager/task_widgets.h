@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "models/get_user_task_by_id.h"
+#include "ui/shared/api.h"
 #include "ui/views/taskmanager/task_manager_rules.h"
 
 class PlainDialog;
@@ -42,9 +43,9 @@ PlainDialog* showParticipantChooser(QWidget* from, const QString& title, const T
 // "Select Participants" with "OK", which hands over the marked members in list order.
 void chooseParticipants(QWidget* from, const TaskManagerRules::Members& members,
                         std::function<void(const TaskManagerRules::Choice&)> onOk);
-// The project's members, once; a failure leaves the list empty and says nothing.
+// The project's members, once.
 void getMembersByProject(Screen* screen, const ProjectScope& scope,
-                         std::function<void(TaskManagerRules::Members)> onMembers);
+                         std::function<void(TaskManagerRules::Members)> onMembers, Api::OnProblem onProblem);
 
 // "Are you sure you want to delete" / " this meeting?" (or " this task?") with "No" and "Yes".
 void confirm(QWidget* from, const QString& question, std::function<void()> onYes);
