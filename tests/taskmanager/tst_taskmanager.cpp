@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -243,10 +244,17 @@ private slots:
         QTRY_VERIFY(shownNamed(screen, "tryAgainButton"));
         QCOMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.service.count(kMeetings), 0);
-        f.service.setJson(kTasks, taskPage(1, 3, "3"));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+        // Answered with no tasks: "No Record Found" under the tabs.
+        f.service.setJson(kTasks, taskPage(0, 0, "0"));
         f.service.setJson(kMeetings, meetings);
         QVERIFY(f.tap("tryAgainButton"));
-        QTRY_COMPARE(taskRows(screen), 3);
+        QTRY_VERIFY(contentShown(screen));
+        QVERIFY(shownNamed(screen, "noTasksText"));
+        QCOMPARE(taskRows(screen), 0);
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void meetingsFilterAndDelete() {
@@ -255,6 +263,8 @@ private slots:
         QTRY_VERIFY(contentShown(screen));
         QTRY_COMPARE(f.service.count(kMeetings), 1);
         QVERIFY(!shownNamed(screen, "filterButton"));
+        // Later replies offer other names: the entries stay those of the first.
+        f.service.setJson(kMeetings, QByteArray(meetings).replace(R"(["Asha Verma","Ravi Rao"])", R"(["Zed"])"));
         QVERIFY(tapTab(f, screen, 1));
         QTRY_COMPARE(f.service.count(kMeetings), 2);
         QTRY_VERIFY(f.find("Weekly site review"));
@@ -266,6 +276,7 @@ private slots:
         QVERIFY(f.tap("Filter"));
         QCOMPARE(topDialogTitle(f), QStringLiteral("FILTER"));
         QVERIFY_RENDERED(f.navigator->top());
+        QCOMPARE(findNamed<QAbstractItemView>(f.navigator->top(), "filterList")->model()->rowCount(), 2);
         QVERIFY(f.type("filterSearchField", "ravi"));
         QVERIFY(f.tapRow("filterList", 0));
         QTRY_COMPARE(f.service.count(kMeetings), 3);
@@ -410,6 +421,7 @@ private slots:
         QCOMPARE(shownLabels(f.navigator->top()).filter("(").size(), 3);
         QVERIFY(shownLabels(f.navigator->top()).contains("(Please Enter Task)"));
         QVERIFY(!f.top<PlainDialog>());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("deadlineField"));
         QVERIFY(pickDays(f, 1));
         const QDate picked = QDate::currentDate().addDays(1);
@@ -475,6 +487,7 @@ private slots:
         QVERIFY(!shownNamed(second, "taskCompletedBand"));
         QVERIFY(!shownNamed(second, "imagesHeading"));
         QVERIFY(!shownNamed(second, "taskPicture"));
+        QVERIFY_ACCESSIBLE(second);
         QVERIFY_RENDERED(second);
     }
 
@@ -531,6 +544,7 @@ private slots:
         QVERIFY(f.tap("Attach file"));
         QCOMPARE(f.navigator->top()->findChildren<QWidget*>("removeFileButton").size(), 2);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // Closed and reopened: remark and files kept; one removed.
         QVERIFY(f.tap("CLOSE"));
         QVERIFY(f.tap("COMPLETE TASK"));
@@ -549,6 +563,8 @@ private slots:
         QVERIFY(f.tap("COMPLETE TASK"));
         QVERIFY(f.tap("SUBMIT"));
         QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Completed Successfully."));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         const TestService::Request sent = f.service.lastRequest(kComplete);
         QCOMPARE(
             sent.fields,
@@ -576,6 +592,7 @@ private slots:
         QCOMPARE(shownLabels(screen).filter("(").size(), 3);
         QVERIFY(shownLabels(screen).contains("(Deadline Cannot be Empty)"));
         QVERIFY(shownLabels(screen).contains("(Please Select Participants)"));
+        QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
         QVERIFY(f.tap("deadlineField"));
         QVERIFY(pickDays(f, 3));
@@ -647,6 +664,8 @@ private slots:
         QVERIFY(f.tap("OK"));
         QVERIFY(f.tap("ADD TASK"));
         QTRY_VERIFY(f.top<AssignMeeting>());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         QVERIFY(f.tap("deadlineField"));
         QVERIFY(pickDays(f, 0));
