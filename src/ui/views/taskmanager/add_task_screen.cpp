@@ -49,45 +49,25 @@ void AddTaskScreen::initState() {
 
 // The form shows once the members it offers have come: a chooser never lists nobody for a failed load.
 void AddTaskScreen::getMembersByProject() {
-    TaskWidgets::getMembersByProject(
-        this, m_scope,
-        [this](TaskManagerRules::Members members) {
-            m_members = std::move(members);
-            m_frame.stack()->showContent();
-        },
-        m_frame.stack()->failure());
+    TaskWidgets::getFormMembers(this, m_scope, m_frame.stack(), &m_members);
 }
 
 void AddTaskScreen::customShowUpdateDialog() {
-    QPointer<AddTaskScreen> self(this);
-    TaskWidgets::chooseParticipants(this, m_members, [self](const TaskManagerRules::Choice& choice) {
-        if (!self)
-            return;
-        self->m_choice = choice;
-        self->m_participants->setText(choice.names);
-    });
+    TaskWidgets::chooseParticipants(m_participants, m_members, &m_choice);
 }
 
 void AddTaskScreen::submit() {
-    m_form->clearErrors();
-    bool ok = true;
-    auto check = [&](bool empty, QWidget* field, const QString& message) {
-        if (empty) {
-            m_form->setError(field->parentWidget(), message);
-            ok = false;
-        }
-    };
-    check(m_deadline->text().isEmpty(), m_deadline, QStringLiteral("(Deadline Cannot be Empty)"));
-    check(m_task->text().isEmpty(), m_task, QStringLiteral("(Please Enter Task)"));
-    check(m_participants->text().isEmpty(), m_participants, QStringLiteral("(Please Select Participants)"));
-    if (!ok)
+    if (!TaskWidgets::validate(
+            m_form,
+            {{m_deadline->parentWidget(), m_deadline->text().isEmpty(), QStringLiteral("(Deadline Cannot be Empty)")},
+             {m_task->parentWidget(), m_task->text().isEmpty(), QStringLiteral("(Please Enter Task)")},
+             {m_participants->parentWidget(), m_participants->text().isEmpty(),
+              QStringLiteral("(Please Select Participants)")}}))
         return;
-    QPointer<AddTaskScreen> self(this);
-    showPlainDialog(this, QStringLiteral("Are you sure you want to assign\n this task?"),
-                    {{QStringLiteral("No"), {}}, {QStringLiteral("Yes"), [self] {
-                                                      if (self)
-                                                          self->assignTask();
-                                                  }}});
+    TaskWidgets::confirmAssign(this, [self = QPointer(this)] {
+        if (self)
+            self->assignTask();
+    });
 }
 
 void AddTaskScreen::assignTask() {

@@ -59,35 +59,20 @@ QString AssignMeeting::mettingId() const {
 }
 
 void AssignMeeting::customShowUpdateDialog() {
-    QPointer<AssignMeeting> self(this);
-    TaskWidgets::chooseParticipants(this, m_participants, [self](const TaskManagerRules::Choice& choice) {
-        if (!self)
-            return;
-        self->m_choice = choice;
-        self->m_assignTo->setText(choice.names);
-    });
+    TaskWidgets::chooseParticipants(m_assignTo, m_participants, &m_choice);
 }
 
 void AssignMeeting::submit() {
-    m_form->clearErrors();
-    bool ok = true;
-    auto check = [&](bool empty, QWidget* field, const QString& message) {
-        if (empty) {
-            m_form->setError(field, message);
-            ok = false;
-        }
-    };
-    check(m_deadline->text().isEmpty(), m_deadline->parentWidget(), QStringLiteral("(Deadline Cannot be Empty)"));
-    check(m_assignTo->text().isEmpty(), m_assignTo->parentWidget(), QStringLiteral("(Please Select Participants)"));
-    check(m_task->text().isEmpty(), m_task, QStringLiteral("(Please Enter Task)"));
-    if (!ok)
+    if (!TaskWidgets::validate(
+            m_form,
+            {{m_deadline->parentWidget(), m_deadline->text().isEmpty(), QStringLiteral("(Deadline Cannot be Empty)")},
+             {m_assignTo->parentWidget(), m_assignTo->text().isEmpty(), QStringLiteral("(Please Select Participants)")},
+             {m_task, m_task->text().isEmpty(), QStringLiteral("(Please Enter Task)")}}))
         return;
-    QPointer<AssignMeeting> self(this);
-    showPlainDialog(this, QStringLiteral("Are you sure you want to assign\n this task?"),
-                    {{QStringLiteral("No"), {}}, {QStringLiteral("Yes"), [self] {
-                                                      if (self)
-                                                          self->send();
-                                                  }}});
+    TaskWidgets::confirmAssign(this, [self = QPointer(this)] {
+        if (self)
+            self->send();
+    });
 }
 
 void AssignMeeting::send() {

@@ -40,34 +40,19 @@ void CreateNewMeeting::initState() {
 
 // The form shows once the members it offers have come: a chooser never lists nobody for a failed load.
 void CreateNewMeeting::getMembersByProject() {
-    TaskWidgets::getMembersByProject(
-        this, m_scope,
-        [this](TaskManagerRules::Members members) {
-            m_members = std::move(members);
-            m_frame.stack()->showContent();
-        },
-        m_frame.stack()->failure());
+    TaskWidgets::getFormMembers(this, m_scope, m_frame.stack(), &m_members);
 }
 
 void CreateNewMeeting::customShowUpdateDialog() {
-    QPointer<CreateNewMeeting> self(this);
-    TaskWidgets::chooseParticipants(this, m_members, [self](const TaskManagerRules::Choice& choice) {
-        if (!self)
-            return;
-        self->m_choice = choice;
-        self->m_participants->setText(choice.names);
-    });
+    TaskWidgets::chooseParticipants(m_participants, m_members, &m_choice);
 }
 
 void CreateNewMeeting::addTask() {
-    m_form->clearErrors();
-    const bool noTitle = m_title->text().isEmpty();
-    const bool noParticipants = m_participants->text().isEmpty();
-    if (noTitle)
-        m_form->setError(m_title->parentWidget(), QStringLiteral("(Title Cannot be Empty)"));
-    if (noParticipants)
-        m_form->setError(m_participants->parentWidget(), QStringLiteral("(Please Select Participants)"));
-    if (noTitle || noParticipants)
+    // A title of blanks passes, as typed.
+    if (!TaskWidgets::validate(
+            m_form, {{m_title->parentWidget(), m_title->text().isEmpty(), QStringLiteral("(Title Cannot be Empty)")},
+                     {m_participants->parentWidget(), m_participants->text().isEmpty(),
+                      QStringLiteral("(Please Select Participants)")}}))
         return;
     navigator()->push(new AssignMeeting(true, m_choice.members, m_title->text(), m_scope));
 }

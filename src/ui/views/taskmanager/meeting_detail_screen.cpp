@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "models/metting_details_by_user.h"
@@ -43,16 +42,8 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     auto* names = new AppText(or_(m_meeting.participants), 16);
     names->setSingleLine(false);
     pRow->addWidget(names, 1);
-    auto* add = new QToolButton;
-    add->setObjectName(QStringLiteral("addParticipantsButton"));
-    add->setAccessibleName(QStringLiteral("Add participants"));
-    add->setToolTip(QStringLiteral("Add participants"));
-    add->setIcon(Glyph::icon(Glyph::Kind::People, Qt::darkGray, 24));
-    add->setAutoRaise(true);
-    add->setFocusPolicy(Qt::StrongFocus);
-    add->setCursor(Qt::PointingHandCursor);
-    connect(add, &QToolButton::clicked, this, &MeetingDetailsScreen::customShowUpdateDialog);
-    pRow->addWidget(add);
+    pRow->addWidget(TaskWidgets::rowAction(QStringLiteral("addParticipantsButton"), QStringLiteral("Add participants"),
+                                           Glyph::Kind::People, [this] { customShowUpdateDialog(); }));
     column->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants));
     column->addWidget(TaskWidgets::labelled(QStringLiteral("Assignor"), new AppText(or_(m_meeting.assign_by), 16)));
     column->addWidget(TaskWidgets::divider());

@@ -351,22 +351,18 @@ QWidget* TaskManagerScreen::buildMeetingRow(int row, QWidget* parent) {
     auto* participants = new AppText(or_(meeting.participants), 16);
     participants->setSingleLine(false);
     grid->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants), 2, 0);
-    auto* del = new QToolButton;
-    del->setObjectName(QStringLiteral("deleteMeetingButton"));
-    del->setAccessibleName(QStringLiteral("Delete meeting"));
-    del->setToolTip(QStringLiteral("Delete meeting"));
-    del->setIcon(Glyph::icon(Glyph::Kind::Close, Qt::darkGray, 22));
-    del->setAutoRaise(true);
-    del->setFocusPolicy(Qt::StrongFocus);
-    del->setCursor(Qt::PointingHandCursor);
     const QString id = or_(meeting.metting_id);
-    connect(del, &QToolButton::clicked, this, [this, id] {
-        TaskWidgets::confirm(this, QStringLiteral(" this meeting?"), [self = QPointer(this), id] {
-            if (self)
-                self->deleteMeetingById(id);
-        });
-    });
-    grid->addWidget(del, 2, 1, Qt::AlignRight);
+    QPointer<TaskManagerScreen> self(this);
+    grid->addWidget(TaskWidgets::rowAction(
+                        QStringLiteral("deleteMeetingButton"), QStringLiteral("Delete meeting"), Glyph::Kind::Close,
+                        [self, id] {
+                            if (self)
+                                TaskWidgets::confirm(self, QStringLiteral(" this meeting?"), [self, id] {
+                                    if (self)
+                                        self->deleteMeetingById(id);
+                                });
+                        }),
+                    2, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     connect(card, &TapCard::tapped, this, [this, meeting] {
         navigator()->push(new MeetingDetailsScreen(m_scope, meeting), [this](auto&&) {

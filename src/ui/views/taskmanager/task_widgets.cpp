@@ -15,12 +15,14 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/rows.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/rccstructure/report_widgets.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_list.h"
-#include "ui/widgets/glyph.h"
+#include "ui/widgets/chooser_field.h"
+#include "ui/widgets/icon_button.h"
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/file_picker.h"
@@ -122,6 +124,14 @@ QWidget* labelled(const QString& label, QWidget* value) {
     return w;
 }
 
+QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind kind, std::function<void()> action) {
+    auto* b = new IconButton(Glyph::icon(kind, Qt::darkGray, 24), 22, name);
+    b->setObjectName(objectName);
+    b->setAutoRaise(true);
+    QObject::connect(b, &QToolButton::clicked, b, [action = std::move(action)] { action(); });
+    return b;
+}
+
 TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onDelete) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("taskRow"));
@@ -138,18 +148,9 @@ TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onD
     column->addLayout(head);
     auto* assigned = new QHBoxLayout;
     assigned->addWidget(rowThreeText(QStringLiteral("Assigned On"), or_(task.task_create_at)), 1);
-    if (onDelete) {
-        auto* del = new QToolButton;
-        del->setObjectName(QStringLiteral("deleteTaskButton"));
-        del->setAccessibleName(QStringLiteral("Delete task"));
-        del->setToolTip(QStringLiteral("Delete task"));
-        del->setIcon(Glyph::icon(Glyph::Kind::Close, Qt::darkGray, 22));
-        del->setAutoRaise(true);
-        del->setFocusPolicy(Qt::StrongFocus);
-        del->setCursor(Qt::PointingHandCursor);
-        QObject::connect(del, &QToolButton::clicked, del, [onDelete = std::move(onDelete)] { onDelete(); });
-        assigned->addWidget(del);
-    }
+    if (onDelete)
+        assigned->addWidget(rowAction(QStringLiteral("deleteTaskButton"), QStringLiteral("Delete task"),
+                                      Glyph::Kind::Close, std::move(onDelete)));
     column->addLayout(assigned);
     column->addWidget(rowThreeText(QStringLiteral("Deadline"), or_(task.task_deadline), {}, false, {}, {}, Qt::black,
                                    task.deadlineLate() ? kRed : QColor(Qt::black)));
@@ -193,11 +194,16 @@ PlainDialog* showParticipantChooser(QWidget* from, const QString& title, const T
     return dialog;
 }
 
-void chooseParticipants(QWidget* from, const TaskManagerRules::Members& members,
-                        std::function<void(const TaskManagerRules::Choice&)> onOk) {
-    showParticipantChooser(
-        from, QStringLiteral("Select Participants"), members,
-        {{QStringLiteral("OK"), [members, onOk = std::move(onOk)] { onOk(TaskManagerRules::chosen(members)); }}});
+void chooseParticipants(ChooserField* field, const TaskManagerRules::Members& members,
+                        TaskManagerRules::Choice* choice) {
+    QPointer<ChooserField> guard(field);
+    showParticipantChooser(field, QStringLiteral("Select Participants"), members,
+                           {{QStringLiteral("OK"), [members, guard, choice] {
+                                 if (!guard)
+                                     return;
+                                 *choice = TaskManagerRules::chosen(members);
+                                 guard->setText(choice->names);
+                             }}});
 }
 
 void getMembersByProject(Screen* screen, const ProjectScope& scope,
@@ -208,6 +214,36 @@ void getMembersByProject(Screen* screen, const ProjectScope& scope,
             onMembers(TaskManagerRules::shared(r.member_details));
         },
         std::move(onProblem));
+}
+
+void getFormMembers(Screen* screen, const ProjectScope& scope, StateStack* stack, TaskManagerRules::Members* members) {
+    QPointer<StateStack> guard(stack);
+    getMembersByProject(
+        screen, scope,
+        [guard, members](TaskManagerRules::Members fetched) {
+            if (!guard)
+                return;
+            *members = std::move(fetched);
+            guard->showContent();
+        },
+        stack->failure());
+}
+
+bool validate(FormFrame* form, const QList<Required>& fields) {
+    form->clearErrors();
+    bool ok = true;
+    for (const Required& f : fields) {
+        if (!f.empty)
+            continue;
+        form->setError(f.row, f.message);
+        ok = false;
+    }
+    return ok;
+}
+
+void confirmAssign(QWidget* from, std::function<void()> onYes) {
+    showPlainDialog(from, QStringLiteral("Are you sure you want to assign\n this task?"),
+                    {{QStringLiteral("No"), {}}, {QStringLiteral("Yes"), std::move(onYes)}});
 }
 
 void confirm(QWidget* from, const QString& question, std::function<void()> onYes) {

@@ -10,10 +10,14 @@
 #include "models/get_user_task_by_id.h"
 #include "ui/shared/api.h"
 #include "ui/views/taskmanager/task_manager_rules.h"
+#include "ui/widgets/glyph.h"
 
+class ChooserField;
+class FormFrame;
 class PlainDialog;
 class QHBoxLayout;
 class Screen;
+class StateStack;
 class TapCard;
 struct ProjectScope;
 
@@ -31,6 +35,8 @@ TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onD
 QWidget* mark(bool done, const QColor& emptyColor = Qt::gray);
 // A label, a dash and a value in one row.
 QWidget* labelled(const QString& label, QWidget* value);
+// A grey icon that acts on its row ("Delete meeting", "Add participants"), named by its meaning.
+QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind kind, std::function<void()> action);
 
 // The participant chooser: one row per member with its mark; a tap flips the mark. `buttons` close it and then
 // run their action; the marks stay on the records.
@@ -40,13 +46,26 @@ struct ChooserButton {
 };
 PlainDialog* showParticipantChooser(QWidget* from, const QString& title, const TaskManagerRules::Members& members,
                                     const QList<ChooserButton>& buttons);
-// "Select Participants" with "OK", which hands over the marked members in list order.
-void chooseParticipants(QWidget* from, const TaskManagerRules::Members& members,
-                        std::function<void(const TaskManagerRules::Choice&)> onOk);
+// "Select Participants" over `members` for `field`; "OK" keeps the marked members, in list order, in *choice
+// and shows their names in the field. The choice belongs to the screen that holds the field.
+void chooseParticipants(ChooserField* field, const TaskManagerRules::Members& members,
+                        TaskManagerRules::Choice* choice);
 // The project's members, once.
 void getMembersByProject(Screen* screen, const ProjectScope& scope,
                          std::function<void(TaskManagerRules::Members)> onMembers, Api::OnProblem onProblem);
+// The members a form offers into *members; `stack` shows the form once they have come, or "Try again".
+void getFormMembers(Screen* screen, const ProjectScope& scope, StateStack* stack, TaskManagerRules::Members* members);
 
+// A field a form needs: `message` shows under `row` (the field's row in the form) while it is empty.
+struct Required {
+    QWidget* row;
+    bool empty;
+    QString message;
+};
+// Shows the message of every empty field and clears the others; true when none is empty.
+bool validate(FormFrame* form, const QList<Required>& fields);
+// "Are you sure you want to assign" / " this task?" with "No" and "Yes".
+void confirmAssign(QWidget* from, std::function<void()> onYes);
 // "Are you sure you want to delete" / " this meeting?" (or " this task?") with "No" and "Yes".
 void confirm(QWidget* from, const QString& question, std::function<void()> onYes);
 // A success message whose only way out is "Okay".
