@@ -444,7 +444,7 @@ int main(int argc, char** argv) {
         auto* tasks = page->findChild<CardListView*>(QStringLiteral("taskList"));
         auto* meetings = page->findChild<CardListView*>(QStringLiteral("meetingList"));
         if (screen == u"tasklist") {
-            if (!waitFor([&] { return tasks->count() == rows; }))
+            if (!waitFor([&] { return tasks->count() == rows && tasks->isVisible(); }))
                 return 1;
             area = tasks;
         } else {
