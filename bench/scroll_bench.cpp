@@ -41,11 +41,13 @@
 #include "ui/views/permission/permissions.h"
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
@@ -132,6 +134,39 @@ QByteArray projectHome(int tiles) {
                                    {"is_active", "1"},
                                    {"is_setup_done", i % 7 ? "1" : "0"}});
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
+}
+
+// The user's tasks: `rows` in one page, every third done, every other with a red deadline.
+QByteArray taskList(int rows) {
+    QJsonArray tasks;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        tasks.append(
+            QJsonObject{{"task_id", n},
+                        {"task_title", QString(QStringLiteral("Cure slab ") + n + QStringLiteral(" for seven days"))},
+                        {"task_deadline", "05 Mar 2027"},
+                        {"task_complete_status", i % 3 ? "0" : "1"},
+                        {"task_create_at", "01 Mar 2027"},
+                        {"task_completed_by", i % 3 ? "" : "Ravi Rao"},
+                        {"assign_by", "Asha Verma"},
+                        {"assign_to", "Ravi Rao"},
+                        {"task_deadline_status", i % 2 ? "1" : "0"}});
+    }
+    return compact(
+        {{"error_code", "0"}, {"total_task_pending", "30"}, {"offset", QString::number(rows)}, {"user_task", tasks}});
+}
+
+QByteArray meetingList(int rows) {
+    QJsonArray meetings;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        meetings.append(QJsonObject{{"metting_id", n},
+                                    {"metting_title", QString(QStringLiteral("Weekly site review ") + n)},
+                                    {"metting_create", "01 Mar 2027"},
+                                    {"participants", "Ravi Rao,Mona Shah"},
+                                    {"taskcomple_details", "1/3 Completed"}});
+    }
+    return compact({{"error_code", "0"}, {"filter_data", QJsonArray{"Asha Verma"}}, {"metting_data", meetings}});
 }
 
 // A vendor's account of `rows` rows: orders, payments and credits in turn.
@@ -393,6 +428,15 @@ int serve(const QString& screen, int rows) {
         servePictures(s);
     } else if (screen == u"interiorquantities") {
         s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        s.setJson(QStringLiteral("user-task-by-id-new"), taskList(screen == u"tasklist" ? rows : 1));
+        // One meeting with the first page of tasks; all of them once "MY MEETINGS" asks again.
+        const QByteArray one = meetingList(1);
+        const QByteArray all = meetingList(screen == u"meetings" ? rows : 1);
+        auto asked = std::make_shared<int>(0);
+        s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
+            return replyOf(200, "application/json", (*asked)++ ? all : one);
+        });
     }
     if (!s.start(0, false))
         return 1;
@@ -416,7 +460,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(stderr,
                      "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|"
-                     "interiorquantities|reference|typing ROWS\n",
+                     "interiorquantities|tasklist|meetings|reference|typing ROWS\n",
                      argv[0]);
         return 2;
     }
@@ -550,6 +594,25 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        auto* page = new TaskManagerScreen(scope);
+        window.push(page);
+        auto* tasks = page->findChild<CardListView*>(QStringLiteral("taskList"));
+        auto* meetings = page->findChild<CardListView*>(QStringLiteral("meetingList"));
+        if (screen == u"tasklist") {
+            if (!waitFor([&] { return tasks->count() == rows && tasks->isVisible(); }))
+                return 1;
+            area = tasks;
+        } else {
+            if (!waitFor([&] { return meetings->count() == 1; }))
+                return 1;
+            build.restart();
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
+            if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
+                return 1;
+            area = meetings;
+        }
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

@@ -59,6 +59,10 @@
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
+#include "ui/views/taskmanager/add_task_screen.h"
+#include "ui/views/taskmanager/create_new_meeting.h"
+#include "ui/views/taskmanager/meeting_detail_screen.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/Percentage/requestworkorderconsultant.h"
 #include "ui/views/workorder/Percentage/requestworkorderpercentage.h"
@@ -96,6 +100,13 @@ PoDetails::Order approvedOrder() {
     o.order_id = QStringLiteral("1");
     o.po_approve_status = QStringLiteral("1");
     return o;
+}
+
+MettingDatum meeting() {
+    MettingDatum m;
+    m.metting_id = QStringLiteral("31");
+    m.metting_title = QStringLiteral("Weekly site review");
+    return m;
 }
 
 // One row per screen and load; a screen with several loads has a row for each.
@@ -192,6 +203,12 @@ QList<LoadingScreen> screens() {
          [s] { return new SlabStatusScreen(s, "Footing", slabCheck(), "1", true); }},
         {"Masonry status", "get-masonry-report-ok",
          [s] { return new MasonryStatusScreen(s, "Ground Floor", innerBlock(), "1", "7001", true); }},
+        {"Task manager", "user-task-by-id-new", [s] { return new TaskManagerScreen(s); }},
+        {"Task manager", "list-metting-by-user-new", [s] { return new TaskManagerScreen(s); }},
+        {"Meeting details", "metting-details-by-user", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Meeting details", "get-member-by-project", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
+        {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
     };
     return all;
 }

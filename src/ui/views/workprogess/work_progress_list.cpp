@@ -27,6 +27,7 @@
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
@@ -77,7 +78,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Legal"), true, false, R::Nothing,
          [](const TileContext& c) { return new LegalScreen(c.scope); }},
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
-        {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
+        {QStringLiteral("Task Manager"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
