@@ -21,7 +21,9 @@
 #include "ui/views/constructionmanagementschedule/models/update_project_pms_info.h"
 #include "ui/views/constructionmanagementschedule/models/ws_get_pms_structure.h"
 #include "ui/widgets/date_field.h"
+#include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/plain_dialog.h"
+#include <QCalendarWidget>
 #include <QPicture>
 #include <QScrollBar>
 #include <QVariantAnimation>
@@ -99,8 +101,8 @@ QStringList walk(const TreeController& c, const TreeController::Condition& cond 
         out << QStringLiteral("%1:%2:%3%4")
                    .arg(*e->node->data->pms_category_name)
                    .arg(e->level)
-                   .arg(e->hasNextSibling ? "n" : "-")
-                   .arg(e->hasChildren ? "c" : "");
+                   .arg(QLatin1String(e->hasNextSibling ? "n" : "-"))
+                   .arg(QLatin1String(e->hasChildren ? "c" : ""));
     return out;
 }
 
@@ -150,6 +152,25 @@ bool tapTreeRow(Fixture& f, ScheduleView* page, int row) {
     AnimatedTreeView* tree = page->treeView();
     const QRect r = tree->visualRect(page->treeModel()->index(row));
     return f.tapAt(tree->viewport(), r.center() - QPoint(r.width() / 4, 0));
+}
+
+// Picks `day` in the date picker of `field`, with the keys, as a user does.
+[[nodiscard]] bool pickDay(Fixture& f, const QString& field, const QDate& day) {
+    if (!f.tap(field) || !f.top<DatePickerDialog>())
+        return false;
+    const QString grid = QStringLiteral("qt_calendar_calendarview");
+    auto* picker = f.top<DatePickerDialog>();
+    QDate at = picker && picker->calendar() ? picker->calendar()->selectedDate() : QDate::currentDate();
+    while (at.year() * 12 + at.month() != day.year() * 12 + day.month()) {
+        const bool back = at > day;
+        if (!f.key(grid, back ? Qt::Key_PageUp : Qt::Key_PageDown))
+            return false;
+        at = at.addMonths(back ? -1 : 1);
+    }
+    for (; at != day; at = at.addDays(at > day ? -1 : 1))
+        if (!f.key(grid, at > day ? Qt::Key_Left : Qt::Key_Right))
+            return false;
+    return f.tap(QStringLiteral("OK"));
 }
 
 QVariantAnimation* slideOf(ScheduleView* page) {
@@ -263,7 +284,7 @@ private slots:
             "min_date",         "max_date",           "work_order_details", "project_pms_id_fk"};
         qsizetype at = -1;
         for (const QString& key : order) {
-            const qsizetype next = json.indexOf(u'"' + key + u'"', at + 1);
+            const qsizetype next = json.indexOf(QString(u'"' + key + u'"'), at + 1);
             QVERIFY2(next > at, qPrintable(key));
             at = next;
         }
@@ -502,14 +523,29 @@ private slots:
     void onlyTheNewestLoadApplies() {
         Fixture f;
         auto* page = openSchedule(f, schedule(smallTree()));
-        f.service.setJson(kStructure, schedule({item("70", "Old")}), 200, 300);
+        // The older load answers last; a third, slower still, shows when the older one has come.
+        int n = 0;
+        f.service.setHandler(kStructure, [&n](const TestService::Request&) {
+            static const char* names[] = {"Old", "New", "Third"};
+            TestService::Reply r;
+            r.body = schedule({item(QString::number(70 + n), QLatin1String(names[std::min(n, 2)]))});
+            r.delayMs = n == 0 ? 300 : n == 1 ? 0 : 600;
+            ++n;
+            return r;
+        });
+        QStringList seen;
+        connect(&f.fetchApiProvider, &FetchApiProvider::changed, this, [&] {
+            if (!f.fetchApiProvider.loadingFetchRecord && f.fetchApiProvider.root() &&
+                !f.fetchApiProvider.root()->children.isEmpty())
+                seen << *f.fetchApiProvider.root()->children.first()->data->pms_category_name;
+        });
         f.fetchApiProvider.fetchRecords(page, towerA());
-        f.service.setJson(kStructure, schedule({item("71", "New")}));
+        QTRY_COMPARE(n, 1);
         f.fetchApiProvider.fetchRecords(page, towerA());
         QTRY_COMPARE(rowNames(page->treeModel()), QStringList{"New"});
-        QTRY_COMPARE(f.service.count(kStructure), 3);
-        QTest::qWait(400); // the older reply comes, and changes nothing
-        QCOMPARE(rowNames(page->treeModel()), QStringList{"New"});
+        f.fetchApiProvider.fetchRecords(page, towerA());
+        QTRY_COMPARE(rowNames(page->treeModel()), QStringList{"Third"});
+        QVERIFY(!seen.contains(QStringLiteral("Old")));
     }
 
     void flatteningAnItem() {
@@ -559,9 +595,12 @@ private slots:
         QVERIFY(f.tap("ADD")); // nothing typed: the form's messages, no request
         QCOMPARE(f.service.count("set-pms-structure"), 0);
         QVERIFY(f.type("Please Enter Title", "Site Clearance"));
-        f.fetchApiProvider.selectedStartDate = QDate(2025, 1, 6);
-        dialog->findChild<DateField*>("scheduleStartField")->setDate(QDate(2025, 1, 6));
-        dialog->findChild<DateField*>("scheduleEndField")->setDate(QDate(2025, 1, 20));
+        QVERIFY(pickDay(f, "Select Start Date", QDate(2025, 1, 7)));
+        QVERIFY(pickDay(f, "Select End Date", QDate(2025, 1, 20)));
+        // A new start empties the end.
+        QVERIFY(pickDay(f, "Select Start Date", QDate(2025, 1, 6)));
+        QVERIFY(!dialog->findChild<DateField*>("scheduleEndField")->date());
+        QVERIFY(pickDay(f, "Select End Date", QDate(2025, 1, 20)));
         QVERIFY_ACCESSIBLE(dialog);
         QVERIFY_RENDERED(dialog);
         QVERIFY(f.tap("ADD"));
@@ -621,7 +660,8 @@ private slots:
         auto show = [](const QList<HeaderCell>& cells) {
             QStringList out;
             for (const HeaderCell& h : cells)
-                out << (h.second.isEmpty() ? h.text : h.text + u' ' + h.second) + u'@' + QString::number(h.width) +
+                out << (h.second.isEmpty() ? h.text : QString(h.text + u' ' + h.second)) + u'@' +
+                           QString::number(h.width) +
                            (h.right && !h.rightTransparent && h.bottom && !h.top ? QStringLiteral("!") : QString());
             return out;
         };

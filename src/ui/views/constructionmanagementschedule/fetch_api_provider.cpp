@@ -71,9 +71,8 @@ void FetchApiProvider::applySchedule(ResponseProjectSchedule&& reply) {
     m_root = std::move(fresh);
     treeController.childrenProvider = &childrenOf;
     treeController.parentProvider = [](Node* n) { return n->parent; };
-    treeController.replaceTree(m_root->children);
-    if (reply.default_flag == QLatin1String("1"))
-        treeController.expandAll();
+    // Opened before the views see it: a tree that loads open does not slide open.
+    treeController.replaceTree(m_root->children, reply.default_flag == QLatin1String("1"));
     openDropDowns.clear(); // they were nodes of the old tree
     setLoadingFetchRecord(false);
 }

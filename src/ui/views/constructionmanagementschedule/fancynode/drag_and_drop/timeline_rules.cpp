@@ -168,7 +168,7 @@ QColor barColor(const PmsStructure& item) {
         if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))
             code += ch;
     bool ok = false;
-    const qulonglong v = (QStringLiteral("FF") + code).toULongLong(&ok, 16);
+    const qulonglong v = QString(QStringLiteral("FF") + code).toULongLong(&ok, 16);
     if (code.isEmpty() || !ok || v > 0xFFFFFFFFull)
         return QColor::fromRgba(0xFF9E9E9E);
     return QColor::fromRgba(QRgb(v));

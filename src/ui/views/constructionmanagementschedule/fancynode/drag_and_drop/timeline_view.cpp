@@ -63,7 +63,7 @@ ScheduleRowsAccessible::Describe TimelineView::describeRows() {
     using Part = ScheduleRowsAccessible::Part;
     ScheduleRowsAccessible::Describe d;
     d.parts = [this](int row) { return barRect(row).isEmpty() ? QList<Part>{} : QList<Part>{Part::Bar}; };
-    d.name = [this](int row, Part) {
+    d.name = [this](int row, Part) -> QString {
         const TreeEntry* e = m_model->entry(row);
         return e->node->data->pms_category_name.value_or(QString()) + tr(" bar");
     };

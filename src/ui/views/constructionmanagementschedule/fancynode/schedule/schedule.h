@@ -4,6 +4,9 @@
 
 #include "ui/navigation/screen.h"
 #include "ui/shared/page_scaffold.h"
+#include <optional>
+
+#include "models/getPmsWorkList.h"
 #include "ui/views/constructionmanagementschedule/models/get_pms_project.h"
 #include "utils/project_scope.h"
 

@@ -6,6 +6,9 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QVariantAnimation>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
 #include "utils/timing.h"
@@ -36,7 +39,7 @@ ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
         const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
         return e && e->hasChildren ? QList<Part>{Part::Row, Part::Folder} : QList<Part>{Part::Row};
     };
-    d.name = [this](int row, Part part) {
+    d.name = [this](int row, Part part) -> QString {
         const TreeEntry* e = m_model->entry(row);
         const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
         if (part == Part::Folder)
@@ -225,22 +228,19 @@ void AnimatedTreeView::tapRow(int row) {
 
 void AnimatedTreeView::startSwap(const Node* node) {
     QVariantAnimation*& a = m_swaps[node];
-    if (a)
-        a->stop();
-    else
+    if (!a) {
         a = new QVariantAnimation(this);
-    a->setDuration(Timing::scaled(kSwapMs));
-    a->setStartValue(0.0);
-    a->setEndValue(1.0);
-    connect(a, &QVariantAnimation::valueChanged, viewport(), qOverload<>(&QWidget::update), Qt::UniqueConnection);
-    connect(
-        a, &QAbstractAnimation::finished, this,
-        [this, node] {
+        a->setDuration(Timing::scaled(kSwapMs));
+        a->setStartValue(0.0);
+        a->setEndValue(1.0);
+        connect(a, &QVariantAnimation::valueChanged, viewport(), qOverload<>(&QWidget::update));
+        connect(a, &QAbstractAnimation::finished, this, [this, node] {
             if (QVariantAnimation* done = m_swaps.take(node))
                 done->deleteLater();
             viewport()->update();
-        },
-        Qt::UniqueConnection);
+        });
+    }
+    a->stop();
     a->start();
 }
 

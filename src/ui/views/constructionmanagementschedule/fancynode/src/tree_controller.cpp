@@ -15,13 +15,15 @@ void TreeController::setRoots(const QList<Node*>& roots) {
     emit changed();
 }
 
-void TreeController::replaceTree(const QList<Node*>& roots) {
+void TreeController::replaceTree(const QList<Node*>& roots, bool expanded) {
     if (m_expandedNodes)
         m_expandedNodes->clear();
     emit treeReplaced();
-    if (roots == m_roots && !roots.isEmpty())
-        m_roots.clear(); // new nodes at old addresses are still a new tree
-    setRoots(roots);
+    // New nodes at old addresses are still a new tree: it is stored and told whatever it equals.
+    m_roots = roots;
+    if (expanded)
+        applyCascading(m_roots, true);
+    emit changed();
 }
 
 void TreeController::setExpansionState(Node* node, bool expanded) {

@@ -37,7 +37,8 @@ public:
     // Stores and notifies when the sequence differs from the current one.
     void setRoots(const QList<Node*>& roots);
     // A fresh tree from the service: the old nodes' states are dropped with them (an address may come back).
-    void replaceTree(const QList<Node*>& roots);
+    // With `expanded`, every node of it starts open; listeners are told once.
+    void replaceTree(const QList<Node*>& roots, bool expanded = false);
     Children childrenProvider;
     Parent parentProvider;
 
