@@ -788,7 +788,7 @@ private slots:
         QCOMPARE(g.at(1).clipTop, 50.0);
         QCOMPARE(g.at(1).top, 25.0);
         QCOMPARE(page->timeline()->barRect(3).center().y() - page->timeline()->headerHeight(),
-                 page->treeView()->visualRect(m->index(3)).center().y() + 0.0);
+                 QRectF(page->treeView()->visualRect(m->index(3))).center().y());
         // Tapping again mid-slide turns it round from where it stands.
         QVERIFY(tapTreeRow(f, page, 0));
         QCOMPARE(slideOf(page), slide);
@@ -801,7 +801,7 @@ private slots:
         QTRY_COMPARE(m->slidingCount(), 0);
         QVERIFY(!m->isSliding(1));
         QCOMPARE(page->timeline()->barRect(2).center().y() - page->timeline()->headerHeight(),
-                 page->treeView()->visualRect(m->index(2)).center().y() + 0.0);
+                 QRectF(page->treeView()->visualRect(m->index(2))).center().y());
         QVERIFY_ACCESSIBLE(page);
         QVERIFY_RENDERED(page);
     }

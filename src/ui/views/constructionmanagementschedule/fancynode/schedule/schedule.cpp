@@ -136,12 +136,10 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
         view().setIsSelectedFilterView(scaleWords().at(i));
     });
 
-    m_model = new AnimatedTreeModel(&holder().treeController, this);
     m_body = new QStackedWidget;
     m_shimmer = new SchedulePlaceholder;
     m_body->addWidget(m_shimmer);
     m_body->addWidget(new QWidget); // set-up mode's form comes with its own work
-    m_frame.stack()->setContent(buildPanel());
     // The page's column holds the stack; the shimmer and the set-up body stand in its place.
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
         const int at = column->indexOf(m_frame.stack());
@@ -160,6 +158,18 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_drawer->setAutoFillBackground(true);
     m_drawer->hide();
 
+    if (isSetupNotDone) {
+        m_body->setCurrentIndex(1);
+    } else {
+        m_body->setCurrentWidget(m_shimmer);
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+    }
+}
+
+// The holders are the window's: the panel is made once the screen stands in it.
+void ScheduleView::buildBody() {
+    m_model = new AnimatedTreeModel(&holder().treeController, this);
+    m_frame.stack()->setContent(buildPanel());
     connect(&holder(), &FetchApiProvider::changed, this, &ScheduleView::onHolderChanged);
     connect(&holder(), &FetchApiProvider::loadFailed, this, [this](const Api::Problem& problem) {
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
@@ -168,13 +178,6 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     });
     connect(&holder().treeController, &TreeController::treeReplaced, this, [this] { view().forgetNode(); });
     connect(&view(), &HomeProvider::changed, this, &ScheduleView::refresh);
-
-    if (isSetupNotDone) {
-        m_body->setCurrentIndex(1);
-    } else {
-        m_body->setCurrentWidget(m_shimmer);
-        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
-    }
 }
 
 ScheduleView::~ScheduleView() = default;
@@ -279,6 +282,8 @@ QWidget* ScheduleView::buildPanel() {
 }
 
 void ScheduleView::initState() {
+    buildBody();
+    refresh();
     fetchWorkOrders();
     getProjectPms();
     holder().fetchRecords(this, m_scope);
@@ -318,6 +323,8 @@ void ScheduleView::onHolderChanged() {
 }
 
 void ScheduleView::refresh() {
+    if (!m_model)
+        return;
     const int scale = int(scaleWords().indexOf(view().isSelectedFilterView));
     if (scale >= 0 && scale != m_scales->currentIndex())
         m_scales->setCurrentIndex(scale);
@@ -368,8 +375,10 @@ void ScheduleView::parentTap(const TreeEntry* e) {
 }
 
 void ScheduleView::back() {
-    holder().treeController.collapseAll();
-    holder().timelineRows.clear();
+    if (m_model) {
+        holder().treeController.collapseAll();
+        holder().timelineRows.clear();
+    }
     Screen::back();
 }
 

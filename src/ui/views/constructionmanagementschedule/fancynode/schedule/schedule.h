@@ -61,6 +61,7 @@ protected:
 private:
     FetchApiProvider& holder() const;
     HomeProvider& view() const;
+    void buildBody();
     QWidget* buildPanel();
     void refresh();
     void refreshCalendar();

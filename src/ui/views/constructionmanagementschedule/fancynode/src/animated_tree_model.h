@@ -8,7 +8,10 @@
 #include "ui/views/constructionmanagementschedule/fancynode/src/tree_controller.h"
 
 class QVariantAnimation;
+namespace ws_get_pms_structure {
 struct PmsStructure;
+}
+using ws_get_pms_structure::PmsStructure;
 
 // The visible rows of the schedule tree, as both the tree column and the timeline draw them: the walk's entries,
 // and under a parent that slides open or shut, the rows of its sliding subtree (at most kSubtreeLimit). A change
