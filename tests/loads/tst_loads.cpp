@@ -29,6 +29,7 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
 #include "ui/views/cms/cms_details.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
@@ -177,6 +178,7 @@ QList<LoadingScreen> screens() {
          [s] { return new SlabStatusScreen(s, "Footing", slabCheck(), "1", true); }},
         {"Masonry status", "get-masonry-report-ok",
          [s] { return new MasonryStatusScreen(s, "Ground Floor", innerBlock(), "1", "7001", true); }},
+        {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
     };
     return all;
 }

@@ -175,6 +175,30 @@ bool tapTreeRow(Fixture& f, ScheduleView* page, int row) {
     return f.tap(QStringLiteral("OK"));
 }
 
+// The painted parts assistive tools find in `view`, as "name" or "name:state" for a row with children.
+QStringList partsOf(QWidget* view) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    QStringList out;
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface* part = iface->child(i);
+        if (!part || part->object())
+            continue; // a widget of its own
+        QString text = part->text(QAccessible::Name);
+        if (part->state().expandable)
+            text += part->state().expanded ? u":open" : u":shut";
+        out << text;
+    }
+    return out;
+}
+
+QAccessibleInterface* partNamed(QWidget* view, const QString& name) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; iface && i < iface->childCount(); ++i)
+        if (QAccessibleInterface* part = iface->child(i); part && part->text(QAccessible::Name) == name)
+            return part;
+    return nullptr;
+}
+
 QVariantAnimation* slideOf(ScheduleView* page) {
     const auto all = page->treeModel()->findChildren<QVariantAnimation*>();
     return all.isEmpty() ? nullptr : all.first();
@@ -460,7 +484,6 @@ private slots:
     // ---- the holder and the screen, against the test service
 
     void opensWithThreeLoadsAndACollapsedTree() {
-        QSKIP("the tree view reports the Client role to assistive tools");
         Fixture f;
         auto* page = openSchedule(f, schedule(smallTree()));
         for (const char* op : {"get-pms-work-list", "get-project-pms", "get-pms-structure"})
@@ -577,7 +600,6 @@ private slots:
     }
 
     void addingATopLevelItem() {
-        QSKIP("crashes while adding a top-level item");
         Fixture f;
         auto* page = openSchedule(f, schedule(smallTree()));
         QJsonObject moved = item("20", "Superstructure");
@@ -607,8 +629,13 @@ private slots:
         QVERIFY(pickDay(f, "Select End Date", QDate(2025, 1, 20)));
         QVERIFY_ACCESSIBLE(dialog);
         QVERIFY_RENDERED(dialog);
+        // While the request runs the loading box covers the dialog and its ADD is off.
+        const QPointer<QWidget> add = f.find("ADD");
+        QVERIFY(add);
         QVERIFY(f.tap("ADD"));
-        QVERIFY(!f.find("ADD")->isEnabled() || f.loadingDialogs() > 0);
+        QVERIFY(!add->isEnabled());
+        QTest::ignoreMessage(QtWarningMsg, "Not on the top route: ADD");
+        QVERIFY(!f.tap("ADD"));
         QTRY_COMPARE(f.service.count("set-pms-structure"), 1);
         QTRY_COMPARE(f.alertText(), QStringLiteral("Dates overlap"));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
@@ -771,7 +798,6 @@ private slots:
     // ---- through the window
 
     void openingAParentSlidesItsRowsInBothColumns() {
-        QSKIP("the tree view reports the Client role to assistive tools");
         Fixture f(false, 1.0);
         auto* page = openSchedule(f, schedule(smallTree()));
         AnimatedTreeModel* m = page->treeModel();
@@ -854,6 +880,34 @@ private slots:
         QVERIFY(tapTreeRow(f, page, row));
         QCOMPARE(sideways->value(), x < 0 ? 100 : x);
         QCOMPARE(f.homeProvider.selectedPms->mst_pms_id, Text(QString::number(row + 1)));
+    }
+
+    void assistiveToolsReachTheRows() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(page->treeView());
+        QCOMPARE(tree->role(), QAccessible::Tree);
+        QCOMPARE(partsOf(page->treeView()),
+                 (QStringList{"Substructure:shut", "Open Substructure", "Superstructure", "Handover"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page->timeline())->role(), QAccessible::Table);
+        // Bars scrolled out of sight sideways are not offered (a row's tap brings its bar in).
+        QCOMPARE(partsOf(page->timeline()), QStringList{"Substructure bar"});
+        // A part lies where it is drawn, and its press is a tap.
+        QAccessibleInterface* open = partNamed(page->treeView(), "Open Substructure");
+        QVERIFY(open);
+        QCOMPARE(open->role(), QAccessible::Button);
+        QCOMPARE(tree->childAt(open->rect().center().x(), open->rect().center().y()), open);
+        open->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(page->treeModel()->slidingCount(), 0);
+        QCOMPARE(partsOf(page->treeView()),
+                 (QStringList{"Substructure:open", "Close Substructure", "Excavation", "Footings:shut", "Open Footings",
+                              "Superstructure", "Handover"}));
+        QCOMPARE(f.homeProvider.selectedPms->pms_category_name, Text("Substructure"));
+        QVERIFY(partNamed(page->treeView(), "Substructure")->state().selected);
+        QAccessibleInterface* bar = partNamed(page->timeline(), "Excavation bar");
+        QVERIFY(bar);
+        bar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.homeProvider.selectedPms->pms_category_name, Text("Excavation"));
     }
 
     void columnsScrollTogether() {

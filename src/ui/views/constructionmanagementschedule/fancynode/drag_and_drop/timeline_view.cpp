@@ -22,6 +22,8 @@ const QColor kSelected(0xF0, 0xF0, 0xF0);
 TimelineView::TimelineView(AnimatedTreeModel* model, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_model(model) {
+    // Before the name is set: setting it asks for the view's description, which then stays.
+    installScheduleAccessibility();
     setObjectName(QStringLiteral("scheduleTimeline"));
     setAccessibleName(tr("Schedule timeline"));
     setFrameShape(QFrame::NoFrame);
@@ -44,7 +46,6 @@ TimelineView::TimelineView(AnimatedTreeModel* model, QWidget* parent)
         if (!running)
             m_fillTick.stop();
     });
-    installScheduleAccessibility();
     auto relayout = [this] {
         updateRanges();
         viewport()->update();
@@ -62,6 +63,7 @@ TimelineView::TimelineView(AnimatedTreeModel* model, QWidget* parent)
 ScheduleRowsAccessible::Describe TimelineView::describeRows() {
     using Part = ScheduleRowsAccessible::Part;
     ScheduleRowsAccessible::Describe d;
+    d.model = [this]() -> const AnimatedTreeModel* { return m_model; };
     d.parts = [this](int row) { return barRect(row).isEmpty() ? QList<Part>{} : QList<Part>{Part::Bar}; };
     d.name = [this](int row, Part) -> QString {
         const TreeEntry* e = m_model->entry(row);

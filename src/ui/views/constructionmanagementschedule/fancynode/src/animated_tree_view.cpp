@@ -20,6 +20,8 @@ const QColor kSelected(0xF0, 0xF0, 0xF0);
 
 AnimatedTreeView::AnimatedTreeView(QWidget* parent)
     : QAbstractItemView(parent) {
+    // Before the name is set: setting it asks for the view's description, which then stays.
+    installScheduleAccessibility();
     setObjectName(QStringLiteral("scheduleTree"));
     setAccessibleName(tr("Schedule items"));
     setFocusPolicy(Qt::StrongFocus);
@@ -29,12 +31,12 @@ AnimatedTreeView::AnimatedTreeView(QWidget* parent)
     setEditTriggers(NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
     verticalScrollBar()->setSingleStep(AnimatedTreeModel::kRowHeight / 2);
-    installScheduleAccessibility();
 }
 
 ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
     using Part = ScheduleRowsAccessible::Part;
     ScheduleRowsAccessible::Describe d;
+    d.model = [this]() -> const AnimatedTreeModel* { return m_model; };
     d.parts = [this](int row) {
         const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
         return e && e->hasChildren ? QList<Part>{Part::Row, Part::Folder} : QList<Part>{Part::Row};

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPicture>
+#include <QPointer>
 #include <optional>
 
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
@@ -22,7 +23,7 @@ public:
 
     explicit AnimatedTreeView(QWidget* parent = nullptr);
     void setTreeModel(AnimatedTreeModel* model);
-    AnimatedTreeModel* treeModel() const { return m_model; }
+    AnimatedTreeModel* treeModel() const { return m_model.data(); }
 
     // The lines' colour from the guide around the tree; without one they are grey.
     void setGuideColor(const std::optional<QColor>& color);
@@ -68,7 +69,7 @@ private:
     void startSwap(const Node* node);
     double swapProgress(const Node* node) const;
 
-    AnimatedTreeModel* m_model = nullptr;
+    QPointer<AnimatedTreeModel> m_model;
     std::optional<QColor> m_guide;
     int m_pressedRow = -1;
     struct Lines {

@@ -1,6 +1,7 @@
 #include "ui/views/constructionmanagementschedule/fancynode/src/schedule_accessible.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
@@ -77,11 +78,12 @@ private:
 };
 
 QAccessibleInterface* scheduleFactory(const QString&, QObject* object) {
-    if (auto* tree = qobject_cast<AnimatedTreeView*>(object); tree && tree->treeModel())
-        return new ScheduleRowsAccessible(tree, tree->treeModel(), QAccessible::Tree, tree->describeRows());
+    // Asked for before the view has its model (its name is set first), the answer stays for the view's life:
+    // the parts follow the model the view holds when they are read.
+    if (auto* tree = qobject_cast<AnimatedTreeView*>(object))
+        return new ScheduleRowsAccessible(tree, QAccessible::Tree, tree->describeRows());
     if (auto* timeline = qobject_cast<TimelineView*>(object))
-        return new ScheduleRowsAccessible(timeline, timeline->treeModel(), QAccessible::Table,
-                                          timeline->describeRows());
+        return new ScheduleRowsAccessible(timeline, QAccessible::Table, timeline->describeRows());
     return nullptr;
 }
 
@@ -95,10 +97,8 @@ void installScheduleAccessibility() {
     Q_UNUSED(installed);
 }
 
-ScheduleRowsAccessible::ScheduleRowsAccessible(QAbstractScrollArea* view, AnimatedTreeModel* model,
-                                               QAccessible::Role role, Describe describe)
+ScheduleRowsAccessible::ScheduleRowsAccessible(QAbstractScrollArea* view, QAccessible::Role role, Describe describe)
     : QAccessibleWidget(view, role)
-    , m_model(model)
     , m_describe(std::move(describe)) {}
 
 ScheduleRowsAccessible::~ScheduleRowsAccessible() {
@@ -111,16 +111,21 @@ QAbstractScrollArea* ScheduleRowsAccessible::view() const {
 }
 
 int ScheduleRowsAccessible::rowOf(const Node* node) const {
-    return m_model->rowOf(node);
+    const AnimatedTreeModel* model = m_describe.model();
+    return model ? model->rowOf(node) : -1;
 }
 
 QList<ScheduleRowsAccessible::Key> ScheduleRowsAccessible::shown() const {
     QList<Key> out;
+    const AnimatedTreeModel* model = m_describe.model();
+    if (!model)
+        return out;
     const QRect area = view()->viewport()->rect();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_model->isSliding(row))
+    // Rows above the scrolled-to offset are out of sight in both columns.
+    for (int row = model->rowAt(view()->verticalScrollBar()->value()); row < model->rowCount(); ++row) {
+        if (model->isSliding(row))
             continue;
-        const TreeEntry* e = m_model->entry(row);
+        const TreeEntry* e = model->entry(row);
         for (Part part : m_describe.parts(row)) {
             const QRect r = m_describe.rect(row, part);
             if (!r.isEmpty() && r.intersects(area))

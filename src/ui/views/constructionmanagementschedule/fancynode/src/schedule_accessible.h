@@ -18,6 +18,8 @@ class ScheduleRowsAccessible final : public QAccessibleWidget {
 public:
     enum class Part { Row, Folder, Bar };
     struct Describe {
+        // The rows' model now (none before the view has one).
+        std::function<const AnimatedTreeModel*()> model;
         // The parts of a row (in order) and, for each, its name, its place on screen (viewport coordinates,
         // empty when not shown) and its press.
         std::function<QList<Part>(int row)> parts;
@@ -26,8 +28,7 @@ public:
         std::function<void(int row, Part part)> press;
         std::function<QAccessible::State(int row, Part part)> state;
     };
-    ScheduleRowsAccessible(QAbstractScrollArea* view, AnimatedTreeModel* model, QAccessible::Role role,
-                           Describe describe);
+    ScheduleRowsAccessible(QAbstractScrollArea* view, QAccessible::Role role, Describe describe);
     ~ScheduleRowsAccessible() override;
 
     int childCount() const override;
@@ -50,7 +51,6 @@ private:
     QList<Key> shown() const;
     QAccessibleInterface* partFor(const Key& key) const;
 
-    AnimatedTreeModel* m_model;
     Describe m_describe;
     mutable QHash<Key, QAccessible::Id> m_parts;
 };
