@@ -21,10 +21,8 @@
 #include "ui/views/constructionmanagementschedule/models/update_project_pms_info.h"
 #include "ui/views/constructionmanagementschedule/models/ws_get_pms_structure.h"
 #include "ui/widgets/date_field.h"
-#include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
-#include <QCalendarWidget>
 #include <QPicture>
 #include <QScrollBar>
 #include <QVariantAnimation>
@@ -154,25 +152,6 @@ bool tapTreeRow(Fixture& f, ScheduleView* page, int row) {
     AnimatedTreeView* tree = page->treeView();
     const QRect r = tree->visualRect(page->treeModel()->index(row));
     return f.tapAt(tree->viewport(), r.center() - QPoint(r.width() / 4, 0));
-}
-
-// Picks `day` in the date picker of `field`, with the keys, as a user does.
-[[nodiscard]] bool pickDay(Fixture& f, const QString& field, const QDate& day) {
-    if (!f.tap(field) || !f.top<DatePickerDialog>())
-        return false;
-    const QString grid = QStringLiteral("qt_calendar_calendarview");
-    auto* picker = f.top<DatePickerDialog>();
-    QDate at = picker && picker->calendar() ? picker->calendar()->selectedDate() : QDate::currentDate();
-    while (at.year() * 12 + at.month() != day.year() * 12 + day.month()) {
-        const bool back = at > day;
-        if (!f.key(grid, back ? Qt::Key_PageUp : Qt::Key_PageDown))
-            return false;
-        at = at.addMonths(back ? -1 : 1);
-    }
-    for (; at != day; at = at.addDays(at > day ? -1 : 1))
-        if (!f.key(grid, at > day ? Qt::Key_Left : Qt::Key_Right))
-            return false;
-    return f.tap(QStringLiteral("OK"));
 }
 
 // The painted parts assistive tools find in `view`, as "name" or "name:state" for a row with children.
@@ -621,12 +600,12 @@ private slots:
         QVERIFY(f.tap("ADD")); // nothing typed: the form's messages, no request
         QCOMPARE(f.service.count("set-pms-structure"), 0);
         QVERIFY(f.type("Please Enter Title", "Site Clearance"));
-        QVERIFY(pickDay(f, "Select Start Date", QDate(2025, 1, 7)));
-        QVERIFY(pickDay(f, "Select End Date", QDate(2025, 1, 20)));
+        QVERIFY(f.pickDay("Select Start Date", QDate(2025, 1, 7)));
+        QVERIFY(f.pickDay("Select End Date", QDate(2025, 1, 20)));
         // A new start empties the end.
-        QVERIFY(pickDay(f, "Select Start Date", QDate(2025, 1, 6)));
+        QVERIFY(f.pickDay("Select Start Date", QDate(2025, 1, 6)));
         QVERIFY(!dialog->findChild<DateField*>("scheduleEndField")->date());
-        QVERIFY(pickDay(f, "Select End Date", QDate(2025, 1, 20)));
+        QVERIFY(f.pickDay("Select End Date", QDate(2025, 1, 20)));
         QVERIFY_ACCESSIBLE(dialog);
         QVERIFY_RENDERED(dialog);
         // While the request runs the loading box covers the dialog and its ADD is off.
