@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -33,6 +35,9 @@
 #include "ui/shared/theme.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
@@ -407,6 +412,52 @@ QByteArray interiorQuantities(int items) {
     return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
 }
 
+// A schedule of `items` items over three years, all open: one top item holding every other, in parents of 99.
+QByteArray schedule(int items) {
+    const QDate start(2025, 1, 6);
+    int id = 1;
+    auto make = [&](const QString& name, int offset, int days) {
+        const QDate from = start.addDays(offset % 1000);
+        return QJsonObject{{"mst_pms_id", QString::number(id++)},
+                           {"parent_id_fk", "0"},
+                           {"pms_category_name", name},
+                           {"pms_order_no", "1"},
+                           {"pms_start_date", from.toString(Qt::ISODate)},
+                           {"pms_end_date", from.addDays(days).toString(Qt::ISODate)},
+                           {"totol_percentage", "100"},
+                           {"consume_percentage", QString::number(offset % 101)},
+                           {"check_status", "1"},
+                           {"project_pms_id_fk", "7"},
+                           {"min_date", from.toString(Qt::ISODate)},
+                           {"max_date", from.addDays(days).toString(Qt::ISODate)},
+                           {"pms_total_days", QString::number(days)},
+                           {"expand", false},
+                           {"pms_color_code", "#1E88E5"}};
+    };
+    QJsonArray parents;
+    int made = 1;
+    for (int p = 0; made < items; ++p) {
+        QJsonObject parent = make(QStringLiteral("Stage %1").arg(p + 1), p * 9, 60);
+        ++made;
+        QJsonArray children;
+        for (int c = 0; c < 99 && made < items; ++c, ++made)
+            children << make(QStringLiteral("Task %1.%2").arg(p + 1).arg(c + 1), p * 9 + c, 5 + c % 20);
+        parent["details"] = children;
+        parents << parent;
+    }
+    QJsonObject top = make(QStringLiteral("Tower"), 0, 1090);
+    top["details"] = parents;
+    QJsonObject r{{"error_code", "0"},
+                  {"msg", "Success"},
+                  {"default_flag", "1"},
+                  {"pms_start_date", start.toString(Qt::ISODate)},
+                  {"pms_end_date", start.addDays(1094).toString(Qt::ISODate)},
+                  {"project_pms_info",
+                   QJsonArray{QJsonObject{{"mst_project_pms_id", "7"}, {"project_pms_name", "Three-year schedule"}}}},
+                  {"pms_structure", QJsonArray{top}}};
+    return QJsonDocument(QJsonObject{{"Response", r}}).toJson(QJsonDocument::Compact);
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
@@ -437,6 +488,8 @@ int serve(const QString& screen, int rows) {
         s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
             return replyOf(200, "application/json", (*asked)++ ? all : one);
         });
+    } else if (screen == u"schedule") {
+        s.setJson(QStringLiteral("get-pms-structure"), schedule(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -460,7 +513,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(stderr,
                      "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|"
-                     "interiorquantities|tasklist|meetings|reference|typing ROWS\n",
+                     "interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
                      argv[0]);
         return 2;
     }
@@ -509,6 +562,7 @@ int main(int argc, char** argv) {
     Result result;
     QElapsedTimer build;
     QAbstractScrollArea* area = nullptr;
+    ScheduleView* schedulePage = nullptr;
     const ProjectScope scope{QStringLiteral("102"),
                              QStringLiteral("21"),
                              QStringLiteral("Godavari Residency"),
@@ -553,6 +607,12 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return page->reply().has_value(); }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
+    } else if (screen == u"schedule") {
+        schedulePage = new ScheduleView(scope, false);
+        window.push(schedulePage);
+        if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
+            return 1;
+        area = schedulePage->treeView();
     } else if (screen == u"vendoraccount") {
         auto* page = new PaymentCompanyList(scope, QStringLiteral("301"), QStringLiteral("Shree Cement Traders"),
                                             std::nullopt, false);
@@ -647,5 +707,35 @@ int main(int argc, char** argv) {
     std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f\n", qPrintable(screen), rows,
                 percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build, peakRssMiB());
     std::fflush(stdout);
+    if (schedulePage) {
+        // The top item, every other below it and open: closed, then opened, each to the slide's end.
+        AnimatedTreeView* tree = schedulePage->treeView();
+        AnimatedTreeModel* model = schedulePage->treeModel();
+        tree->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        double worst = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const QPoint at = tree->visualRect(model->index(0)).center();
+            QElapsedTimer t;
+            t.start();
+            QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &press);
+            QCoreApplication::sendEvent(tree->viewport(), &release);
+            QCoreApplication::sendPostedEvents();
+            schedulePage->repaint();
+            worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+            while (model->slidingCount() > 0) {
+                t.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+                schedulePage->repaint();
+                worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        std::printf("toggle schedule %d worst %.1f\n", rows, worst);
+        std::fflush(stdout);
+    }
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
 #include "ui/views/cms/cms_details.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
@@ -209,6 +210,7 @@ QList<LoadingScreen> screens() {
         {"Meeting details", "get-member-by-project", [s] { return new MeetingDetailsScreen(s, meeting()); }},
         {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
         {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
+        {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
     };
     return all;
 }

@@ -13,6 +13,7 @@
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/budget/ui/budget_screen.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/legal/legal_screen.h"
@@ -80,7 +81,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
         {QStringLiteral("Task Manager"), false, false, R::Nothing,
          [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
-        {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
+        {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
+         [](const TileContext& c) { return new ScheduleView(c.scope, c.setupNotDone()); }},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
