@@ -260,21 +260,37 @@ double threadCpuMs() {
 #endif
 }
 
+// Times one frame on the wall clock, or in this thread's processor time with KELMAREN_BENCH_CLOCK=cpu.
+class FrameClock {
+public:
+    FrameClock() { restart(); }
+    void restart() {
+        m_cpuStart = cpu() ? threadCpuMs() : 0;
+        m_wall.start();
+    }
+    double ms() const { return cpu() ? threadCpuMs() - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
+
+private:
+    static bool cpu() {
+        static const bool on = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
+        return on;
+    }
+    double m_cpuStart = 0;
+    QElapsedTimer m_wall;
+};
+
 // One wheel step down and the frame it causes: events, layouts, deletions and the repaint.
 double frame(QAbstractScrollArea* area) {
-    static const bool cpu = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
     QWidget* viewport = area->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    const double cpuStart = cpu ? threadCpuMs() : 0;
-    QElapsedTimer t;
-    t.start();
+    FrameClock t;
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     viewport->repaint();
-    return cpu ? threadCpuMs() - cpuStart : double(t.nsecsElapsed()) / 1e6;
+    return t.ms();
 }
 
 struct Result {
@@ -716,8 +732,7 @@ int main(int argc, char** argv) {
         double worst = 0;
         for (int turn = 0; turn < 2; ++turn) {
             const QPoint at = tree->visualRect(model->index(0)).center();
-            QElapsedTimer t;
-            t.start();
+            FrameClock t;
             QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -726,12 +741,12 @@ int main(int argc, char** argv) {
             QCoreApplication::sendEvent(tree->viewport(), &release);
             QCoreApplication::sendPostedEvents();
             schedulePage->repaint();
-            worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+            worst = std::max(worst, t.ms());
             while (model->slidingCount() > 0) {
                 t.restart();
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
                 schedulePage->repaint();
-                worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+                worst = std::max(worst, t.ms());
             }
         }
         std::printf("toggle schedule %d worst %.1f\n", rows, worst);
