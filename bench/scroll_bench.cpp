@@ -1,7 +1,8 @@
 // Scroll benchmark (not a test): pushes one screen with many rows into a real window, serves its reply from the
 // loopback test service (in a child process), scrolls it with wheel steps and prints
 //   scroll <screen> <rows> p50 <ms> p99 <ms> build <ms> rss <MiB>
-// `build` runs from the push until the loaded screen is painted; `rss` is the process's peak resident memory.
+// `build` runs from the push until the loaded screen is painted (the schedule's from its reply); `rss` is the process's
+// peak resident memory.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -624,6 +625,11 @@ int main(int argc, char** argv) {
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"schedule") {
+        // Its build runs from the schedule's reply, not from the push.
+        QObject::connect(&network, &NetworkHandler::answered, &window, [&build](const QString& path) {
+            if (path.endsWith(QLatin1String("get-pms-structure")))
+                build.restart();
+        });
         schedulePage = new ScheduleView(scope, false);
         window.push(schedulePage);
         if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
