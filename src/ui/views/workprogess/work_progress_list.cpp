@@ -15,6 +15,7 @@
 #include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/finishing/new_finishing/finishing_management.h"
 #include "ui/views/legal/legal_screen.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
@@ -79,7 +80,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
         {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
-        {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
+        {QStringLiteral("Finishings"), true, false, R::Nothing,
+         [](const TileContext& c) { return new FinishingManagement(c.scope); }},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
     routes.issues = [](const QString& projectName, const QString& towerName, const SlabIssueList& issues) {
