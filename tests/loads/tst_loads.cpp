@@ -56,6 +56,7 @@
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -113,6 +114,7 @@ QList<LoadingScreen> screens() {
              return new PlotDetailsView(plots, "0", {{"1201", "P-01", "200", "0"}});
          }},
         {"Sales brochure", "sell-brochure-plan", [towerA] { return new SalesBrochure(towerA); }},
+        {"Book a sale", "get-flat-list-by-project", [towerA] { return new BookaSaleFormView("BookNewSale", towerA); }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
