@@ -18,6 +18,7 @@
 #include "ui/views/salesmanagement/buyerdetailsview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
+#include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/logging.h"
 
@@ -111,6 +112,19 @@ bool fillValid(Fixture& f, const QList<int>& rows = {0}) {
            f.type(QStringLiteral("Enter mobile number"), QStringLiteral("9822000001"));
 }
 
+// Waits until every opened podium of the parking picker has opened all the way.
+bool podiumsOpen(Fixture& f) {
+    return QTest::qWaitFor([&f] {
+        QWidget* top = f.navigator->top();
+        if (!top)
+            return false;
+        for (const ExpandableTile* tile : top->findChildren<ExpandableTile*>())
+            if (tile->isExpanded() && tile->reveal() < 1)
+                return false;
+        return true;
+    });
+}
+
 // Opens the parking places, then `podium`, taps `places` in it and closes with "OK".
 bool pickPlaces(Fixture& f, const QString& podium, const QStringList& places) {
     if (!f.tap(QStringLiteral("Select Parking Place")) ||
@@ -122,8 +136,7 @@ bool pickPlaces(Fixture& f, const QString& podium, const QStringList& places) {
                 return w && w->isVisible();
             }))
             return false;
-        QTest::qWait(20); // the podium has opened all the way
-        if (!f.tap(place))
+        if (!podiumsOpen(f) || !f.tap(place))
             return false;
     }
     return f.tap(QStringLiteral("OK"));
@@ -155,23 +168,31 @@ quint16 closedPort() {
     return probe.port();
 }
 
-// The `ready` milestones written while `body` runs.
-QList<QByteArray> readyLines(const std::function<void()>& body) {
-    static QList<QByteArray> lines;
-    lines.clear();
-    Startup::setSink([](const QByteArray& line) {
-        if (line.startsWith("ready "))
-            lines << line;
-    });
-    const bool wasOn = lcStartup().isInfoEnabled();
-    const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
-    const auto restore = qScopeGuard([wasOn] {
+// The `ready` milestones written while it lives.
+class ReadyLog {
+public:
+    ReadyLog()
+        : m_wasOn(lcStartup().isInfoEnabled()) {
+        lines().clear();
+        Startup::setSink([](const QByteArray& line) {
+            if (line.startsWith("ready "))
+                lines() << line;
+        });
+        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
+    }
+    ~ReadyLog() {
         Startup::setSink(nullptr);
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, wasOn);
-    });
-    body();
-    return lines;
-}
+        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, m_wasOn);
+    }
+    static QList<QByteArray>& lines() {
+        static QList<QByteArray> written;
+        return written;
+    }
+
+private:
+    bool m_wasOn;
+};
+
 } // namespace
 
 class TestBookaSale : public QObject {
@@ -209,22 +230,21 @@ private slots:
         Fixture f;
         sampleData(f);
         f.service.setReply(kFlats, failure(QStringLiteral("500")));
-        BookaSaleFormView* form = nullptr;
-        const QList<QByteArray> failed = readyLines([&] {
-            form = f.push(new BookaSaleFormView(QStringLiteral("BookNewSale"), towerA()));
-            QTRY_COMPARE(stateOf(form), StateStack::State::Failed);
-            QTest::qWait(50);
-        });
-        QVERIFY(failed.isEmpty());
+        const ReadyLog log;
+        auto* form = f.push(new BookaSaleFormView(QStringLiteral("BookNewSale"), towerA()));
+        QTRY_COMPARE(stateOf(form), StateStack::State::Failed);
+        form->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(ReadyLog::lines().isEmpty());
         installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
                           QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
-        const QList<QByteArray> loaded = readyLines([&] {
-            QVERIFY(f.tap(QStringLiteral("Try again")));
-            QTRY_COMPARE(stateOf(form), StateStack::State::Content);
-            QTest::qWait(50);
-        });
-        QCOMPARE(loaded.size(), 1);
-        QVERIFY(loaded.first().startsWith("ready BookaSaleFormView "));
+        QVERIFY(f.tap(QStringLiteral("Try again")));
+        QTRY_COMPARE(ReadyLog::lines().size(), 1);
+        QVERIFY(ReadyLog::lines().first().startsWith("ready BookaSaleFormView "));
+        QCOMPARE(stateOf(form), StateStack::State::Content);
+        form->update();
+        QCoreApplication::processEvents();
+        QCOMPARE(ReadyLog::lines().size(), 1);
     }
 
     void prefillByMode_data() {
@@ -571,7 +591,7 @@ private slots:
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("SELECT PARKING PLACE"));
         QVERIFY(f.tap(QStringLiteral("Podium 1")));
         QTRY_VERIFY(f.find(QStringLiteral("P-13")) && f.find(QStringLiteral("P-13"))->isVisible());
-        QTest::qWait(20); // the podium has opened all the way
+        QVERIFY(podiumsOpen(f));
         QVERIFY(f.tap(QStringLiteral("P-11")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -796,8 +816,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("refused") << "refused"
                                  << "This flat is no longer open for reservation.";
-        QTest::newRow("500") << "500" << Api::problemText({Api::Problem::Status});
-        QTest::newRow("connection") << "connection" << Api::problemText({Api::Problem::Connection});
+        const auto shown = [](Api::Problem::Kind kind) {
+            Api::Problem p;
+            p.kind = kind;
+            return Api::problemText(p);
+        };
+        QTest::newRow("500") << "500" << shown(Api::Problem::Status);
+        QTest::newRow("connection") << "connection" << shown(Api::Problem::Connection);
     }
     void reserveFailureKeepsTheForm() {
         QFETCH(QString, kind);
@@ -976,13 +1001,12 @@ private slots:
         QVERIFY(form);
         QVERIFY(f.type(QStringLiteral("Enter Buyer Name"), QStringLiteral("Asha")));
         QVERIFY(fillValid(f, {0, 2}));
-        const QList<QByteArray> ready = readyLines([&] {
+        {
+            const ReadyLog log;
             QVERIFY(f.tap(QStringLiteral("PROCEED")));
-            QTRY_VERIFY(f.top<BuyerDetailsView>());
-            QTest::qWait(50);
-        });
-        QCOMPARE(ready.size(), 1);
-        QVERIFY(ready.first().startsWith("ready BuyerDetailsView "));
+            QTRY_COMPARE(ReadyLog::lines().size(), 1);
+            QVERIFY(ReadyLog::lines().first().startsWith("ready BuyerDetailsView "));
+        }
         auto* details = f.top<BuyerDetailsView>();
         QCOMPARE(details->findChildren<QWidget*>(QStringLiteral("buyerEntry")).size(), 1);
         QCOMPARE(details->findChild<QLineEdit*>(QStringLiteral("entryFlatField"))->text(),

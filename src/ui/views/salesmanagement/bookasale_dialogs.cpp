@@ -208,6 +208,21 @@ void BookaSaleFormView::refreshPicker() {
 
 // ---- stamp duty
 
+void BookaSaleFormView::addCancelSubmit(PlainDialog* dialog) {
+    QPointer<PlainDialog> guard(dialog);
+    // Both keep what was changed in the dialog.
+    auto done = [this, guard] {
+        updaterecords();
+        customChargesCalculation();
+        if (guard)
+            guard->closeDialog();
+    };
+    QPushButton* cancel = dialog->addButton(QStringLiteral("CANCEL"), done);
+    QPushButton* submit = dialog->addButton(QStringLiteral("SUBMIT"), done);
+    dialog->setCancelButton(cancel);
+    dialog->setDefaultButton(submit);
+}
+
 void BookaSaleFormView::tapStampDuty() {
     // The box shows the state; a tap decides what becomes of it.
     if (m_agreement->text().isEmpty()) {
@@ -253,17 +268,7 @@ void BookaSaleFormView::openBasisDialog() {
         column->addWidget(divider());
     }
     dialog->setContent(list);
-    QPointer<PlainDialog> guard(dialog);
-    auto done = [this, guard] {
-        updaterecords();
-        customChargesCalculation();
-        if (guard)
-            guard->closeDialog();
-    };
-    QPushButton* cancel = dialog->addButton(QStringLiteral("CANCEL"), done);
-    QPushButton* submit = dialog->addButton(QStringLiteral("SUBMIT"), done);
-    dialog->setCancelButton(cancel);
-    dialog->setDefaultButton(submit);
+    addCancelSubmit(dialog);
     m_basisDialog = dialog;
     navigator()->pushDialog(dialog);
 }
@@ -349,18 +354,7 @@ void BookaSaleFormView::openCharges() {
     scroll->setFixedWidth(520);
     new FitToWindow(dialog, scroll, {1.0, 200, false, 0});
     dialog->setContent(scroll);
-    QPointer<PlainDialog> guard(dialog);
-    // Both keep what was changed.
-    auto done = [this, guard] {
-        updaterecords();
-        customChargesCalculation();
-        if (guard)
-            guard->closeDialog();
-    };
-    QPushButton* cancel = dialog->addButton(QStringLiteral("CANCEL"), done);
-    QPushButton* submit = dialog->addButton(QStringLiteral("SUBMIT"), done);
-    dialog->setCancelButton(cancel);
-    dialog->setDefaultButton(submit);
+    addCancelSubmit(dialog);
     m_chargesDialog = dialog;
     redrawCharges();
     navigator()->pushDialog(dialog);

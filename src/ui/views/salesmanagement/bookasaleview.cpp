@@ -147,10 +147,10 @@ QWidget* BookaSaleFormView::buildForm() {
     form->addWidget(BookingLook::row(QStringLiteral("Finishing Type"), m_finishingPicker));
 
     m_rate = moneyField(QStringLiteral("rateField"), QStringLiteral("Enter Rate Per Sq.Ft."));
-    connect(m_rate, &QLineEdit::returnPressed, this, &BookaSaleFormView::rateSubmitted);
+    connect(m_rate, &QLineEdit::returnPressed, this, [this] { priceSubmitted(m_rate, m_agreement); });
     form->addWidget(BookingLook::row(QStringLiteral("Rate Per Sq.Ft."), m_rate));
     m_agreement = moneyField(QStringLiteral("agreementField"), QStringLiteral("Enter flat agreement value"));
-    connect(m_agreement, &QLineEdit::returnPressed, this, &BookaSaleFormView::agreementSubmitted);
+    connect(m_agreement, &QLineEdit::returnPressed, this, [this] { priceSubmitted(m_agreement, m_rate); });
     connect(m_agreement, &QLineEdit::textChanged, this, [this] { redraw(); });
     form->addWidget(BookingLook::row(QStringLiteral("Flat Agreement Value"), m_agreement));
     m_market = BookingLook::field(QStringLiteral("marketField"), QStringLiteral("Enter flat market value"));
@@ -557,18 +557,10 @@ void BookaSaleFormView::rateTab() {
     redraw();
 }
 
-void BookaSaleFormView::rateSubmitted() {
-    if (m_rate->text().isEmpty()) {
-        m_agreement->clear();
-        redraw();
-    } else if (!m_flatArea->text().isEmpty()) {
-        customChargesCalculation();
-    }
-}
-
-void BookaSaleFormView::agreementSubmitted() {
-    if (m_agreement->text().isEmpty()) {
-        m_rate->clear();
+void BookaSaleFormView::priceSubmitted(QLineEdit* field, QLineEdit* other) {
+    // An emptied price empties the other; a price recalculates once there is an area.
+    if (field->text().isEmpty()) {
+        other->clear();
         redraw();
     } else if (!m_flatArea->text().isEmpty()) {
         customChargesCalculation();

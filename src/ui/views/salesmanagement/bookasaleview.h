@@ -84,8 +84,7 @@ private:
 
     // keys of the rate and agreement fields
     void rateTab();
-    void rateSubmitted();
-    void agreementSubmitted();
+    void priceSubmitted(QLineEdit* field, QLineEdit* other);
 
     // ---- actions (bookasaleview.cpp)
     BookingRules::FormCheck formCheck() const;
@@ -100,6 +99,7 @@ private:
     void openPicker(Picker kind);
     void tapChoice(int shownRow);
     void refreshPicker();
+    void addCancelSubmit(PlainDialog* dialog);
     void tapStampDuty();
     void openBasisDialog();
     void openCharges();
