@@ -47,10 +47,12 @@
 #include "ui/views/permission/permissions.h"
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/card_list_view.h"
+#include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/segmented_control.h"
@@ -114,6 +116,30 @@ QByteArray flatStatus(int units) {
                                           {"flat_details", flats}}}});
     }
     return compact({{"error_code", "0"}, {"user_id", "9876543210"}, {"flat_available_list", floors}});
+}
+
+// The booking form's flats: `flats` of them over floors of 20, with one podium and one charge group.
+QByteArray flatList(int flats) {
+    QJsonArray list;
+    for (int i = 0; i < flats; ++i) {
+        const QString floor = QString::number(i / 20 + 1);
+        const QString n = floor + QStringLiteral("%1").arg(i % 20 + 1, 2, 10, QLatin1Char('0'));
+        list.append(QJsonObject{{"flat_name", QString(QStringLiteral("A-") + n)},
+                                {"flat_id", QString::number(10000 + i)},
+                                {"inventry_flat_name", QString(u'A' + n)},
+                                {"flat_area", QString::number(600 + i % 9 * 75)},
+                                {"floor_number", floor}});
+    }
+    const QJsonArray charges{QJsonArray{QJsonObject{{"id", "1"},
+                                                    {"charges_id", "3"},
+                                                    {"name", "Floor Rise"},
+                                                    {"value", "50"},
+                                                    {"calculated", "1"},
+                                                    {"collected", "0"}}}};
+    return compact({{"error_code", "0"},
+                    {"flat_list", list},
+                    {"custom_charges", charges},
+                    {"percentagate", QJsonObject{{"stamp_durty", "6"}, {"gst_per", "5"}}}});
 }
 
 QByteArray teamList(int members) {
@@ -489,6 +515,8 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
     } else if (screen == u"availableinventory") {
         s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
+    } else if (screen == u"flatpicker") {
+        s.setJson(QStringLiteral("get-flat-list-by-project"), flatList(rows));
     } else if (screen == u"permissions") {
         s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
     } else if (screen == u"plans") {
@@ -528,10 +556,11 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr,
-                     "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|"
-                     "interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|flatpicker|permissions|"
+            "plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
+            argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -650,6 +679,22 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
+    } else if (screen == u"flatpicker") {
+        auto* page = new BookaSaleFormView(QStringLiteral("BookNewSale"), scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* tile = page->findChild<TapCard*>(QStringLiteral("flatPicker"));
+        if (!tile)
+            return 1;
+        // From the tap that opens the picker until it is painted.
+        build.restart();
+        emit tile->tapped();
+        auto* picker = qobject_cast<ChoicePickerDialog*>(window.top());
+        if (!picker)
+            return 1;
+        area = picker->findChild<QAbstractScrollArea*>(QStringLiteral("pickerList"));
     } else if (screen == u"permissions") {
         auto* page = new Permissions(scope);
         window.push(page);

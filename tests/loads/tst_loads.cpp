@@ -61,6 +61,7 @@
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -137,6 +138,7 @@ QList<LoadingScreen> screens() {
          [towerA] {
              return new CertifyFinishingScreen(towerA, {"1", "E2", "0", "Paint", 100, 40, "Paint"});
          }},
+        {"Book a sale", "get-flat-list-by-project", [towerA] { return new BookaSaleFormView("BookNewSale", towerA); }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},

@@ -16,6 +16,7 @@
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_rules.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -168,7 +169,7 @@ QWidget* SalesManagementView::buildBody() {
     panelColumn->addLayout(boxes);
     column->addWidget(panel);
 
-    // The action tiles; the booking form, the cash flow and the brokers are not part of the client yet.
+    // The action tiles; the cash flow and the brokers are not part of the client yet.
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     QList<TapCard*> made;
@@ -180,9 +181,12 @@ QWidget* SalesManagementView::buildBody() {
         auto* line = new QVBoxLayout(tile);
         line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
         tile->setEnabled(false);
+        if (made.isEmpty())
+            connect(tile, &TapCard::tapped, this, &SalesManagementView::bookASale);
         tiles->addWidget(tile, 1);
         made << tile;
     }
+    m_bookASale = made.at(0);
     m_cashFlow = made.at(1);
     m_brokers = made.at(2);
     column->addLayout(tiles);
@@ -308,6 +312,8 @@ void SalesManagementView::redraw() {
         m_boxes.at(i)->setAccessibleName(labels.at(i) + u' ' + counts.at(i));
     }
     m_boxes.at(2)->setVisible(accounts);
+    // The membership form is not part of the client yet.
+    m_bookASale->setEnabled(!isSet(m_membershipFormFlag));
     m_cashFlow->setVisible(accounts);
     m_brokers->setVisible(accounts && !isSet(m_membershipFormFlag));
 
@@ -379,6 +385,15 @@ void SalesManagementView::openInventory() {
         refetchOnReturn(new PlotDisplayView(m_scope, m_membershipFormFlag));
     else
         refetchOnReturn(new AvailableInventory(m_scope, m_membershipFormFlag, m_saleAccountFlag));
+}
+
+void SalesManagementView::bookASale() {
+    if (isSet(m_membershipFormFlag))
+        return;
+    // The form is given the tower's id, not its name.
+    ProjectScope scope = m_scope;
+    scope.towerName.clear();
+    refetchOnReturn(new BookaSaleFormView(QStringLiteral("BookNewSale"), scope));
 }
 
 void SalesManagementView::refetchOnReturn(QWidget* page) {
