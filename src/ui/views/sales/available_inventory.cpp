@@ -12,6 +12,8 @@
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/views/sales/unit_tile.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
@@ -108,8 +110,15 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
         tile->setObjectName(QStringLiteral("unitTile"));
         if (tap == UnitTap::Toggle)
             connect(tile, &TapCard::tapped, this, [this, row, i, tile] { tapUnit(row, int(i), tile); });
+        else if (tap == UnitTap::BookingDetails)
+            connect(tile, &TapCard::tapped, this, [this, unit] {
+                const get_broker_details::FlatBuyerRequest& buyer = unit.flat_buyer_details.first();
+                navigator()->push(new BookingDetailsView(
+                    m_scope, buyer.flat_buyer_name.value_or(QString()) + u' ' + unit.flat_name.value_or(QString()),
+                    buyer, BookingRules::kSoldInventory, m_membershipFlag));
+            });
         else
-            // The booking screens that sold and reserved units open are not part of the client yet.
+            // The booking form that reserved units open is not part of the client yet.
             tile->setEnabled(false);
         area->addTile(tile);
     }

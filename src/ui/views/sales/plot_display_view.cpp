@@ -10,6 +10,8 @@
 #include "ui/views/sales/plot_map_view.h"
 #include "ui/views/sales/sales_rules.h"
 #include "ui/views/sales/sales_widgets.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/api_network_call.h"
@@ -86,7 +88,18 @@ void PlotDisplayView::tapPlot(int index) {
     if (!m_loaded || index < 0 || index >= m_plots.size())
         return;
     PlotDetail& plot = m_plots[index];
-    // Sold and reserved plots open the booking screens, which are not part of the client yet.
+    // A sold plot's booking is the first of its unit record's.
+    if (SalesRules::plotStatus(plot) == SalesRules::PlotStatus::Sold) {
+        if (plot.flat_details.isEmpty() || plot.flat_details.first().flat_buyer_details.isEmpty())
+            return;
+        const get_plot_listing::FlatDetail& unit = plot.flat_details.first();
+        const get_broker_details::FlatBuyerRequest& buyer = unit.flat_buyer_details.first();
+        navigator()->push(new BookingDetailsView(
+            m_scope, buyer.flat_buyer_name.value_or(QString()) + u' ' + unit.flat_name.value_or(QString()), buyer,
+            BookingRules::kSoldInventory, m_membershipFlag));
+        return;
+    }
+    // Reserved plots open the booking form, which is not part of the client yet.
     if (SalesRules::plotStatus(plot) != SalesRules::PlotStatus::Available)
         return;
     const QString id = plot.flat_id.value_or(QString());

@@ -25,6 +25,7 @@
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
@@ -70,7 +71,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new SalesManagementView(fromProject(c.scope)); }},
         {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
         {QStringLiteral("Legal"), true, false, R::Nothing, {}},
-        {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
+        {QStringLiteral("Tenant Management"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TenantManagementList(c.scope); }},
         {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
