@@ -574,6 +574,7 @@ private slots:
                  QStringLiteral("You are paying ₹ 0 to Deccan Steel"));
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
         QVERIFY_RENDERED(f.top<PlainDialog>());
+        QCOMPARE(f.top<PlainDialog>()->findChild<QWidget*>("plainDialogCard")->size(), QSize(390, 280));
         QVERIFY(tapOutside(f));
         QVERIFY(f.find("payingText"));
         QVERIFY(f.tap("Cancel"));
@@ -611,7 +612,8 @@ private slots:
         QFETCH(bool, closeOutside);
         Fixture f;
         f.signIn();
-        f.service.setJson(kPayments, paymentsReply({paymentJson("77", "Deccan Steel")}));
+        // A name long enough to wrap the paying text.
+        f.service.setJson(kPayments, paymentsReply({paymentJson("77", "Deccan Steel and Cement Traders of Pune")}));
         f.service.setJson(kChange, kOk, 200, 300);
         auto* view = f.push(new PaymentRequestedView(project(), word));
         auto* list = listOf(f, "paymentList");
@@ -622,8 +624,10 @@ private slots:
             QVERIFY(!qobject_cast<TapCard*>(list->card(0)));
             QVERIFY(f.tap(list->card(0)->findChild<QWidget*>("holdButton")));
             QCOMPARE(dialogTitle(f), QStringLiteral("Are you sure you want to hold this payment?."));
+            QVERIFY_RENDERED(f.navigator->top());
         } else {
             QVERIFY(f.tap(list->card(0)));
+            QVERIFY_RENDERED(f.navigator->top());
         }
         QVERIFY(f.tap(button));
         QTRY_COMPARE(f.service.count(kChange), 1);

@@ -280,6 +280,18 @@ private slots:
         QVERIFY(f.find("RMC (Cum)") || !screen->findChildren<AppText*>("gradeCell").isEmpty());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        {
+            // BOOK and HISTORY share the band's width; the chosen one is black, the other the page's white.
+            auto* views = qobject_cast<SegmentedControl*>(f.find("bookingViews"));
+            QVERIFY(views->width() >= views->parentWidget()->width() - 40);
+            const QImage shot = views->window()->grab().toImage();
+            const auto fill = [&](int i) {
+                return QColor(
+                    shot.pixel(views->mapTo(views->window(), views->segmentRect(i).topLeft() + QPoint(6, 6))));
+            };
+            QCOMPARE(fill(0), QColor(Qt::black));
+            QCOMPARE(fill(1), QColor(Qt::white));
+        }
 
         // The presets of the purchase requests.
         QVERIFY(f.tap("CEMENT"));

@@ -29,7 +29,12 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
 #include "ui/views/cms/cms_details.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/add_finishing.h"
+#include "ui/views/finishing/new_finishing/certify_finishing.h"
+#include "ui/views/finishing/new_finishing/finishing_management.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
@@ -64,6 +69,10 @@
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
+#include "ui/views/taskmanager/add_task_screen.h"
+#include "ui/views/taskmanager/create_new_meeting.h"
+#include "ui/views/taskmanager/meeting_detail_screen.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workorder/Percentage/requestworkorderconsultant.h"
@@ -110,6 +119,13 @@ get_broker_details::FlatBuyerRequest soldBooking() {
     return b;
 }
 
+MettingDatum meeting() {
+    MettingDatum m;
+    m.metting_id = QStringLiteral("31");
+    m.metting_title = QStringLiteral("Weekly site review");
+    return m;
+}
+
 // One row per screen and load; a screen with several loads has a row for each.
 QList<LoadingScreen> screens() {
     const ProjectScope s = scope();
@@ -134,6 +150,16 @@ QList<LoadingScreen> screens() {
          [towerA] { return new SalesBuyersListingView(towerA, "SoldInventory", false, "2", "0"); }},
         {"Cash flow", "get-case-flow-details", [towerA] { return new CashFlowView(towerA, false); }},
         {"Tenants", "project-tenant-list", [towerA] { return new TenantManagementList(towerA); }},
+    }
+
+    {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
+        {"Finishing work types", "manage-finishing-work-type", [towerA] { return new AddFinishing(towerA, "1"); }},
+        {"Interior quantities", "finishing-interior-quantification",
+         [towerA] { return new InventoryQuantification(towerA); }},
+        {"Certify finishing", "get-finishing-qty-list",
+         [towerA] {
+             return new CertifyFinishingScreen(towerA, {"1", "E2", "0", "Paint", 100, 40, "Paint"});
+         }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
@@ -213,8 +239,15 @@ QList<LoadingScreen> screens() {
          [s] { return new SlabStatusScreen(s, "Footing", slabCheck(), "1", true); }},
         {"Masonry status", "get-masonry-report-ok",
          [s] { return new MasonryStatusScreen(s, "Ground Floor", innerBlock(), "1", "7001", true); }},
-    };
-    return all;
+        {"Task manager", "user-task-by-id-new", [s] { return new TaskManagerScreen(s); }},
+        {"Task manager", "list-metting-by-user-new", [s] { return new TaskManagerScreen(s); }},
+        {"Meeting details", "metting-details-by-user", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Meeting details", "get-member-by-project", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
+        {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
+        {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
+};
+return all;
 }
 
 quint16 closedPort() {

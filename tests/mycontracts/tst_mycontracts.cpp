@@ -409,6 +409,22 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Heading a")));
         QTRY_COMPARE(texts(view, "itemContractFigure"), (QStringList{"10.00%", "20.00%"}));
         QCOMPARE(f.top<MyContractsDetailView>(), view);
+        QVERIFY_RENDERED(f.navigator->top());
+        {
+            // Every figure stands under its column head, in a group's row and in an item's.
+            const auto middle = [view](const QWidget* w) { return w->mapTo(view, w->rect().center()).x(); };
+            for (const auto& [head, cells] :
+                 {std::pair{"contractHead", QStringList{"contractFigure", "itemContractFigure"}},
+                  std::pair{"completedHead", QStringList{"completedFigure", "itemCompletedFigure"}}}) {
+                const int at = middle(view->findChild<QWidget*>(QString::fromLatin1(head)));
+                for (const QString& cell : cells) {
+                    const int cellAt = middle(view->findChild<AppText*>(cell));
+                    QVERIFY2(
+                        qAbs(cellAt - at) <= 2,
+                        qPrintable(QStringLiteral("%1 at %2 under %3 at %4").arg(cell).arg(cellAt).arg(head).arg(at)));
+                }
+            }
+        }
 
         QVERIFY(f.tap(QStringLiteral("summaryBlock")));
         QTRY_COMPARE(texts(view, "debit"), QStringList{"₹ 300.00"});

@@ -141,13 +141,14 @@ public:
     // Shows `text` under the field ("" hides it); false when the field was not added.
     bool setError(QWidget* field, const QString& text);
     QString error(QWidget* field) const;
+    // The line under `field` that shows its error (to place it), or null when the field was not added.
+    QLabel* errorOf(QWidget* field) const;
     void clearErrors();
     // A button in the bottom bar, after the ones added before.
     void addAction(QWidget* action);
     QVBoxLayout* column() const { return m_column; }
 
 private:
-    QLabel* errorOf(QWidget* field) const;
     QList<QPointer<QWidget>> m_fields;
     QVBoxLayout* m_column;
     QHBoxLayout* m_actions;
