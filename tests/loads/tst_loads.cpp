@@ -150,9 +150,7 @@ QList<LoadingScreen> screens() {
          [towerA] { return new SalesBuyersListingView(towerA, "SoldInventory", false, "2", "0"); }},
         {"Cash flow", "get-case-flow-details", [towerA] { return new CashFlowView(towerA, false); }},
         {"Tenants", "project-tenant-list", [towerA] { return new TenantManagementList(towerA); }},
-    }
-
-    {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
+        {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
         {"Finishing work types", "manage-finishing-work-type", [towerA] { return new AddFinishing(towerA, "1"); }},
         {"Interior quantities", "finishing-interior-quantification",
          [towerA] { return new InventoryQuantification(towerA); }},
@@ -246,8 +244,8 @@ QList<LoadingScreen> screens() {
         {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
         {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
         {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
-};
-return all;
+    };
+    return all;
 }
 
 quint16 closedPort() {
