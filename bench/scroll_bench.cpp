@@ -48,8 +48,10 @@
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/choice_picker_dialog.h"
@@ -235,6 +237,76 @@ QByteArray vendorAccount(int rows) {
                     {"total_payment", "500"},
                     {"total_balance", "500"},
                     {"total_overdue", "0"}});
+}
+
+// One page of `rows` sold bookings, each with its parking places and a cancellation now and then.
+QByteArray bookingList(int rows) {
+    QJsonArray bookings;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        bookings.append(
+            QJsonObject{{"flat_buyer_id", n},
+                        {"flat_buyer_order_no", QString(QStringLiteral("B-") + n)},
+                        {"flat_buyer_name", QString(QStringLiteral("Buyer ") + n)},
+                        {"flat_funding_type", QString::number(i % 2)},
+                        {"broker_name", i % 5 == 0 ? QStringLiteral("Skyline Realty") : QString()},
+                        {"flat_total_value_with_gst", QString::number(6000000 + i * 1000)},
+                        {"flat_total_without_gst", QString::number(5700000 + i * 1000)},
+                        {"flat_total_value", QString::number(5700000 + i * 1000)},
+                        {"inventry_flat_name", QString(QStringLiteral("A-") + n)},
+                        {"no_of_parking", "2"},
+                        {"parking_list", QJsonArray{QJsonObject{{"parking_serial_no", "P-1"}},
+                                                    QJsonObject{{"parking_serial_no", "P-2"}}}},
+                        {"flat_requested_by_name", "Sunita Rao"},
+                        {"flat_request_date", "2024-01-15"},
+                        {"flat_reserved_by_name", "Deepa Nair"},
+                        {"flat_booking_remark", "Token paid by cheque"},
+                        {"flat_approved_by_name", "Anil Mehta"},
+                        {"flat_approved_date", "2024-02-01"},
+                        {"buyer_flat_status", i % 7 == 0 ? QStringLiteral("4") : QStringLiteral("1")},
+                        {"request_cancelation_res", i % 7 == 0 ? QStringLiteral("Relocating") : QString()}});
+    }
+    return compact({{"error_code", "0"},
+                    {"order_short", QJsonArray{}},
+                    {"total_sold", QString::number(rows)},
+                    {"total_registered", "0"},
+                    {"total_unregistered", QString::number(rows)},
+                    {"flat_buyer_request", bookings},
+                    {"offset", QString::number(rows)}});
+}
+
+// One page of `rows` tenants, each with two rent years.
+QByteArray tenantList(int rows) {
+    QJsonArray tenants;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        tenants.append(QJsonObject{
+            {"tenant_id", n},
+            {"tenant_name", QString(QStringLiteral("Tenant ") + n)},
+            {"mobile", "9890112345"},
+            {"email", "tenant@example.com"},
+            {"user_residnt_name", i % 3 ? QStringLiteral("Resident") : QStringLiteral("Non Resident")},
+            {"number_allocated", QString(QStringLiteral("A-") + n)},
+            {"area_in_sqft", "220"},
+            {"proposed_area_in_sqft", "320"},
+            {"month_rent", "8000"},
+            {"category_name", "Residential"},
+            {"doc_name_1", "1"},
+            {"doc_name_2", QString::number(i % 2)},
+            {"doc_name_3", "1"},
+            {"doc_name_4", "0"},
+            {"doc_name_5", "1"},
+            {"details",
+             QJsonArray{QJsonObject{{"year_name", "2022-23"}, {"paid", "1"}, {"amount_per_year", "96000"}},
+                        QJsonObject{{"year_name", "2023-24"}, {"paid", "0"}, {"amount_per_year", "99000"}}}}});
+    }
+    return compact({{"error_code", "0"},
+                    {"offset", QString::number(rows)},
+                    {"filter_arr", QJsonArray{}},
+                    {"total_tenants", QString::number(rows)},
+                    {"signed_consents", "0"},
+                    {"registered_paa", "0"},
+                    {"tenant_list", tenants}});
 }
 
 // A reply of this status, media type and body, the rest as by default.
@@ -517,6 +589,10 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
     } else if (screen == u"flatpicker") {
         s.setJson(QStringLiteral("get-flat-list-by-project"), flatList(rows));
+    } else if (screen == u"bookinglist") {
+        s.setJson(QStringLiteral("get-flat-buyer-request"), bookingList(rows));
+    } else if (screen == u"tenantlist") {
+        s.setJson(QStringLiteral("project-tenant-list"), tenantList(rows));
     } else if (screen == u"permissions") {
         s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
     } else if (screen == u"plans") {
@@ -558,8 +634,8 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(
             stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|flatpicker|permissions|"
-            "plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|flatpicker|bookinglist|"
+            "tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
             argv[0]);
         return 2;
     }
@@ -695,6 +771,18 @@ int main(int argc, char** argv) {
         if (!picker)
             return 1;
         area = picker->findChild<QAbstractScrollArea*>(QStringLiteral("pickerList"));
+    } else if (screen == u"bookinglist" || screen == u"tenantlist") {
+        const bool bookings = screen == u"bookinglist";
+        QWidget* page = bookings
+                            ? static_cast<QWidget*>(new BookingListingView(scope, QStringLiteral("SoldInventory"), true,
+                                                                           QStringLiteral("0"), QStringLiteral("0")))
+                            : new TenantManagementList(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(bookings ? QStringLiteral("bookingList")
+                                                              : QStringLiteral("tenantList"));
     } else if (screen == u"permissions") {
         auto* page = new Permissions(scope);
         window.push(page);

@@ -62,6 +62,11 @@
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_listing_view.h"
+#include "ui/views/salesmanagement/booking_preview.h"
+#include "ui/views/salesmanagement/cash_flow_view.h"
+#include "ui/views/salesmanagement/sales_buyers_listing.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -70,6 +75,7 @@
 #include "ui/views/taskmanager/meeting_detail_screen.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workorder/Percentage/requestworkorderconsultant.h"
 #include "ui/views/workorder/Percentage/requestworkorderpercentage.h"
 #include "ui/views/workorder/quantity/quantitywoview.h"
@@ -108,6 +114,12 @@ PoDetails::Order approvedOrder() {
     return o;
 }
 
+get_broker_details::FlatBuyerRequest soldBooking() {
+    get_broker_details::FlatBuyerRequest b;
+    b.flat_buyer_id = QStringLiteral("5001");
+    return b;
+}
+
 MettingDatum meeting() {
     MettingDatum m;
     m.metting_id = QStringLiteral("31");
@@ -130,6 +142,15 @@ QList<LoadingScreen> screens() {
              return new PlotDetailsView(plots, "0", {{"1201", "P-01", "200", "0"}});
          }},
         {"Sales brochure", "sell-brochure-plan", [towerA] { return new SalesBrochure(towerA); }},
+        {"Booking list", "get-flat-buyer-request",
+         [towerA] { return new BookingListingView(towerA, "SoldInventory", false, "0", "0"); }},
+        {"Booking details", "get-buyer-payments-details",
+         [towerA] { return new BookingDetailsView(towerA, "", soldBooking(), "SoldInventory", "0"); }},
+        {"Booking preview", "template-flat-sell-after", [towerA] { return new BookingPreview(towerA, soldBooking()); }},
+        {"Buyers list", "get-project-buyer-list",
+         [towerA] { return new SalesBuyersListingView(towerA, "SoldInventory", false, "2", "0"); }},
+        {"Cash flow", "get-case-flow-details", [towerA] { return new CashFlowView(towerA, false); }},
+        {"Tenants", "project-tenant-list", [towerA] { return new TenantManagementList(towerA); }},
         {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
         {"Finishing work types", "manage-finishing-work-type", [towerA] { return new AddFinishing(towerA, "1"); }},
         {"Interior quantities", "finishing-interior-quantification",

@@ -13,6 +13,8 @@
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/views/sales/unit_tile.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_list_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
@@ -113,8 +115,15 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
             connect(tile, &TapCard::tapped, this, [this, row, i, tile] { tapUnit(row, int(i), tile); });
         else if (tap == UnitTap::BookReserve)
             connect(tile, &TapCard::tapped, this, [this, row, i] { continueReservation(row, int(i)); });
+        else if (tap == UnitTap::BookingDetails)
+            connect(tile, &TapCard::tapped, this, [this, unit] {
+                const get_broker_details::FlatBuyerRequest& buyer = unit.flat_buyer_details.first();
+                navigator()->push(new BookingDetailsView(
+                    m_scope, buyer.flat_buyer_name.value_or(QString()) + u' ' + unit.flat_name.value_or(QString()),
+                    buyer, BookingListRules::kSoldInventory, m_membershipFlag));
+            });
         else
-            // The booking details and the membership form are not part of the client yet.
+            // The membership form is not part of the client yet.
             tile->setEnabled(false);
         area->addTile(tile);
     }

@@ -11,6 +11,8 @@
 #include "ui/views/sales/sales_rules.h"
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_list_rules.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/api_network_call.h"
@@ -91,8 +93,18 @@ void PlotDisplayView::tapPlot(int index) {
     if (!m_loaded || index < 0 || index >= m_plots.size())
         return;
     PlotDetail& plot = m_plots[index];
-    // Sold plots open the booking details and, in a membership project, reserved ones the membership form: neither
-    // is part of the client yet.
+    // A sold plot's booking is the first of its unit record's.
+    if (SalesRules::plotStatus(plot) == SalesRules::PlotStatus::Sold) {
+        if (plot.flat_details.isEmpty() || plot.flat_details.first().flat_buyer_details.isEmpty())
+            return;
+        const get_plot_listing::FlatDetail& unit = plot.flat_details.first();
+        const get_broker_details::FlatBuyerRequest& buyer = unit.flat_buyer_details.first();
+        navigator()->push(new BookingDetailsView(
+            m_scope, buyer.flat_buyer_name.value_or(QString()) + u' ' + unit.flat_name.value_or(QString()), buyer,
+            BookingListRules::kSoldInventory, m_membershipFlag));
+        return;
+    }
+    // In a membership project reserved plots open the membership form, which is not part of the client yet.
     if (SalesRules::plotStatus(plot) == SalesRules::PlotStatus::Reserved && !SalesRules::isSet(m_membershipFlag))
         return continueReservation(plot);
     if (SalesRules::plotStatus(plot) != SalesRules::PlotStatus::Available)

@@ -17,6 +17,10 @@
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_rules.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_list_rules.h"
+#include "ui/views/salesmanagement/booking_listing_view.h"
+#include "ui/views/salesmanagement/cash_flow_view.h"
+#include "ui/views/salesmanagement/sales_buyers_listing.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -157,11 +161,15 @@ QWidget* SalesManagementView::buildBody() {
         AppText* count = BudgetLook::text(QString(), 26, Qt::black, QFont::Bold, Qt::AlignCenter);
         count->setObjectName(QStringLiteral("statusCount"));
         texts->addWidget(count);
-        // The booking lists behind the other three boxes are not part of the client yet.
         if (i == 0)
             connect(box, &TapCard::tapped, this, &SalesManagementView::openInventory);
         else
-            box->setEnabled(false);
+            connect(box, &TapCard::tapped, this, [this, i] {
+                const QString modes[] = {BookingListRules::kSalesRequest, BookingListRules::kSoldInventory,
+                                         BookingListRules::kReserve};
+                refetchOnReturn(
+                    new BookingListingView(m_scope, modes[i - 1], m_gstSwitch, m_membershipFormFlag, m_plotSalesFlag));
+            });
         boxes->addWidget(box, 1);
         m_boxes << box;
         m_counts << count;
@@ -169,7 +177,7 @@ QWidget* SalesManagementView::buildBody() {
     panelColumn->addLayout(boxes);
     column->addWidget(panel);
 
-    // The action tiles; the cash flow and the brokers are not part of the client yet.
+    // The action tiles; the brokers are not part of the client yet.
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     QList<TapCard*> made;
@@ -180,9 +188,13 @@ QWidget* SalesManagementView::buildBody() {
         tile->setMinimumHeight(70);
         auto* line = new QVBoxLayout(tile);
         line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
-        tile->setEnabled(false);
-        if (made.isEmpty())
-            connect(tile, &TapCard::tapped, this, &SalesManagementView::bookASale);
+        if (label == u"CASH FLOW") {
+            connect(tile, &TapCard::tapped, this, [this] { refetchOnReturn(new CashFlowView(m_scope, m_gstSwitch)); });
+        } else {
+            tile->setEnabled(false);
+            if (made.isEmpty())
+                connect(tile, &TapCard::tapped, this, &SalesManagementView::bookASale);
+        }
         tiles->addWidget(tile, 1);
         made << tile;
     }
@@ -208,13 +220,17 @@ QWidget* SalesManagementView::buildFiguresBar() {
     m_nextPrice->setObjectName(QStringLiteral("nextPrice"));
     column->addWidget(m_nextPrice);
     column->addSpacing(6);
-    // The buyer lists behind the rows are not part of the client yet.
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             column->addWidget(BudgetLook::divider());
-        TapCard* row = tapRow(QString(), {});
+        TapCard* row = tapRow(QString(), [this, i] {
+            const QString types[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
+                                     QStringLiteral("3")};
+            const QString amounts[] = {m_soldValue, m_receivedValue, m_paymentToReceive, m_overdueValue};
+            refetchOnReturn(new SalesBuyersListingView(m_scope, BookingListRules::kSoldInventory, m_gstSwitch, types[i],
+                                                       SalesRules::money(amounts[i])));
+        });
         row->setObjectName(QStringLiteral("figureRow"));
-        row->setEnabled(false);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(16, 8, 12, 8);
         AppText* label = BudgetLook::text(QString(), 15);

@@ -31,6 +31,7 @@
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
@@ -79,7 +80,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new Permissions(c.scope); }},
         {QStringLiteral("Legal"), true, false, R::Nothing,
          [](const TileContext& c) { return new LegalScreen(c.scope); }},
-        {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
+        {QStringLiteral("Tenant Management"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TenantManagementList(c.scope); }},
         {QStringLiteral("Task Manager"), false, false, R::Nothing,
          [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
