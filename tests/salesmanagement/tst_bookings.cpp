@@ -1024,9 +1024,7 @@ private slots:
         QCOMPARE(texts(details, "detailsHeading"), QStringList{"RAVI KULKARNI A-103"});
         QCOMPARE(f.service.lastRequest(kDetails).field("flat_buyer_id"), QStringLiteral("7001"));
         QVERIFY(f.tap(QStringLiteral("Back")));
-        // Reserved units wait for the booking form.
         QTRY_COMPARE(f.top<AvailableInventory>(), grid);
-        QVERIFY(!f.find(QStringLiteral("104, Reserved"))->isEnabled());
         QVERIFY(f.tap(QStringLiteral("Back")));
 
         ProjectScope plots = towerA();

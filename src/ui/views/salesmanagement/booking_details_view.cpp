@@ -18,8 +18,8 @@
 #include "ui/shared/string_extension.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
-#include "ui/views/salesmanagement/booking_preview.h"
 #include "ui/views/salesmanagement/booking_list_widgets.h"
+#include "ui/views/salesmanagement/booking_preview.h"
 #include "ui/views/salesmanagement/payment_received_listing_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
@@ -133,7 +133,7 @@ QVariant StageTableModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
             return mark == BookingListRules::StageMark::Paid      ? QStringLiteral("Paid")
                    : mark == BookingListRules::StageMark::Overdue ? QStringLiteral("Overdue")
-                                                              : QStringLiteral("Not due");
+                                                                  : QStringLiteral("Not due");
         return {};
     }
     if (role == Qt::TextAlignmentRole)

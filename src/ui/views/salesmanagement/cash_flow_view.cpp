@@ -57,12 +57,12 @@ QVariant CashFlowModel::data(const QModelIndex& index, int role) const {
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
         return column == 3 && BookingListRules::balanceRed(row) ? QVariant(BookingWidgets::red)
-                                                            : QVariant(QColor(Qt::black));
+                                                                : QVariant(QColor(Qt::black));
     case Qt::DecorationRole:
         if (column != 3)
             return {};
         return BookingListRules::isMarked(row) ? Glyph::icon(Glyph::Kind::CircleTicked, BookingWidgets::green, 18)
-                                           : Glyph::icon(Glyph::Kind::Circle, Qt::black, 18);
+                                               : Glyph::icon(Glyph::Kind::Circle, Qt::black, 18);
     default:
         return {};
     }

@@ -85,11 +85,11 @@ PaymentReceivedListingView::PaymentReceivedListingView(const QString& projectNam
         column->addWidget(m_view, 1);
     }
     column->addWidget(BookingWidgets::blackLine());
-    column->addWidget(
-        BookingWidgets::figuresBar({{QStringLiteral("Total G.S.T"), BookingListRules::money(totalGst)},
-                                    {QStringLiteral("G.S.T(as per D.N)"), BookingListRules::money(gstAsPerDemandNotes)},
-                                    {QStringLiteral("G.S.T Paid"), BookingListRules::money(gstPaid)},
-                                    {QStringLiteral("G.S.T Due"), BookingListRules::money(gstDue), BookingWidgets::red}}));
+    column->addWidget(BookingWidgets::figuresBar(
+        {{QStringLiteral("Total G.S.T"), BookingListRules::money(totalGst)},
+         {QStringLiteral("G.S.T(as per D.N)"), BookingListRules::money(gstAsPerDemandNotes)},
+         {QStringLiteral("G.S.T Paid"), BookingListRules::money(gstPaid)},
+         {QStringLiteral("G.S.T Due"), BookingListRules::money(gstDue), BookingWidgets::red}}));
 }
 
 void PaymentReceivedListingView::initState() {
@@ -114,7 +114,8 @@ QWidget* PaymentReceivedListingView::buildEntry(int row, QWidget* parent) {
     line(QStringLiteral("Payment On"), BookingListRules::paymentDate(p->payment_date), QStringLiteral("paymentOn"));
     line(QStringLiteral("Amount"), BookingListRules::money(p->flat_buyer_payment_amount), QStringLiteral("amount"));
     line(QStringLiteral("Payment Mode"), text(p->flat_buyer_payement_mode), QStringLiteral("paymentMode"));
-    line(QStringLiteral("Dated On"), BookingListRules::paymentDate(p->flat_buyer_payment_date), QStringLiteral("datedOn"));
+    line(QStringLiteral("Dated On"), BookingListRules::paymentDate(p->flat_buyer_payment_date),
+         QStringLiteral("datedOn"));
     line(QStringLiteral("Remarks"), text(p->flat_buyer_payment_remarks), QStringLiteral("remarks"));
     column->addSpacing(8);
     column->addWidget(ContractWidgets::divider());

@@ -124,9 +124,9 @@ void ViewDocumentsView::redraw() {
         icon->setFixedSize(50, 50);
         icon->setPixmap(Pictures::asset(BookingListRules::tileIcon(position), {50, 50}));
         row->addWidget(icon);
-        auto* name = new AppText(label, 16,
-                                 BookingListRules::tileGrey(position, m_flatFundingType) ? Theme::grey : QColor(Qt::black),
-                                 Qt::AlignLeft | Qt::AlignVCenter, QFont::Medium);
+        auto* name = new AppText(
+            label, 16, BookingListRules::tileGrey(position, m_flatFundingType) ? Theme::grey : QColor(Qt::black),
+            Qt::AlignLeft | Qt::AlignVCenter, QFont::Medium);
         name->setObjectName(QStringLiteral("tileLabel"));
         row->addWidget(name, 1);
         auto* arrow = new QLabel;
@@ -145,7 +145,8 @@ void ViewDocumentsView::open(int position) {
     if (position < 0 || position >= tiles.size())
         return;
     const DocumentTile tile = tiles.at(position);
-    const TileOpen what = BookingListRules::tileOpen(tile, m_plotSalesFlag, m_flatFundingType, m_allotLetter, m_bankLetter);
+    const TileOpen what =
+        BookingListRules::tileOpen(tile, m_plotSalesFlag, m_flatFundingType, m_allotLetter, m_bankLetter);
     const tenant_documents::TenantDoc groups = m_tenantDocs.value_or(tenant_documents::TenantDoc{});
     switch (what.kind) {
     case TileOpen::Nothing:
