@@ -36,8 +36,8 @@ Fixture::~Fixture() {
 }
 
 AppServices Fixture::services() {
-    return AppServices{*preferences, network,      launcher,         picker,       storeVersion,
-                       connectivity, homeProvider, fetchApiProvider, citiesService};
+    return AppServices{*preferences, network,      launcher,         picker,        storeVersion,
+                       connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
 }
 
 void Fixture::signIn(const QString& mobileNo) {
