@@ -52,10 +52,13 @@
 #include "ui/views/rccstructure/status_screen.h"
 #include "ui/views/rccstructure/upload_reports_screen.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/brokerManagement/broker_management_list.h"
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
 #include "ui/views/sales/plot_details_view.h"
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
+#include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -91,6 +94,15 @@ InnerBlock innerBlock() {
     return b;
 }
 
+IndividualBrokerList::Arguments bookingsOf(const QString& mode) {
+    IndividualBrokerList::Arguments a;
+    a.id = mode == u"CASHFLOW" ? QStringLiteral("31") : QStringLiteral("301");
+    a.name = QStringLiteral("Shree Realty");
+    a.selectionFlag = mode == u"CASHFLOW" ? QStringLiteral("0") : QString();
+    a.mode = mode;
+    return a;
+}
+
 PoDetails::Order approvedOrder() {
     PoDetails::Order o;
     o.order_id = QStringLiteral("1");
@@ -113,6 +125,14 @@ QList<LoadingScreen> screens() {
              return new PlotDetailsView(plots, "0", {{"1201", "P-01", "200", "0"}});
          }},
         {"Sales brochure", "sell-brochure-plan", [towerA] { return new SalesBrochure(towerA); }},
+        {"Sales leads", "sales-lead-list", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Sales leads", "sales-lead-default", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Sales leads", "lead-filter", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Brokers", "get-broker-list", [towerA] { return new BrokerManagementList(towerA); }},
+        {"Broker bookings", "get-broker-details",
+         [towerA] { return new IndividualBrokerList(towerA, bookingsOf("BROKERMANAGEMENT")); }},
+        {"Cash-flow buyers", "get-case-flow-buyer-list",
+         [towerA] { return new IndividualBrokerList(towerA, bookingsOf("CASHFLOW")); }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
