@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -33,17 +35,27 @@
 #include "ui/shared/theme.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
+#include "ui/views/permission/permissions.h"
+#include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/sales/salesleads/sales_lead_state.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
+#include "ui/widgets/card_list_view.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/segmented_control.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/connectivity.h"
@@ -129,6 +141,39 @@ QByteArray projectHome(int tiles) {
                                    {"is_active", "1"},
                                    {"is_setup_done", i % 7 ? "1" : "0"}});
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
+}
+
+// The user's tasks: `rows` in one page, every third done, every other with a red deadline.
+QByteArray taskList(int rows) {
+    QJsonArray tasks;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        tasks.append(
+            QJsonObject{{"task_id", n},
+                        {"task_title", QString(QStringLiteral("Cure slab ") + n + QStringLiteral(" for seven days"))},
+                        {"task_deadline", "05 Mar 2027"},
+                        {"task_complete_status", i % 3 ? "0" : "1"},
+                        {"task_create_at", "01 Mar 2027"},
+                        {"task_completed_by", i % 3 ? "" : "Ravi Rao"},
+                        {"assign_by", "Asha Verma"},
+                        {"assign_to", "Ravi Rao"},
+                        {"task_deadline_status", i % 2 ? "1" : "0"}});
+    }
+    return compact(
+        {{"error_code", "0"}, {"total_task_pending", "30"}, {"offset", QString::number(rows)}, {"user_task", tasks}});
+}
+
+QByteArray meetingList(int rows) {
+    QJsonArray meetings;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        meetings.append(QJsonObject{{"metting_id", n},
+                                    {"metting_title", QString(QStringLiteral("Weekly site review ") + n)},
+                                    {"metting_create", "01 Mar 2027"},
+                                    {"participants", "Ravi Rao,Mona Shah"},
+                                    {"taskcomple_details", "1/3 Completed"}});
+    }
+    return compact({{"error_code", "0"}, {"filter_data", QJsonArray{"Asha Verma"}}, {"metting_data", meetings}});
 }
 
 // A vendor's account of `rows` rows: orders, payments and credits in turn.
@@ -314,25 +359,154 @@ void typing(const char* name, QLineEdit* edit, int count) {
                 static_cast<long long>(edit->text().size()));
 }
 
+// Every picture asked for is one of the sample pictures, chosen by the number in its name.
+void servePictures(TestService& s) {
+    QList<QByteArray> pictures;
+    for (int i = 1; i <= 12; ++i) {
+        QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
+                QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        if (f.open(QIODevice::ReadOnly))
+            pictures << f.readAll();
+    }
+    s.setFallback([pictures](const TestService::Request& r) {
+        const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
+        if (pictures.isEmpty())
+            return replyOf(404, "text/plain", "none");
+        return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
+    });
+}
+
+// Permissions of every type and status, each with two sub-permissions and a list of documents.
+QByteArray permissionList(int rows) {
+    QJsonArray details;
+    for (int i = 0; i < rows; ++i) {
+        const QJsonArray subs{QJsonObject{{"sub_permission_name", "Application"},
+                                          {"sub_permission_pdf", QJsonArray{"form.pdf"}},
+                                          {"last_update_date", "4 Apr 2024"},
+                                          {"id", QString::number(i)}},
+                              QJsonObject{{"sub_permission_name", "Drawings"}, {"id", QString::number(i + rows)}}};
+        details.append(
+            QJsonObject{{"permission_remark", QString(QStringLiteral("Follow up ") + QString::number(i))},
+                        {"permission_name", QString(QStringLiteral("Permission ") + QString::number(i))},
+                        {"trans_project_per_id", QString::number(i)},
+                        {"exp_date", i % 3 ? QStringLiteral("2025-01-01") : QString()},
+                        {"status", QString::number(i % 9)},
+                        {"select_type", QString::number(i % 4)},
+                        {"permission_flag", i % 7 ? "0" : "1"},
+                        {"is_expring", i % 5 ? "0" : "1"},
+                        {"upload_flag", i % 2 ? "1" : "0"},
+                        {"sub_permission", subs},
+                        {"lod_list", QJsonArray{QJsonObject{{"file_name", "a.pdf"}, {"document_name", "A"}}}}});
+    }
+    const QJsonArray tabs{QJsonObject{{"name", "All"}, {"select_type", "0"}, {"total_count", QString::number(rows)}},
+                          QJsonObject{{"name", "Pre"}, {"select_type", "1"}, {"total_count", "0"}}};
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"},
+                                                              {"permission_details", details},
+                                                              {"select_details", tabs},
+                                                              {"permission-lod_flag", "1"}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// Plan files, mostly pictures, with a PDF and a video among them.
+QByteArray planList(int rows) {
+    QJsonArray files;
+    for (int i = 0; i < rows; ++i) {
+        const QString name = i % 10 == 3   ? QStringLiteral("plan%1.pdf").arg(i)
+                             : i % 10 == 7 ? QStringLiteral("walk%1.mp4").arg(i)
+                                           : QStringLiteral("p%1.jpg").arg(i);
+        files.append(QJsonObject{{"image_name", name}});
+    }
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"}, {"plans_elevation", files}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// `items` interior items by ten flat types, each cell with its quantity per flat.
+QByteArray interiorQuantities(int items) {
+    constexpr int types = 10;
+    auto head = [](const QString& name, const QString& sqft, const QString& perFlat) {
+        return QJsonObject{{"mst_inv_finish_type_id", "T"},
+                           {"inv_finish_type_name", name},
+                           {"inv_finish_type_sqft", sqft},
+                           {"qty_per_flat", perFlat}};
+    };
+    QJsonArray heads{head(QStringLiteral("Finishing Items"), {}, {})};
+    for (int t = 0; t < types; ++t) {
+        const QString name = QString::number(t + 1) + QStringLiteral(" BHK");
+        heads.append(head(name, QString::number(900 + 150 * t), QStringLiteral("1")));
+        heads.append(head(name, {}, QString::number(4 + t)));
+    }
+    heads.append(head(QStringLiteral("Total BOQ"), {}, {}));
+    QJsonArray rows;
+    for (int i = 0; i < items; ++i) {
+        QJsonArray details;
+        for (int t = 0; t < types; ++t)
+            details.append(QJsonObject{{"id", QString::number(i * types + t)},
+                                       {"input_punch", QString::number(i % 7 + t * 0.25)},
+                                       {"total_qty", QString::number(4 + t)},
+                                       {"total_boq", QString::number((i % 7 + t * 0.25) * (4 + t))},
+                                       {"finishing_id", QString::number(i)},
+                                       {"type_id", QString::number(t)}});
+        rows.append(QJsonObject{{"finishing_id", QString::number(i)},
+                                {"name", QString(QStringLiteral("Item ") + QString::number(i))},
+                                {"unit", "Sqm"},
+                                {"details", details},
+                                {"total_boq", QString::number(i * 31.5)}});
+    }
+    return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
+}
+
+// A schedule of `items` items over three years, all open: one top item holding every other, in parents of 99.
+QByteArray schedule(int items) {
+    const QDate start(2025, 1, 6);
+    int id = 1;
+    auto make = [&](const QString& name, int offset, int days) {
+        const QDate from = start.addDays(offset % 1000);
+        return QJsonObject{{"mst_pms_id", QString::number(id++)},
+                           {"parent_id_fk", "0"},
+                           {"pms_category_name", name},
+                           {"pms_order_no", "1"},
+                           {"pms_start_date", from.toString(Qt::ISODate)},
+                           {"pms_end_date", from.addDays(days).toString(Qt::ISODate)},
+                           {"totol_percentage", "100"},
+                           {"consume_percentage", QString::number(offset % 101)},
+                           {"check_status", "1"},
+                           {"project_pms_id_fk", "7"},
+                           {"min_date", from.toString(Qt::ISODate)},
+                           {"max_date", from.addDays(days).toString(Qt::ISODate)},
+                           {"pms_total_days", QString::number(days)},
+                           {"expand", false},
+                           {"pms_color_code", "#1E88E5"}};
+    };
+    QJsonArray parents;
+    int made = 1;
+    for (int p = 0; made < items; ++p) {
+        QJsonObject parent = make(QStringLiteral("Stage %1").arg(p + 1), p * 9, 60);
+        ++made;
+        QJsonArray children;
+        for (int c = 0; c < 99 && made < items; ++c, ++made)
+            children << make(QStringLiteral("Task %1.%2").arg(p + 1).arg(c + 1), p * 9 + c, 5 + c % 20);
+        parent["details"] = children;
+        parents << parent;
+    }
+    QJsonObject top = make(QStringLiteral("Tower"), 0, 1090);
+    top["details"] = parents;
+    QJsonObject r{{"error_code", "0"},
+                  {"msg", "Success"},
+                  {"default_flag", "1"},
+                  {"pms_start_date", start.toString(Qt::ISODate)},
+                  {"pms_end_date", start.addDays(1094).toString(Qt::ISODate)},
+                  {"project_pms_info",
+                   QJsonArray{QJsonObject{{"mst_project_pms_id", "7"}, {"project_pms_name", "Three-year schedule"}}}},
+                  {"pms_structure", QJsonArray{top}}};
+    return QJsonDocument(QJsonObject{{"Response", r}}).toJson(QJsonDocument::Compact);
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
     if (screen == u"projectlist") {
         s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
-        // Every card has a picture of its own name, drawn from the sample pictures.
-        QList<QByteArray> pictures;
-        for (int i = 1; i <= 12; ++i) {
-            QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
-                    QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-            if (f.open(QIODevice::ReadOnly))
-                pictures << f.readAll();
-        }
-        s.setFallback([pictures](const TestService::Request& r) {
-            const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
-            if (pictures.isEmpty())
-                return replyOf(404, "text/plain", "none");
-            return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
-        });
+        servePictures(s);
     } else if (screen == u"teamlist") {
         s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
     } else if (screen == u"projecthome") {
@@ -348,6 +522,24 @@ int serve(const QString& screen, int rows) {
                            {"requirement", QJsonArray{"2 BHK"}},
                            {"invenster", QJsonArray{QJsonObject{{"id", "1"}, {"name", "Enquiry"}}}}}));
         s.setJson(QStringLiteral("lead-filter"), compact({{"error_code", "0"}, {"filter_list", QJsonArray{}}}));
+    } else if (screen == u"permissions") {
+        s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
+    } else if (screen == u"plans") {
+        s.setJson(QStringLiteral("get-plans-elevation"), planList(rows));
+        servePictures(s);
+    } else if (screen == u"interiorquantities") {
+        s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        s.setJson(QStringLiteral("user-task-by-id-new"), taskList(screen == u"tasklist" ? rows : 1));
+        // One meeting with the first page of tasks; all of them once "MY MEETINGS" asks again.
+        const QByteArray one = meetingList(1);
+        const QByteArray all = meetingList(screen == u"meetings" ? rows : 1);
+        auto asked = std::make_shared<int>(0);
+        s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
+            return replyOf(200, "application/json", (*asked)++ ? all : one);
+        });
+    } else if (screen == u"schedule") {
+        s.setJson(QStringLiteral("get-pms-structure"), schedule(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -369,11 +561,10 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(
-            stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|reference|typing "
-            "ROWS\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|permissions|"
+                     "plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
+                     argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -422,6 +613,7 @@ int main(int argc, char** argv) {
     Result result;
     QElapsedTimer build;
     QAbstractScrollArea* area = nullptr;
+    ScheduleView* schedulePage = nullptr;
     const ProjectScope scope{QStringLiteral("102"),
                              QStringLiteral("21"),
                              QStringLiteral("Godavari Residency"),
@@ -466,6 +658,12 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return page->reply().has_value(); }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
+    } else if (screen == u"schedule") {
+        schedulePage = new ScheduleView(scope, false);
+        window.push(schedulePage);
+        if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
+            return 1;
+        area = schedulePage->treeView();
     } else if (screen == u"vendoraccount") {
         auto* page = new PaymentCompanyList(scope, QStringLiteral("301"), QStringLiteral("Shree Cement Traders"),
                                             std::nullopt, false);
@@ -488,6 +686,51 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("leadList"));
+    } else if (screen == u"permissions") {
+        auto* page = new Permissions(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* list = page->findChild<CardListView*>(QStringLiteral("permissionList"));
+        // One row open, as a user leaves it while scrolling on.
+        if (list && list->card(2))
+            if (auto* card = qobject_cast<TapCard*>(list->card(2)))
+                card->click();
+        area = list;
+    } else if (screen == u"plans") {
+        auto* page = new PlansAndElevation(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("plansGrid"));
+    } else if (screen == u"interiorquantities") {
+        auto* page = new InventoryQuantification(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        auto* page = new TaskManagerScreen(scope);
+        window.push(page);
+        auto* tasks = page->findChild<CardListView*>(QStringLiteral("taskList"));
+        auto* meetings = page->findChild<CardListView*>(QStringLiteral("meetingList"));
+        if (screen == u"tasklist") {
+            if (!waitFor([&] { return tasks->count() == rows && tasks->isVisible(); }))
+                return 1;
+            area = tasks;
+        } else {
+            if (!waitFor([&] { return meetings->count() == 1; }))
+                return 1;
+            build.restart();
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
+            if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
+                return 1;
+            area = meetings;
+        }
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
@@ -522,5 +765,35 @@ int main(int argc, char** argv) {
     std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f\n", qPrintable(screen), rows,
                 percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build, peakRssMiB());
     std::fflush(stdout);
+    if (schedulePage) {
+        // The top item, every other below it and open: closed, then opened, each to the slide's end.
+        AnimatedTreeView* tree = schedulePage->treeView();
+        AnimatedTreeModel* model = schedulePage->treeModel();
+        tree->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        double worst = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const QPoint at = tree->visualRect(model->index(0)).center();
+            QElapsedTimer t;
+            t.start();
+            QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &press);
+            QCoreApplication::sendEvent(tree->viewport(), &release);
+            QCoreApplication::sendPostedEvents();
+            schedulePage->repaint();
+            worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+            while (model->slidingCount() > 0) {
+                t.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+                schedulePage->repaint();
+                worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        std::printf("toggle schedule %d worst %.1f\n", rows, worst);
+        std::fflush(stdout);
+    }
     return 0;
 }

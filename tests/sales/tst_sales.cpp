@@ -519,7 +519,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("gstSwitch")));
         QVERIFY(f.tap(QStringLiteral("gstSwitch")));
         QTRY_COMPARE(visibleNames(view, "statusBox").first(), QStringLiteral("Available Inventory 7"));
-        QTest::qWait(900);
+        QTRY_COMPARE(f.answered(kDashboard), f.asked(kDashboard)); // the late reply has come and gone
         QCOMPARE(visibleNames(view, "statusBox").first(), QStringLiteral("Available Inventory 7"));
     }
 

@@ -104,6 +104,8 @@ public:
     CitiesService citiesService;
     SalesLeadState salesLeadState;
     std::unique_ptr<Navigator> navigator;
+    QStringList answeredPaths;
+    QStringList askedPaths;
 
     AppServices services();
     // Pushes `page` as a route and shows it.
@@ -120,6 +122,10 @@ public:
     // Presses the button with this text on the topmost alert; false when there is none.
     bool pressAlertButton(const QString& text);
     int loadingDialogs() const;
+    // How many replies of `operation` the client has handled: wait on it to know a late reply has come and gone.
+    int answered(const QString& operation) const;
+    // How many requests to `operation` the client has sent, counted as they leave: nothing sent is known at once.
+    int asked(const QString& operation) const;
 
     // The widget on the top route whose objectName, accessible name or button text is `name` (the index-th of
     // several), or null.
@@ -145,6 +151,8 @@ public:
     // Presses Tab (Shift+Tab with `backwards`) until the focus is on `name` (or inside it) on the top route; false,
     // with the stops passed, when it is not reached within `limit` presses.
     [[nodiscard]] bool tabTo(const QString& name, bool backwards = false, int limit = 80);
+    // Opens the date picker of `field`, moves to `day` with the keys and confirms it, as a user does.
+    [[nodiscard]] bool pickDay(const QString& field, const QDate& day);
     // The top route as T, or null.
     template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
 

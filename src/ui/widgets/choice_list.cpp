@@ -55,6 +55,15 @@ QAccessibleInterface* choiceListFactory(const QString& className, QObject* objec
         return s;
     };
     parts.press = [list](int row) { emit list->toggled(row); };
+    // An editor open on a row (a count typed in place) is reached through the list too.
+    parts.widgets = [list] {
+        QList<QWidget*> shown;
+        if (list)
+            for (QWidget* w : list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible())
+                    shown << w;
+        return shown;
+    };
     return new AccessibleWithParts(list, QAccessible::List, std::move(parts));
 }
 

@@ -4,6 +4,7 @@
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
+#include "ui/views/permission/permissions.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/sales/sales_management_view.h"
@@ -22,9 +23,8 @@ QWidget* openMyContracts(const ProjectScope& scope) {
     return new MyContractsView(scope);
 }
 
-// The permissions screen is not part of this client yet: its links lead nowhere.
-QWidget* openPermissions(const ProjectScope&) {
-    return nullptr;
+QWidget* openPermissions(const ProjectScope& scope) {
+    return new Permissions(scope);
 }
 
 QWidget* openBudgetScreen(const ProjectScope& scope) {

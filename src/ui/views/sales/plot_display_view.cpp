@@ -56,7 +56,7 @@ void PlotDisplayView::take(ResponseGetPlotListing&& r) {
     for (const PlotDetail& plot : std::as_const(r.plot_details)) {
         std::optional<QPainterPath> path = SalesRules::outline(plot.plot_points);
         if (!path)
-            return m_frame.stack()->loadFailed({Api::Problem::Unreadable});
+            return m_frame.stack()->loadFailed({.kind = Api::Problem::Unreadable});
         outlines << *path;
     }
     m_plots = std::move(r.plot_details);

@@ -272,7 +272,7 @@ void SalesManagementView::fetchProjectSalesManagment() {
 void SalesManagementView::apply(ResponseGetProjectBuyerInventory&& r) {
     // Without both flags the dashboard cannot tell which screens its tiles open.
     if (!r.member_ship_form || !r.sales_plot_flag)
-        return m_frame.stack()->loadFailed({Api::Problem::Unreadable});
+        return m_frame.stack()->loadFailed({.kind = Api::Problem::Unreadable});
     m_leadsButtonFlag = text(r.show_leads);
     m_membershipFormFlag = *r.member_ship_form;
     m_plotSalesFlag = *r.sales_plot_flag;

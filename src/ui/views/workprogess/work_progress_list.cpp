@@ -13,17 +13,22 @@
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/budget/ui/budget_screen.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/legal/legal_screen.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
+#include "ui/views/permission/permissions.h"
+#include "ui/views/planselevation/planelevation.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
@@ -65,14 +70,19 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          }},
         {QStringLiteral("Budget"), false, true, R::Nothing,
          [](const TileContext& c) { return new BudgetScreen(c.scope); }},
-        {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
+        {QStringLiteral("Plans and Elevation"), false, true, R::Nothing,
+         [](const TileContext& c) { return new PlansAndElevation(c.scope); }},
         {QStringLiteral("Sales Management"), true, true, R::Nothing,
          [](const TileContext& c) { return new SalesManagementView(fromProject(c.scope)); }},
-        {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
-        {QStringLiteral("Legal"), true, false, R::Nothing, {}},
+        {QStringLiteral("Permissions"), true, false, R::Nothing,
+         [](const TileContext& c) { return new Permissions(c.scope); }},
+        {QStringLiteral("Legal"), true, false, R::Nothing,
+         [](const TileContext& c) { return new LegalScreen(c.scope); }},
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
-        {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
-        {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
+        {QStringLiteral("Task Manager"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
+        {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
+         [](const TileContext& c) { return new ScheduleView(c.scope, c.setupNotDone()); }},
         {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
