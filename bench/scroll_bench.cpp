@@ -561,10 +561,11 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr,
-                     "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|permissions|"
-                     "plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|permissions|"
+            "plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
+            argv[0]);
         return 2;
     }
     const QString screen = args.at(1);

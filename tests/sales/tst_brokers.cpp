@@ -3,7 +3,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
-#include "sample_data.h"
+#include "sales_samples.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/views/sales/brokerManagement/broker_management_list.h"
@@ -14,35 +14,12 @@
 #include "ui/widgets/tap_card.h"
 
 using FieldList = QList<QPair<QString, QString>>;
+using namespace SalesSamples;
 
 namespace {
 const QString kBrokers = QStringLiteral("get-broker-list");
 const QString kDetails = QStringLiteral("get-broker-details");
 const QString kCashFlow = QStringLiteral("get-case-flow-buyer-list");
-
-ProjectScope towerA() {
-    return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
-            QStringLiteral("Tower A")};
-}
-
-void sampleData(Fixture& f) {
-    installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
-                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
-    f.signIn();
-    f.navigator->resize(1300, 900);
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
-
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisibleTo(root))
-            out << t->fullText();
-    return out;
-}
 
 // The label rows of the first card of a list.
 int rowsOfFirstCard(QWidget* page) {
@@ -164,10 +141,10 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.top<BrokerManagementList>(), page);
         // The dashboard only redraws when the brokers close.
-        const int asked = f.service.count(QStringLiteral("get-project-buyer-inventory"));
+        const int asked = f.asked(QStringLiteral("get-project-buyer-inventory"));
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.top<SalesManagementView>(), dashboard);
-        QCOMPARE(f.service.count(QStringLiteral("get-project-buyer-inventory")), asked);
+        QCOMPARE(f.asked(QStringLiteral("get-project-buyer-inventory")), asked);
     }
 
     void emptyBrokerListKeepsItsTotals() {
@@ -177,7 +154,7 @@ private slots:
                                     R"("total_bar":{"total_amount":"10","total_paid":"","total_balance":"x"}}})");
         auto* page = f.push(new BrokerManagementList(towerA()));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
-        QVERIFY(shownNamed(page, QStringLiteral("noRecord")));
+        QVERIFY(shownNamed(page, QStringLiteral("noRecords")));
         QCOMPARE(texts(page, QStringLiteral("totalValue")), (QStringList{"₹ 10.00", "", "--"}));
         QVERIFY_RENDERED(f.navigator->top());
     }
@@ -230,7 +207,7 @@ private slots:
         a.mode = QStringLiteral("REPORT");
         auto* page = f.push(new IndividualBrokerList(towerA(), a));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
-        QVERIFY(shownNamed(page, QStringLiteral("noRecord")));
+        QVERIFY(shownNamed(page, QStringLiteral("noRecords")));
         QVERIFY(!page->findChild<QWidget*>(QStringLiteral("totalsBar")));
         QCOMPARE(f.service.count(kCashFlow) + f.service.count(kDetails), 0);
         QVERIFY_ACCESSIBLE(f.navigator->top());

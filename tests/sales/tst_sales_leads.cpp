@@ -4,8 +4,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,7 +11,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
-#include "sample_data.h"
+#include "sales_samples.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/views/sales/sales_management_view.h"
@@ -33,8 +31,11 @@
 
 using namespace LeadRules;
 using FieldList = QList<QPair<QString, QString>>;
+using namespace SalesSamples;
 
 namespace {
+// Tall enough for a lead's whole card and form without scrolling.
+const QSize kTall{1300, 2000};
 const QString kList = QStringLiteral("sales-lead-list");
 const QString kDefaults = QStringLiteral("sales-lead-default");
 const QString kFilters = QStringLiteral("lead-filter");
@@ -43,33 +44,6 @@ const QString kSave = QStringLiteral("sales-lead-add");
 const QString kPhone = QStringLiteral("lead-phone-exit");
 const QString kRegions = QStringLiteral("lead-region-list");
 const QString kOther = QStringLiteral("lead-other-add");
-
-ProjectScope towerA() {
-    return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
-            QStringLiteral("Tower A")};
-}
-ProjectScope maskedTower() {
-    return {QStringLiteral("101"), QStringLiteral("12"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
-            QStringLiteral("Phase 2 Plots")};
-}
-
-void sampleData(Fixture& f) {
-    installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
-                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
-    f.signIn();
-    // Tall enough for a lead's whole card and form without scrolling.
-    f.navigator->resize(1300, 2000);
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
-
-// Whether every request the client sent has had its answer delivered.
-bool answered(Fixture& f) {
-    const QList<QNetworkReply*> replies = f.network.manager()->findChildren<QNetworkReply*>();
-    return std::all_of(replies.begin(), replies.end(), [](const QNetworkReply* r) { return r->isFinished(); });
-}
 
 CardListView* leadList(QWidget* page) {
     return page->findChild<CardListView*>(QStringLiteral("leadList"));
@@ -92,35 +66,9 @@ QStringList fieldErrors(QWidget* page) {
     return out;
 }
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisibleTo(root))
-            out << t->fullText();
-    return out;
-}
-
 QString fieldText(Fixture& f, const QString& name) {
     auto* edit = qobject_cast<QLineEdit*>(f.find(name));
     return edit ? edit->text() : QStringLiteral("<none>");
-}
-
-// Picks `day` in the date picker that `field` opens, with the keyboard.
-[[nodiscard]] bool pickDay(Fixture& f, const QString& field, const QDate& day) {
-    if (!f.tap(field) || !f.top<DatePickerDialog>())
-        return false;
-    const QString grid = QStringLiteral("qt_calendar_calendarview");
-    QDate at = f.top<DatePickerDialog>()->calendar()->selectedDate();
-    while (at.year() * 12 + at.month() != day.year() * 12 + day.month()) {
-        const bool back = at > day;
-        if (!f.key(grid, back ? Qt::Key_PageUp : Qt::Key_PageDown))
-            return false;
-        at = at.addMonths(back ? -1 : 1);
-    }
-    for (; at != day; at = at.addDays(at > day ? -1 : 1))
-        if (!f.key(grid, at > day ? Qt::Key_Left : Qt::Key_Right))
-            return false;
-    return f.tap(QStringLiteral("OK"));
 }
 
 // Chooses `row` of the pick-list that `field` opens.
@@ -494,7 +442,7 @@ private slots:
 
     void listSendsItsFieldsAndPages() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
         QCOMPARE(f.service.requestsTo(kList).first().fields, (FieldList{{"user_id", "9876543210"},
@@ -524,7 +472,8 @@ private slots:
         QTRY_COMPARE(f.service.count(kList), 3);
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("25"));
         // An empty page changes nothing and asks for no more.
-        QTRY_VERIFY(answered(f) && !f.salesLeadState.leads().isLoading());
+        QTRY_COMPARE(f.answered(kList), f.asked(kList));
+        QVERIFY(!f.salesLeadState.leads().isLoading());
         list->verticalScrollBar()->setValue(0);
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         QVERIFY(!f.salesLeadState.leads().isLoading());
@@ -539,7 +488,7 @@ private slots:
 
     void searchAsksFromTheThirdCharacter() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
         f.service.clearLog();
@@ -562,7 +511,7 @@ private slots:
 
     void olderReplyAfterNewerIsDropped() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
         // The search's reply is slow and comes after the clear's.
@@ -584,14 +533,14 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("Slo")));
         QVERIFY(f.tap(QStringLiteral("Clear search")));
         QTRY_COMPARE(leadList(page)->count(), 2);
-        QTRY_VERIFY(answered(f));
+        QTRY_COMPARE(f.answered(kList), f.asked(kList));
         QCOMPARE(leadList(page)->count(), 2);
         QVERIFY(f.find(QStringLiteral("Total Leads 2")));
     }
 
     void tabsAskByStatusAndOutliveTheList() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         auto* below = f.push(new QWidget);
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
@@ -604,7 +553,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.navigator->top(), below);
         // Opened again, it shows what it left at once and asks with the same tab.
-        QTRY_VERIFY(answered(f));
+        // The page after the last one has come back empty: nothing more is asked for.
+        QTRY_VERIFY(!f.salesLeadState.leads().hasMore() && f.answered(kList) == f.asked(kList));
         f.service.clearLog();
         auto* again = f.push(new SalesLeadPage(towerA()));
         QCOMPARE(stateOf(again), StateStack::State::Content);
@@ -614,7 +564,7 @@ private slots:
         QCOMPARE(f.service.requestsTo(kList).first().field("offset"), QStringLiteral("0"));
         // Another tower starts afresh.
         QVERIFY(f.tap(QStringLiteral("Back")));
-        auto* other = f.push(new SalesLeadPage(maskedTower()));
+        auto* other = f.push(new SalesLeadPage(plotsPhase()));
         QCOMPARE(stateOf(other), StateStack::State::Loading);
         QTRY_COMPARE(stateOf(other), StateStack::State::Content);
         QCOMPARE(f.service.lastRequest(kList).field("lead_status"), QStringLiteral("0"));
@@ -622,7 +572,7 @@ private slots:
 
     void filterSheet() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
         QVERIFY(f.tap(QStringLiteral("Filter")));
@@ -669,8 +619,8 @@ private slots:
 
     void contactsMaskedAndMailed() {
         Fixture f;
-        sampleData(f);
-        SalesLeadPage* page = openList(f, maskedTower());
+        sampleData(f, kTall);
+        SalesLeadPage* page = openList(f, plotsPhase());
         QVERIFY(page);
         QCOMPARE(leadList(page)->count(), 3);
         QStringList shown = texts(page, {});
@@ -689,7 +639,7 @@ private slots:
 
     void addLeadsWaitsForTheOptions() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         f.service.setJson(kDefaults, R"({"Response":{"error_code":"0","requirement":["2 BHK"]}})");
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
@@ -699,13 +649,13 @@ private slots:
 
     void failedFirstPageOffersTryAgain() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         f.service.setReply(kList, {.status = 500, .contentType = "text/html", .body = "<html/>"});
         auto* page = f.push(new SalesLeadPage(towerA()));
         QTRY_COMPARE(stateOf(page), StateStack::State::Failed);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
-        sampleData(f);
+        sampleData(f, kTall);
         QVERIFY(f.tap(QStringLiteral("Try again")));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
         QCOMPARE(leadList(page)->count(), 20);
@@ -715,7 +665,7 @@ private slots:
 
     void detailShowsTheLeadAndItsHistory() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* list = openList(f);
         QVERIFY(list);
         QVERIFY(f.tap(QStringLiteral("Anil Deshmukh")));
@@ -750,7 +700,7 @@ private slots:
 
     void updateChecksThenSends() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         QVERIFY(openList(f));
         QVERIFY(f.tap(QStringLiteral("Anil Deshmukh")));
         auto* detail = f.top<SalesLeadDeatilsPage>();
@@ -766,7 +716,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Assign To")));
         QVERIFY(f.tapRow(QStringLiteral("chooserList"), 2));
         QCOMPARE(fieldText(f, QStringLiteral("assignToField")), QStringLiteral("Mahesh Iyer"));
-        QVERIFY(pickDay(f, QStringLiteral("Revisit Date"), QDate::currentDate().addDays(2)));
+        QVERIFY(f.pickDay(QStringLiteral("Revisit Date"), QDate::currentDate().addDays(2)));
         const QString revisit = dayText(QDate::currentDate().addDays(2));
         QCOMPARE(fieldText(f, QStringLiteral("revisitField")), revisit);
         QVERIFY(f.tap(QStringLiteral("UPDATE")));
@@ -801,7 +751,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, alert);
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         if (status != 200)
             f.service.setReply(kUpdate, {.status = status, .contentType = "text/html", .body = "<html/>"});
         QVERIFY(openList(f));
@@ -823,7 +773,7 @@ private slots:
 
     void notEditableAndMaskedLeads() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* list = openList(f);
         QVERIFY(list);
         QVERIFY(f.tap(QStringLiteral("Priya Kulkarni")));
@@ -850,7 +800,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Back")));
         QVERIFY(f.tap(QStringLiteral("Back")));
 
-        SalesLeadPage* masked = openList(f, maskedTower());
+        SalesLeadPage* masked = openList(f, plotsPhase());
         QVERIFY(masked);
         const QString name = leadList(masked)->card(0)->findChild<TapCard*>()->accessibleName();
         QVERIFY(f.tap(name));
@@ -866,7 +816,7 @@ private slots:
 
     void addALead() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* list = openList(f);
         QVERIFY(list);
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("Anil")));
@@ -912,7 +862,7 @@ private slots:
         QCOMPARE(fieldText(f, QStringLiteral("sourceManagerField")), QStringLiteral("Ritu Sharma"));
         QVERIFY(f.type(QStringLiteral("Update"), QStringLiteral("Walked in")));
         QVERIFY(f.tap(QStringLiteral("Notify On")));
-        QVERIFY(pickDay(f, QStringLiteral("Select Notify Date"), QDate::currentDate().addDays(1)));
+        QVERIFY(f.pickDay(QStringLiteral("Select Notify Date"), QDate::currentDate().addDays(1)));
         QVERIFY(f.tap(QStringLiteral("SAVE")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Lead Added Successfully"));
         QCOMPARE(f.loadingDialogs(), 0);
@@ -955,7 +905,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, alert);
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         if (kind == u"500")
             f.service.setReply(kSave, {.status = 500, .contentType = "text/html", .body = "<html/>"});
         else if (kind == u"cut")
@@ -993,7 +943,7 @@ private slots:
 
     void phoneCheck() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         LeadOptions& options = f.salesLeadState.list.options;
         auto* form = f.push(new AddSalesLeadPage(towerA(), options, QString()));
         QVERIFY(f.type(QStringLiteral("Phone No"), QStringLiteral("982201234")));
@@ -1025,14 +975,13 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Phone No"), QStringLiteral("5")));
         QVERIFY(f.key(QStringLiteral("Phone No"), Qt::Key_Backspace));
         QVERIFY(f.type(QStringLiteral("Phone No"), QStringLiteral("6")));
-        QTRY_COMPARE(f.service.count(kPhone), 3);
-        QTRY_VERIFY(answered(f));
+        QTRY_COMPARE(f.answered(kPhone), 3);
         QCOMPARE(texts(form, QStringLiteral("phoneError")), QStringList{});
     }
 
     void customEntries() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* list = openList(f);
         QVERIFY(list);
         QVERIFY(f.tap(QStringLiteral("ADD LEADS")));
@@ -1102,7 +1051,7 @@ private slots:
 
     void locationAndAreaByTappingOutside() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         LeadOptions& options = f.salesLeadState.list.options;
         options.location = {{QStringLiteral("1"), QStringLiteral("Andheri")},
                             {QStringLiteral("2"), QStringLiteral("Baner")}};
@@ -1132,7 +1081,7 @@ private slots:
 
     void editALead() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* list = openList(f);
         QVERIFY(list);
         QVERIFY(f.tap(QStringLiteral("Anil Deshmukh")));
@@ -1175,7 +1124,7 @@ private slots:
 
     void clientForm() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         SalesLeadPage* list = openList(f);
         QVERIFY(list);
         QVERIFY(f.tap(QStringLiteral("ADD LEADS")));
@@ -1192,17 +1141,17 @@ private slots:
 
     void dashboardOpensTheLeads() {
         Fixture f;
-        sampleData(f);
+        sampleData(f, kTall);
         auto* dashboard = f.push(new SalesManagementView(towerA()));
         QTRY_COMPARE(stateOf(dashboard), StateStack::State::Content);
         QVERIFY(f.tap(QStringLiteral("LEADS")));
         auto* list = f.top<SalesLeadPage>();
         QVERIFY(list);
         QTRY_COMPARE(stateOf(list), StateStack::State::Content);
-        const int asked = f.service.count(QStringLiteral("get-project-buyer-inventory"));
+        const int asked = f.asked(QStringLiteral("get-project-buyer-inventory"));
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.top<SalesManagementView>(), dashboard);
-        QCOMPARE(f.service.count(QStringLiteral("get-project-buyer-inventory")), asked);
+        QCOMPARE(f.asked(QStringLiteral("get-project-buyer-inventory")), asked);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/sales/brokerManagement/broker_rules.h"
 #include "ui/views/sales/brokerManagement/broker_widgets.h"
 #include "ui/views/sales/brokerManagement/individual_broker_list.h"
@@ -58,11 +59,7 @@ BrokerManagementList::BrokerManagementList(const ProjectScope& scope, QWidget* p
     m_view->setObjectName(QStringLiteral("brokerList"));
     m_view->setAccessibleName(QStringLiteral("Brokers"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = new QStackedWidget;
-    m_listArea->addWidget(m_view);
-    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
-    none->setObjectName(QStringLiteral("noRecord"));
-    m_listArea->addWidget(none);
+    m_listArea = ContractWidgets::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     m_footer = new QVBoxLayout;
     m_footer->setSpacing(0);

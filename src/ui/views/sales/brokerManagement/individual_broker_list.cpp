@@ -11,6 +11,7 @@
 #include "models/case_flow_buyer_list.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/theme.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/sales/brokerManagement/broker_widgets.h"
 #include "ui/views/sales/salesleads/lead_widgets.h"
 #include "ui/widgets/app_bar.h"
@@ -105,11 +106,7 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
     m_view->setObjectName(QStringLiteral("bookingList"));
     m_view->setAccessibleName(QStringLiteral("Bookings"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildCard(row, parent); });
-    m_listArea = new QStackedWidget;
-    m_listArea->addWidget(m_view);
-    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
-    none->setObjectName(QStringLiteral("noRecord"));
-    m_listArea->addWidget(none);
+    m_listArea = ContractWidgets::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     if (QWidget* bar = totals())
         column->addWidget(bar);

@@ -15,6 +15,7 @@
 #include "ui/shared/paged_list.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/theme.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/sales/salesleads/add_sales_lead_page.h"
 #include "ui/views/sales/salesleads/lead_filter_dialog.h"
 #include "ui/views/sales/salesleads/lead_widgets.h"
@@ -90,11 +91,7 @@ SalesLeadPage::SalesLeadPage(const ProjectScope& scope, QWidget* parent)
     m_view->setObjectName(QStringLiteral("leadList"));
     m_view->setAccessibleName(QStringLiteral("Leads"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildCard(row, parent); });
-    m_listArea = new QStackedWidget;
-    m_listArea->addWidget(m_view);
-    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
-    none->setObjectName(QStringLiteral("noRecord"));
-    m_listArea->addWidget(none);
+    m_listArea = ContractWidgets::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
 
     auto* tabs = new QHBoxLayout;
