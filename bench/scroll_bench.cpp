@@ -1,7 +1,8 @@
 // Scroll benchmark (not a test): pushes one screen with many rows into a real window, serves its reply from the
 // loopback test service (in a child process), scrolls it with wheel steps and prints
 //   scroll <screen> <rows> p50 <ms> p99 <ms> build <ms> rss <MiB>
-// `build` runs from the push until the loaded screen is painted; `rss` is the process's peak resident memory.
+// `build` runs from the push until the loaded screen is painted (the schedule's from its reply); `rss` is the process's
+// peak resident memory.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -48,10 +49,12 @@
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/sales/salesleads/sales_lead_state.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/card_list_view.h"
+#include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/segmented_control.h"
@@ -115,6 +118,30 @@ QByteArray flatStatus(int units) {
                                           {"flat_details", flats}}}});
     }
     return compact({{"error_code", "0"}, {"user_id", "9876543210"}, {"flat_available_list", floors}});
+}
+
+// The booking form's flats: `flats` of them over floors of 20, with one podium and one charge group.
+QByteArray flatList(int flats) {
+    QJsonArray list;
+    for (int i = 0; i < flats; ++i) {
+        const QString floor = QString::number(i / 20 + 1);
+        const QString n = floor + QStringLiteral("%1").arg(i % 20 + 1, 2, 10, QLatin1Char('0'));
+        list.append(QJsonObject{{"flat_name", QString(QStringLiteral("A-") + n)},
+                                {"flat_id", QString::number(10000 + i)},
+                                {"inventry_flat_name", QString(u'A' + n)},
+                                {"flat_area", QString::number(600 + i % 9 * 75)},
+                                {"floor_number", floor}});
+    }
+    const QJsonArray charges{QJsonArray{QJsonObject{{"id", "1"},
+                                                    {"charges_id", "3"},
+                                                    {"name", "Floor Rise"},
+                                                    {"value", "50"},
+                                                    {"calculated", "1"},
+                                                    {"collected", "0"}}}};
+    return compact({{"error_code", "0"},
+                    {"flat_list", list},
+                    {"custom_charges", charges},
+                    {"percentagate", QJsonObject{{"stamp_durty", "6"}, {"gst_per", "5"}}}});
 }
 
 QByteArray teamList(int members) {
@@ -303,21 +330,37 @@ double threadCpuMs() {
 #endif
 }
 
+// Times one frame on the wall clock, or in this thread's processor time with KELMAREN_BENCH_CLOCK=cpu.
+class FrameClock {
+public:
+    FrameClock() { restart(); }
+    void restart() {
+        m_cpuStart = cpu() ? threadCpuMs() : 0;
+        m_wall.start();
+    }
+    double ms() const { return cpu() ? threadCpuMs() - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
+
+private:
+    static bool cpu() {
+        static const bool on = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
+        return on;
+    }
+    double m_cpuStart = 0;
+    QElapsedTimer m_wall;
+};
+
 // One wheel step down and the frame it causes: events, layouts, deletions and the repaint.
 double frame(QAbstractScrollArea* area) {
-    static const bool cpu = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
     QWidget* viewport = area->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    const double cpuStart = cpu ? threadCpuMs() : 0;
-    QElapsedTimer t;
-    t.start();
+    FrameClock t;
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     viewport->repaint();
-    return cpu ? threadCpuMs() - cpuStart : double(t.nsecsElapsed()) / 1e6;
+    return t.ms();
 }
 
 struct Result {
@@ -522,6 +565,8 @@ int serve(const QString& screen, int rows) {
                            {"requirement", QJsonArray{"2 BHK"}},
                            {"invenster", QJsonArray{QJsonObject{{"id", "1"}, {"name", "Enquiry"}}}}}));
         s.setJson(QStringLiteral("lead-filter"), compact({{"error_code", "0"}, {"filter_list", QJsonArray{}}}));
+    } else if (screen == u"flatpicker") {
+        s.setJson(QStringLiteral("get-flat-list-by-project"), flatList(rows));
     } else if (screen == u"permissions") {
         s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
     } else if (screen == u"plans") {
@@ -563,8 +608,8 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(
             stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|permissions|"
-            "plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|flatpicker|"
+            "permissions|plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
             argv[0]);
         return 2;
     }
@@ -660,6 +705,11 @@ int main(int argc, char** argv) {
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"schedule") {
+        // Its build runs from the schedule's reply, not from the push.
+        QObject::connect(&network, &NetworkHandler::answered, &window, [&build](const QString& path) {
+            if (path.endsWith(QLatin1String("get-pms-structure")))
+                build.restart();
+        });
         schedulePage = new ScheduleView(scope, false);
         window.push(schedulePage);
         if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
@@ -687,6 +737,22 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("leadList"));
+    } else if (screen == u"flatpicker") {
+        auto* page = new BookaSaleFormView(QStringLiteral("BookNewSale"), scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* tile = page->findChild<TapCard*>(QStringLiteral("flatPicker"));
+        if (!tile)
+            return 1;
+        // From the tap that opens the picker until it is painted.
+        build.restart();
+        emit tile->tapped();
+        auto* picker = qobject_cast<ChoicePickerDialog*>(window.top());
+        if (!picker)
+            return 1;
+        area = picker->findChild<QAbstractScrollArea*>(QStringLiteral("pickerList"));
     } else if (screen == u"permissions") {
         auto* page = new Permissions(scope);
         window.push(page);
@@ -775,8 +841,7 @@ int main(int argc, char** argv) {
         double worst = 0;
         for (int turn = 0; turn < 2; ++turn) {
             const QPoint at = tree->visualRect(model->index(0)).center();
-            QElapsedTimer t;
-            t.start();
+            FrameClock t;
             QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
             QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
@@ -785,12 +850,12 @@ int main(int argc, char** argv) {
             QCoreApplication::sendEvent(tree->viewport(), &release);
             QCoreApplication::sendPostedEvents();
             schedulePage->repaint();
-            worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+            worst = std::max(worst, t.ms());
             while (model->slidingCount() > 0) {
                 t.restart();
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
                 schedulePage->repaint();
-                worst = std::max(worst, double(t.nsecsElapsed()) / 1e6);
+                worst = std::max(worst, t.ms());
             }
         }
         std::printf("toggle schedule %d worst %.1f\n", rows, worst);

@@ -21,6 +21,7 @@
 #include "ui/views/finishing/new_finishing/finishing_management.h"
 #include "ui/views/finishing/new_finishing/finishing_rules.h"
 #include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/plain_dialog.h"
@@ -80,10 +81,12 @@ class TestFinishing : public QObject {
         f.push(screen);
         return screen;
     }
+    // The exterior table once its rows are drawn and the loading dialog is gone; null when that never comes.
     QTableView* exteriorTable(Fixture& f) {
-        auto* table = qobject_cast<QTableView*>(f.find(QStringLiteral("exteriorTable")));
-        [&] { QTRY_VERIFY(table && table->model()->rowCount() > 0); }();
-        return table;
+        auto table = [&f] { return qobject_cast<QTableView*>(f.find(QStringLiteral("exteriorTable"))); };
+        const bool drawn =
+            QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && table() && table()->model()->rowCount() > 0; });
+        return drawn ? table() : nullptr;
     }
 
 private slots:
@@ -199,6 +202,7 @@ private slots:
         f.service.setJson(kExterior, exterior());
         FinishingManagement* screen = openManagement(f);
         QTableView* table = exteriorTable(f);
+        QVERIFY(table);
         QCOMPARE(f.service.lastRequest(kExterior).fields, kScopeFields);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(screen->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS - TOWER A"));
@@ -220,6 +224,8 @@ private slots:
         f.service.setJson(kSaveExterior, reply({}));
         QVERIFY(f.tap(QStringLiteral("saveBar")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Are you Sure, You want to update Exterior Quantification?"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kSaveExterior), 1);
         QCOMPARE(f.service.lastRequest(kSaveExterior).fields,
@@ -231,9 +237,17 @@ private slots:
         QTRY_COMPARE(f.service.count(kExterior), 2);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         // The search stays when the tab changes.
         QVERIFY(f.tap(QStringLiteral("Okay")));
+        f.service.setJson(kInterior, interior());
+        QVERIFY(f.tap(QStringLiteral("Interior")));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY(f.tap(QStringLiteral("Exterior")));
+        QTRY_COMPARE(f.service.count(kExterior), 3);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Search by Name")))->text(), QStringLiteral("tilzz"));
+        QVERIFY(f.find(QStringLiteral("exteriorEmpty"))->isVisible());
     }
 
     void exteriorArrWritesNullForAnAbsentQuantity() {
@@ -264,6 +278,7 @@ private slots:
         f.service.setJson(kExterior, exterior());
         openManagement(f);
         QTableView* table = exteriorTable(f);
+        QVERIFY(table);
         QVERIFY(f.type(QStringLiteral("Quantity of Wall Tiles"), typed));
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Quantity of Wall Tiles")))->text(), kept);
         QCOMPARE(cellText(table, 0, 2), FinishingRules::totalBoqText(Text(kept)));
@@ -274,6 +289,7 @@ private slots:
         f.service.setJson(kExterior, exterior());
         openManagement(f);
         QTableView* table = exteriorTable(f);
+        QVERIFY(table);
         QVERIFY(f.type(QStringLiteral("Quantity of Wall Tiles"), QStringLiteral("250")));
         QCOMPARE(cellText(table, 0, 2), QStringLiteral("250"));
         auto* field = qobject_cast<QLineEdit*>(f.find(QStringLiteral("Quantity of Wall Tiles")));
@@ -308,7 +324,7 @@ private slots:
         f.service.setJson(kExterior, exterior());
         QList<Certified> log;
         openManagement(f, &log);
-        exteriorTable(f);
+        QVERIFY(exteriorTable(f));
         if (!typed.isEmpty())
             QVERIFY(f.type(QStringLiteral("Quantity of Paint"), typed));
         QVERIFY(f.tap(QStringLiteral("Certify Paint")));
@@ -350,7 +366,7 @@ private slots:
         Fixture f;
         f.service.setJson(kExterior, exterior());
         openManagement(f);
-        exteriorTable(f);
+        QVERIFY(exteriorTable(f));
         if (status < 0)
             f.service.setReply(kSaveExterior, {.body = reply({}), .cutAt = 3});
         else
@@ -383,13 +399,31 @@ private slots:
         QTRY_COMPARE(int(stack->state()), int(StateStack::State::Content));
     }
 
+    // The project home's tile opens the exterior list of the same project and tower.
+    void finishingsTileOpensTheScreen() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kExterior, exterior());
+        f.service.setJson(QStringLiteral("project-management-web"),
+                          R"({"Response":{"error_code":"0","msg":"ok","project_over_view":"1","project_structure":[
+                              {"title":"Finishings","discription":"Finishing work","is_active":"1",
+                               "is_setup_done":"1"}]}})");
+        auto* home = f.push(new WorkProgressList(scope(), QString(), QString(), QString()));
+        QTRY_VERIFY(home->reply().has_value());
+        QTRY_VERIFY(f.find(QStringLiteral("Finishings")));
+        QVERIFY(f.tap(QStringLiteral("Finishings")));
+        QTRY_VERIFY(f.top<FinishingManagement>());
+        QVERIFY(exteriorTable(f));
+        QCOMPARE(f.service.lastRequest(kExterior).fields, kScopeFields);
+    }
+
     void interiorCards() {
         Fixture f;
         f.service.setJson(kExterior, exterior());
         f.service.setJson(kInterior, interior());
         QList<Certified> log;
         openManagement(f, &log, scope(QString()));
-        exteriorTable(f);
+        QVERIFY(exteriorTable(f));
         QVERIFY(f.type(QStringLiteral("Quantity of Paint"), QStringLiteral("5")));
         QVERIFY(f.tap(QStringLiteral("Interior")));
         QTRY_COMPARE(f.service.count(kInterior), 1);
@@ -441,6 +475,8 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("Floor 2, open")));
         QTRY_VERIFY(f.find(QStringLiteral("Floor 1, closed")));
         QCOMPARE(cards->card(0)->findChildren<QWidget*>(QStringLiteral("interiorCell")).size(), 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Floor 2, open")));
         QTRY_VERIFY(f.find(QStringLiteral("Floor 2, closed")));
         // A single-row entry draws the arrow strip only.

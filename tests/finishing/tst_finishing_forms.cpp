@@ -74,13 +74,13 @@ class TestFinishingForms : public QObject {
         f.signIn();
         f.service.setJson(kWorkTypes, workTypes());
         auto* screen = f.push(new AddFinishing(scope(), type));
-        [&] { QTRY_VERIFY(f.find(QStringLiteral("Railings"))); }();
-        return screen;
+        const bool drawn = QTest::qWaitFor([&] { return f.find(QStringLiteral("Railings")) != nullptr; });
+        return drawn ? screen : nullptr;
     }
-    void saveWorkTypes(Fixture& f) {
-        QVERIFY(f.tap(QStringLiteral("addBar")));
-        QTRY_COMPARE(dialogTitle(f), QStringLiteral("Are you Sure, You want to Save the Changes?"));
-        QVERIFY(f.tap(QStringLiteral("Yes")));
+    bool saveWorkTypes(Fixture& f) {
+        return f.tap(QStringLiteral("addBar")) &&
+               QTest::qWaitFor([&] { return dialogTitle(f) == u"Are you Sure, You want to Save the Changes?"; }) &&
+               f.tap(QStringLiteral("Yes"));
     }
     InventoryQuantification* openQuantities(Fixture& f) {
         f.signIn();
@@ -89,17 +89,26 @@ class TestFinishingForms : public QObject {
         screen->setWorkTypesRoute([](const ProjectScope&, const QString& type) -> QWidget* {
             return new PlaceholderPage(QStringLiteral("AddFinishing ") + type);
         });
-        [&] { QTRY_COMPARE(grid(f)->model()->rowCount(), 2); }();
-        return screen;
+        const bool drawn = QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && rows(f) == 2; });
+        return drawn ? screen : nullptr;
     }
     QTableView* grid(Fixture& f) { return qobject_cast<QTableView*>(f.find(QStringLiteral("quantitiesGrid"))); }
+    // The rows the grid shows; -1 while it is not on top.
+    int rows(Fixture& f) {
+        QTableView* view = grid(f);
+        return view ? view->model()->rowCount() : -1;
+    }
     // Opens the editor of a cell by a tap on its box and types into it.
     bool typeCell(Fixture& f, int row, int column, const QString& name, const QString& text) {
         QTableView* view = grid(f);
         const QRect cell = view->visualRect(view->model()->index(row, column));
         if (!f.tapAt(view->viewport(), cell.topLeft() + QPoint(40, cell.height() / 2)))
             return false;
-        if (!QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(f.find(name)) != nullptr; }))
+        // An editor closed earlier lingers hidden until it is deleted: wait for the one that shows.
+        if (!QTest::qWaitFor([&] {
+                auto* edit = qobject_cast<QLineEdit*>(f.find(name));
+                return edit && edit->isVisible();
+            }))
             return false;
         // Whatever the cell holds is replaced, as a user selecting it all would.
         return f.key(name, Qt::Key_A, Qt::ControlModifier) && f.type(name, text);
@@ -109,23 +118,23 @@ class TestFinishingForms : public QObject {
         f.signIn();
         f.service.setJson(kQtyList, certifications());
         auto* screen = f.push(new CertifyFinishingScreen(s, args));
-        [&] {
-            QTRY_VERIFY(f.find(QStringLiteral("Edit/View Kiran Finishers ") +
-                               QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
-        }();
-        [&] { QTRY_COMPARE(f.loadingDialogs(), 0); }();
-        return screen;
+        // The entry without a date shows today's.
+        const QString undated =
+            QStringLiteral("Edit/View Kiran Finishers ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        const bool drawn = QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && f.find(undated); });
+        return drawn ? screen : nullptr;
     }
-    void fillForm(Fixture& f, const QString& quantity) {
-        QVERIFY(f.tap(QStringLiteral("Select Contractor Name")));
-        QTRY_COMPARE(dialogTitle(f), QStringLiteral("SELECT CONTRACTOR"));
-        QVERIFY(f.tap(QStringLiteral("Shree Ganesh Painters")));
-        QTRY_VERIFY(!f.top<PlainDialog>());
-        QVERIFY(f.type(QStringLiteral("Enter Completed Work"), quantity));
-        QVERIFY(f.tap(QStringLiteral("Unit Name")));
-        QTRY_COMPARE(dialogTitle(f), QStringLiteral("SELECT UNIT NAME"));
-        QVERIFY(f.tap(QStringLiteral("Ltr")));
-        QTRY_VERIFY(!f.top<PlainDialog>());
+    // Picks row `row` of the choice dialog that a tap on `field` opens.
+    bool choose(Fixture& f, const QString& field, const QString& title, int row) {
+        if (!f.tap(field) || !QTest::qWaitFor([&] { return dialogTitle(f) == title; }))
+            return false;
+        return f.tapRow(QStringLiteral("choiceList"), row) && QTest::qWaitFor([&] { return !f.top<PlainDialog>(); });
+    }
+    // Shree Ganesh Painters, `quantity`, Ltr.
+    bool fillForm(Fixture& f, const QString& quantity) {
+        return choose(f, QStringLiteral("Select Contractor Name"), QStringLiteral("SELECT CONTRACTOR"), 0) &&
+               f.type(QStringLiteral("Enter Completed Work"), quantity) &&
+               choose(f, QStringLiteral("Unit Name"), QStringLiteral("SELECT UNIT NAME"), 1);
     }
 
 private slots:
@@ -134,6 +143,7 @@ private slots:
     void workTypesLoadAndSendTheChanges() {
         Fixture f;
         AddFinishing* screen = openWorkTypes(f);
+        QVERIFY(screen);
         QCOMPARE(f.service.lastRequest(kWorkTypes).fields,
                  (kScopeFields + Pairs{{"limit", "20"}, {"finishing_type", "1"}}));
         QCOMPARE(screen->findChild<AppText*>(QStringLiteral("nameHead"))->text(),
@@ -151,8 +161,13 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Railings")));
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("zz")));
         QTRY_VERIFY(f.find(QStringLiteral("workTypesEmpty"))->isVisible());
+        QVERIFY_RENDERED(f.navigator->top());
         f.service.setJson(kSaveWorkTypes, reply({}), 201);
-        saveWorkTypes(f);
+        QVERIFY(f.tap(QStringLiteral("addBar")));
+        QTRY_COMPARE(dialogTitle(f), QStringLiteral("Are you Sure, You want to Save the Changes?"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kSaveWorkTypes), 1);
         QCOMPARE(f.service.lastRequest(kSaveWorkTypes).fields,
                  (kScopeFields + Pairs{{"finishing_type", "1"},
@@ -160,6 +175,8 @@ private slots:
                                                          R"({"mst_finishing_id":"F2","is_active":"1"},)"
                                                          R"({"mst_finishing_id":"F4","is_active":"1"}])"}}));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Successfully Added to Project."));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Okay")));
         QTRY_VERIFY(!f.navigator->routes().contains(screen));
     }
@@ -174,6 +191,7 @@ private slots:
         QFETCH(QString, how);
         Fixture f;
         AddFinishing* screen = openWorkTypes(f, QStringLiteral("2"));
+        QVERIFY(screen);
         QCOMPARE(screen->findChild<AppText*>(QStringLiteral("nameHead"))->text(),
                  QStringLiteral("Finishing Interior Name"));
         QVERIFY(f.tap(QStringLiteral("Paint")));
@@ -186,7 +204,7 @@ private slots:
                 f.service.setJson(kSaveWorkTypes, R"({"Response":{"error_code":"1","msg":"Work types locked"}})");
             else
                 f.service.setJson(kSaveWorkTypes, "{}", 500);
-            saveWorkTypes(f);
+            QVERIFY(saveWorkTypes(f));
             QTRY_VERIFY(!f.alertText().isEmpty());
             if (how == u"refused")
                 QCOMPARE(f.alertText(), QStringLiteral("Work types locked"));
@@ -195,7 +213,7 @@ private slots:
         QTRY_COMPARE(f.top<AddFinishing>(), screen);
         QCOMPARE(f.loadingDialogs(), 0);
         f.service.setJson(kSaveWorkTypes, reply({}));
-        saveWorkTypes(f);
+        QVERIFY(saveWorkTypes(f));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Successfully Added to Project."));
         QCOMPARE(f.service.lastRequest(kSaveWorkTypes).field("finishing_arr"),
                  QStringLiteral(R"([{"mst_finishing_id":"F2","is_active":"1"}])"));
@@ -235,7 +253,7 @@ private slots:
 
     void quantitiesGridHeadsAndTotals() {
         Fixture f;
-        openQuantities(f);
+        QVERIFY(openQuantities(f));
         QCOMPARE(f.service.lastRequest(kQuantities).fields, kScopeFields);
         QTableView* view = grid(f);
         QAbstractItemModel* m = view->model();
@@ -258,17 +276,25 @@ private slots:
         QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("* 3 = 7"));
         // The row total stays the service's until the next fetch.
         QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("12,34,567"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        // A search without a match.
+        QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("zz")));
+        QTRY_VERIFY(f.find(QStringLiteral("quantitiesEmpty"))->isVisible());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void quantitiesSaveEveryCell() {
         Fixture f;
-        openQuantities(f);
+        QVERIFY(openQuantities(f));
         QVERIFY(typeCell(f, 1, 2, QStringLiteral("Paint, 2 BHK quantity"), QStringLiteral("3")));
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("til")));
-        QTRY_COMPARE(grid(f)->model()->rowCount(), 1);
+        QTRY_COMPARE(rows(f), 1);
         f.service.setJson(kSaveQuantities, reply({}), 200, 50);
         QVERIFY(f.tap(QStringLiteral("saveBar")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Are you Sure, You want to update Interior Quantification?"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kSaveQuantities), 1);
         QCOMPARE(f.service.lastRequest(kSaveQuantities).fields,
@@ -281,14 +307,16 @@ private slots:
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Successfully Saved."));
         QCOMPARE(f.service.count(kQuantities), 2);
         QCOMPARE(f.loadingDialogs(), 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Okay")));
-        QTRY_COMPARE(grid(f)->model()->rowCount(), 2);
+        QTRY_COMPARE(rows(f), 2);
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Search by Name")))->text(), QString());
     }
 
     void quantitiesFailedSaveKeepsWhatIsTyped() {
         Fixture f;
-        openQuantities(f);
+        QVERIFY(openQuantities(f));
         QVERIFY(typeCell(f, 1, 2, QStringLiteral("Paint, 2 BHK quantity"), QStringLiteral("3")));
         f.service.setJson(kSaveQuantities, R"({"Response":{"error_code":"1","msg":"Quantities locked"}})");
         QVERIFY(f.tap(QStringLiteral("saveButton")));
@@ -296,8 +324,9 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Quantities locked"));
         QCOMPARE(f.service.count(kQuantities), 1);
-        QCOMPARE(grid(f)->model()->index(1, 2).data().toString(), QStringLiteral("* 24 = 72"));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QTRY_VERIFY(grid(f));
+        QCOMPARE(grid(f)->model()->index(1, 2).data().toString(), QStringLiteral("* 24 = 72"));
         // Back from the work types, the grid is fetched again.
         QVERIFY(f.tap(QStringLiteral("Add/Edit Work Type")));
         QTRY_VERIFY(f.top<PlaceholderPage>());
@@ -366,6 +395,7 @@ private slots:
     void certifyNewEntryWithFiles() {
         Fixture f;
         CertifyFinishingScreen* screen = openCertify(f);
+        QVERIFY(screen);
         QCOMPARE(f.service.lastRequest(kQtyList).fields,
                  (kScopeFields + Pairs{{"finishing_id", "E2"}, {"floor_id", "0"}, {"finishing_type", "1"}}));
         QVERIFY(!showsText(screen, QStringLiteral("Floor Name :\t")));
@@ -380,8 +410,17 @@ private slots:
                 shown << e->text();
         QCOMPARE(shown.size(), 3);
         QCOMPARE(f.service.count(kCertify), 0);
+        QVERIFY_RENDERED(f.navigator->top());
+        // The choices show their marks; "CLOSE" leaves the field as it was.
+        QVERIFY(f.tap(QStringLiteral("Select Contractor Name")));
+        QTRY_COMPARE(dialogTitle(f), QStringLiteral("SELECT CONTRACTOR"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("CLOSE")));
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QCOMPARE(fieldText(f, QStringLiteral("Select Contractor Name")), QString());
 
-        fillForm(f, QStringLiteral("5.255"));
+        QVERIFY(fillForm(f, QStringLiteral("5.255")));
         QCOMPARE(fieldText(f, QStringLiteral("Enter Completed Work")), QStringLiteral("5.25"));
         QVERIFY(f.type(QStringLiteral("Enter Remark"), QStringLiteral("Lobby done")));
         const QString a = f.makeFile(QStringLiteral("a.pdf"));
@@ -394,14 +433,19 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("Remove photo.JPG")));
         QVERIFY(f.tap(QStringLiteral("Remove b.png")));
         QTRY_VERIFY(!f.find(QStringLiteral("Remove b.png")));
+        // A picture's extension in capitals still shows the picture.
+        QCOMPARE(screen->findChildren<QWidget*>(QStringLiteral("pickedPdf")).size(), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         f.service.setJson(kCertify, reply({}), 201, 50);
         QVERIFY(f.tap(QStringLiteral("CERTIFY")));
         QTRY_COMPARE(f.loadingDialogs(), 1);
-        QVERIFY(!f.find(QStringLiteral("CERTIFY"))->isEnabled());
+        QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("certifyButton"))->isEnabled());
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("You have Successfully Certified."));
         QCOMPARE(f.loadingDialogs(), 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         const TestService::Request sent = f.service.lastRequest(kCertify);
         QCOMPARE(sent.fields, (kScopeFields + Pairs{{"finishing_id", "E2"},
                                                     {"floor_id", "0"},
@@ -427,6 +471,7 @@ private slots:
         args.finishingType = QStringLiteral("2");
         args.floorName = QStringLiteral("101 - Floor 1");
         CertifyFinishingScreen* screen = openCertify(f, args);
+        QVERIFY(screen);
         QVERIFY(showsText(screen, QStringLiteral("Floor Name :\t")));
         QVERIFY(showsText(screen, QStringLiteral("101 - Floor 1")));
         QVERIFY(f.tap(QStringLiteral("Edit/View Shree Ganesh Painters 04-03-2025")));
@@ -441,6 +486,8 @@ private slots:
         // A removal asks first; "No" keeps it, a refusal keeps it, a success takes it off.
         QVERIFY(f.tap(QStringLiteral("Delete north.png")));
         QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("No")));
         QCOMPARE(f.service.count(kRemove), 0);
         f.service.setJson(kRemove, R"({"Response":{"error_code":"1","msg":"Part of a signed bill"}})");
@@ -454,13 +501,24 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Delete north.png")));
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY(f.tap(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.service.count(kRemove), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QTRY_VERIFY(!f.find(QStringLiteral("north.png")));
         QCOMPARE(f.service.lastRequest(kRemove).fields, (kScopeFields + Pairs{{"document_id", "D2"}}));
 
-        // The stored PDF opens from its percent-encoded address.
+        // The stored PDF opens from its percent-encoded address, which the service reads back as the name.
+        const QString stored = QStringLiteral("/kelmaren-new/media/backend/images/finishing-document/sheet one.pdf");
+        f.service.setReply(stored, {.status = 404, .body = "missing"});
         QVERIFY(f.tap(QStringLiteral("sheet one.pdf")));
         QTRY_VERIFY(f.top<PdfViewer>());
+        QTRY_COMPARE(f.service.count(stored), 1);
         f.navigator->pop();
+        // Opened again, the entry shows the document gone.
+        QVERIFY(f.tap(QStringLiteral("Edit/View Kiran Finishers ") +
+                      QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        QVERIFY(f.tap(QStringLiteral("Edit/View Shree Ganesh Painters 04-03-2025")));
+        QTRY_VERIFY(f.find(QStringLiteral("sheet one.pdf")));
+        QVERIFY(!f.find(QStringLiteral("north.png")));
 
         // Edited from 8 to 5 with 20 certified: 17.
         QVERIFY(f.key(QStringLiteral("Enter Completed Work"), Qt::Key_A, Qt::ControlModifier));
@@ -487,8 +545,8 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         Fixture f;
-        openCertify(f);
-        fillForm(f, QStringLiteral("5"));
+        QVERIFY(openCertify(f));
+        QVERIFY(fillForm(f, QStringLiteral("5")));
         f.service.setJson(kCertify, body, status);
         QVERIFY(f.tap(QStringLiteral("CERTIFY")));
         QTRY_VERIFY(!f.alertText().isEmpty());
@@ -504,8 +562,8 @@ private slots:
 
     void exceedShowsItsDialog() {
         Fixture f;
-        openCertify(f, exteriorArgs(100, 90));
-        fillForm(f, QStringLiteral("10.01"));
+        QVERIFY(openCertify(f, exteriorArgs(100, 90)));
+        QVERIFY(fillForm(f, QStringLiteral("10.01")));
         QVERIFY(f.tap(QStringLiteral("CERTIFY")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Certified Value Cannot Exceed more than 10.0"));
         QVERIFY_RENDERED(f.navigator->top());

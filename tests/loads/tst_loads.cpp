@@ -31,6 +31,10 @@
 #include "ui/views/cms/cms_details.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/add_finishing.h"
+#include "ui/views/finishing/new_finishing/certify_finishing.h"
+#include "ui/views/finishing/new_finishing/finishing_management.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
@@ -60,6 +64,7 @@
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -145,6 +150,15 @@ QList<LoadingScreen> screens() {
          [towerA] { return new IndividualBrokerList(towerA, bookingsOf("BROKERMANAGEMENT")); }},
         {"Cash-flow buyers", "get-case-flow-buyer-list",
          [towerA] { return new IndividualBrokerList(towerA, bookingsOf("CASHFLOW")); }},
+        {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
+        {"Finishing work types", "manage-finishing-work-type", [towerA] { return new AddFinishing(towerA, "1"); }},
+        {"Interior quantities", "finishing-interior-quantification",
+         [towerA] { return new InventoryQuantification(towerA); }},
+        {"Certify finishing", "get-finishing-qty-list",
+         [towerA] {
+             return new CertifyFinishingScreen(towerA, {"1", "E2", "0", "Paint", 100, 40, "Paint"});
+         }},
+        {"Book a sale", "get-flat-list-by-project", [towerA] { return new BookaSaleFormView("BookNewSale", towerA); }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},

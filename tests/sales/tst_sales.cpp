@@ -550,9 +550,8 @@ private slots:
         QCOMPARE(title(grid), QStringLiteral("SAHYADRI HEIGHTS - TOWER A"));
         QTRY_VERIFY(f.find(QStringLiteral("101, Available")));
         QCOMPARE(texts(grid, "floorName"), (QStringList{"Podium", "1st Floor", "2nd Floor", "Terrace"}));
-        // Sold and reserved units wait for the booking screens; inert ones take no clicks.
+        // Sold units wait for the booking details; inert ones take no clicks.
         QVERIFY(!f.find(QStringLiteral("103, Sold"))->isEnabled());
-        QVERIFY(!f.find(QStringLiteral("104, Reserved"))->isEnabled());
         QVERIFY(!f.find(QStringLiteral("106, Blocked/Fitness Center/Society/ Office")));
         QVERIFY(f.tap(QStringLiteral("101, Available")));
         QVERIFY(f.key(QStringLiteral("102, Available"), Qt::Key_Return));

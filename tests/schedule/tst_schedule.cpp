@@ -26,6 +26,7 @@
 #include <QPicture>
 #include <QScrollBar>
 #include <QVariantAnimation>
+#include <functional>
 
 using namespace TimelineRules;
 
@@ -211,6 +212,10 @@ private slots:
         QTest::newRow("start null") << QJsonValue(QJsonValue::Null) << QJsonValue("") << absent << absent << false
                                     << "";
         QTest::newRow("not a date") << QJsonValue("soon") << QJsonValue("") << absent << absent << false << "";
+        QTest::newRow("no such day") << QJsonValue("2025-02-30") << QJsonValue("") << absent << absent << false << "";
+        QTest::newRow("dates with times")
+            << QJsonValue("2025-01-06 23:30:00") << QJsonValue("2025-01-10T00:15:00") << QJsonValue("2025-01-06")
+            << QJsonValue("2025-01-10") << true << "2025-01-06|2025-01-10|2025-01-06|2025-01-10";
     }
     void itemDates() {
         QFETCH(QJsonValue, start);
@@ -561,12 +566,12 @@ private slots:
         Q_UNUSED(page);
         FetchApiProvider& h = f.fetchApiProvider;
         h.rebuildChildUpdateRecords(h.root()->children.at(0));
-        const QJsonArray sent = QJsonDocument::fromJson(toJson(*h.childUpdateRecords).toUtf8()).array();
+        const QJsonArray sent = QJsonDocument::fromJson(toJson(h.childUpdateRecords.all()).toUtf8()).array();
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent[0]["mstPmsId"].toString(), QStringLiteral("1"));
         QCOMPARE(sent[0]["pmsStartDate"].toString(), QStringLiteral("2025-01-06"));
         QCOMPARE(sent[1]["pmsStartDate"].toString(), QString());
-        QVERIFY(!h.childUpdateRecords->at(1).pmsStartDate);
+        QVERIFY(!h.childUpdateRecords.at(1).pmsStartDate);
         QCOMPARE(sent[2]["mstPmsId"].toString(), QStringLiteral("3"));
         // Closing A unlists its whole subtree; opening it lists its children only.
         Node* a = h.root()->children.at(0);
@@ -576,6 +581,52 @@ private slots:
         h.findRecursiveTrueFalse(a, true);
         QCOMPARE(a->children.at(0)->data->expand, std::optional<bool>(true));
         QCOMPARE(a->children.at(0)->children.at(0)->data->expand, std::optional<bool>(false));
+    }
+
+    // A parent's tap copies its rows only as they are read; what is read is what a copy at the tap held, also
+    // after the items changed or the tree was loaded anew.
+    void rowsReadLaterAreTheRowsOfTheTap() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        FetchApiProvider& h = f.fetchApiProvider;
+        auto rowsOf = [](const QList<DupliacateDataPms>& rows) {
+            QStringList out{toJson(rows)};
+            for (const DupliacateDataPms& r : rows)
+                out << r.totalDays.value_or(QStringLiteral("-"));
+            return out;
+        };
+        // What an eager copy at the tap holds: the item, then its subtree depth first.
+        QList<DupliacateDataPms> atTheTap;
+        std::function<void(Node*, bool)> copy = [&](Node* n, bool self) {
+            atTheTap << DupliacateDataPms::of(*n->data, self);
+            for (Node* c : n->children)
+                copy(c, false);
+        };
+        Node* substructure = h.root()->children.at(0);
+        copy(substructure, true);
+        QVERIFY(tapTreeRow(f, page, 0));
+        QVERIFY(h.childUpdateRecords);
+        QCOMPARE(h.childUpdateRecords.at(3).mstPmsId, Text("13")); // read out of order first
+        QCOMPARE(h.childUpdateRecords.size(), 5);
+        // A create moves Footings and F1; the rows keep what they held.
+        QJsonObject footings = dated("12", "Footings", QDate(2025, 3, 1), 20);
+        QJsonObject f1 = dated("13", "F1", QDate(2025, 3, 1), 9);
+        add_pms_response::ResponseAddPmsResponse moved =
+            *addPmsResponseFromJson(
+                 QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"},
+                                                                    {"change_data", QJsonArray{footings, f1}}}}})
+                     .toJson())
+                 .Response;
+        h.applyCreated(moved);
+        QCOMPARE(substructure->children.at(1)->data->pms_start_date, QDate(2025, 3, 1));
+        QCOMPARE(rowsOf(h.childUpdateRecords.all()), rowsOf(atTheTap));
+        // Another tap, then a fresh load: the old nodes go, the rows stay.
+        QVERIFY(tapTreeRow(f, page, 0));
+        atTheTap.clear();
+        copy(substructure, true);
+        h.fetchRecords(page, towerA());
+        QTRY_VERIFY(!h.loadingFetchRecord);
+        QCOMPARE(rowsOf(h.childUpdateRecords.all()), rowsOf(atTheTap));
     }
 
     void addingATopLevelItem() {
@@ -832,6 +883,27 @@ private slots:
         QVERIFY(tapTreeRow(f, page, 0));
         QCOMPARE(m->rowCount(), 2 + 50);
         QCOMPARE(removed.size(), 1);
+    }
+
+    // Closing an open subtree of nested parents slides its first fifty rows, in the order they stood.
+    void aDeepSubtreeSlidesAsItsFirstFifty() {
+        Fixture f(false, 1.0);
+        QJsonArray stages;
+        for (int s = 0; s < 12; ++s) {
+            QJsonArray tasks;
+            for (int t = 0; t < 9; ++t)
+                tasks << item(QString::number(1000 + s * 10 + t), QStringLiteral("Task %1.%2").arg(s).arg(t));
+            stages << item(QString::number(100 + s), QStringLiteral("Stage %1").arg(s), tasks);
+        }
+        auto* page = openSchedule(f, schedule({item("1", "Big", stages), item("2", "After")}, {{"default_flag", "1"}}));
+        AnimatedTreeModel* m = page->treeModel();
+        QCOMPARE(m->rowCount(), 1 + 120 + 1);
+        const QStringList open = rowNames(m);
+        QVERIFY(tapTreeRow(f, page, 0));
+        QCOMPARE(m->rowCount(), 2 + 50);
+        QCOMPARE(rowNames(m).mid(1, 50), open.mid(1, 50));
+        QVERIFY(m->isSliding(50) && !m->isSliding(51));
+        QCOMPARE(rowNames(m).last(), QStringLiteral("After"));
     }
 
     void leafTapsScrollTheTimeline_data() {

@@ -54,6 +54,7 @@ void FetchApiProvider::fetchRecords(QWidget* context, const ProjectScope& scope)
 }
 
 void FetchApiProvider::applySchedule(ResponseProjectSchedule&& reply) {
+    childUpdateRecords.settle(); // their nodes go
     timelineRows.clear();
     projectPmsInfoList = std::move(reply.project_pms_info);
     pmsStructureList = std::move(reply.pms_structure);
@@ -103,13 +104,11 @@ void FetchApiProvider::findRecursiveTrueFalseList(const QList<Node*>& nodes, boo
 }
 
 void FetchApiProvider::findRecToGetSingleDimensionArray(const QList<Node*>& nodes) {
-    if (!childUpdateRecords)
-        childUpdateRecords.emplace();
-    forEachNode(nodes, [this](Node* n) { childUpdateRecords->append(DupliacateDataPms::of(*n->data, false)); });
+    childUpdateRecords.appendSubtrees(nodes);
 }
 
 void FetchApiProvider::rebuildChildUpdateRecords(Node* node) {
-    childUpdateRecords = QList<DupliacateDataPms>{DupliacateDataPms::of(*node->data, true)};
+    childUpdateRecords.startWith(*node->data);
     findRecToGetSingleDimensionArray(node->children);
 }
 
@@ -124,6 +123,7 @@ void FetchApiProvider::attachRoots() {
 }
 
 void FetchApiProvider::applyCreated(const add_pms_response::ResponseAddPmsResponse& reply) {
+    childUpdateRecords.settle(); // they hold the items as they were
     scheduleEndDate = reply.pms_end_date;
     scheduleStartDate = reply.pms_start_date;
     if (!m_root)

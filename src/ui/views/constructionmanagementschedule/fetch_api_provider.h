@@ -11,6 +11,7 @@
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/tree_controller.h"
 #include "ui/views/constructionmanagementschedule/models/ws_get_pms_structure.h"
+#include "ui/views/constructionmanagementschedule/provider/subtree_rows.h"
 #include "utils/project_scope.h"
 
 namespace add_pms_response {
@@ -42,7 +43,7 @@ public:
     std::optional<QDate> selectedStartDate;
     std::optional<QDate> selectedEndDate;
     QString titleController;
-    std::optional<QList<DupliacateDataPms>> childUpdateRecords;
+    SubtreeRows childUpdateRecords;
 
     // Loads a tower's schedule for `context` (a screen in a Navigator). Only the newest load's reply applies.
     void fetchRecords(QWidget* context, const ProjectScope& scope);
@@ -54,7 +55,7 @@ public:
     // Lists (true) or unlists the children of `node` on the timeline; closing unlists the whole subtree.
     void findRecursiveTrueFalse(Node* node, bool flag);
     void findRecursiveTrueFalseList(const QList<Node*>& nodes, bool flag);
-    // Appends the flattened records of `nodes` and their descendants, depth first.
+    // Appends the flattened records of `nodes` and their descendants, depth first (copied when read).
     void findRecToGetSingleDimensionArray(const QList<Node*>& nodes);
     // childUpdateRecords for `node`: its own record, then its subtree.
     void rebuildChildUpdateRecords(Node* node);

@@ -12,6 +12,7 @@
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/views/sales/unit_tile.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
@@ -46,8 +47,10 @@ AvailableInventory::AvailableInventory(const ProjectScope& scope, const QString&
     Theme::enableDragScroll(m_list);
     column->addSpacing(12);
     column->addWidget(m_list, 1);
-    // The booking form is not part of the client yet.
-    m_proceed = SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"));
+    // The membership form is not part of the client yet.
+    m_proceed = SalesRules::isSet(m_membershipFlag)
+                    ? SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"))
+                    : SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); });
     column->addWidget(m_proceed);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &AvailableInventory::getFlatStatus);
@@ -108,8 +111,10 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
         tile->setObjectName(QStringLiteral("unitTile"));
         if (tap == UnitTap::Toggle)
             connect(tile, &TapCard::tapped, this, [this, row, i, tile] { tapUnit(row, int(i), tile); });
+        else if (tap == UnitTap::BookReserve)
+            connect(tile, &TapCard::tapped, this, [this, row, i] { continueReservation(row, int(i)); });
         else
-            // The booking screens that sold and reserved units open are not part of the client yet.
+            // The booking details and the membership form are not part of the client yet.
             tile->setEnabled(false);
         area->addTile(tile);
     }
@@ -130,6 +135,36 @@ void AvailableInventory::tapUnit(int floor, int unit, QWidget* tile) {
         u.isSelected = true;
     }
     tile->update();
+}
+
+void AvailableInventory::proceedForBooking() {
+    if (m_chosen.ids().isEmpty())
+        return;
+    BookaSaleFormView::Named named;
+    named.flatNoIds = m_chosen.ids();
+    named.totalflatAreaCount = m_chosen.text();
+    // The form is given the tower's id, not its name.
+    ProjectScope scope = m_scope;
+    scope.towerName.clear();
+    navigator()->push(new BookaSaleFormView(QStringLiteral("InventoryNew"), scope, named));
+}
+
+void AvailableInventory::continueReservation(int floor, int unit) {
+    if (floor >= m_floors.size() || unit >= m_floors.at(floor).flat_details.size())
+        return;
+    const FlatDetail& u = m_floors.at(floor).flat_details.at(unit);
+    if (u.flat_buyer_details.isEmpty())
+        return;
+    const get_broker_details::FlatBuyerRequest& booking = u.flat_buyer_details.first();
+    BookaSaleFormView::Named named;
+    named.flatBuyerRequest = booking;
+    named.flatbuyerid = booking.flat_buyer_id.value_or(QString());
+    named.flatidfk = booking.flat_id_fk.value_or(QString());
+    named.strBuyerID = booking.flat_buyer_id.value_or(QString());
+    named.flatNoIds = QStringList{u.flat_id.value_or(QString())};
+    ProjectScope scope = m_scope;
+    scope.towerName.clear();
+    navigator()->push(new BookaSaleFormView(QStringLiteral("Reserve"), scope, named));
 }
 
 void AvailableInventory::showLegend() {

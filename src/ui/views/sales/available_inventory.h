@@ -30,6 +30,8 @@ private:
     QWidget* floorCard(int row, QWidget* parent);
     void tapUnit(int floor, int unit, QWidget* tile);
     void showLegend();
+    void proceedForBooking();
+    void continueReservation(int floor, int unit);
 
     ProjectScope m_scope;
     QString m_membershipFlag;

@@ -3,9 +3,12 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/horizontal_list_view.h"
+#include "ui/views/sales/plot_display_view.h"
+#include "ui/views/sales/sales_rules.h"
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/widgets/app_bar.h"
 #include "utils/app_services.h"
@@ -36,8 +39,11 @@ PlotDetailsView::PlotDetailsView(const ProjectScope& scope, const QString& membe
     m_sections->addStretch(1);
     scroll->setWidget(sections);
     column->addWidget(scroll, 1);
-    // The booking form is not part of the client yet.
-    column->addWidget(SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING")));
+    // The membership form is not part of the client yet.
+    column->addWidget(SalesRules::isSet(m_membershipFlag)
+                          ? SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"))
+                          : SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"),
+                                                    [this] { navigator()->push(bookChosenPlots(m_scope, m_choice)); }));
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PlotDetailsView::getPlotingDetails);
 }

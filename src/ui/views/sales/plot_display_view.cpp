@@ -10,6 +10,7 @@
 #include "ui/views/sales/plot_map_view.h"
 #include "ui/views/sales/sales_rules.h"
 #include "ui/views/sales/sales_widgets.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/api_network_call.h"
@@ -33,8 +34,12 @@ PlotDisplayView::PlotDisplayView(const ProjectScope& scope, const QString& membe
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
     bar->addWidget(SalesLook::bottomButton(QStringLiteral("VIEW DETAILS"), [this] { viewDetails(); }), 1);
-    // The booking form is not part of the client yet.
-    bar->addWidget(SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING")), 1);
+    // The membership form is not part of the client yet.
+    bar->addWidget(
+        SalesRules::isSet(m_membershipFlag)
+            ? SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"))
+            : SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }),
+        1);
     column->addLayout(bar);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PlotDisplayView::getPlotingDisplayStatus);
@@ -86,7 +91,10 @@ void PlotDisplayView::tapPlot(int index) {
     if (!m_loaded || index < 0 || index >= m_plots.size())
         return;
     PlotDetail& plot = m_plots[index];
-    // Sold and reserved plots open the booking screens, which are not part of the client yet.
+    // Sold plots open the booking details and, in a membership project, reserved ones the membership form: neither
+    // is part of the client yet.
+    if (SalesRules::plotStatus(plot) == SalesRules::PlotStatus::Reserved && !SalesRules::isSet(m_membershipFlag))
+        return continueReservation(plot);
     if (SalesRules::plotStatus(plot) != SalesRules::PlotStatus::Available)
         return;
     const QString id = plot.flat_id.value_or(QString());
@@ -103,6 +111,40 @@ void PlotDisplayView::tapPlot(int index) {
                          plot.floor_number.value_or(QString())});
     }
     m_map->refreshPlots();
+}
+
+void PlotDisplayView::proceedForBooking() {
+    if (m_choice.isEmpty()) {
+        showCloseDialog(this, QString(), QStringLiteral("Please select a Plot."));
+        return;
+    }
+    navigator()->push(bookChosenPlots(m_scope, m_choice));
+}
+
+void PlotDisplayView::continueReservation(const PlotDetail& plot) {
+    if (plot.flat_details.isEmpty() || plot.flat_details.first().flat_buyer_details.isEmpty())
+        return;
+    const get_broker_details::FlatBuyerRequest& booking = plot.flat_details.first().flat_buyer_details.first();
+    BookaSaleFormView::Named named;
+    named.flatBuyerRequest = booking;
+    named.flatbuyerid = booking.flat_buyer_id.value_or(QString());
+    named.flatidfk = plot.flat_id.value_or(QString());
+    ProjectScope scope = m_scope;
+    scope.towerName.clear();
+    navigator()->push(new BookaSaleFormView(QStringLiteral("Reserve"), scope, named));
+}
+
+QWidget* bookChosenPlots(const ProjectScope& scope, const PlotChoices& choice) {
+    QStringList ids;
+    for (const PlotChoice& plot : choice)
+        ids << plot.flat_id;
+    BookaSaleFormView::Named named;
+    named.flatNoIds = ids;
+    named.totalflatAreaCount = SalesRules::choiceArea(choice).value_or(QString());
+    // The form is given the tower's id, not its name.
+    ProjectScope withoutName = scope;
+    withoutName.towerName.clear();
+    return new BookaSaleFormView(QStringLiteral("InventoryNew"), withoutName, named);
 }
 
 void PlotDisplayView::viewDetails() {

@@ -29,6 +29,8 @@ private:
     void loadDrawing();
     void tapPlot(int index);
     void viewDetails();
+    void proceedForBooking();
+    void continueReservation(const get_plot_listing::PlotDetail& plot);
 
     ProjectScope m_scope;
     QString m_membershipFlag;
@@ -40,3 +42,6 @@ private:
     bool m_loaded = false;
     PlotMapView* m_map;
 };
+
+// The book-a-sale form for the plots chosen on the plot map or its details.
+QWidget* bookChosenPlots(const ProjectScope& scope, const PlotChoices& choice);

@@ -18,6 +18,7 @@
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_rules.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -173,7 +174,7 @@ QWidget* SalesManagementView::buildBody() {
     panelColumn->addLayout(boxes);
     column->addWidget(panel);
 
-    // The action tiles; the booking form and the cash flow are not part of the client yet.
+    // The action tiles; the cash flow is not part of the client yet.
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     QList<TapCard*> made;
@@ -184,10 +185,14 @@ QWidget* SalesManagementView::buildBody() {
         tile->setMinimumHeight(70);
         auto* line = new QVBoxLayout(tile);
         line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
+        // The booking form and the brokers open; the cash flow waits for its screen.
         tile->setEnabled(label == u"BROKER MANAGEMENT");
+        if (made.isEmpty())
+            connect(tile, &TapCard::tapped, this, &SalesManagementView::bookASale);
         tiles->addWidget(tile, 1);
         made << tile;
     }
+    m_bookASale = made.at(0);
     m_cashFlow = made.at(1);
     m_brokers = made.at(2);
     connect(m_brokers, &TapCard::tapped, this, [this] {
@@ -319,6 +324,8 @@ void SalesManagementView::redraw() {
         m_boxes.at(i)->setAccessibleName(labels.at(i) + u' ' + counts.at(i));
     }
     m_boxes.at(2)->setVisible(accounts);
+    // The membership form is not part of the client yet.
+    m_bookASale->setEnabled(!isSet(m_membershipFormFlag));
     m_cashFlow->setVisible(accounts);
     m_brokers->setVisible(accounts && !isSet(m_membershipFormFlag));
 
@@ -390,6 +397,15 @@ void SalesManagementView::openInventory() {
         refetchOnReturn(new PlotDisplayView(m_scope, m_membershipFormFlag));
     else
         refetchOnReturn(new AvailableInventory(m_scope, m_membershipFormFlag, m_saleAccountFlag));
+}
+
+void SalesManagementView::bookASale() {
+    if (isSet(m_membershipFormFlag))
+        return;
+    // The form is given the tower's id, not its name.
+    ProjectScope scope = m_scope;
+    scope.towerName.clear();
+    refetchOnReturn(new BookaSaleFormView(QStringLiteral("BookNewSale"), scope));
 }
 
 void SalesManagementView::refetchOnReturn(QWidget* page) {

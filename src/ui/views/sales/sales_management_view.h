@@ -33,6 +33,7 @@ private:
     void selectTower();
     void chooseTower(const get_sale_management_main::TowarList& tower);
     void openInventory();
+    void bookASale();
     void refetchOnReturn(QWidget* page);
     QWidget* buildBody();
     QWidget* buildFiguresBar();
@@ -60,6 +61,7 @@ private:
     QWidget* m_towerRule = nullptr;
     QList<TapCard*> m_boxes; // available, sales requests, sold, reserved
     QList<AppText*> m_counts;
+    TapCard* m_bookASale = nullptr;
     TapCard* m_cashFlow = nullptr;
     TapCard* m_brokers = nullptr;
     QWidget* m_figures = nullptr;

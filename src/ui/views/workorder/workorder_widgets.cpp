@@ -126,6 +126,7 @@ QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
     auto* text = new AppText(label, 15);
     text->setFixedWidth(labelWidth);
     text->setContentsMargins(0, 12, 0, 0);
+    text->setBuddy(control);
     layout->addWidget(text, 0, Qt::AlignTop);
     layout->addWidget(control, 1);
     return row;

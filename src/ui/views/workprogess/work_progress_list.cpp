@@ -16,6 +16,7 @@
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/finishing/new_finishing/finishing_management.h"
 #include "ui/views/legal/legal_screen.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
@@ -83,7 +84,8 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
          [](const TileContext& c) { return new ScheduleView(c.scope, c.setupNotDone()); }},
-        {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
+        {QStringLiteral("Finishings"), true, false, R::Nothing,
+         [](const TileContext& c) { return new FinishingManagement(c.scope); }},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
     routes.issues = [](const QString& projectName, const QString& towerName, const SlabIssueList& issues) {

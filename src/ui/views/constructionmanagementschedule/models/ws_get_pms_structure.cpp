@@ -6,6 +6,13 @@
 
 namespace schedule_dates {
 QDate parseDate(const char* key, const QString& text) {
+    // Nearly every date is a plain day: read as a date-time it would go through the local time zone, a lookup
+    // that costs more than the rest of an item's reading.
+    if (text.size() == 10) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (day.isValid())
+            return day;
+    }
     const std::optional<QDateTime> parsed = DateFormat::parseIso(text);
     if (!parsed || !parsed->date().isValid())
         throw ParseError(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(key)));

@@ -127,7 +127,8 @@ void AddFinishing::redraw() {
             if (i < m_workTypes.size())
                 m_workTypes[i].is_active = on ? QStringLiteral("1") : QStringLiteral("0");
         });
-        h->addWidget(tick, 1);
+        // At its own size: a tap on the column's free part beside the box would miss it.
+        h->addWidget(tick, 1, Qt::AlignLeft | Qt::AlignVCenter);
         auto* name = new AppText(w.mst_work_name, 15);
         name->setObjectName(QStringLiteral("workTypeName"));
         h->addWidget(name, 4);

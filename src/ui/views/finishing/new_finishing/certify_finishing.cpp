@@ -8,13 +8,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
@@ -27,8 +27,10 @@
 #include "ui/views/finishing/new_finishing/finishing_rules.h"
 #include "ui/views/finishing/new_finishing/finishing_widgets.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
+#include "ui/views/rccstructure/excavation/excavation_choice_dialog.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/network_image.h"
@@ -56,6 +58,8 @@ QWidget* headedBox(const QString& heading, QWidget* content) {
     column->setSpacing(0);
     auto* label = new AppText(heading, 15, Qt::white, Qt::AlignLeft, QFont::DemiBold);
     label->setObjectName(QStringLiteral("boxHeading"));
+    // One line at its own width: wrapped, the padding made the label wrap its own text.
+    label->setSingleLine(true);
     label->setAttribute(Qt::WA_StyledBackground);
     label->setStyleSheet(QStringLiteral("#boxHeading { background: #212121; padding: 4px 10px; }"));
     column->addWidget(label, 0, Qt::AlignLeft);
@@ -81,81 +85,38 @@ void setError(AppText* line, const QString& text) {
     line->setVisible(!text.isEmpty());
 }
 
-// A read-only field that opens its choices on a click, Space or Enter.
-class ChooserEdit final : public QLineEdit {
-public:
-    ChooserEdit(const QString& hint, std::function<void()> onOpen)
-        : m_onOpen(std::move(onOpen)) {
-        setReadOnly(true);
-        setPlaceholderText(hint);
-        setAccessibleName(hint);
-        setMinimumHeight(40);
-        addAction(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18), QLineEdit::TrailingPosition);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        QLineEdit::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && m_onOpen)
-            m_onOpen();
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((isEnterKey(event) || event->key() == Qt::Key_Space) && m_onOpen) {
-            m_onOpen();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-
-private:
-    std::function<void()> m_onOpen;
-};
-
-struct Choice {
-    QString name;
-    bool chosen;
-    std::function<void()> pick;
-};
+// A read-only field with a down arrow that opens its choices on a click, Space or Enter.
+ChooserField* chooser(const QString& hint, const QString& objectName) {
+    auto* field = new ChooserField(hint);
+    field->setObjectName(objectName);
+    field->setMinimumHeight(40);
+    field->setMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18));
+    return field;
+}
 
 // "SELECT …": the choices with their marks; a tap picks one and closes. "CLOSE" and "ADD" only close.
-void showChoices(QWidget* from, const QString& title, const QList<Choice>& choices) {
+void showChoices(QWidget* from, const QString& title, const QList<ExcavationChoiceDialog::Choice>& choices,
+                 std::function<QString()> heldId, std::function<void(const ExcavationChoiceDialog::Choice&)> onPick) {
     Navigator* navigator = Navigator::of(from);
     if (!navigator)
         return;
-    auto* dialog = new PlainDialog(title, {.closesOnOutsideTap = false});
-    dialog->setObjectName(QStringLiteral("choiceDialog"));
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedSize(500, 340);
-    auto* list = new QWidget;
-    auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    for (const Choice& c : choices) {
-        auto* row = new TapCard;
-        row->setObjectName(QStringLiteral("choiceRow"));
-        row->setAccessibleName(c.name);
-        row->setMinimumHeight(48);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(12, 4, 12, 4);
-        h->addWidget(new AppText(c.name, 15), 1);
-        auto* mark = new QLabel;
-        mark->setPixmap(c.chosen ? Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2e, 0x7d, 0x32), 22)
-                                 : Glyph::pixmap(Glyph::Kind::Circle, QColor(0x9e, 0x9e, 0x9e), 22));
-        h->addWidget(mark);
-        QObject::connect(row, &TapCard::tapped, dialog, [dialog, pick = c.pick] {
-            dialog->closeDialog();
-            if (pick)
-                pick();
-        });
-        rows->addWidget(row);
-    }
-    rows->addStretch(1);
-    scroll->setWidget(list);
-    dialog->setContent(scroll);
-    dialog->addButton(QStringLiteral("CLOSE"), [dialog] { dialog->closeDialog(); });
-    dialog->addButton(QStringLiteral("ADD"), [dialog] { dialog->closeDialog(); });
+    auto opened = std::make_shared<QPointer<ExcavationChoiceDialog>>();
+    auto* dialog = new ExcavationChoiceDialog(
+        title, choices, std::move(heldId),
+        [opened, onPick = std::move(onPick)](const ExcavationChoiceDialog::Choice& c) {
+            if (*opened)
+                (*opened)->closeDialog();
+            onPick(c);
+        },
+        false);
+    *opened = dialog;
+    QPointer<ExcavationChoiceDialog> guard(dialog);
+    auto close = [guard] {
+        if (guard)
+            guard->closeDialog();
+    };
+    dialog->addButton(QStringLiteral("CLOSE"), close);
+    dialog->addButton(QStringLiteral("ADD"), close);
     navigator->pushDialog(dialog);
 }
 } // namespace
@@ -252,8 +213,8 @@ void CertifyFinishingScreen::build() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
     auto label = [](const QString& text) { return new AppText(text, 15, Qt::black, Qt::AlignLeft, QFont::DemiBold); };
-    m_contractor = new ChooserEdit(QStringLiteral("Select Contractor Name"), [this] { selectContractorModal(); });
-    m_contractor->setObjectName(QStringLiteral("contractorField"));
+    m_contractor = chooser(QStringLiteral("Select Contractor Name"), QStringLiteral("contractorField"));
+    connect(m_contractor, &ChooserField::tapped, this, &CertifyFinishingScreen::selectContractorModal);
     m_contractorError = errorLine();
     grid->addWidget(label(QStringLiteral("Contractor Name")), 0, 0);
     auto* contractorColumn = new QVBoxLayout;
@@ -274,8 +235,8 @@ void CertifyFinishingScreen::build() {
             m_quantity->setText(kept);
     });
     m_quantityError = errorLine();
-    m_unit = new ChooserEdit(QStringLiteral("Unit Name"), [this] { selectUnitModal(); });
-    m_unit->setObjectName(QStringLiteral("unitField"));
+    m_unit = chooser(QStringLiteral("Unit Name"), QStringLiteral("unitField"));
+    connect(m_unit, &ChooserField::tapped, this, &CertifyFinishingScreen::selectUnitModal);
     m_unitError = errorLine();
     grid->addWidget(label(QStringLiteral("Work Complete")), 1, 0);
     auto* quantityColumn = new QVBoxLayout;
@@ -340,6 +301,8 @@ void CertifyFinishingScreen::build() {
     m_historyView->setSelectionMode(QAbstractItemView::NoSelection);
     m_historyView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_historyView->setFocusPolicy(Qt::NoFocus);
+    // Tab walks the "Edit/View" buttons instead of moving the table's current cell.
+    m_historyView->setTabKeyNavigation(false);
     m_historyView->setTextElideMode(Qt::ElideRight);
     m_historyView->setMinimumHeight(220);
     auto* historyBox = headedBox(QStringLiteral("(3.) Past Certified"), m_historyView);
@@ -402,33 +365,34 @@ void CertifyFinishingScreen::editEntry(int index) {
 }
 
 void CertifyFinishingScreen::selectContractorModal() {
-    QList<Choice> choices;
-    for (const CompanyDetail& c : std::as_const(m_contractors)) {
-        const QString name = c.company_name.value_or(QString());
-        choices.append(
-            {name, c.company_id && m_contractorId == c.company_id, [self = QPointer(this), name, id = c.company_id] {
-                 if (!self)
-                     return;
-                 self->m_contractor->setText(name);
-                 self->m_contractorId = id;
-             }});
-    }
-    showChoices(this, QStringLiteral("SELECT CONTRACTOR"), choices);
+    QList<ExcavationChoiceDialog::Choice> choices;
+    for (const CompanyDetail& c : std::as_const(m_contractors))
+        choices.append({c.company_id, c.company_name.value_or(QString())});
+    const QPointer<CertifyFinishingScreen> self(this);
+    showChoices(
+        this, QStringLiteral("SELECT CONTRACTOR"), choices,
+        [self] { return self ? self->m_contractorId.value_or(QString()) : QString(); },
+        [self](const ExcavationChoiceDialog::Choice& c) {
+            if (!self)
+                return;
+            self->m_contractor->setText(c.name);
+            self->m_contractorId = c.id;
+        });
 }
 
 void CertifyFinishingScreen::selectUnitModal() {
-    QList<Choice> choices;
-    for (const FinishingUnit& u : std::as_const(m_units)) {
-        const QString name = u.mst_finishing_unit_name.value_or(QString());
-        const QString id = u.mst_finishing_unit_id.value_or(QString());
-        choices.append({name, u.mst_finishing_unit_id && m_unitId == id, [self = QPointer(this), name, id] {
-                            if (!self)
-                                return;
-                            self->m_unit->setText(name);
-                            self->m_unitId = id;
-                        }});
-    }
-    showChoices(this, QStringLiteral("SELECT UNIT NAME"), choices);
+    QList<ExcavationChoiceDialog::Choice> choices;
+    for (const FinishingUnit& u : std::as_const(m_units))
+        choices.append({u.mst_finishing_unit_id, u.mst_finishing_unit_name.value_or(QString())});
+    const QPointer<CertifyFinishingScreen> self(this);
+    showChoices(
+        this, QStringLiteral("SELECT UNIT NAME"), choices, [self] { return self ? self->m_unitId : QString(); },
+        [self](const ExcavationChoiceDialog::Choice& c) {
+            if (!self)
+                return;
+            self->m_unit->setText(c.name);
+            self->m_unitId = c.id.value_or(QString());
+        });
 }
 
 void CertifyFinishingScreen::certify() {

@@ -13,6 +13,7 @@
 #include "utils/project_scope.h"
 
 class AppText;
+class ChooserField;
 class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -69,9 +70,9 @@ private:
     QWidget* m_content;
     AppText* m_certifiedText = nullptr;
     AppText* m_remainingText = nullptr;
-    QLineEdit* m_contractor = nullptr;
+    ChooserField* m_contractor = nullptr;
     QLineEdit* m_quantity = nullptr;
-    QLineEdit* m_unit = nullptr;
+    ChooserField* m_unit = nullptr;
     QPlainTextEdit* m_remark = nullptr;
     AppText* m_contractorError = nullptr;
     AppText* m_quantityError = nullptr;

@@ -146,6 +146,8 @@ QWidget* FinishingInteriorNew::grid() {
     view->setShowGrid(false);
     view->setFrameShape(QFrame::NoFrame);
     view->setFocusPolicy(Qt::NoFocus);
+    // Tab walks the "Certify" buttons instead of moving the table's current cell.
+    view->setTabKeyNavigation(false);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -184,6 +184,8 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setFocusPolicy(Qt::NoFocus);
+    // Tab walks the fields and buttons in the cells instead of moving the table's current cell.
+    m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(true);
     m_exteriorPages->addWidget(m_table);
     auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);

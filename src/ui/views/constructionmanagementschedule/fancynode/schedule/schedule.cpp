@@ -133,6 +133,7 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
         if (i < 0 || i >= scaleWords().size())
             return;
         holder().timelineRows.clear();
+        m_calendarKey.reset();
         view().setIsSelectedFilterView(scaleWords().at(i));
     });
 
@@ -335,8 +336,13 @@ void ScheduleView::refresh() {
 }
 
 void ScheduleView::refreshCalendar() {
-    m_timeline->setCalendar(TimelineRules::makeCalendar(holder().scheduleStartDate, holder().scheduleEndDate),
-                            view().isSelectedFilterView);
+    // Every change of either holder comes here; the calendar is made again only when its dates or scale moved,
+    // or a scale was tapped.
+    const CalendarKey key{holder().scheduleStartDate, holder().scheduleEndDate, view().isSelectedFilterView};
+    if (m_calendarKey == key)
+        return;
+    m_calendarKey = key;
+    m_timeline->setCalendar(TimelineRules::makeCalendar(key.start, key.end), key.scale);
 }
 
 void ScheduleView::select(const TreeEntry* e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 
 #include "ui/navigation/screen.h"
@@ -84,5 +85,12 @@ private:
     QPushButton* m_changeTemplate = nullptr;
     QWidget* m_drawer = nullptr;
     Api::Latest m_workOrderLoads;
+    struct CalendarKey {
+        std::optional<QDate> start;
+        std::optional<QDate> end;
+        QString scale;
+        bool operator==(const CalendarKey&) const = default;
+    };
+    std::optional<CalendarKey> m_calendarKey; // what the timeline's calendar was made from
     bool m_shownTree = false;
 };

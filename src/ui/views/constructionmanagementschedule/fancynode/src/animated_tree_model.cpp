@@ -21,7 +21,7 @@ AnimatedTreeModel::AnimatedTreeModel(TreeController* controller, QObject* parent
         if (!m_rows.isEmpty()) {
             beginRemoveRows({}, 0, int(m_rows.size()) - 1);
             m_rows.clear();
-            m_rowOf.clear();
+            m_rowOfValid = false;
             m_geometryValid = false;
             endRemoveRows();
         }
@@ -56,6 +56,14 @@ bool AnimatedTreeModel::isSliding(int row) const {
 }
 
 int AnimatedTreeModel::rowOf(const Node* node) const {
+    // Made when asked: a walk of thousands of rows need not index them all.
+    if (!m_rowOfValid) {
+        m_rowOf.clear();
+        m_rowOf.reserve(m_rows.size());
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            m_rowOf.insert(m_rows[i].entry->node, int(i));
+        m_rowOfValid = true;
+    }
     return m_rowOf.value(node, -1);
 }
 
@@ -97,12 +105,13 @@ QVariant AnimatedTreeModel::data(const QModelIndex& index, int role) const {
 
 QList<EntryPtr> AnimatedTreeModel::buildSubtree(const EntryPtr& entry) const {
     QList<EntryPtr> out;
+    // Once the sliding row is full the walk goes no deeper: a subtree of thousands makes a few dozen entries.
     m_controller->depthFirstTraversal(
         [&out](const EntryPtr& e) {
             if (out.size() < kSubtreeLimit)
                 out << e;
         },
-        {}, entry);
+        [&out](const TreeEntry& e) { return e.isExpanded && out.size() < kSubtreeLimit; }, entry);
     return out;
 }
 
@@ -110,30 +119,26 @@ void AnimatedTreeModel::updateFlatTree() {
     const QHash<Node*, bool> old = m_expansionStates;
     QHash<Node*, bool> states;
     states.reserve(old.size());
-    QList<EntryPtr> flat;
-    flat.reserve(m_rows.size());
+    // Made in one pass: a sliding node's subtree rows follow its own row straight away.
+    QList<Row> rows;
+    rows.reserve(m_rows.size() + qsizetype(m_animating.size()) * kSubtreeLimit);
     QList<std::pair<Node*, bool>> changed;
     m_controller->depthFirstTraversal(
         [&](const EntryPtr& e) {
-            flat << e;
             states.insert(e->node, e->isExpanded);
             const auto was = old.constFind(e->node);
             if (was != old.constEnd() && *was != e->isExpanded) {
                 m_animating.insert(e->node);
                 changed << std::pair{e->node, e->isExpanded};
             }
+            rows << Row{e, false};
+            if (m_animating.contains(e->node))
+                for (const EntryPtr& s : buildSubtree(e))
+                    rows << Row{s, true};
         },
         [this](const TreeEntry& e) { return !m_animating.contains(e.node) && e.isExpanded; });
     m_expansionStates = std::move(states);
 
-    QList<Row> rows;
-    rows.reserve(flat.size() + qsizetype(m_animating.size()) * kSubtreeLimit);
-    for (const EntryPtr& e : std::as_const(flat)) {
-        rows << Row{e, false};
-        if (m_animating.contains(e->node))
-            for (const EntryPtr& s : buildSubtree(e))
-                rows << Row{s, true};
-    }
     // Slides start (or turn round) once the rows they move are known.
     for (const auto& [node, expanding] : std::as_const(changed))
         startSlide(node, expanding);
@@ -159,28 +164,26 @@ void AnimatedTreeModel::updateFlatTree() {
            m_rows[oldN - 1 - tail].entry->node == rows[newN - 1 - tail].entry->node)
         ++tail;
     const qsizetype oldMid = oldN - head - tail, newMid = newN - head - tail;
-    auto reindex = [this] {
-        m_rowOf.clear();
-        m_rowOf.reserve(m_rows.size());
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
-            m_rowOf.insert(m_rows[i].entry->node, int(i));
+    auto invalidate = [this] {
+        m_rowOfValid = false;
         m_geometryValid = false;
     };
     if (oldMid > 0) {
         beginRemoveRows({}, int(head), int(head + oldMid - 1));
         m_rows.remove(head, oldMid);
-        reindex();
+        invalidate();
         endRemoveRows();
     }
+    // The kept rows take the new snapshots too (their facts may differ).
     if (newMid > 0) {
         beginInsertRows({}, int(head), int(head + newMid - 1));
-        m_rows = rows;
-        reindex();
+        m_rows = std::move(rows);
+        invalidate();
         endInsertRows();
+    } else {
+        m_rows = std::move(rows);
+        invalidate();
     }
-    // The kept rows take the new snapshots (their facts may differ).
-    m_rows = std::move(rows);
-    reindex();
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1));
     emit geometryChanged();

@@ -81,7 +81,8 @@ private:
 
     TreeController* m_controller;
     QList<Row> m_rows;
-    QHash<const Node*, int> m_rowOf;
+    mutable QHash<const Node*, int> m_rowOf;
+    mutable bool m_rowOfValid = false;
     QHash<Node*, bool> m_expansionStates;
     QSet<Node*> m_animating;
     QHash<Node*, QVariantAnimation*> m_slides;
