@@ -21,6 +21,7 @@
 #include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/sales/salesleads/sales_lead_rules.h"
 #include "ui/views/sales/salesleads/sales_lead_state.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/widgets/busy_overlay.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/date_picker_dialog.h"
@@ -44,6 +45,27 @@ const QString kSave = QStringLiteral("sales-lead-add");
 const QString kPhone = QStringLiteral("lead-phone-exit");
 const QString kRegions = QStringLiteral("lead-region-list");
 const QString kOther = QStringLiteral("lead-other-add");
+
+// Taps "PROCEED FOR BOOKING" and compares the booking form's buyer name, mobile and e-mail once it has loaded;
+// goes back to the detail.
+[[nodiscard]] bool bookingFormGets(Fixture& f, const QStringList& expected) {
+    if (!f.tap(QStringLiteral("PROCEED FOR BOOKING")) ||
+        !QTest::qWaitFor(
+            [&f] {
+                return f.top<BookaSaleFormView>() && stateOf(f.top<BookaSaleFormView>()) == StateStack::State::Content;
+            },
+            5000))
+        return false;
+    auto* form = f.top<BookaSaleFormView>();
+    QStringList shown;
+    for (const char* name : {"buyerNameField", "mobileField", "emailField"})
+        shown << form->findChild<QLineEdit*>(QLatin1String(name))->text();
+    if (shown != expected) {
+        qWarning() << "booking form got" << shown;
+        return false;
+    }
+    return f.tap(QStringLiteral("Back")) && QTest::qWaitFor([&f] { return f.top<SalesLeadDeatilsPage>(); }, 2000);
+}
 
 CardListView* leadList(QWidget* page) {
     return page->findChild<CardListView*>(QStringLiteral("leadList"));
@@ -690,6 +712,8 @@ private slots:
         QCOMPARE(value->palette().color(QPalette::WindowText), QColor(0xDD, 0x1A, 0x00));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // The booking form starts with the buyer's name and contacts.
+        QVERIFY(bookingFormGets(f, {"Anil Deshmukh", "9822012345", "anil.deshmukh@example.com"}));
         // Back to the list, which asks for its first page again.
         const int asked = f.service.count(kList);
         QVERIFY(f.tap(QStringLiteral("Back")));
@@ -808,8 +832,9 @@ private slots:
         QVERIFY(f.find(QStringLiteral("UPDATE")));
         QVERIFY(!f.find(QStringLiteral("Edit")));
         QVERIFY(!f.find(QStringLiteral("Email abc")));
-        QVERIFY(!f.find(QStringLiteral("PROCEED FOR BOOKING"))->isEnabled());
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        // Masked contacts are not handed to the booking form.
+        QVERIFY(bookingFormGets(f, {name, QString(), QString()}));
     }
 
     // ---- the form

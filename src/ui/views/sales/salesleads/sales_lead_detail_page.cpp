@@ -19,6 +19,7 @@
 #include "ui/views/sales/salesleads/lead_widgets.h"
 #include "ui/views/sales/salesleads/sales_lead_rules.h"
 #include "ui/views/sales/salesleads/sales_lead_state.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
@@ -94,7 +95,8 @@ SalesLeadDeatilsPage::SalesLeadDeatilsPage(const ProjectScope& scope, const Sale
     if (editable()) {
         m_update = SalesLook::bottomButton(QStringLiteral("UPDATE"), [this] { update(); });
         m_form->addAction(m_update);
-        m_form->addAction(SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING")));
+        m_form->addAction(
+            SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }));
     }
     m_frame.stack()->setContent(m_form);
     m_frame.stack()->showContent();
@@ -406,6 +408,17 @@ void SalesLeadDeatilsPage::update() {
                         }}});
         },
         options);
+}
+
+void SalesLeadDeatilsPage::proceedForBooking() {
+    BookaSaleFormView::Named named;
+    named.buyerName = text(m_lead.lead_buyer_name);
+    // A masked contact is not handed on: the form would keep the asterisks as the buyer's own.
+    if (!masked()) {
+        named.emailId = text(m_lead.lead_buyer_email);
+        named.mobileNumber = text(m_lead.lead_buyer_phone);
+    }
+    navigator()->push(new BookaSaleFormView(QStringLiteral("BookNewSale"), m_scope, named));
 }
 
 void SalesLeadDeatilsPage::openEdit() {

@@ -48,6 +48,7 @@ private:
     void redrawNotify();
     void update();
     void openEdit();
+    void proceedForBooking();
 
     ProjectScope m_scope;
     SalesLeadState* m_state = nullptr;
