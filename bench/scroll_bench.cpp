@@ -47,6 +47,8 @@
 #include "ui/views/permission/permissions.h"
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/salesleads/sales_lead_page.h"
+#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
@@ -307,6 +309,47 @@ QByteArray tenantList(int rows) {
                     {"signed_consents", "0"},
                     {"registered_paa", "0"},
                     {"tenant_list", tenants}});
+}
+
+// `rows` leads, each with a follow-up or three, and the option lists and filters the register waits for.
+QByteArray salesLeads(int rows) {
+    QJsonArray leads;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        QJsonArray details;
+        for (int k = 0; k <= i % 3; ++k)
+            details.append(QJsonObject{{"sales_lead_comment", "Called, asked for the price list"},
+                                       {"sales_notify", "05-03-2099"},
+                                       {"revisit_date", ""},
+                                       {"assignto_name", "Ritu Sharma"},
+                                       {"approved_user", "Sanjay Kulkarni"},
+                                       {"trans_lead_updated_at", "05-02-2025 10:30 AM"}});
+        leads.append(
+            QJsonObject{{"mst_sales_lead_id", n},
+                        {"lead_buyer_name", QString(QStringLiteral("Buyer ") + n)},
+                        {"lead_buyer_phone", QString::number(9800000000LL + i)},
+                        {"lead_buyer_email", QString(QStringLiteral("buyer") + n + QStringLiteral("@example.com"))},
+                        {"lead_requirement", "2 BHK"},
+                        {"lead_budget_value", "50 - 75 Lakh"},
+                        {"lead_source", i % 2 ? "Walk-in" : ""},
+                        {"lead_intrested", "Enquiry"},
+                        {"lead_location", "Baner"},
+                        {"lead_buyer_status", "0"},
+                        {"lead_buyer_updated_at", "05-02-2025"},
+                        {"lead_buyer_created_at", "2025-01-10 11:20:00"},
+                        {"edit_flag", "1"},
+                        {"details", details},
+                        {"lead_owner", "Sanjay Kulkarni"},
+                        {"total_lead", QString::number(1 + i % 3)},
+                        {"broker_name", i % 4 ? QJsonValue() : QJsonValue("Shree Realty")}});
+    }
+    return compact({{"error_code", "0"},
+                    {"mask_contact", "1"},
+                    {"sales_lead", leads},
+                    {"offset", QString::number(rows)},
+                    {"generated_lead", QString::number(rows)},
+                    {"cancel_lead", "0"},
+                    {"converted_lead", "0"}});
 }
 
 // A reply of this status, media type and body, the rest as by default.
@@ -587,6 +630,13 @@ int serve(const QString& screen, int rows) {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
     } else if (screen == u"availableinventory") {
         s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
+    } else if (screen == u"salesleads") {
+        s.setJson(QStringLiteral("sales-lead-list"), salesLeads(rows));
+        s.setJson(QStringLiteral("sales-lead-default"),
+                  compact({{"error_code", "0"},
+                           {"requirement", QJsonArray{"2 BHK"}},
+                           {"invenster", QJsonArray{QJsonObject{{"id", "1"}, {"name", "Enquiry"}}}}}));
+        s.setJson(QStringLiteral("lead-filter"), compact({{"error_code", "0"}, {"filter_list", QJsonArray{}}}));
     } else if (screen == u"flatpicker") {
         s.setJson(QStringLiteral("get-flat-list-by-project"), flatList(rows));
     } else if (screen == u"bookinglist") {
@@ -634,8 +684,9 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(
             stderr,
-            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|flatpicker|bookinglist|"
-            "tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|flatpicker|"
+            "bookinglist|tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|reference|"
+            "typing ROWS\n",
             argv[0]);
         return 2;
     }
@@ -672,8 +723,9 @@ int main(int argc, char** argv) {
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
-    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService};
+    SalesLeadState salesLeadState;
+    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
 
     Navigator window(services);
     window.resize(1200, 800);
@@ -755,6 +807,13 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
+    } else if (screen == u"salesleads") {
+        auto* page = new SalesLeadPage(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("leadList"));
     } else if (screen == u"flatpicker") {
         auto* page = new BookaSaleFormView(QStringLiteral("BookNewSale"), scope);
         window.push(page);

@@ -235,4 +235,25 @@ struct FlatBuyerRequest {
     }
 };
 
+// A page of one broker's bookings.
+struct GetBrokerDetailsResponse {
+    Text error_code;
+    Text msg;
+    QList<FlatBuyerRequest> flat_buyer_request;
+    Text offset;
+    template <class Io> void io(Io& f) {
+        f.text("error_code", error_code);
+        f.text("msg", msg);
+        f.list("flat_buyer_request", flat_buyer_request);
+        f.text("offset", offset);
+    }
+};
+
+struct GetBrokerDetails {
+    std::optional<GetBrokerDetailsResponse> Response;
+    template <class Io> void io(Io& f) { f.object("Response", Response); }
+};
+
 } // namespace get_broker_details
+
+get_broker_details::GetBrokerDetails getBrokerDetailsFromJson(const QByteArray& body);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,8 @@
 
 // An optional text of a reply: nullopt when the key is absent or null.
 using Text = std::optional<QString>;
+// An object of texts kept as it came: its keys in the order sent, each value a text or null.
+using TextMap = QList<QPair<QString, Text>>;
 
 // How a list field reads beyond the common rule (absent or null: empty; every entry of its kind).
 enum class ListRule : quint8 {
@@ -55,6 +58,8 @@ public:
 
     // A list kept as it came, its entries uninterpreted.
     void rawList(const char* key, QJsonArray& v, ListRule rule = ListRule::Default);
+    // A list of objects whose values are all texts or null, each kept in its own key order.
+    void textMaps(const char* key, QList<TextMap>& v, ListRule rule = ListRule::Default);
     void requiredRawList(const char* key, QJsonArray& v) {
         (void)require(key);
         rawList(key, v);
@@ -105,6 +110,7 @@ public:
     void requiredTextList(const char* key, const QList<QString>& v, ListRule = ListRule::Default) { textList(key, v); }
 
     void rawList(const char* key, const QJsonArray& v, ListRule = ListRule::Default) { put(key, encodeValue(v)); }
+    void textMaps(const char* key, const QList<TextMap>& v, ListRule = ListRule::Default);
     void requiredRawList(const char* key, const QJsonArray& v) { rawList(key, v); }
 
     template <class R> void object(const char* key, const std::optional<R>& v);

@@ -57,10 +57,13 @@
 #include "ui/views/rccstructure/status_screen.h"
 #include "ui/views/rccstructure/upload_reports_screen.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/brokerManagement/broker_management_list.h"
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
 #include "ui/views/sales/plot_details_view.h"
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
+#include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
@@ -107,6 +110,15 @@ InnerBlock innerBlock() {
     return b;
 }
 
+IndividualBrokerList::Arguments bookingsOf(const QString& mode) {
+    IndividualBrokerList::Arguments a;
+    a.id = mode == u"CASHFLOW" ? QStringLiteral("31") : QStringLiteral("301");
+    a.name = QStringLiteral("Shree Realty");
+    a.selectionFlag = mode == u"CASHFLOW" ? QStringLiteral("0") : QString();
+    a.mode = mode;
+    return a;
+}
+
 PoDetails::Order approvedOrder() {
     PoDetails::Order o;
     o.order_id = QStringLiteral("1");
@@ -151,6 +163,14 @@ QList<LoadingScreen> screens() {
          [towerA] { return new SalesBuyersListingView(towerA, "SoldInventory", false, "2", "0"); }},
         {"Cash flow", "get-case-flow-details", [towerA] { return new CashFlowView(towerA, false); }},
         {"Tenants", "project-tenant-list", [towerA] { return new TenantManagementList(towerA); }},
+        {"Sales leads", "sales-lead-list", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Sales leads", "sales-lead-default", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Sales leads", "lead-filter", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Brokers", "get-broker-list", [towerA] { return new BrokerManagementList(towerA); }},
+        {"Broker bookings", "get-broker-details",
+         [towerA] { return new IndividualBrokerList(towerA, bookingsOf("BROKERMANAGEMENT")); }},
+        {"Cash-flow buyers", "get-case-flow-buyer-list",
+         [towerA] { return new IndividualBrokerList(towerA, bookingsOf("CASHFLOW")); }},
         {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
         {"Finishing work types", "manage-finishing-work-type", [towerA] { return new AddFinishing(towerA, "1"); }},
         {"Interior quantities", "finishing-interior-quantification",

@@ -4,7 +4,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
-#include "sample_data.h"
+#include "sales_samples.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
@@ -27,6 +27,7 @@
 
 using namespace SalesRules;
 using FieldList = QList<QPair<QString, QString>>;
+using namespace SalesSamples;
 
 namespace {
 const QString kDashboard = QStringLiteral("get-project-buyer-inventory");
@@ -35,36 +36,8 @@ const QString kPlots = QStringLiteral("get-plot-flat");
 const QString kPictures = QStringLiteral("flat-plot-drawing");
 const QString kBrochure = QStringLiteral("sell-brochure-plan");
 
-ProjectScope towerA() {
-    return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
-            QStringLiteral("Tower A")};
-}
-ProjectScope plotsPhase() {
-    return {QStringLiteral("101"), QStringLiteral("12"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
-            QStringLiteral("Phase 2 Plots")};
-}
-
-void sampleData(Fixture& f) {
-    installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
-                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
-    f.signIn();
-    f.navigator->resize(1300, 900);
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
-
 QString title(QWidget* page) {
     return page->findChild<AppBar*>()->title();
-}
-
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisibleTo(root))
-            out << t->fullText();
-    return out;
 }
 
 QStringList visibleNames(QWidget* root, const QString& objectName) {

@@ -1,14 +1,26 @@
 #include <QtTest>
 
+#include "models/add_lead_details_response.h"
 #include "models/brochure_plan.h"
+#include "models/case_flow_buyer_list.h"
 #include "models/flat_status.h"
+#include "models/get_all_sales_lead.h"
 #include "models/get_broker_details.h"
+#include "models/get_broker_list.h"
 #include "models/get_flat_list_by_project.h"
 #include "models/get_plot_images_details.h"
 #include "models/get_plot_listing.h"
 #include "models/get_sale_management_main.h"
+#include "models/lead_other_add.h"
+#include "models/lead_phone_number.h"
+#include "models/region_list_response.h"
+#include "models/sales_lead_default_filter.h"
+#include "models/sales_lead_filter.h"
+#include "ui/views/sales/salesleads/sales_lead_rules.h"
 
 using get_broker_details::FlatBuyerRequest;
+// Taps in the filter dialog, each (group, value).
+using FilterTaps = QList<QPair<int, int>>;
 
 namespace {
 // The top-level keys of a JSON object text, in the order written.
@@ -64,6 +76,49 @@ bool bookingReads(const QByteArray& json) {
         return true;
     } catch (const ParseError&) {
         return false;
+    }
+}
+// What a lead reply reads as, in a few words, or "fails".
+QString leadSummary(const QString& kind, const QByteArray& body) {
+    try {
+        if (kind == u"options") {
+            const auto r = salesLeadDefaultFilterFromJson(body);
+            if (!r.Response)
+                return QStringLiteral("no response");
+            QStringList types;
+            for (const auto& f : r.Response->flat_details)
+                types
+                    << sales_lead_default_filter::inventryFlatTypeValues().text(f.inventry_flat_type).value_or("none");
+            const QString flats =
+                r.Response->flat_details.isEmpty() ? QString() : toJson(r.Response->flat_details.first());
+            return QStringLiteral("interests %1, types %2, requirement %3, flat %4")
+                .arg(r.Response->invenster.size())
+                .arg(types.join(u'/'), r.Response->requirement.join(u'/'), flats);
+        }
+        if (kind == u"filters") {
+            const auto r = salesLeadFilterFromJson(body);
+            QStringList groups;
+            for (const auto& g : r.Response->filter_list)
+                groups << QString::number(g.chosenCount) + u' ' + toJson(g);
+            return groups.join(u'|');
+        }
+        const auto r = getAllSalesLeadFromJson(body);
+        QStringList leads;
+        for (const auto& l : r.Response->sales_lead) {
+            QStringList entries;
+            for (const TextMap& e : l.details) {
+                QStringList pairs;
+                for (const auto& [k, v] : e)
+                    pairs << k + u'=' + v.value_or(QStringLiteral("null"));
+                entries << pairs.join(u',');
+            }
+            leads << (l.lead_buyer_created_at ? l.lead_buyer_created_at->toString(Qt::ISODate)
+                                              : QStringLiteral("none")) +
+                         u' ' + entries.join(u';');
+        }
+        return leads.join(u'|');
+    } catch (const ParseError&) {
+        return QStringLiteral("fails");
     }
 }
 } // namespace
@@ -253,6 +308,149 @@ private slots:
                               "brochure_tower_id_fk"}));
         QVERIFY(brochurePlanFromJson(R"({"Response":{"error_code":"0"}})").Response->sell_brochure_plan.isEmpty());
         QVERIFY(!brochurePlanFromJson(R"({})").Response);
+    }
+
+    void leadReplies_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("no interests") << "options" << QByteArray(R"({"Response":{"error_code":"0"}})")
+                                      << "interests 0, types , requirement , flat ";
+        QTest::newRow("flat types") << "options"
+                                    << QByteArray(R"({"Response":{"invenster":[{"id":"0"}],"requirement":["2 BHK"],)"
+                                                  R"("flat_details":[{"flat_name":"A-1","inventry_flat_type":"3 BHK"},)"
+                                                  R"({"inventry_flat_type":"4 BHK"},{}]}})")
+                                    << "interests 1, types 3 BHK/none/none, requirement 2 BHK, flat "
+                                       R"({"flat_name":"A-1","inventry_flat_type":"3 BHK","flat_id":null,)"
+                                       R"("inventry_flat_name":null,"flat_area":null,"masonry_id_fk":null})";
+        QTest::newRow("unknown type written back as null")
+            << "options" << QByteArray(R"({"Response":{"flat_details":[{"inventry_flat_type":"Shop"}]}})")
+            << "interests 0, types none, requirement , flat "
+               R"({"flat_name":null,"inventry_flat_type":null,"flat_id":null,"inventry_flat_name":null,)"
+               R"("flat_area":null,"masonry_id_fk":null})";
+        QTest::newRow("options list not a list")
+            << "options" << QByteArray(R"({"Response":{"range_list":{}}})") << "fails";
+        QTest::newRow("requirement of numbers")
+            << "options" << QByteArray(R"({"Response":{"requirement":[2]}})") << "fails";
+        QTest::newRow("missing response") << "options" << QByteArray("{}") << "no response";
+        QTest::newRow("not an object") << "options" << QByteArray("[]") << "fails";
+        QTest::newRow("group without details")
+            << "filters" << QByteArray(R"({"Response":{"filter_list":[{"name":"Budget","id":"4"}]}})")
+            << R"(0 {"name":"Budget","id":"4","details":[]})";
+        QTest::newRow("unchosen values all written")
+            << "filters"
+            << QByteArray(R"({"Response":{"filter_list":[{"id":"1","details":[{"id":"a","name":"A"},{"id":"b"}]}]}})")
+            << R"(0 {"name":null,"id":"1","details":[{"id":"a","name":"A"},{"id":"b","name":null}]})";
+        QTest::newRow("history in its order, null kept")
+            << "leads"
+            << QByteArray(R"({"Response":{"sales_lead":[{"lead_buyer_created_at":"2025-01-10 11:20:00","details":[)"
+                          R"({"sales_notify":"05-03-2025","assignto_name":null,"approved_user":"Ravi"}]}]}})")
+            << "2025-01-10T11:20:00 sales_notify=05-03-2025,assignto_name=null,approved_user=Ravi";
+        QTest::newRow("no creation date")
+            << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"lead_buyer_created_at":null}]}})") << "none ";
+        QTest::newRow("creation not a date")
+            << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"lead_buyer_created_at":"yesterday"}]}})")
+            << "fails";
+        QTest::newRow("history value a number")
+            << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"details":[{"sales_notify":5}]}]}})") << "fails";
+        QTest::newRow("history entry not an object")
+            << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"details":["x"]}]}})") << "fails";
+        QTest::newRow("leads not a list") << "leads" << QByteArray(R"({"Response":{"sales_lead":{}}})") << "fails";
+    }
+    void leadReplies() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, summary);
+        QCOMPARE(leadSummary(kind, body), summary);
+    }
+
+    void leadWritesItsKeysInOrder() {
+        const auto r = getAllSalesLeadFromJson(
+            R"({"Response":{"error_code":"0","mask_contact":"2","offset":"20","sales_lead":[{"details":[)"
+            R"({"b":"2","a":null}],"lead_buyer_created_at":"2025-01-10 11:20:00","edit_flag":"1"}]}})");
+        const QString reply = toJson(*r.Response);
+        QCOMPARE(keysOf(reply), (QStringList{"error_code", "msg", "client_access", "mask_contact", "sales_lead",
+                                             "offset", "generated_lead", "cancel_lead", "converted_lead"}));
+        const QString lead = toJson(r.Response->sales_lead.at(0));
+        const QStringList keys = keysOf(lead);
+        QCOMPARE(keys.size(), 42);
+        QCOMPARE(keys.mid(0, 3), (QStringList{"mst_sales_lead_id", "project_id_fk", "towar_id_fk"}));
+        QCOMPARE(keys.at(26), QStringLiteral("lead_buyer_created_at"));
+        QCOMPARE(keys.at(35), QStringLiteral("details"));
+        QCOMPARE(keys.last(), QStringLiteral("source_manager_name"));
+        QVERIFY(lead.contains(QStringLiteral(R"("details":[{"b":"2","a":null}])")));
+        QVERIFY(lead.contains(QStringLiteral(R"("lead_buyer_created_at":"2025-01-10T11:20:00.000")")));
+        QCOMPARE(
+            toJson(getAllSalesLeadFromJson(reply.toUtf8().prepend(R"({"Response":)").append('}')).Response->sales_lead),
+            toJson(r.Response->sales_lead));
+    }
+
+    void filterTexts_data() {
+        QTest::addColumn<FilterTaps>("taps");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("apply with nothing ticked")
+            << FilterTaps{} << false
+            << R"([{"name":"Interest","id":"1","details":[]},{"name":"Budget","id":"4","details":[]}])";
+        QTest::newRow("one value in group 0")
+            << FilterTaps{{0, 0}, {0, 1}} << false
+            << R"([{"name":"Interest","id":"1","details":[{"id":"1","name":"Enquiry"}]},{"name":"Budget","id":"4","details":[]}])";
+        QTest::newRow("reset") << FilterTaps{{0, 1}} << true << "[]";
+    }
+    void filterTexts() {
+        QFETCH(FilterTaps, taps);
+        QFETCH(bool, reset);
+        QFETCH(QString, sent);
+        QList<sales_lead_filter::FilterList> groups =
+            salesLeadFilterFromJson(R"({"Response":{"filter_list":[{"name":"Interest","id":"1","details":[)"
+                                    R"({"id":"0","name":"Lucrative"},{"id":"1","name":"Enquiry"}]},)"
+                                    R"({"name":"Budget","id":"4","details":[]}]}})")
+                .Response->filter_list;
+        for (const auto& [group, value] : taps)
+            LeadRules::tapFilterValue(groups, group, value);
+        QList<sales_lead_filter::FilterList> applied = LeadRules::appliedFilters(groups);
+        if (reset) {
+            LeadRules::resetFilters(groups);
+            applied.clear();
+            QCOMPARE(groups.at(0).chosenCount, 0);
+        }
+        QCOMPARE(LeadRules::filterText(applied), sent);
+    }
+
+    void smallLeadReplies() {
+        const auto other = laedOtherAddFromJson(R"({"Response":{"error_code":"0","msg":"Added","id":42}})");
+        QCOMPARE(LeadRules::customId(*other.Response->id), QStringLiteral("42"));
+        QCOMPARE(toJson(*other.Response), QStringLiteral(R"({"error_code":"0","msg":"Added","id":42})"));
+        QVERIFY_THROWS_EXCEPTION(ParseError, laedOtherAddFromJson(R"({"Response":{"id":"42"}})"));
+        QVERIFY(!laedOtherAddFromJson(R"({"Response":{"error_code":"0"}})").Response->id);
+        const auto regions =
+            regionListResponseFromJson(R"({"Response":{"region_list":[{"id":"21","name":"Baner Gaon"}]}})");
+        QCOMPARE(toJson(regions),
+                 QStringLiteral(
+                     R"({"Response":{"error_code":null,"msg":null,"region_list":[{"id":"21","name":"Baner Gaon"}]}})"));
+        QVERIFY(regionListResponseFromJson(R"({"Response":null})").Response == std::nullopt);
+        QCOMPARE(leadPhoneNumberResponseFromJson(R"({"Response":{"error_code":"2","msg":"Known"}})").Response->msg,
+                 Text("Known"));
+        QCOMPARE(addLeadDetailsResponseFromJson(R"({"Response":{"error_code":"0"}})").Response->error_code, Text("0"));
+    }
+
+    void brokerReplies() {
+        const auto list = getBrokerListFromJson(
+            R"({"Response":{"error_code":"0","broker_list":[{"broker_id":"301","company_name":"Shree Realty"}],)"
+            R"("total_bar":null,"offset":"20"}})");
+        QVERIFY(!list.Response->total_bar);
+        QCOMPARE(keysOf(toJson(*list.Response)),
+                 (QStringList{"error_code", "msg", "broker_list", "total_bar", "offset"}));
+        QVERIFY(toJson(*list.Response).contains(QStringLiteral(R"("total_bar":null)")));
+        QCOMPARE(keysOf(toJson(list.Response->broker_list.at(0))),
+                 (QStringList{"broker_id", "broker_total", "company_name", "total_flat", "total_flat_value",
+                              "total_paid", "total_balance"}));
+        const auto details = getBrokerDetailsFromJson(R"({"Response":{"flat_buyer_request":[{"flat_buyer_id":"9"}]}})");
+        QCOMPARE(details.Response->flat_buyer_request.at(0).flat_buyer_id, Text("9"));
+        QCOMPARE(keysOf(toJson(*details.Response)), (QStringList{"error_code", "msg", "flat_buyer_request", "offset"}));
+        const auto cash = caseFlowBuyerListFromJson(R"({"Response":{"project_buyer_details_list":null}})");
+        QVERIFY(cash.Response->project_buyer_details_list.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(ParseError, caseFlowBuyerListFromJson(R"({"Response":{"offset":20}})"));
     }
 };
 

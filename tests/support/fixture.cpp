@@ -49,8 +49,8 @@ int Fixture::asked(const QString& operation) const {
 }
 
 AppServices Fixture::services() {
-    return AppServices{*preferences, network,      launcher,         picker,       storeVersion,
-                       connectivity, homeProvider, fetchApiProvider, citiesService};
+    return AppServices{*preferences, network,      launcher,         picker,        storeVersion,
+                       connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
 }
 
 void Fixture::signIn(const QString& mobileNo) {

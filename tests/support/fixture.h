@@ -13,6 +13,7 @@
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/connectivity.h"
@@ -101,6 +102,7 @@ public:
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
+    SalesLeadState salesLeadState;
     std::unique_ptr<Navigator> navigator;
     QStringList answeredPaths;
     QStringList askedPaths;

@@ -13,9 +13,11 @@
 #include "ui/shared/pictures.h"
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/brokerManagement/broker_management_list.h"
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_rules.h"
+#include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
@@ -62,10 +64,13 @@ SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* par
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("salesManagementView"));
 
-    // The lead list is not part of the client yet.
     m_leads = new QPushButton(QStringLiteral("LEADS"));
     m_leads->setObjectName(QStringLiteral("leadsButton"));
-    m_leads->setEnabled(false);
+    m_leads->setCursor(Qt::PointingHandCursor);
+    connect(m_leads, &QPushButton::clicked, this, [this] {
+        // Nothing on the dashboard changes with the leads.
+        navigator()->push(new SalesLeadPage(m_scope));
+    });
     m_leads->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid "
                                           "white; border-radius: 6px; padding: 4px 12px; min-height: 0; }"));
     Theme::declareTextColor(m_leads, Qt::white);
@@ -177,7 +182,7 @@ QWidget* SalesManagementView::buildBody() {
     panelColumn->addLayout(boxes);
     column->addWidget(panel);
 
-    // The action tiles; the brokers are not part of the client yet.
+    // The action tiles.
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     QList<TapCard*> made;
@@ -188,19 +193,24 @@ QWidget* SalesManagementView::buildBody() {
         tile->setMinimumHeight(70);
         auto* line = new QVBoxLayout(tile);
         line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
-        if (label == u"CASH FLOW") {
+        if (label == u"CASH FLOW")
             connect(tile, &TapCard::tapped, this, [this] { refetchOnReturn(new CashFlowView(m_scope, m_gstSwitch)); });
-        } else {
-            tile->setEnabled(false);
-            if (made.isEmpty())
-                connect(tile, &TapCard::tapped, this, &SalesManagementView::bookASale);
-        }
+        else if (label == u"BOOK A SALE")
+            tile->setEnabled(false); // until the dashboard says whether a sale or a membership is booked
+        if (made.isEmpty())
+            connect(tile, &TapCard::tapped, this, &SalesManagementView::bookASale);
         tiles->addWidget(tile, 1);
         made << tile;
     }
     m_bookASale = made.at(0);
     m_cashFlow = made.at(1);
     m_brokers = made.at(2);
+    connect(m_brokers, &TapCard::tapped, this, [this] {
+        navigator()->push(new BrokerManagementList(m_scope), [self = QPointer(this)](const QVariant&) {
+            if (self)
+                self->redraw();
+        });
+    });
     column->addLayout(tiles);
     column->addStretch(1);
     return body;

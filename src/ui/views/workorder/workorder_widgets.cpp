@@ -269,8 +269,9 @@ void QuoteFileStrip::redraw() {
     row->addStretch(1);
 }
 
-SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& searchLabel, QWidget* parent)
-    : PlainDialog(title, parent)
+SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& searchLabel, Options options,
+                                       QWidget* parent)
+    : PlainDialog(title, options, parent)
     , m_list(new ChoiceList)
     , m_model(new QStandardItemModel(this)) {
     auto* content = new QWidget;
