@@ -9,9 +9,9 @@ using get_broker_details::FlatBuyerRequest;
 
 namespace {
 // "calculated,charges_id,value,collected,gst" per charge, ";" between charges; a trailing ",-" leaves it unchosen.
-QList<CustomCharge> charges(const QString& spec) {
+QList<CustomCharge> charges(const QString& rows) {
     QList<CustomCharge> out;
-    for (const QString& one : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& one : rows.split(u';', Qt::SkipEmptyParts)) {
         const QStringList p = one.split(u',');
         CustomCharge c;
         c.calculated = p.value(0);
@@ -27,9 +27,9 @@ QList<CustomCharge> charges(const QString& spec) {
 }
 
 // "floor:area" per flat, ";" between flats.
-QList<FlatList> flats(const QString& spec) {
+QList<FlatList> flats(const QString& rows) {
     QList<FlatList> out;
-    for (const QString& one : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& one : rows.split(u';', Qt::SkipEmptyParts)) {
         FlatList f;
         f.floor_number = one.section(u':', 0, 0);
         f.flat_area = one.section(u':', 1, 1);
