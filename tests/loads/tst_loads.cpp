@@ -58,6 +58,9 @@
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/bookingpreviewview.h"
+#include "ui/views/salesmanagement/membershipform.h"
+#include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -127,6 +130,12 @@ QList<LoadingScreen> screens() {
          }},
         {"Sales brochure", "sell-brochure-plan", [towerA] { return new SalesBrochure(towerA); }},
         {"Book a sale", "get-flat-list-by-project", [towerA] { return new BookaSaleFormView("BookNewSale", towerA); }},
+        {"Payment terms", "get-buyer-masonry-list", [towerA] { return new PaymentTermsView(towerA, {}); }},
+        {"Booking preview", "template-flat-sell-before", [towerA] { return new BookingPreviewView(towerA, {}); }},
+        {"Membership form", "get-flat-list-by-project",
+         [] {
+             return new MembershipFormView("BookNewSale", {"102", "21", "Godavari Residency", "Project", QString()});
+         }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
