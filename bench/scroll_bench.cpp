@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -33,6 +35,9 @@
 #include "ui/shared/theme.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
@@ -41,11 +46,13 @@
 #include "ui/views/permission/permissions.h"
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workprogess/work_progress_list.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
@@ -134,6 +141,39 @@ QByteArray projectHome(int tiles) {
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
 }
 
+// The user's tasks: `rows` in one page, every third done, every other with a red deadline.
+QByteArray taskList(int rows) {
+    QJsonArray tasks;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        tasks.append(
+            QJsonObject{{"task_id", n},
+                        {"task_title", QString(QStringLiteral("Cure slab ") + n + QStringLiteral(" for seven days"))},
+                        {"task_deadline", "05 Mar 2027"},
+                        {"task_complete_status", i % 3 ? "0" : "1"},
+                        {"task_create_at", "01 Mar 2027"},
+                        {"task_completed_by", i % 3 ? "" : "Ravi Rao"},
+                        {"assign_by", "Asha Verma"},
+                        {"assign_to", "Ravi Rao"},
+                        {"task_deadline_status", i % 2 ? "1" : "0"}});
+    }
+    return compact(
+        {{"error_code", "0"}, {"total_task_pending", "30"}, {"offset", QString::number(rows)}, {"user_task", tasks}});
+}
+
+QByteArray meetingList(int rows) {
+    QJsonArray meetings;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        meetings.append(QJsonObject{{"metting_id", n},
+                                    {"metting_title", QString(QStringLiteral("Weekly site review ") + n)},
+                                    {"metting_create", "01 Mar 2027"},
+                                    {"participants", "Ravi Rao,Mona Shah"},
+                                    {"taskcomple_details", "1/3 Completed"}});
+    }
+    return compact({{"error_code", "0"}, {"filter_data", QJsonArray{"Asha Verma"}}, {"metting_data", meetings}});
+}
+
 // A vendor's account of `rows` rows: orders, payments and credits in turn.
 QByteArray vendorAccount(int rows) {
     QJsonArray history;
@@ -220,21 +260,37 @@ double threadCpuMs() {
 #endif
 }
 
+// Times one frame on the wall clock, or in this thread's processor time with KELMAREN_BENCH_CLOCK=cpu.
+class FrameClock {
+public:
+    FrameClock() { restart(); }
+    void restart() {
+        m_cpuStart = cpu() ? threadCpuMs() : 0;
+        m_wall.start();
+    }
+    double ms() const { return cpu() ? threadCpuMs() - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
+
+private:
+    static bool cpu() {
+        static const bool on = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
+        return on;
+    }
+    double m_cpuStart = 0;
+    QElapsedTimer m_wall;
+};
+
 // One wheel step down and the frame it causes: events, layouts, deletions and the repaint.
 double frame(QAbstractScrollArea* area) {
-    static const bool cpu = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
     QWidget* viewport = area->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    const double cpuStart = cpu ? threadCpuMs() : 0;
-    QElapsedTimer t;
-    t.start();
+    FrameClock t;
     QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     viewport->repaint();
-    return cpu ? threadCpuMs() - cpuStart : double(t.nsecsElapsed()) / 1e6;
+    return t.ms();
 }
 
 struct Result {
@@ -372,6 +428,52 @@ QByteArray interiorQuantities(int items) {
     return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
 }
 
+// A schedule of `items` items over three years, all open: one top item holding every other, in parents of 99.
+QByteArray schedule(int items) {
+    const QDate start(2025, 1, 6);
+    int id = 1;
+    auto make = [&](const QString& name, int offset, int days) {
+        const QDate from = start.addDays(offset % 1000);
+        return QJsonObject{{"mst_pms_id", QString::number(id++)},
+                           {"parent_id_fk", "0"},
+                           {"pms_category_name", name},
+                           {"pms_order_no", "1"},
+                           {"pms_start_date", from.toString(Qt::ISODate)},
+                           {"pms_end_date", from.addDays(days).toString(Qt::ISODate)},
+                           {"totol_percentage", "100"},
+                           {"consume_percentage", QString::number(offset % 101)},
+                           {"check_status", "1"},
+                           {"project_pms_id_fk", "7"},
+                           {"min_date", from.toString(Qt::ISODate)},
+                           {"max_date", from.addDays(days).toString(Qt::ISODate)},
+                           {"pms_total_days", QString::number(days)},
+                           {"expand", false},
+                           {"pms_color_code", "#1E88E5"}};
+    };
+    QJsonArray parents;
+    int made = 1;
+    for (int p = 0; made < items; ++p) {
+        QJsonObject parent = make(QStringLiteral("Stage %1").arg(p + 1), p * 9, 60);
+        ++made;
+        QJsonArray children;
+        for (int c = 0; c < 99 && made < items; ++c, ++made)
+            children << make(QStringLiteral("Task %1.%2").arg(p + 1).arg(c + 1), p * 9 + c, 5 + c % 20);
+        parent["details"] = children;
+        parents << parent;
+    }
+    QJsonObject top = make(QStringLiteral("Tower"), 0, 1090);
+    top["details"] = parents;
+    QJsonObject r{{"error_code", "0"},
+                  {"msg", "Success"},
+                  {"default_flag", "1"},
+                  {"pms_start_date", start.toString(Qt::ISODate)},
+                  {"pms_end_date", start.addDays(1094).toString(Qt::ISODate)},
+                  {"project_pms_info",
+                   QJsonArray{QJsonObject{{"mst_project_pms_id", "7"}, {"project_pms_name", "Three-year schedule"}}}},
+                  {"pms_structure", QJsonArray{top}}};
+    return QJsonDocument(QJsonObject{{"Response", r}}).toJson(QJsonDocument::Compact);
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
@@ -393,6 +495,17 @@ int serve(const QString& screen, int rows) {
         servePictures(s);
     } else if (screen == u"interiorquantities") {
         s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        s.setJson(QStringLiteral("user-task-by-id-new"), taskList(screen == u"tasklist" ? rows : 1));
+        // One meeting with the first page of tasks; all of them once "MY MEETINGS" asks again.
+        const QByteArray one = meetingList(1);
+        const QByteArray all = meetingList(screen == u"meetings" ? rows : 1);
+        auto asked = std::make_shared<int>(0);
+        s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
+            return replyOf(200, "application/json", (*asked)++ ? all : one);
+        });
+    } else if (screen == u"schedule") {
+        s.setJson(QStringLiteral("get-pms-structure"), schedule(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -416,7 +529,7 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(stderr,
                      "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|permissions|plans|"
-                     "interiorquantities|reference|typing ROWS\n",
+                     "interiorquantities|tasklist|meetings|schedule|reference|typing ROWS\n",
                      argv[0]);
         return 2;
     }
@@ -465,6 +578,7 @@ int main(int argc, char** argv) {
     Result result;
     QElapsedTimer build;
     QAbstractScrollArea* area = nullptr;
+    ScheduleView* schedulePage = nullptr;
     const ProjectScope scope{QStringLiteral("102"),
                              QStringLiteral("21"),
                              QStringLiteral("Godavari Residency"),
@@ -509,6 +623,12 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return page->reply().has_value(); }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
+    } else if (screen == u"schedule") {
+        schedulePage = new ScheduleView(scope, false);
+        window.push(schedulePage);
+        if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
+            return 1;
+        area = schedulePage->treeView();
     } else if (screen == u"vendoraccount") {
         auto* page = new PaymentCompanyList(scope, QStringLiteral("301"), QStringLiteral("Shree Cement Traders"),
                                             std::nullopt, false);
@@ -550,6 +670,25 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        auto* page = new TaskManagerScreen(scope);
+        window.push(page);
+        auto* tasks = page->findChild<CardListView*>(QStringLiteral("taskList"));
+        auto* meetings = page->findChild<CardListView*>(QStringLiteral("meetingList"));
+        if (screen == u"tasklist") {
+            if (!waitFor([&] { return tasks->count() == rows && tasks->isVisible(); }))
+                return 1;
+            area = tasks;
+        } else {
+            if (!waitFor([&] { return meetings->count() == 1; }))
+                return 1;
+            build.restart();
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
+            if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
+                return 1;
+            area = meetings;
+        }
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
@@ -584,5 +723,34 @@ int main(int argc, char** argv) {
     std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f\n", qPrintable(screen), rows,
                 percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build, peakRssMiB());
     std::fflush(stdout);
+    if (schedulePage) {
+        // The top item, every other below it and open: closed, then opened, each to the slide's end.
+        AnimatedTreeView* tree = schedulePage->treeView();
+        AnimatedTreeModel* model = schedulePage->treeModel();
+        tree->verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        double worst = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const QPoint at = tree->visualRect(model->index(0)).center();
+            FrameClock t;
+            QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &press);
+            QCoreApplication::sendEvent(tree->viewport(), &release);
+            QCoreApplication::sendPostedEvents();
+            schedulePage->repaint();
+            worst = std::max(worst, t.ms());
+            while (model->slidingCount() > 0) {
+                t.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+                schedulePage->repaint();
+                worst = std::max(worst, t.ms());
+            }
+        }
+        std::printf("toggle schedule %d worst %.1f\n", rows, worst);
+        std::fflush(stdout);
+    }
     return 0;
 }

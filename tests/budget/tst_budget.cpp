@@ -1,4 +1,3 @@
-#include <QCalendarWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,7 +28,6 @@
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
 #include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 #include "ui/widgets/app_bar.h"
-#include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/share_bar.h"
 
@@ -99,25 +97,6 @@ QStringList fieldNames(const TestService::Request& r) {
 QString fieldText(Fixture& f, const QString& name) {
     auto* edit = qobject_cast<QLineEdit*>(f.find(name));
     return edit ? edit->text() : QStringLiteral("<none>");
-}
-
-// Picks `day` in the date picker that `field` opens, with the keyboard.
-[[nodiscard]] bool pickDay(Fixture& f, const QString& field, const QDate& day) {
-    if (!f.tap(field) || !f.top<DatePickerDialog>())
-        return false;
-    const QString grid = QStringLiteral("qt_calendar_calendarview");
-    auto* picker = f.top<DatePickerDialog>();
-    QDate at = picker && picker->calendar() ? picker->calendar()->selectedDate() : QDate::currentDate();
-    while (at.year() * 12 + at.month() != day.year() * 12 + day.month()) {
-        const bool back = at > day;
-        if (!f.key(grid, back ? Qt::Key_PageUp : Qt::Key_PageDown))
-            return false;
-        at = at.addMonths(back ? -1 : 1);
-    }
-    for (; at != day; at = at.addDays(at > day ? -1 : 1))
-        if (!f.key(grid, at > day ? Qt::Key_Left : Qt::Key_Right))
-            return false;
-    return f.tap(QStringLiteral("OK"));
 }
 
 // The way each failure comes.
@@ -590,12 +569,12 @@ private slots:
         open(f, new BudgetScreen(scope()), kSummary, summary());
         QCOMPARE(fieldNames(f.service.lastRequest(kSummary)),
                  (QStringList{"user_id=9876543210", "project_id=101", "start_date=", "end_date=", "towar_id=11"}));
-        QVERIFY(pickDay(f, "fromDateField", QDate(2024, 3, 5)));
+        QVERIFY(f.pickDay("fromDateField", QDate(2024, 3, 5)));
         QCOMPARE(fieldText(f, "fromDateField"), QStringLiteral("2024/3/5"));
         // One date alone: Submit sends nothing.
         QVERIFY(f.tap("submitButton"));
         QCOMPARE(f.service.count(kSummary), 1);
-        QVERIFY(pickDay(f, "toDateField", QDate(2024, 4, 10)));
+        QVERIFY(f.pickDay("toDateField", QDate(2024, 4, 10)));
         QCOMPARE(fieldText(f, "toDateField"), QStringLiteral("2024/4/10"));
         QVERIFY(f.tap("submitButton"));
         QTRY_COMPARE(f.service.count(kSummary), 2);

@@ -13,6 +13,7 @@
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
+#include "models/get_all_members_by_project.h"
 #include "models/get_all_slab_report.h"
 #include "models/get_challan_po_order_list.h"
 #include "models/get_cms_details.h"
@@ -27,6 +28,7 @@
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
+#include "models/get_meeting_id.h"
 #include "models/get_mpr.h"
 #include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
@@ -54,12 +56,14 @@
 #include "models/get_rccstructure.h"
 #include "models/get_status_of_supply_list.h"
 #include "models/get_team_list.h"
+#include "models/get_user_task_by_id.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_wo_preview_html.h"
 #include "models/get_work_order_details.h"
 #include "models/grade_description.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/metting_details_by_user.h"
 #include "models/profit_loss_response.h"
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
@@ -228,6 +232,10 @@ const FuzzTarget kTargets[] = {
     {"get_po_preview_html", reply<getPoPreviewHtmlFromJson>},
     {"get_wo_preview_html", reply<getWoPreviewHtmlFromJson>},
     {"set_workorder_status", reply<getSetWorkOrderStatusFromJson>},
+    {"get_user_task_by_id", reply<getUserTaskByIdFromJson>},
+    {"get_meeting_id", reply<getUserMeetingByIdFromJson>},
+    {"metting_details_by_user", reply<mettingDetailsByUserFromJson>},
+    {"get_all_members_by_project", reply<getAllMembersByProjectFromJson>},
 };
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
 #include "ui/views/cms/cms_details.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/finishing/new_finishing/add_finishing.h"
 #include "ui/views/finishing/new_finishing/certify_finishing.h"
@@ -63,6 +64,10 @@
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
+#include "ui/views/taskmanager/add_task_screen.h"
+#include "ui/views/taskmanager/create_new_meeting.h"
+#include "ui/views/taskmanager/meeting_detail_screen.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/Percentage/requestworkorderconsultant.h"
 #include "ui/views/workorder/Percentage/requestworkorderpercentage.h"
@@ -100,6 +105,13 @@ PoDetails::Order approvedOrder() {
     o.order_id = QStringLiteral("1");
     o.po_approve_status = QStringLiteral("1");
     return o;
+}
+
+MettingDatum meeting() {
+    MettingDatum m;
+    m.metting_id = QStringLiteral("31");
+    m.metting_title = QStringLiteral("Weekly site review");
+    return m;
 }
 
 // One row per screen and load; a screen with several loads has a row for each.
@@ -204,6 +216,13 @@ QList<LoadingScreen> screens() {
          [s] { return new SlabStatusScreen(s, "Footing", slabCheck(), "1", true); }},
         {"Masonry status", "get-masonry-report-ok",
          [s] { return new MasonryStatusScreen(s, "Ground Floor", innerBlock(), "1", "7001", true); }},
+        {"Task manager", "user-task-by-id-new", [s] { return new TaskManagerScreen(s); }},
+        {"Task manager", "list-metting-by-user-new", [s] { return new TaskManagerScreen(s); }},
+        {"Meeting details", "metting-details-by-user", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Meeting details", "get-member-by-project", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
+        {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
+        {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
     };
     return all;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/message_alert.h"
+#include "ui/widgets/date_picker_dialog.h"
 #include "utils/timing.h"
 
 Fixture::Fixture(bool tls, double timeScale) {
@@ -285,4 +287,22 @@ bool Fixture::key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifi
     QWidget* target = w->focusProxy() ? w->focusProxy() : w;
     QTest::keyClick(target, key, modifiers);
     return true;
+}
+
+bool Fixture::pickDay(const QString& field, const QDate& day) {
+    if (!tap(field) || !top<DatePickerDialog>())
+        return false;
+    const QString grid = QStringLiteral("qt_calendar_calendarview");
+    auto* picker = top<DatePickerDialog>();
+    QDate at = picker->calendar() ? picker->calendar()->selectedDate() : QDate::currentDate();
+    while (at.year() * 12 + at.month() != day.year() * 12 + day.month()) {
+        const bool back = at > day;
+        if (!key(grid, back ? Qt::Key_PageUp : Qt::Key_PageDown))
+            return false;
+        at = at.addMonths(back ? -1 : 1);
+    }
+    for (; at != day; at = at.addDays(at > day ? -1 : 1))
+        if (!key(grid, at > day ? Qt::Key_Left : Qt::Key_Right))
+            return false;
+    return tap(QStringLiteral("OK"));
 }

@@ -149,6 +149,8 @@ public:
     // Presses Tab (Shift+Tab with `backwards`) until the focus is on `name` (or inside it) on the top route; false,
     // with the stops passed, when it is not reached within `limit` presses.
     [[nodiscard]] bool tabTo(const QString& name, bool backwards = false, int limit = 80);
+    // Opens the date picker of `field`, moves to `day` with the keys and confirms it, as a user does.
+    [[nodiscard]] bool pickDay(const QString& field, const QDate& day);
     // The top route as T, or null.
     template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
 

@@ -475,24 +475,25 @@ private slots:
         home->setRoutes(openingRoutes());
         HomeProvider* view = &f.homeProvider;
         FetchApiProvider* data = &f.fetchApiProvider;
-        view->setSelectedItem(QStringLiteral("item 4"));
-        data->setTimelineRows({1, 2});
-        data->setOpenItems({3});
+        Node opened;
+        view->selectedPms = std::make_shared<PmsStructure>();
+        data->timelineRows = {&opened, &opened};
+        data->openDropDowns = {&opened};
         QSignalSpy viewChanged(view, &HomeProvider::changed);
 
         QVERIFY(tapTile(f, tileNamed(home, "CMS")));
         QCOMPARE(topPageTitle(f), QStringLiteral("CMS"));
         QCOMPARE(f.navigator->top()->property("setupNotDone").toBool(), setupNotDone);
         QCOMPARE(viewChanged.size(), 1);
-        QVERIFY(!view->selectedItem().isValid());
-        QCOMPARE(view->timeScale(), QStringLiteral("DAYS"));
-        QVERIFY(data->openItems().isEmpty());
-        QCOMPARE(data->timelineRows().size(), 2); // kept until the schedule returns
+        QVERIFY(!view->selectedPms);
+        QCOMPARE(view->isSelectedFilterView, QStringLiteral("DAYS"));
+        QVERIFY(data->openDropDowns.isEmpty());
+        QCOMPARE(data->timelineRows.size(), 2); // kept until the schedule returns
 
-        data->setOpenItems({5});
+        data->openDropDowns = {&opened};
         f.navigator->pop();
-        QVERIFY(data->timelineRows().isEmpty());
-        QVERIFY(data->openItems().isEmpty());
+        QVERIFY(data->timelineRows.isEmpty());
+        QVERIFY(data->openDropDowns.isEmpty());
         QTRY_COMPARE(f.service.count(kOp), 2);
     }
 

@@ -47,24 +47,15 @@ LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legal
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(LegalWidgets::searchBar(
-        this,
-        [this](const QString&) {
-            m_frame.stack()->forgetLoaded();
-            fetchGetAllLegalDocs();
-        },
-        &m_search));
-    column->addWidget(ContractWidgets::divider());
-    m_view = new CardListView;
-    m_view->setObjectName(QStringLiteral("subLegalList"));
-    m_view->setAccessibleName(QStringLiteral("Sub-documents"));
-    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
-    column->addWidget(m_listArea, 1);
+    const LegalWidgets::SearchedList shown = LegalWidgets::addSearchedList(
+        column, this, m_frame.stack(), &m_list, QStringLiteral("subLegalList"), QStringLiteral("Sub-documents"),
+        [this](int row, QWidget* parent) { return buildRow(row, parent); },
+        [this](bool pulled) { fetchGetAllLegalDocs(pulled); });
+    m_search = shown.search;
+    m_view = shown.view;
+    m_listArea = shown.area;
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchGetAllLegalDocs(); });
 
-    m_list.setDelay(Timing::scaled(Timing::legalPagingDelayMs));
     m_list.setText([](const SubLegalDetail& r) { return textOf(r.sub_legal_name); });
     // Paged by the reply's offset, as the legal documents are.
     m_list.setLoader(Api::pages<get_all_sub_legal::GetAllSubLegalResponse, SubLegalDetail>(
@@ -73,9 +64,6 @@ LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legal
             return Page<SubLegalDetail>{std::move(r.sub_legal_details), r.offset};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &LegalDocsScreen::pageTaken);
-    m_frame.stack()->follow(&m_list);
-    m_view->setPagedList(&m_list);
-    connect(m_view, &CardListView::refreshRequested, this, [this] { fetchGetAllLegalDocs(true); });
 }
 
 void LegalDocsScreen::initState() {
@@ -93,17 +81,11 @@ Fields LegalDocsScreen::pageFields(const QString& offset) const {
 }
 
 void LegalDocsScreen::fetchGetAllLegalDocs(bool pulled) {
-    if (!m_frame.stack()->hasLoaded())
-        m_frame.stack()->showLoading();
-    // A pull waits a moment before it asks; every other change asks at once, one request each.
-    m_list.setDelay(pulled ? Timing::scaled(Timing::legalPagingDelayMs) : 0);
-    m_list.refresh();
-    m_list.setDelay(Timing::scaled(Timing::legalPagingDelayMs));
+    LegalWidgets::fetchFirst(m_frame.stack(), &m_list, pulled);
 }
 
 void LegalDocsScreen::pageTaken() {
-    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
-    m_frame.stack()->showContent();
+    LegalWidgets::showPage(m_frame.stack(), {m_search, m_view, m_listArea}, m_list.rowCount());
 }
 
 QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {

@@ -66,25 +66,15 @@ LegalScreen::LegalScreen(const ProjectScope& scope, QWidget* parent)
     m_tabRow->setSpacing(0);
     tabScroll->setWidget(m_tabs);
     column->addWidget(tabScroll);
-    column->addWidget(LegalWidgets::searchBar(
-        this,
-        [this](const QString&) {
-            m_frame.stack()->forgetLoaded();
-            fetchGetAllLegal();
-        },
-        &m_search));
-    column->addWidget(ContractWidgets::divider());
-
-    m_view = new CardListView;
-    m_view->setObjectName(QStringLiteral("legalList"));
-    m_view->setAccessibleName(QStringLiteral("Legal documents"));
-    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
-    column->addWidget(m_listArea, 1);
+    const LegalWidgets::SearchedList shown = LegalWidgets::addSearchedList(
+        column, this, m_frame.stack(), &m_list, QStringLiteral("legalList"), QStringLiteral("Legal documents"),
+        [this](int row, QWidget* parent) { return buildRow(row, parent); },
+        [this](bool pulled) { fetchGetAllLegal(pulled); });
+    m_search = shown.search;
+    m_view = shown.view;
+    m_listArea = shown.area;
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchGetAllLegal(); });
 
-    m_list.setDelay(Timing::scaled(Timing::legalPagingDelayMs));
     m_list.setText([](const LegalDetail& r) { return textOf(r.legal_name); });
     m_list.setLoader(Api::pages<get_all_legal_response::GetAllLegalResponse, LegalDetail>(
         this, kList, [this](const QString& offset) { return pageFields(offset); },
@@ -93,9 +83,6 @@ LegalScreen::LegalScreen(const ProjectScope& scope, QWidget* parent)
             return Page<LegalDetail>{std::move(r.legal_details), r.offset ? r.offset : QStringLiteral("0")};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &LegalScreen::pageTaken);
-    m_frame.stack()->follow(&m_list);
-    m_view->setPagedList(&m_list);
-    connect(m_view, &CardListView::refreshRequested, this, [this] { fetchGetAllLegal(true); });
 }
 
 void LegalScreen::initState() {
@@ -114,13 +101,8 @@ Fields LegalScreen::pageFields(const QString& offset) const {
 }
 
 void LegalScreen::fetchGetAllLegal(bool pulled) {
-    if (!m_frame.stack()->hasLoaded())
-        m_frame.stack()->showLoading();
     // Offset "0": the reply replaces the rows, and every request under way is overtaken.
-    // A pull waits a moment before it asks; every other change asks at once, one request each.
-    m_list.setDelay(pulled ? Timing::scaled(Timing::legalPagingDelayMs) : 0);
-    m_list.refresh();
-    m_list.setDelay(Timing::scaled(Timing::legalPagingDelayMs));
+    LegalWidgets::fetchFirst(m_frame.stack(), &m_list, pulled);
 }
 
 void LegalScreen::pageTaken() {
@@ -130,8 +112,7 @@ void LegalScreen::pageTaken() {
         m_selected = m_categories.first();
     m_list.arrange([](QList<LegalDetail>& rows) { LegalRules::flagFirst(rows); });
     drawTabs();
-    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
-    m_frame.stack()->showContent();
+    LegalWidgets::showPage(m_frame.stack(), {m_search, m_view, m_listArea}, m_list.rowCount());
 }
 
 void LegalScreen::drawTabs() {

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/shared/paged_list.h"
 #include "ui/shared/theme.h"
 #include "ui/views/legal/legal_rules.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
@@ -22,6 +25,7 @@
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/service_config.h"
+#include "utils/timing.h"
 
 namespace LegalWidgets {
 
@@ -304,6 +308,46 @@ void showPdfTiles(QWidget* from, const QString& title, const QStringList& names,
         dialog->setContent(flow);
     }
     navigator->pushDialog(dialog);
+}
+
+SearchedList addSearchedList(QBoxLayout* column, QWidget* owner, StateStack* stack, PagedListBase* list,
+                             const QString& objectName, const QString& accessibleName, CardListView::Factory factory,
+                             std::function<void(bool pulled)> fetch) {
+    SearchedList shown;
+    column->addWidget(searchBar(
+        owner,
+        [stack, fetch](const QString&) {
+            stack->forgetLoaded();
+            fetch(false);
+        },
+        &shown.search));
+    column->addWidget(ContractWidgets::divider());
+    shown.view = new CardListView;
+    shown.view->setObjectName(objectName);
+    shown.view->setAccessibleName(accessibleName);
+    shown.view->setFactory(std::move(factory));
+    shown.area = ContractWidgets::listOrNone(shown.view);
+    column->addWidget(shown.area, 1);
+    QObject::connect(stack, &StateStack::retryRequested, owner, [fetch] { fetch(false); });
+    list->setDelay(Timing::scaled(Timing::legalPagingDelayMs));
+    stack->follow(list);
+    shown.view->setPagedList(list);
+    QObject::connect(shown.view, &CardListView::refreshRequested, owner, [fetch] { fetch(true); });
+    return shown;
+}
+
+void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled) {
+    if (!stack->hasLoaded())
+        stack->showLoading();
+    const int delay = Timing::scaled(Timing::legalPagingDelayMs);
+    list->setDelay(pulled ? delay : 0);
+    list->refresh();
+    list->setDelay(delay);
+}
+
+void showPage(StateStack* stack, const SearchedList& shown, int rows) {
+    shown.area->setCurrentIndex(rows == 0 ? 1 : 0);
+    stack->showContent();
 }
 
 } // namespace LegalWidgets

@@ -13,6 +13,7 @@
 #include "ui/views/PurchaseOrder/request_purchase_order_view.h"
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/budget/ui/budget_screen.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/finishing/new_finishing/finishing_management.h"
@@ -28,6 +29,7 @@
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
@@ -78,8 +80,10 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
         {QStringLiteral("Legal"), true, false, R::Nothing,
          [](const TileContext& c) { return new LegalScreen(c.scope); }},
         {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
-        {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
-        {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload, {}},
+        {QStringLiteral("Task Manager"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
+        {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
+         [](const TileContext& c) { return new ScheduleView(c.scope, c.setupNotDone()); }},
         {QStringLiteral("Finishings"), true, false, R::Nothing,
          [](const TileContext& c) { return new FinishingManagement(c.scope); }},
     };

@@ -1,0 +1,5 @@
+#include "models/add_pms_response.h"
+
+AddPmsResponse addPmsResponseFromJson(const QByteArray& body) {
+    return parseBody<AddPmsResponse>(body);
+}

@@ -1,0 +1,394 @@
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
+#include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
+#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/icon_button.h"
+#include "ui/widgets/segmented_control.h"
+#include "utils/app_services.h"
+
+namespace {
+
+constexpr int kPanelWidth = 400;
+constexpr int kDrawerWidth = 524;
+
+// Ten placeholder cards in each column under one shimmer while the schedule loads.
+class SchedulePlaceholder final : public QWidget {
+public:
+    explicit SchedulePlaceholder(QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_shimmer(new QVariantAnimation(this)) {
+        setObjectName(QStringLiteral("scheduleShimmer"));
+        m_shimmer->setStartValue(-0.5);
+        m_shimmer->setEndValue(1.5);
+        m_shimmer->setDuration(1500);
+        m_shimmer->setLoopCount(-1);
+        connect(m_shimmer, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    void setRunning(bool on) {
+        if (on)
+            m_shimmer->start();
+        else
+            m_shimmer->stop();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        const double at = m_shimmer->currentValue().toDouble();
+        QLinearGradient shade(0, 0, width(), 0);
+        const QColor base(0xE0, 0xE0, 0xE0), light(0xF5, 0xF5, 0xF5);
+        shade.setColorAt(0, base);
+        shade.setColorAt(std::clamp(at, 0.0, 1.0), light);
+        shade.setColorAt(1, base);
+        auto column = [&](double x, double w) {
+            double y = 0;
+            for (int i = 0; i < 10; ++i) {
+                const double h = i == 0 ? 70 : 24;
+                QPainterPath card;
+                card.addRoundedRect(QRectF(x + 4, y, w - 8, h), 6, 6);
+                p.fillPath(card, shade);
+                y += h + (i == 0 ? 2 : 18);
+            }
+        };
+        column(0, kPanelWidth);
+        p.fillRect(QRect(kPanelWidth, 0, 5, height()), Qt::black);
+        column(kPanelWidth + 5, width() - kPanelWidth - 5);
+    }
+
+private:
+    QVariantAnimation* m_shimmer;
+};
+
+QIcon drawnIcon(bool plus, int size) {
+    QPixmap pm(size * 2, size * 2);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double s = size;
+    if (plus) {
+        p.drawLine(QPointF(s * 0.2, s / 2), QPointF(s * 0.8, s / 2));
+        p.drawLine(QPointF(s / 2, s * 0.2), QPointF(s / 2, s * 0.8));
+    } else {
+        // A pencil: its body on the diagonal and its point at the lower left.
+        QPainterPath pencil;
+        pencil.moveTo(s * 0.72, s * 0.12);
+        pencil.lineTo(s * 0.88, s * 0.28);
+        pencil.lineTo(s * 0.34, s * 0.82);
+        pencil.lineTo(s * 0.14, s * 0.86);
+        pencil.lineTo(s * 0.18, s * 0.66);
+        pencil.closeSubpath();
+        p.drawPath(pencil);
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidget* parent)
+    : Screen(parent)
+    , m_scope(scope)
+    , m_isSetupNotDone(isSetupNotDone)
+    , m_frame(this, QStringLiteral("SCHEDULE MANAGEMENT (") + titleOf(scope) + u')') {
+    setObjectName(QStringLiteral("scheduleView"));
+
+    m_changeTemplate = new QPushButton(QStringLiteral("Change Template"));
+    m_changeTemplate->setObjectName(QStringLiteral("changeTemplate"));
+    m_changeTemplate->setEnabled(false); // set-up comes with its own work
+    m_changeTemplate->setVisible(!isSetupNotDone);
+    m_changeTemplate->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid white; border-radius: "
+                       "10px; padding: 6px 12px; font-size: 16px; font-weight: 600; min-height: 0; }"
+                       "QPushButton:disabled { color: #BDBDBD; border-color: #BDBDBD; }"));
+    m_frame.bar()->addAction(m_changeTemplate);
+    m_frame.bar()->addSpacing(10);
+    m_scales = new SegmentedControl;
+    m_scales->setObjectName(QStringLiteral("scaleSelector"));
+    m_scales->setSegments(
+        {QStringLiteral("Days"), QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year")});
+    m_frame.bar()->addAction(m_scales);
+    m_frame.bar()->addSpacing(10);
+    connect(m_scales, &SegmentedControl::segmentTapped, this, [this](int i) {
+        if (i < 0 || i >= scaleWords().size())
+            return;
+        holder().timelineRows.clear();
+        m_calendarKey.reset();
+        view().setIsSelectedFilterView(scaleWords().at(i));
+    });
+
+    m_body = new QStackedWidget;
+    m_shimmer = new SchedulePlaceholder;
+    m_body->addWidget(m_shimmer);
+    m_body->addWidget(new QWidget); // set-up mode's form comes with its own work
+    // The page's column holds the stack; the shimmer and the set-up body stand in its place.
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
+        const int at = column->indexOf(m_frame.stack());
+        column->removeWidget(m_frame.stack());
+        column->insertWidget(at < 0 ? column->count() : at, m_body, 1);
+    }
+    m_body->addWidget(m_frame.stack());
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
+        m_body->setCurrentWidget(m_shimmer);
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+        holder().fetchRecords(this, m_scope);
+    });
+
+    m_drawer = new QWidget(this);
+    m_drawer->setObjectName(QStringLiteral("scheduleDrawer"));
+    m_drawer->setAutoFillBackground(true);
+    m_drawer->hide();
+
+    if (isSetupNotDone) {
+        m_body->setCurrentIndex(1);
+    } else {
+        m_body->setCurrentWidget(m_shimmer);
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+    }
+}
+
+// The holders are the window's: the panel is made once the screen stands in it.
+void ScheduleView::buildBody() {
+    m_model = new AnimatedTreeModel(&holder().treeController, this);
+    m_frame.stack()->setContent(buildPanel());
+    connect(&holder(), &FetchApiProvider::changed, this, &ScheduleView::onHolderChanged);
+    connect(&holder(), &FetchApiProvider::loadFailed, this, [this](const Api::Problem& problem) {
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
+        m_body->setCurrentWidget(m_frame.stack());
+        m_frame.stack()->loadFailed(problem);
+    });
+    connect(&holder().treeController, &TreeController::treeReplaced, this, [this] { view().forgetNode(); });
+    connect(&view(), &HomeProvider::changed, this, &ScheduleView::refresh);
+}
+
+ScheduleView::~ScheduleView() = default;
+
+const QStringList& ScheduleView::scaleWords() {
+    static const QStringList words{QStringLiteral("DAYS"), QStringLiteral("WEEK"), QStringLiteral("MONTH"),
+                                   QStringLiteral("YEAR")};
+    return words;
+}
+
+QString ScheduleView::titleOf(const ProjectScope& scope) {
+    if (!scope.towerName.isEmpty())
+        return scope.projectName.toUpper() + QStringLiteral(" - ") + scope.towerName.toUpper();
+    return scope.projectName.toUpper();
+}
+
+FetchApiProvider& ScheduleView::holder() const {
+    return services().fetchApiProvider;
+}
+
+HomeProvider& ScheduleView::view() const {
+    return services().homeProvider;
+}
+
+bool ScheduleView::isLoading() const {
+    return m_body->currentWidget() == m_shimmer;
+}
+
+QWidget* ScheduleView::buildPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("schedulePanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* left = new QWidget;
+    left->setFixedWidth(kPanelWidth);
+    auto* column = new QVBoxLayout(left);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("scheduleHeader"));
+    header->setFixedHeight(70);
+    header->setStyleSheet(QStringLiteral("#scheduleHeader { border-bottom: 1px solid black; }"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto* bar = new QHBoxLayout(header);
+    bar->setContentsMargins(14, 0, 14, 0);
+    bar->setSpacing(0);
+    bar->addSpacing(10);
+    m_name = new AppText(QString(), 16, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, QFont::DemiBold);
+    m_name->setObjectName(QStringLiteral("scheduleName"));
+    bar->addWidget(m_name, 1);
+    bar->addSpacing(10);
+    auto* edit = new IconButton(drawnIcon(false, 22), 22, QStringLiteral("Edit schedule name"));
+    edit->setObjectName(QStringLiteral("editScheduleName"));
+    connect(edit, &QToolButton::clicked, this, [this] { holder().updatePmsInfoModal(this, m_scope); });
+    bar->addWidget(edit);
+    bar->addStretch();
+    auto* add = new IconButton(drawnIcon(true, 30), 30, QStringLiteral("Add top-level item"));
+    add->setObjectName(QStringLiteral("addTopLevelItem"));
+    connect(add, &QToolButton::clicked, this, [this] { holder().addNewPmsModal(this, m_scope); });
+    bar->addWidget(add);
+    column->addWidget(header);
+    m_tree = new AnimatedTreeView;
+    m_tree->setTreeModel(m_model);
+    m_tree->setGuideColor(palette().color(QPalette::WindowText));
+    column->addWidget(m_tree, 1);
+    row->addWidget(left);
+
+    auto* divider = new QWidget;
+    divider->setFixedWidth(5);
+    divider->setAutoFillBackground(true);
+    QPalette black = divider->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    divider->setPalette(black);
+    row->addWidget(divider);
+
+    m_timeline = new TimelineView(m_model);
+    row->addWidget(m_timeline, 1);
+
+    // Both columns scroll up and down together; a jump to the offset already held goes no further.
+    connect(m_timeline->verticalScrollBar(), &QScrollBar::valueChanged, m_tree->verticalScrollBar(), [this](int v) {
+        if (m_tree->verticalScrollBar()->value() != v)
+            m_tree->verticalScrollBar()->setValue(v);
+    });
+    connect(m_tree->verticalScrollBar(), &QScrollBar::valueChanged, m_timeline->verticalScrollBar(), [this](int v) {
+        if (m_timeline->verticalScrollBar()->value() != v)
+            m_timeline->verticalScrollBar()->setValue(v);
+    });
+    connect(m_tree, &AnimatedTreeView::rowTapped, this, [this](const TreeEntry* e) {
+        if (e->node->children.isEmpty())
+            leafTap(e);
+        else
+            parentTap(e);
+    });
+    connect(m_timeline, &TimelineView::barTapped, this, [this](const TreeEntry* e) {
+        // The item editor comes with its own work: for now a bar selects its item.
+        holder().rebuildChildUpdateRecords(e->node);
+        select(e);
+    });
+    return panel;
+}
+
+void ScheduleView::initState() {
+    buildBody();
+    refresh();
+    fetchWorkOrders();
+    getProjectPms();
+    holder().fetchRecords(this, m_scope);
+}
+
+void ScheduleView::fetchWorkOrders() {
+    Fields fields = scopeFields(m_scope);
+    fields << Fields::value_type{QStringLiteral("search_data"),
+                                 workOrderSearchController.size() >= 3 ? workOrderSearchController : QString()}
+           << Fields::value_type{QStringLiteral("limit"), QStringLiteral("50")}
+           << Fields::value_type{QStringLiteral("offset"), QStringLiteral("0")};
+    Api::fetch<getPmsWorkList::ResponseGetPmsWorkList>(
+        QStringLiteral("get-pms-work-list"), fields, this, m_workOrderLoads,
+        [this](getPmsWorkList::ResponseGetPmsWorkList&& reply) { workOrderList = std::move(reply.work_order_list); });
+}
+
+void ScheduleView::getProjectPms() {
+    Api::fetch<ResponseGetyPmsProjectResponse>(QStringLiteral("get-project-pms"), scopeFields(m_scope), this,
+                                               [this](ResponseGetyPmsProjectResponse&& reply) {
+                                                   savedTemplates = std::move(reply.project_pms_details);
+                                                   defaultTemplates = std::move(reply.project_default_lsit);
+                                               });
+}
+
+void ScheduleView::onHolderChanged() {
+    if (holder().loadingFetchRecord || m_isSetupNotDone) {
+        refresh();
+        return;
+    }
+    if (m_body->currentWidget() == m_shimmer) {
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
+        m_body->setCurrentWidget(m_frame.stack());
+        m_frame.stack()->showContent();
+    }
+    m_shownTree = true;
+    refresh();
+}
+
+void ScheduleView::refresh() {
+    if (!m_model)
+        return;
+    const int scale = int(scaleWords().indexOf(view().isSelectedFilterView));
+    if (scale >= 0 && scale != m_scales->currentIndex())
+        m_scales->setCurrentIndex(scale);
+    if (m_name)
+        m_name->setText(holder().scheduleName());
+    m_model->setSelectedItem(view().selectedPms.get());
+    refreshCalendar();
+}
+
+void ScheduleView::refreshCalendar() {
+    // Every change of either holder comes here; the calendar is made again only when its dates or scale moved,
+    // or a scale was tapped.
+    const CalendarKey key{holder().scheduleStartDate, holder().scheduleEndDate, view().isSelectedFilterView};
+    if (m_calendarKey == key)
+        return;
+    m_calendarKey = key;
+    m_timeline->setCalendar(TimelineRules::makeCalendar(key.start, key.end), key.scale);
+}
+
+void ScheduleView::select(const TreeEntry* e) {
+    const PmsPtr& item = e->node->data;
+    view().setSelectedStartDateDrawer(e->node, item, item->pms_category_name.value_or(QString()), item->pms_end_date,
+                                      item->pms_start_date, &holder());
+}
+
+void ScheduleView::jumpTo(const TreeEntry* e) {
+    const PmsStructure& item = *e->node->data;
+    if (view().isSelectedFilterView == QLatin1String("YEAR") || item.pms_total_days == QLatin1String("0"))
+        return;
+    const QDate start = holder().scheduleStartDate.value_or(item.pms_start_date);
+    const double x = TimelineRules::getScrollPosition(start.daysTo(item.pms_start_date),
+                                                      TimelineRules::getDayWidth(view().isSelectedFilterView));
+    m_timeline->horizontalScrollBar()->setValue(int(std::lround(x)));
+}
+
+void ScheduleView::leafTap(const TreeEntry* e) {
+    select(e);
+    jumpTo(e);
+}
+
+void ScheduleView::parentTap(const TreeEntry* e) {
+    Node* node = e->node; // the entry is replaced by the toggle's walk
+    holder().rebuildChildUpdateRecords(node);
+    select(e);
+    jumpTo(e);
+    const bool open = holder().treeController.toggleExpansion(node);
+    holder().timelineRows.clear();
+    if (open)
+        holder().setOpenDropDown(node);
+    else
+        holder().removeOpenDropDown(node);
+    holder().findRecursiveTrueFalse(node, open);
+}
+
+void ScheduleView::back() {
+    if (m_model) {
+        holder().treeController.collapseAll();
+        holder().timelineRows.clear();
+    }
+    Screen::back();
+}
+
+void ScheduleView::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    m_drawer->setGeometry(width() - kDrawerWidth, 0, kDrawerWidth, height());
+}

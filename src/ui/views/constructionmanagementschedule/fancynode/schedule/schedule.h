@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDate>
+#include <QPointer>
+
+#include "ui/navigation/screen.h"
+#include "ui/shared/page_scaffold.h"
+#include <optional>
+
+#include "models/getPmsWorkList.h"
+#include "ui/views/constructionmanagementschedule/models/get_pms_project.h"
+#include "utils/project_scope.h"
+
+class AnimatedTreeModel;
+class AnimatedTreeView;
+class AppText;
+class FetchApiProvider;
+class HomeProvider;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+class SegmentedControl;
+class TimelineView;
+struct TreeEntry;
+
+// The construction schedule of one tower: the tree of items beside its timeline, in one of four scales.
+class ScheduleView final : public Screen {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScheduleView)
+    Q_PROPERTY(bool setupNotDone READ isSetupNotDone CONSTANT)
+public:
+    ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidget* parent = nullptr);
+    ~ScheduleView() override;
+
+    bool isSetupNotDone() const { return m_isSetupNotDone; }
+    // "PROJECT - TOWER", or the project alone.
+    QString titleText() const { return titleOf(m_scope); }
+    static QString titleOf(const ProjectScope& scope);
+    static const QStringList& scaleWords();
+
+    AnimatedTreeModel* treeModel() const { return m_model; }
+    AnimatedTreeView* treeView() const { return m_tree; }
+    TimelineView* timeline() const { return m_timeline; }
+    SegmentedControl* scaleSelector() const { return m_scales; }
+    QWidget* endDrawer() const { return m_drawer; }
+    StateStack* stack() const { return m_frame.stack(); }
+    bool isLoading() const;
+
+    std::optional<QList<getPmsWorkList::WorkOrderList>> workOrderList;
+    std::optional<QList<ProjectDefaultLsit>> savedTemplates;
+    std::optional<QList<ProjectDefaultLsit>> defaultTemplates;
+    QString workOrderSearchController;
+
+    void fetchWorkOrders();
+    void getProjectPms();
+    void back() override;
+
+protected:
+    void initState() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    FetchApiProvider& holder() const;
+    HomeProvider& view() const;
+    void buildBody();
+    QWidget* buildPanel();
+    void refresh();
+    void refreshCalendar();
+    void onHolderChanged();
+    void leafTap(const TreeEntry* entry);
+    void parentTap(const TreeEntry* entry);
+    void select(const TreeEntry* entry);
+    void jumpTo(const TreeEntry* entry);
+
+    ProjectScope m_scope;
+    bool m_isSetupNotDone;
+    PageScaffold m_frame;
+    QStackedWidget* m_body = nullptr;
+    QWidget* m_shimmer = nullptr;
+    AppText* m_name = nullptr;
+    AnimatedTreeModel* m_model = nullptr;
+    AnimatedTreeView* m_tree = nullptr;
+    TimelineView* m_timeline = nullptr;
+    SegmentedControl* m_scales = nullptr;
+    QPushButton* m_changeTemplate = nullptr;
+    QWidget* m_drawer = nullptr;
+    Api::Latest m_workOrderLoads;
+    struct CalendarKey {
+        std::optional<QDate> start;
+        std::optional<QDate> end;
+        QString scale;
+        bool operator==(const CalendarKey&) const = default;
+    };
+    std::optional<CalendarKey> m_calendarKey; // what the timeline's calendar was made from
+    bool m_shownTree = false;
+};

@@ -1,0 +1,360 @@
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QVariantAnimation>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "utils/timing.h"
+
+namespace {
+constexpr int kSwapMs = 200;
+const QColor kSelected(0xF0, 0xF0, 0xF0);
+} // namespace
+
+AnimatedTreeView::AnimatedTreeView(QWidget* parent)
+    : QAbstractItemView(parent) {
+    // Before the name is set: setting it asks for the view's description, which then stays.
+    installScheduleAccessibility();
+    setObjectName(QStringLiteral("scheduleTree"));
+    setAccessibleName(tr("Schedule items"));
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setFrameShape(QFrame::NoFrame);
+    verticalScrollBar()->setSingleStep(AnimatedTreeModel::kRowHeight / 2);
+}
+
+ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
+    using Part = ScheduleRowsAccessible::Part;
+    ScheduleRowsAccessible::Describe d;
+    d.model = [this]() -> const AnimatedTreeModel* { return m_model; };
+    d.parts = [this](int row) {
+        const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+        return e && e->hasChildren ? QList<Part>{Part::Row, Part::Folder} : QList<Part>{Part::Row};
+    };
+    d.name = [this](int row, Part part) -> QString {
+        const TreeEntry* e = m_model->entry(row);
+        const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
+        if (part == Part::Folder)
+            return (e->isExpanded ? tr("Close ") : tr("Open ")) + name;
+        return name;
+    };
+    d.rect = [this](int row, Part part) {
+        if (part == Part::Folder)
+            return folderRect(row);
+        return visualRect(m_model->index(row)).intersected(viewport()->rect());
+    };
+    d.press = [this](int row, Part) { tapRow(row); };
+    d.state = [this](int row, Part part) {
+        QAccessible::State s;
+        const TreeEntry* e = m_model->entry(row);
+        s.focusable = true;
+        if (part == Part::Row && e->hasChildren) {
+            s.expandable = true;
+            s.expanded = e->isExpanded;
+            s.collapsed = !e->isExpanded;
+        }
+        s.selected = m_model->selectedItem() && e->node->data.get() == m_model->selectedItem();
+        return s;
+    };
+    return d;
+}
+
+void AnimatedTreeView::setTreeModel(AnimatedTreeModel* model) {
+    m_model = model;
+    setModel(model);
+    connect(model, &AnimatedTreeModel::geometryChanged, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_lines.clear(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_lines.clear(); });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // Anything but a selection brings new entries: their pictures are made anew.
+                if (roles != QList<int>{AnimatedTreeModel::SelectedRole})
+                    m_lines.clear();
+                viewport()->update();
+            });
+    updateGeometries();
+}
+
+void AnimatedTreeView::setGuideColor(const std::optional<QColor>& color) {
+    m_guide = color;
+    viewport()->update();
+}
+
+QColor AnimatedTreeView::lineColor() const {
+    return m_guide.value_or(QColor::fromRgba(0xFF9E9E9E));
+}
+
+int AnimatedTreeView::verticalOffset() const {
+    return verticalScrollBar()->value();
+}
+
+void AnimatedTreeView::updateGeometries() {
+    if (!m_model)
+        return;
+    const int total = int(std::ceil(m_model->totalHeight()));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
+}
+
+void AnimatedTreeView::resizeEvent(QResizeEvent* event) {
+    QAbstractItemView::resizeEvent(event);
+    m_lines.clear();
+    updateGeometries();
+}
+
+void AnimatedTreeView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+QRect AnimatedTreeView::visualRect(const QModelIndex& index) const {
+    if (!m_model || !index.isValid() || index.row() >= m_model->rowCount())
+        return {};
+    const AnimatedTreeModel::Geometry& g = m_model->geometry().at(index.row());
+    return QRect(0, int(std::floor(g.top)) - verticalOffset(), viewport()->width(), int(g.height));
+}
+
+void AnimatedTreeView::scrollTo(const QModelIndex& index, ScrollHint) {
+    const QRect r = visualRect(index);
+    if (r.isEmpty())
+        return;
+    if (r.top() < 0)
+        verticalScrollBar()->setValue(verticalOffset() + r.top());
+    else if (r.bottom() > viewport()->height())
+        verticalScrollBar()->setValue(verticalOffset() + r.bottom() - viewport()->height() + 1);
+}
+
+QModelIndex AnimatedTreeView::indexAt(const QPoint& point) const {
+    if (!m_model)
+        return {};
+    const double y = point.y() + verticalOffset();
+    const int row = m_model->rowAt(y);
+    if (row >= m_model->rowCount() || m_model->geometry().at(row).clipTop > y)
+        return {};
+    return m_model->index(row);
+}
+
+QRect AnimatedTreeView::folderRect(int row) const {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e || !e->hasChildren)
+        return {};
+    const QRect r = visualRect(m_model->index(row));
+    const int x = isRightToLeft() ? 4 : r.width() - kButtonSize - 4;
+    return QRect(x, r.top() + (r.height() - kButtonSize) / 2, kButtonSize, kButtonSize);
+}
+
+QModelIndex AnimatedTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    if (!m_model || m_model->rowCount() == 0)
+        return {};
+    int row = currentIndex().isValid() ? currentIndex().row() : -1;
+    const int step = action == MoveUp || action == MovePrevious ? -1 : 1;
+    // Rows of a sliding subtree take no input.
+    do
+        row += step;
+    while (row >= 0 && row < m_model->rowCount() && m_model->isSliding(row));
+    if (action == MoveHome)
+        row = 0;
+    else if (action == MoveEnd)
+        row = m_model->rowCount() - 1;
+    return m_model->index(std::clamp(row, 0, m_model->rowCount() - 1));
+}
+
+void AnimatedTreeView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const QModelIndex next = moveCursor(event->key() == Qt::Key_Up     ? MoveUp
+                                            : event->key() == Qt::Key_Down ? MoveDown
+                                            : event->key() == Qt::Key_Home ? MoveHome
+                                                                           : MoveEnd,
+                                            event->modifiers());
+        if (next.isValid()) {
+            setCurrentIndex(next);
+            scrollTo(next);
+            viewport()->update();
+        }
+        event->accept();
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (currentIndex().isValid())
+            tapRow(currentIndex().row());
+        event->accept();
+        return;
+    default:
+        QAbstractItemView::keyPressEvent(event);
+    }
+}
+
+void AnimatedTreeView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    m_pressedRow = at.isValid() && !m_model->isSliding(at.row()) ? at.row() : -1;
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void AnimatedTreeView::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const int pressed = std::exchange(m_pressedRow, -1);
+    if (event->button() == Qt::LeftButton && at.isValid() && at.row() == pressed) {
+        setCurrentIndex(at);
+        tapRow(at.row());
+    }
+    event->accept();
+}
+
+void AnimatedTreeView::tapRow(int row) {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e || m_model->isSliding(row))
+        return;
+    if (e->hasChildren)
+        startSwap(e->node);
+    emit rowTapped(e);
+}
+
+void AnimatedTreeView::startSwap(const Node* node) {
+    QVariantAnimation*& a = m_swaps[node];
+    if (!a) {
+        a = new QVariantAnimation(this);
+        a->setDuration(Timing::scaled(kSwapMs));
+        a->setStartValue(0.0);
+        a->setEndValue(1.0);
+        connect(a, &QVariantAnimation::valueChanged, viewport(), qOverload<>(&QWidget::update));
+        connect(a, &QAbstractAnimation::finished, this, [this, node] {
+            if (QVariantAnimation* done = m_swaps.take(node))
+                done->deleteLater();
+            viewport()->update();
+        });
+    }
+    a->stop();
+    a->start();
+}
+
+double AnimatedTreeView::swapProgress(const Node* node) const {
+    const QVariantAnimation* a = m_swaps.value(node, nullptr);
+    return a ? a->currentValue().toDouble() : 1.0;
+}
+
+void AnimatedTreeView::paintConnectingLines(QPainter& p, const TreeEntry& entry, int width, int height, bool rtl,
+                                            const QColor& color) {
+    if (entry.level < 1)
+        return;
+    auto xOf = [&](double x) { return rtl ? width - x : x; };
+    const double h = height;
+    QPainterPath path;
+    for (const TreeEntry* e = &entry; e && e->level >= 1; e = e->parent.get())
+        if (e->hasNextSibling) {
+            const double x = xOf(e->level * kIndent - kIndent / 2.0);
+            path.moveTo(x, h);
+            path.lineTo(x, 0);
+        }
+    const double start = xOf(entry.level * kIndent - kIndent / 2.0);
+    const double end = xOf(entry.level * kIndent);
+    path.moveTo(start, 0);
+    if (entry.hasNextSibling)
+        path.moveTo(start, h / 2);
+    else
+        path.lineTo(start, h / 2);
+    path.lineTo(end, h / 2);
+    QPen pen(color, 2);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.strokePath(path, pen);
+}
+
+const QPicture& AnimatedTreeView::linesPicture(const TreeEntry& entry, int width, int height) {
+    const bool rtl = isRightToLeft();
+    if (rtl != m_linesRtl || lineColor() != m_linesColor) {
+        m_lines.clear();
+        m_linesRtl = rtl;
+        m_linesColor = lineColor();
+    }
+    auto it = m_lines.find(&entry);
+    if (it == m_lines.end()) {
+        Lines lines;
+        // The row's entry lives in the model while the row is listed; the parent chain keeps it alive too.
+        QPainter p(&lines.picture);
+        paintConnectingLines(p, entry, width, height, rtl, m_linesColor);
+        p.end();
+        it = m_lines.insert(&entry, std::move(lines));
+    }
+    return it->picture;
+}
+
+void AnimatedTreeView::paintEvent(QPaintEvent*) {
+    if (!m_model)
+        return;
+    QPainter p(viewport());
+    const QList<AnimatedTreeModel::Geometry>& geometry = m_model->geometry();
+    const double top = verticalOffset();
+    const double bottom = top + viewport()->height();
+    const int width = viewport()->width();
+    const bool rtl = isRightToLeft();
+    QFont nameFont = font();
+    nameFont.setPixelSize(15);
+    p.setFont(nameFont);
+    for (int row = m_model->rowAt(top); row < geometry.size() && geometry[row].clipTop < bottom; ++row) {
+        const AnimatedTreeModel::Geometry& g = geometry[row];
+        if (g.clipBottom <= g.clipTop)
+            continue;
+        const TreeEntry& e = *m_model->entry(row);
+        p.save();
+        p.setClipRect(QRectF(0, g.clipTop - top, width, g.clipBottom - g.clipTop));
+        const QRectF r(0, g.top - top, width, g.height);
+        if (m_model->selectedItem() && e.node->data.get() == m_model->selectedItem())
+            p.fillRect(r, kSelected);
+        if (e.level > 0) {
+            p.save();
+            p.translate(0, r.top());
+            p.drawPicture(0, 0, linesPicture(e, width, int(g.height)));
+            p.restore();
+        }
+        const int indent = e.level * kIndent;
+        QRectF text = r.adjusted(indent + 14, 0, -(kButtonSize + 12), 0);
+        if (rtl)
+            text = r.adjusted(kButtonSize + 12, 0, -(indent + 14), 0);
+        p.setPen(Qt::black);
+        const QString name = e.node->data ? e.node->data->pms_category_name.value_or(QString()) : QString();
+        p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                   p.fontMetrics().elidedText(name, Qt::ElideRight, int(text.width())));
+        if (e.hasChildren) {
+            const QRect b = folderRect(row);
+            const double t = swapProgress(e.node);
+            auto glyph = [&p, b](bool open, double scale) {
+                if (scale <= 0)
+                    return;
+                p.save();
+                p.translate(b.center());
+                p.scale(scale, scale);
+                p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap));
+                p.drawLine(QPointF(-8, 0), QPointF(8, 0));
+                if (!open)
+                    p.drawLine(QPointF(0, -8), QPointF(0, 8));
+                p.restore();
+            };
+            glyph(e.isExpanded, t);
+            glyph(!e.isExpanded, 1 - t);
+        }
+        if (hasFocus() && currentIndex().row() == row) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(r.adjusted(1, 1, -2, -2));
+        }
+        p.restore();
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QColor>
+#include <QHash>
+#include <QPicture>
+#include <QPointer>
+#include <optional>
+
+#include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
+#include "ui/views/constructionmanagementschedule/fancynode/src/schedule_accessible.h"
+
+class QVariantAnimation;
+
+// The schedule's tree column: a view of the visible rows that paints only those in sight, indented 40 a level
+// with connecting lines, a folder button on parents. A tap (or Enter/Space on the current row) reports the row.
+class AnimatedTreeView final : public QAbstractItemView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnimatedTreeView)
+public:
+    static constexpr int kIndent = 40;
+    static constexpr int kButtonSize = 40;
+
+    explicit AnimatedTreeView(QWidget* parent = nullptr);
+    void setTreeModel(AnimatedTreeModel* model);
+    AnimatedTreeModel* treeModel() const { return m_model.data(); }
+
+    // The lines' colour from the guide around the tree; without one they are grey.
+    void setGuideColor(const std::optional<QColor>& color);
+    QColor lineColor() const;
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    // The folder button of a parent's row, in viewport coordinates (empty for a leaf).
+    QRect folderRect(int row) const;
+    // The row's picture of connecting lines, made once per entry, direction and colour.
+    const QPicture& linesPicture(const TreeEntry& entry, int width, int height);
+    // The lines of one row: every ancestor level with a later sibling, and the row's own junction.
+    // Its rows and folder buttons for assistive technology.
+    ScheduleRowsAccessible::Describe describeRows();
+    // A tap on row `row`, as the pointer or the keyboard gives it.
+    void tapRow(int row);
+
+    static void paintConnectingLines(QPainter& p, const TreeEntry& entry, int width, int height, bool rtl,
+                                     const QColor& color);
+
+signals:
+    void rowTapped(const TreeEntry* entry);
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override {}
+    QRegion visualRegionForSelection(const QItemSelection&) const override { return {}; }
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void startSwap(const Node* node);
+    double swapProgress(const Node* node) const;
+
+    QPointer<AnimatedTreeModel> m_model;
+    std::optional<QColor> m_guide;
+    int m_pressedRow = -1;
+    struct Lines {
+        QPicture picture;
+    };
+    QHash<const TreeEntry*, Lines> m_lines; // dropped whenever the model's entries are replaced
+    bool m_linesRtl = false;
+    QColor m_linesColor;
+    QHash<const Node*, QVariantAnimation*> m_swaps;
+};
