@@ -42,6 +42,7 @@
 #include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 #include "ui/views/mycontracts/woinvoicelist/wo_invoice_list.h"
 #include "ui/views/mycontracts/workorderquantification/work_order_quantification.h"
+#include "ui/views/notifications/notifications_screen.h"
 #include "ui/views/orderhistory/order_history_view.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
@@ -275,6 +276,7 @@ QList<LoadingScreen> screens() {
         {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
         {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
         {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
+        {"Notifications", "get-notification-details", [] { return new NotificationsScreen(QString()); }},
     };
     return all;
 }
