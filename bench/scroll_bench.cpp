@@ -44,6 +44,7 @@
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/finishing/new_finishing/inventory_quantification.h"
+#include "ui/views/notifications/notifications_screen.h"
 #include "ui/views/permission/permissions.h"
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
@@ -616,6 +617,28 @@ QByteArray schedule(int items) {
     return QJsonDocument(QJsonObject{{"Response", r}}).toJson(QJsonDocument::Compact);
 }
 
+// `rows` notifications of every kind, with ages from minutes to months.
+QByteArray notifications(int rows) {
+    const char* types[] = {"generatedpr", "wo_issued", "wo-ceritify-work", "rccpoassign", "permisson"};
+    const QDateTime now = QDateTime::currentDateTime();
+    QJsonArray list;
+    for (int i = 0; i < rows; ++i)
+        list.append(QJsonObject{
+            {"mst_notification_id", QString::number(i)},
+            {"msg", QStringLiteral("Notification %1: daily progress report generated for slab %2").arg(i).arg(i % 40)},
+            {"notification_type", types[i % 5]},
+            {"response", QJsonObject{{"towarId", "11"}, {"slabNo", "Footing"}, {"slabId", i}}},
+            {"project_name", "Sahyadri Heights"},
+            {"project_location", "Tower A"},
+            {"project_id", "101"},
+            {"show_status", "0"},
+            {"update_at", now.addSecs(-i * 97).toString(Qt::ISODate)},
+            {"created_at", now.addSecs(-i * 97).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+            {"towar_id_fk", "11"},
+            {"notification_module_type", "rcc"}});
+    return compact({{"error_code", "0"}, {"msg", "ok"}, {"notification_list", list}});
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
@@ -661,6 +684,8 @@ int serve(const QString& screen, int rows) {
         });
     } else if (screen == u"schedule") {
         s.setJson(QStringLiteral("get-pms-structure"), schedule(rows));
+    } else if (screen == u"notifications") {
+        s.setJson(QStringLiteral("get-notification-details"), notifications(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -685,8 +710,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|flatpicker|"
-            "bookinglist|tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|reference|"
-            "typing ROWS\n",
+            "bookinglist|tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|notifications|"
+            "reference|typing ROWS\n",
             argv[0]);
         return 2;
     }
@@ -868,6 +893,13 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
+    } else if (screen == u"notifications") {
+        auto* page = new NotificationsScreen(QString());
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("notificationList"));
     } else if (screen == u"tasklist" || screen == u"meetings") {
         auto* page = new TaskManagerScreen(scope);
         window.push(page);

@@ -4,14 +4,11 @@
 #include <QList>
 #include <optional>
 
+#include "utils/json_date_time.h"
 #include "utils/json_record.h"
 
 // The certifications of one finishing item and floor, with the unit and contractor choices.
 namespace finishing_qty_list {
-
-// A date-time key: none when absent, null or empty; a text that is not ISO-8601 fails the reply.
-void strictDateTime(JsonReader& f, const char* key, std::optional<QDateTime>& v);
-void strictDateTime(JsonWriter& f, const char* key, const std::optional<QDateTime>& v);
 
 struct DocumentList {
     Text document_id;
@@ -47,8 +44,8 @@ struct FinishingConsumeDetail {
         f.text("finishing_consum_remark", finishing_consum_remark);
         f.text("user_id_fk", user_id_fk);
         f.text("finishing_consum_status", finishing_consum_status);
-        strictDateTime(f, "finishing_consum_update_at", finishing_consum_update_at);
-        strictDateTime(f, "finishing_consum_created_at", finishing_consum_created_at);
+        strictDateTimeField(f, "finishing_consum_update_at", finishing_consum_update_at);
+        strictDateTimeField(f, "finishing_consum_created_at", finishing_consum_created_at);
         f.text("company_name", company_name);
         f.text("user_name", user_name);
         f.text("unit_name", unit_name);

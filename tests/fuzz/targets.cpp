@@ -69,6 +69,7 @@
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/metting_details_by_user.h"
+#include "models/notification_response.h"
 #include "models/profit_loss_response.h"
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
@@ -254,6 +255,7 @@ const FuzzTarget kTargets[] = {
     {"get_meeting_id", reply<getUserMeetingByIdFromJson>},
     {"metting_details_by_user", reply<mettingDetailsByUserFromJson>},
     {"get_all_members_by_project", reply<getAllMembersByProjectFromJson>},
+    {"notification_response", reply<notificationResponseFromJson>},
 };
 
 } // namespace

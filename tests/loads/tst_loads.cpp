@@ -42,6 +42,7 @@
 #include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 #include "ui/views/mycontracts/woinvoicelist/wo_invoice_list.h"
 #include "ui/views/mycontracts/workorderquantification/work_order_quantification.h"
+#include "ui/views/notifications/notifications_screen.h"
 #include "ui/views/orderhistory/order_history_view.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
@@ -70,6 +71,9 @@
 #include "ui/views/salesmanagement/booking_preview.h"
 #include "ui/views/salesmanagement/cash_flow_view.h"
 #include "ui/views/salesmanagement/sales_buyers_listing.h"
+#include "ui/views/salesmanagement/bookingpreviewview.h"
+#include "ui/views/salesmanagement/membershipform.h"
+#include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
@@ -180,6 +184,12 @@ QList<LoadingScreen> screens() {
              return new CertifyFinishingScreen(towerA, {"1", "E2", "0", "Paint", 100, 40, "Paint"});
          }},
         {"Book a sale", "get-flat-list-by-project", [towerA] { return new BookaSaleFormView("BookNewSale", towerA); }},
+        {"Payment terms", "get-buyer-masonry-list", [towerA] { return new PaymentTermsView(towerA, {}); }},
+        {"Booking preview", "template-flat-sell-before", [towerA] { return new BookingPreviewView(towerA, {}); }},
+        {"Membership form", "get-flat-list-by-project",
+         [] {
+             return new MembershipFormView("BookNewSale", {"102", "21", "Godavari Residency", "Project", QString()});
+         }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
@@ -266,6 +276,7 @@ QList<LoadingScreen> screens() {
         {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
         {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
         {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
+        {"Notifications", "get-notification-details", [] { return new NotificationsScreen(QString()); }},
     };
     return all;
 }

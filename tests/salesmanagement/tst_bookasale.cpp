@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "accessibility_check.h"
+#include "booking_test_support.h"
 #include "fixture.h"
 #include "sample_data.h"
 #include "ui/shared/app_text.h"
@@ -16,6 +17,7 @@
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/buyerdetailsview.h"
+#include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/expandable_tile.h"
@@ -24,6 +26,7 @@
 
 using FieldList = QList<QPair<QString, QString>>;
 using Named = BookaSaleFormView::Named;
+using namespace BookingTest;
 Q_DECLARE_METATYPE(BookaSaleFormView::Named)
 
 namespace {
@@ -35,17 +38,6 @@ const QString kStatus = QStringLiteral("set-flat-status");
 ProjectScope towerA() {
     return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
             QString()};
-}
-
-void sampleData(Fixture& f) {
-    installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
-                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
-    f.signIn();
-    f.navigator->resize(1300, 1800);
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
 }
 
 QLineEdit* edit(QWidget* root, const QString& objectName) {
@@ -161,37 +153,6 @@ TestService::Reply failure(const QString& kind) {
     }
     return r;
 }
-
-quint16 closedPort() {
-    TestService probe;
-    probe.start();
-    return probe.port();
-}
-
-// The `ready` milestones written while it lives.
-class ReadyLog {
-public:
-    ReadyLog()
-        : m_wasOn(lcStartup().isInfoEnabled()) {
-        lines().clear();
-        Startup::setSink([](const QByteArray& line) {
-            if (line.startsWith("ready "))
-                lines() << line;
-        });
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
-    }
-    ~ReadyLog() {
-        Startup::setSink(nullptr);
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, m_wasOn);
-    }
-    static QList<QByteArray>& lines() {
-        static QList<QByteArray> written;
-        return written;
-    }
-
-private:
-    bool m_wasOn;
-};
 
 } // namespace
 
@@ -963,7 +924,6 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Enter Buyer Mobile Number, A-301")))->text(),
                  QStringLiteral("9822030101"));
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Enter Buyer Name, A-301")))->text(), QString());
-        QVERIFY(!f.find(QStringLiteral("SET PAYMENT TERMS"))->isEnabled());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
@@ -992,6 +952,10 @@ private slots:
         QCOMPARE(p.aadhar_no, QString());
         QCOMPARE(p.documents.arrBuyerDetails->at(1).index, Text("1"));
         QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("SKIP FOR NOW")));
+        QVERIFY(f.top<PaymentTermsView>());
+        QVERIFY(f.tap(QStringLiteral("Back")));
+        QTRY_COMPARE(f.top<BuyerDetailsView>(), details);
     }
 
     void buyerDetailsOfAnEndBuyer() {

@@ -15,6 +15,7 @@
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
+#include "ui/views/salesmanagement/membershipform.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
@@ -22,6 +23,14 @@
 
 using namespace flat_status;
 using SalesRules::UnitTap;
+
+namespace {
+// The booking forms are given the tower's id, not its name.
+ProjectScope withoutTowerName(ProjectScope scope) {
+    scope.towerName.clear();
+    return scope;
+}
+} // namespace
 
 AvailableInventory::AvailableInventory(const ProjectScope& scope, const QString& membershipFlag,
                                        const QString& salesAccountFlag, QWidget* parent)
@@ -49,10 +58,7 @@ AvailableInventory::AvailableInventory(const ProjectScope& scope, const QString&
     Theme::enableDragScroll(m_list);
     column->addSpacing(12);
     column->addWidget(m_list, 1);
-    // The membership form is not part of the client yet.
-    m_proceed = SalesRules::isSet(m_membershipFlag)
-                    ? SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"))
-                    : SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); });
+    m_proceed = SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); });
     column->addWidget(m_proceed);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &AvailableInventory::getFlatStatus);
@@ -113,7 +119,7 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
         tile->setObjectName(QStringLiteral("unitTile"));
         if (tap == UnitTap::Toggle)
             connect(tile, &TapCard::tapped, this, [this, row, i, tile] { tapUnit(row, int(i), tile); });
-        else if (tap == UnitTap::BookReserve)
+        else if (tap == UnitTap::BookReserve || tap == UnitTap::MembershipReserve)
             connect(tile, &TapCard::tapped, this, [this, row, i] { continueReservation(row, int(i)); });
         else if (tap == UnitTap::BookingDetails)
             connect(tile, &TapCard::tapped, this, [this, unit] {
@@ -123,7 +129,7 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
                     buyer, BookingListRules::kSoldInventory, m_membershipFlag));
             });
         else
-            // The membership form is not part of the client yet.
+            // Sold units without a booking and the rest take no tap.
             tile->setEnabled(false);
         area->addTile(tile);
     }
@@ -149,6 +155,11 @@ void AvailableInventory::tapUnit(int floor, int unit, QWidget* tile) {
 void AvailableInventory::proceedForBooking() {
     if (m_chosen.ids().isEmpty())
         return;
+    if (SalesRules::isSet(m_membershipFlag)) {
+        // The membership form picks its own flats.
+        navigator()->push(new MembershipFormView(QStringLiteral("InventoryNew"), withoutTowerName(m_scope)));
+        return;
+    }
     BookaSaleFormView::Named named;
     named.flatNoIds = m_chosen.ids();
     named.totalflatAreaCount = m_chosen.text();
@@ -165,6 +176,13 @@ void AvailableInventory::continueReservation(int floor, int unit) {
     if (u.flat_buyer_details.isEmpty())
         return;
     const get_broker_details::FlatBuyerRequest& booking = u.flat_buyer_details.first();
+    if (SalesRules::isSet(m_membershipFlag)) {
+        MembershipFormView::Named member;
+        member.flatBuyerRequest = booking;
+        member.strBuyerID = booking.flat_buyer_id.value_or(QString());
+        navigator()->push(new MembershipFormView(QStringLiteral("Reserve"), withoutTowerName(m_scope), member));
+        return;
+    }
     BookaSaleFormView::Named named;
     named.flatBuyerRequest = booking;
     named.flatbuyerid = booking.flat_buyer_id.value_or(QString());

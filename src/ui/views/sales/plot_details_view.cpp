@@ -39,11 +39,9 @@ PlotDetailsView::PlotDetailsView(const ProjectScope& scope, const QString& membe
     m_sections->addStretch(1);
     scroll->setWidget(sections);
     column->addWidget(scroll, 1);
-    // The membership form is not part of the client yet.
-    column->addWidget(SalesRules::isSet(m_membershipFlag)
-                          ? SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"))
-                          : SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"),
-                                                    [this] { navigator()->push(bookChosenPlots(m_scope, m_choice)); }));
+    column->addWidget(SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] {
+        navigator()->push(bookChosenPlots(m_scope, m_membershipFlag, m_choice));
+    }));
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PlotDetailsView::getPlotingDetails);
 }

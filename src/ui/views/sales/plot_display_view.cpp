@@ -13,6 +13,7 @@
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
+#include "ui/views/salesmanagement/membershipform.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/api_network_call.h"
@@ -36,12 +37,7 @@ PlotDisplayView::PlotDisplayView(const ProjectScope& scope, const QString& membe
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
     bar->addWidget(SalesLook::bottomButton(QStringLiteral("VIEW DETAILS"), [this] { viewDetails(); }), 1);
-    // The membership form is not part of the client yet.
-    bar->addWidget(
-        SalesRules::isSet(m_membershipFlag)
-            ? SalesLook::unavailableButton(QStringLiteral("PROCEED FOR BOOKING"))
-            : SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }),
-        1);
+    bar->addWidget(SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }), 1);
     column->addLayout(bar);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PlotDisplayView::getPlotingDisplayStatus);
@@ -104,8 +100,7 @@ void PlotDisplayView::tapPlot(int index) {
             BookingListRules::kSoldInventory, m_membershipFlag));
         return;
     }
-    // In a membership project reserved plots open the membership form, which is not part of the client yet.
-    if (SalesRules::plotStatus(plot) == SalesRules::PlotStatus::Reserved && !SalesRules::isSet(m_membershipFlag))
+    if (SalesRules::plotStatus(plot) == SalesRules::PlotStatus::Reserved)
         return continueReservation(plot);
     if (SalesRules::plotStatus(plot) != SalesRules::PlotStatus::Available)
         return;
@@ -130,13 +125,22 @@ void PlotDisplayView::proceedForBooking() {
         showCloseDialog(this, QString(), QStringLiteral("Please select a Plot."));
         return;
     }
-    navigator()->push(bookChosenPlots(m_scope, m_choice));
+    navigator()->push(bookChosenPlots(m_scope, m_membershipFlag, m_choice));
 }
 
 void PlotDisplayView::continueReservation(const PlotDetail& plot) {
     if (plot.flat_details.isEmpty() || plot.flat_details.first().flat_buyer_details.isEmpty())
         return;
     const get_broker_details::FlatBuyerRequest& booking = plot.flat_details.first().flat_buyer_details.first();
+    ProjectScope withoutName = m_scope;
+    withoutName.towerName.clear();
+    if (SalesRules::isSet(m_membershipFlag)) {
+        MembershipFormView::Named member;
+        member.flatBuyerRequest = booking;
+        member.strBuyerID = booking.flat_buyer_id.value_or(QString());
+        navigator()->push(new MembershipFormView(QStringLiteral("Reserve"), withoutName, member));
+        return;
+    }
     BookaSaleFormView::Named named;
     named.flatBuyerRequest = booking;
     named.flatbuyerid = booking.flat_buyer_id.value_or(QString());
@@ -146,7 +150,12 @@ void PlotDisplayView::continueReservation(const PlotDetail& plot) {
     navigator()->push(new BookaSaleFormView(QStringLiteral("Reserve"), scope, named));
 }
 
-QWidget* bookChosenPlots(const ProjectScope& scope, const PlotChoices& choice) {
+QWidget* bookChosenPlots(const ProjectScope& scope, const QString& membershipFlag, const PlotChoices& choice) {
+    ProjectScope withoutName = scope;
+    withoutName.towerName.clear();
+    // The membership form picks its own plots.
+    if (SalesRules::isSet(membershipFlag))
+        return new MembershipFormView(QStringLiteral("InventoryNew"), withoutName);
     QStringList ids;
     for (const PlotChoice& plot : choice)
         ids << plot.flat_id;
@@ -154,8 +163,6 @@ QWidget* bookChosenPlots(const ProjectScope& scope, const PlotChoices& choice) {
     named.flatNoIds = ids;
     named.totalflatAreaCount = SalesRules::choiceArea(choice).value_or(QString());
     // The form is given the tower's id, not its name.
-    ProjectScope withoutName = scope;
-    withoutName.towerName.clear();
     return new BookaSaleFormView(QStringLiteral("InventoryNew"), withoutName, named);
 }
 

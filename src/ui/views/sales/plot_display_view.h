@@ -43,5 +43,5 @@ private:
     PlotMapView* m_map;
 };
 
-// The book-a-sale form for the plots chosen on the plot map or its details.
-QWidget* bookChosenPlots(const ProjectScope& scope, const PlotChoices& choice);
+// The booking form for the plots chosen on the plot map or its details: the membership form in a club project.
+QWidget* bookChosenPlots(const ProjectScope& scope, const QString& membershipFlag, const PlotChoices& choice);

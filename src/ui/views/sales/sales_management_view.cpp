@@ -23,6 +23,7 @@
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/salesmanagement/cash_flow_view.h"
 #include "ui/views/salesmanagement/sales_buyers_listing.h"
+#include "ui/views/salesmanagement/membershipform.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -338,8 +339,7 @@ void SalesManagementView::redraw() {
         m_boxes.at(i)->setAccessibleName(labels.at(i) + u' ' + counts.at(i));
     }
     m_boxes.at(2)->setVisible(accounts);
-    // The membership form is not part of the client yet.
-    m_bookASale->setEnabled(!isSet(m_membershipFormFlag));
+    m_bookASale->setEnabled(true);
     m_cashFlow->setVisible(accounts);
     m_brokers->setVisible(accounts && !isSet(m_membershipFormFlag));
 
@@ -414,11 +414,15 @@ void SalesManagementView::openInventory() {
 }
 
 void SalesManagementView::bookASale() {
-    if (isSet(m_membershipFormFlag))
-        return;
     // The form is given the tower's id, not its name.
     ProjectScope scope = m_scope;
     scope.towerName.clear();
+    if (isSet(m_membershipFormFlag)) {
+        MembershipFormView::Named named;
+        named.memberShipform = m_membershipFormFlag;
+        refetchOnReturn(new MembershipFormView(QStringLiteral("BookNewSale"), scope, named));
+        return;
+    }
     refetchOnReturn(new BookaSaleFormView(QStringLiteral("BookNewSale"), scope));
 }
 

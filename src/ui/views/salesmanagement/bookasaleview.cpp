@@ -17,6 +17,7 @@
 #include "ui/shared/theme.h"
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/views/salesmanagement/booking_widgets.h"
+#include "ui/views/salesmanagement/bookingpreviewview.h"
 #include "ui/views/salesmanagement/buyerdetailsview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/plain_dialog.h"
@@ -43,6 +44,7 @@ BookaSaleFormView::BookaSaleFormView(const QString& mode, const ProjectScope& sc
     , m_named(named)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("bookaSaleFormView"));
+    setProperty(BookingPreviewView::startsChainProperty, true);
     m_frame.stack()->setContent(buildForm());
     connect(m_frame.stack(), &StateStack::retryRequested, this, &BookaSaleFormView::fetchDefaultSalesMgtDropdown);
 }

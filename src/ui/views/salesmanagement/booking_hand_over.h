@@ -7,6 +7,7 @@
 
 #include "models/flat_buyer_upload_files.h"
 #include "models/flat_buyers_list.h"
+#include "models/get_buyer_template.h"
 #include "ui/views/salesmanagement/booking_rules.h"
 
 // A sale booking as each step of the chain hands it to the next, under the names the steps share. The flats,
@@ -55,8 +56,26 @@ struct BuyerDocuments {
         QSharedPointer<QList<flat_buyer_upload_files::PickedFile>>::create();
 };
 
-// What the buyer-details step hands to the payment terms: the booking with the first buyer's Aadhaar number,
-// PAN and address, the rate as text, and the step's lists.
+// A club membership's details; all empty for a sale.
+struct MemberDetails {
+    QString member_dob;
+    QString spouse_name;
+    QString spouse_dob;
+    QString child_name_1;
+    QString child_1_dob;
+    QString child_name_2;
+    QString child_2_dob;
+    QString wedding_aniversary;
+    QString residential_address;
+    QString correspndence_address;
+    QString exprected_wedding_year;
+    QString member_ship_period;
+    QString member_aadhar_no;
+};
+
+// What the payment terms receive, from the buyer-details step or the membership form: the booking with the first
+// buyer's Aadhaar number, PAN and address, the rate as text, the buyers and their documents, and for a club
+// membership ("1") the member's details.
 struct PaymentTermsHandOver {
     BookingHandOver booking;
     QString aadhar_no;
@@ -64,4 +83,13 @@ struct PaymentTermsHandOver {
     QString rate_text;
     std::optional<QString> strAddress;
     BuyerDocuments documents;
+    QString memberShipform = QStringLiteral("0");
+    MemberDetails member;
+};
+
+// What the preview receives: all of that, the stages that go on and whether they came from a template ("1").
+struct PreviewHandOver {
+    PaymentTermsHandOver terms;
+    QList<get_buyer_template::MasoryList> paymentStages;
+    QString payment_term_type;
 };

@@ -8,12 +8,14 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/sales_widgets.h"
 #include "ui/views/salesmanagement/booking_widgets.h"
 #include "ui/views/salesmanagement/buyer_details_rules.h"
+#include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "utils/file_picker.h"
 
 using flat_buyers_list::BuyerListDetail;
@@ -59,14 +61,11 @@ BuyerDetailsView::BuyerDetailsView(const ProjectScope& scope, const BookingHandO
     column->addWidget(scroll, 1);
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
-    // Both go on to the payment terms, which are not part of the client yet.
-    m_skip = SalesLook::bottomButton(QStringLiteral("SKIP FOR NOW"), {});
-    m_paymentTerms = SalesLook::bottomButton(QStringLiteral("SET PAYMENT TERMS"), {});
-    for (QPushButton* b : {m_skip, m_paymentTerms}) {
-        b->setEnabled(false);
-        b->setToolTip(QStringLiteral("Payment terms are not available in this version"));
+    // Both go on to the payment terms with what was entered.
+    m_skip = SalesLook::bottomButton(QStringLiteral("SKIP FOR NOW"), [this] { goOn(); });
+    m_paymentTerms = SalesLook::bottomButton(QStringLiteral("SET PAYMENT TERMS"), [this] { goOn(); });
+    for (QPushButton* b : {m_skip, m_paymentTerms})
         bar->addWidget(b, 1);
-    }
     column->addLayout(bar);
     m_frame.stack()->setContent(content);
 }
@@ -80,6 +79,10 @@ void BuyerDetailsView::initState() {
 
 PaymentTermsHandOver BuyerDetailsView::paymentTermsHandOver() const {
     return BuyerDetailsRules::paymentTermsHandOver(m_booking, m_documents);
+}
+
+void BuyerDetailsView::goOn() {
+    navigator()->push(new PaymentTermsView(m_scope, paymentTermsHandOver()));
 }
 
 QWidget* BuyerDetailsView::entryWidget(int index) {

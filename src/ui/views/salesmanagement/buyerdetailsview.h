@@ -30,6 +30,7 @@ private:
     enum class Card { Aadhaar, Pan };
     QWidget* entryWidget(int index);
     void pick(int index, Card card);
+    void goOn();
 
     ProjectScope m_scope;
     BookingHandOver m_booking;
