@@ -267,7 +267,9 @@ ParsedJson::ParsedJson(const QByteArray& utf8)
     : m_bytes(utf8) {
     if (utf8.size() >= qsizetype(kNone))
         throw ParseError(QStringLiteral("FormatException: the reply is too large"));
-    m_nodes.reserve(size_t(utf8.size() / 16 + 16));
+    // Every value takes a byte and a separator, so this never grows: growing copies the table into fresh memory,
+    // and the pages reserved but never written are never touched.
+    m_nodes.reserve(size_t(utf8.size() / 2 + 16));
     Run run{*this, utf8.constData(), utf8.constData(), utf8.constData() + utf8.size()};
     run.run();
 }
