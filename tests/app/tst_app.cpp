@@ -172,17 +172,23 @@ void TestApp::sameKindOfRootStays() {
 
 void TestApp::checkFailingInASessionKeepsTheWindow() {
     Fixture fx(false, 0.005); // 150 ms watches: the check runs twice
-    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    // The first check is answered at once; every later one stalls past its time-out, however late it is asked.
+    Timing::setTimeoutScale(0.05);
+    const auto restore = qScopeGuard([] { Timing::setTimeoutScale(1.0); });
+    int asked = 0;
+    fx.service.setHandler("force-update-popup", [&asked](const TestService::Request&) {
+        TestService::Reply reply;
+        reply.body = popup("0", "0", "");
+        reply.delayMs = ++asked > 1 ? 5000 : 0;
+        return reply;
+    });
     MyApp app(*fx.navigator);
+    QSignalSpy checks(&app, &MyApp::checkDone);
     app.initState();
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
     QPointer<QWidget> first = app.rootPage();
-    // The second watch's check stalls past its time-out: the pages stay and the alert says so.
-    Timing::setTimeoutScale(0.01);
-    const auto restore = qScopeGuard([] { Timing::setTimeoutScale(1.0); });
-    fx.service.setJson("force-update-popup", popup("0", "0", ""), 200, 5000);
-    QSignalSpy checks(&app, &MyApp::checkDone);
-    QVERIFY(checks.wait(10000));
+    // The second watch's check times out: the pages stay and the alert says so.
+    QTRY_VERIFY_WITH_TIMEOUT(checks.count() >= 2, 15000);
     QCOMPARE(app.rootPage(), first.data());
     QCOMPARE(fx.alertText(), Api::problemText({Api::Problem::TimedOut}));
 }

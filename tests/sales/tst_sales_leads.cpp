@@ -514,15 +514,22 @@ private slots:
         SalesLeadPage* page = openList(f);
         QVERIFY(page);
         f.service.clearLog();
+        // Each keystroke asks for a first page; a short page that arrives between keystrokes may also ask for the
+        // next one, as the list does at its end.
+        auto firstPages = [&f] {
+            QList<TestService::Request> asked;
+            for (const TestService::Request& r : f.service.requestsTo(kList))
+                if (r.field("offset") == u"0")
+                    asked << r;
+            return asked;
+        };
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("An")));
-        QTRY_COMPARE(f.service.count(kList), 2);
-        QCOMPARE(f.service.lastRequest(kList).field("search_data"), QString());
+        QTRY_COMPARE(firstPages().size(), 2);
+        QCOMPARE(firstPages().last().field("search_data"), QString());
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("il")));
-        QTRY_COMPARE(f.service.count(kList), 4);
-        QCOMPARE(f.service.requestsTo(kList).at(2).field("search_data"), QStringLiteral("Ani"));
-        QCOMPARE(f.service.lastRequest(kList).field("search_data"), QStringLiteral("Anil"));
-        for (const auto& r : f.service.requestsTo(kList))
-            QCOMPARE(r.field("offset"), QStringLiteral("0"));
+        QTRY_COMPARE(firstPages().size(), 4);
+        QCOMPARE(firstPages().at(2).field("search_data"), QStringLiteral("Ani"));
+        QCOMPARE(firstPages().last().field("search_data"), QStringLiteral("Anil"));
         QTRY_COMPARE(leadList(page)->count(), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Clear search")));
