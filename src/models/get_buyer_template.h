@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "models/get_flat_list_by_project.h"
 #include "models/sales_dates.h"
 #include "utils/json_record.h"
 
@@ -84,20 +85,8 @@ struct SalesType {
     }
 };
 
-struct FinishingTypeList {
-    Text mst_finishing_id;
-    Text mst_finishing_name;
-    Text mst_finishing_status;
-    std::optional<QDateTime> mst_finishing_update_at;
-    std::optional<QDateTime> mst_finishing_created_at;
-    template <class Io> void io(Io& f) {
-        f.text("mst_finishing_id", mst_finishing_id);
-        f.text("mst_finishing_name", mst_finishing_name);
-        f.text("mst_finishing_status", mst_finishing_status);
-        SalesDates::timestamp(f, "mst_finishing_update_at", mst_finishing_update_at);
-        SalesDates::timestamp(f, "mst_finishing_created_at", mst_finishing_created_at);
-    }
-};
+// The same record the flat list sends as its finishing types.
+using FinishingTypeList = get_flat_list_by_project::FinishingBookList;
 
 struct ResponseWebgetbuyertemplate {
     Text error_code;
