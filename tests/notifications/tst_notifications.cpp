@@ -8,6 +8,7 @@
 #include "accessibility_check.h"
 #include "fixture.h"
 #include "models/notification_response.h"
+#include "ready_log.h"
 #include "render_check.h"
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/shared/page_scaffold.h"
@@ -265,15 +266,7 @@ private slots:
 
     // Nothing while it loads and nothing for an empty list; the page is ready once that empty list is drawn.
     void emptyListShowsNothingAndIsReady() {
-        static QList<QByteArray> lines;
-        lines.clear();
-        Startup::setSink([](const QByteArray& line) { lines << line; });
-        const bool wasOn = lcStartup().isInfoEnabled();
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
-        const auto restore = qScopeGuard([wasOn] {
-            Startup::setSink(nullptr);
-            const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, wasOn);
-        });
+        const ReadyLog log;
         Fixture f;
         f.signIn();
         f.service.setJson(kOp, reply({}), 200, 100);
@@ -283,8 +276,7 @@ private slots:
         QVERIFY_RENDERED(screen);
         QTRY_COMPARE(int(stack(screen)->state()), int(StateStack::State::Content));
         QVERIFY(!shownNamed(screen, QStringLiteral("emptyText")));
-        QTRY_VERIFY(std::any_of(lines.cbegin(), lines.cend(),
-                                [](const QByteArray& l) { return l.startsWith("ready NotificationsScreen "); }));
+        QTRY_COMPARE(ReadyLog::count("NotificationsScreen"), 1);
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
     }

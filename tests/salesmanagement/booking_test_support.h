@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "fixture.h"
+#include "ready_log.h"
 #include "sample_data.h"
 #include "ui/shared/page_scaffold.h"
 #include "utils/logging.h"
@@ -29,32 +30,5 @@ inline quint16 closedPort() {
     probe.start();
     return probe.port();
 }
-
-// The `ready` milestones written while it lives.
-class ReadyLog {
-public:
-    ReadyLog()
-        : m_wasOn(lcStartup().isInfoEnabled()) {
-        lines().clear();
-        Startup::setSink([](const QByteArray& line) {
-            if (line.startsWith("ready "))
-                lines() << line;
-        });
-        // The category object itself is not const; only the accessor hands it out so.
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
-    }
-    ~ReadyLog() {
-        Startup::setSink(nullptr);
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, m_wasOn);
-    }
-    Q_DISABLE_COPY_MOVE(ReadyLog)
-    static QList<QByteArray>& lines() {
-        static QList<QByteArray> written;
-        return written;
-    }
-
-private:
-    bool m_wasOn;
-};
 
 } // namespace BookingTest

@@ -11,6 +11,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "ready_log.h"
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/screen.h"
@@ -549,20 +550,8 @@ void TestUi::readyAtEveryOpening_data() {
 void TestUi::readyAtEveryOpening() {
     QFETCH(ScreenFactory, make);
     QFETCH(QString, name);
-    static QList<QByteArray> lines;
-    lines.clear();
-    Startup::setSink([](const QByteArray& line) { lines << line; });
-    const bool wasOn = lcStartup().isInfoEnabled();
-    // The category object itself is not const; only the accessor hands it out so.
-    const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
-    const auto restore = qScopeGuard([wasOn] {
-        Startup::setSink(nullptr);
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, wasOn);
-    });
-    const QByteArray ready = "ready " + name.toLatin1() + ' ';
-    const auto readyLines = [&] {
-        return std::count_if(lines.cbegin(), lines.cend(), [&](const QByteArray& l) { return l.startsWith(ready); });
-    };
+    const ReadyLog log;
+    const auto readyLines = [&] { return ReadyLog::count(name.toLatin1()); };
     Fixture fx;
     fx.signIn();
     fx.navigator->setRoot(new QWidget);
