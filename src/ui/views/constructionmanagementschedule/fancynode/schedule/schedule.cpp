@@ -1,11 +1,16 @@
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -13,14 +18,18 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
 #include "utils/app_services.h"
 
@@ -100,6 +109,142 @@ QIcon drawnIcon(bool plus, int size) {
         pencil.lineTo(s * 0.18, s * 0.66);
         pencil.closeSubpath();
         p.drawPath(pencil);
+    }
+    return QIcon(pm);
+}
+
+// The picker's work orders: the number over the company and skill type, the chosen one ticked. A tap, Enter or
+// Space chooses.
+class WorkOrderChoices final : public QListView {
+public:
+    using WorkOrder = getPmsWorkList::WorkOrderList;
+    explicit WorkOrderChoices(const HomeProvider& view)
+        : m_view(view) {
+        setObjectName(QStringLiteral("workOrderList"));
+        setAccessibleName(QStringLiteral("Work orders"));
+        setModel(&m_model);
+        setItemDelegate(new Row(this));
+        setSelectionMode(NoSelection);
+        setEditTriggers(NoEditTriggers);
+        setFrameShape(QFrame::NoFrame);
+        setUniformItemSizes(true);
+        connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { choose(i); });
+        connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& i) { choose(i); });
+    }
+    std::function<void(const WorkOrder&)> onChosen;
+    void setOrders(QList<WorkOrder> orders) {
+        m_model.orders = std::move(orders);
+        m_model.chosen = m_view.selectedWorkOrder ? m_view.selectedWorkOrder->work_order_number : Text();
+        m_model.reset();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+            choose(currentIndex());
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
+private:
+    struct Orders final : QAbstractListModel {
+        QList<WorkOrder> orders;
+        Text chosen;
+        void reset() {
+            beginResetModel();
+            endResetModel();
+        }
+        int rowCount(const QModelIndex& parent = {}) const override {
+            return parent.isValid() ? 0 : int(orders.size());
+        }
+        QVariant data(const QModelIndex& index, int role) const override {
+            if (!index.isValid() || index.row() >= orders.size())
+                return {};
+            const WorkOrder& w = orders.at(index.row());
+            switch (role) {
+            case Qt::DisplayRole:
+            case Qt::AccessibleTextRole:
+                return w.work_order_number.value_or(QString());
+            case Qt::ToolTipRole:
+            case Qt::UserRole:
+                return QString(w.mst_company_name.value_or(QString()) + QStringLiteral("  |  ") +
+                               w.skill_type.value_or(QString()));
+            case Qt::CheckStateRole:
+                return chosen && w.work_order_number == chosen ? Qt::Checked : Qt::Unchecked;
+            default:
+                return {};
+            }
+        }
+    };
+    struct Row final : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+            return {option.rect.width(), 56};
+        }
+        void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            const QRect r = option.rect.adjusted(10, 4, -10, -4);
+            p->setPen(Qt::black);
+            p->setFont(Theme::font(14, QFont::DemiBold));
+            p->drawText(QRect(r.left(), r.top(), r.width() - 30, r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
+                        index.data().toString());
+            p->setFont(Theme::font(12));
+            p->drawText(QRect(r.left(), r.center().y(), r.width() - 30, r.height() / 2),
+                        Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::UserRole).toString());
+            const QRectF box(r.right() - 20, r.center().y() - 10, 20, 20);
+            if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+                p->drawPixmap(box.toRect(), Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::black, 20));
+            } else {
+                p->setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 1));
+                p->drawRect(box.adjusted(1, 1, -1, -1));
+            }
+            p->setPen(QPen(Qt::black, 1));
+            p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            if (option.state & QStyle::State_HasFocus) {
+                p->setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            }
+            p->restore();
+        }
+    };
+    void choose(const QModelIndex& index) {
+        if (index.isValid() && index.row() < m_model.orders.size() && onChosen)
+            onChosen(m_model.orders.at(index.row()));
+    }
+    const HomeProvider& m_view;
+    Orders m_model;
+};
+
+enum class MenuMark { Add, Delete, Duplicate };
+
+// The row menu's marks: a plus in a ring, a bin with a cross, two sheets.
+QIcon menuIcon(MenuMark mark, int size = 20) {
+    QPixmap pm(size * 2, size * 2);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double s = size;
+    switch (mark) {
+    case MenuMark::Add:
+        p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+        p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
+        p.drawLine(QPointF(s / 2, s * 0.3), QPointF(s / 2, s * 0.7));
+        break;
+    case MenuMark::Delete:
+        p.drawLine(QPointF(s * 0.15, s * 0.22), QPointF(s * 0.85, s * 0.22));
+        p.drawLine(QPointF(s * 0.4, s * 0.1), QPointF(s * 0.6, s * 0.1));
+        p.drawRect(QRectF(s * 0.25, s * 0.22, s * 0.5, s * 0.68));
+        p.drawLine(QPointF(s * 0.38, s * 0.42), QPointF(s * 0.62, s * 0.7));
+        p.drawLine(QPointF(s * 0.62, s * 0.42), QPointF(s * 0.38, s * 0.7));
+        break;
+    case MenuMark::Duplicate:
+        p.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.55, s * 0.55));
+        p.drawRect(QRectF(s * 0.35, s * 0.35, s * 0.55, s * 0.55));
+        break;
     }
     return QIcon(pm);
 }
@@ -274,11 +419,9 @@ QWidget* ScheduleView::buildPanel() {
         else
             parentTap(e);
     });
-    connect(m_timeline, &TimelineView::barTapped, this, [this](const TreeEntry* e) {
-        // The item editor comes with its own work: for now a bar selects its item.
-        holder().rebuildChildUpdateRecords(e->node);
-        select(e);
-    });
+    connect(m_timeline, &TimelineView::barTapped, this, [this](const TreeEntry* e) { openEditor(e->node); });
+    m_tree->setMenuIcon(drawnIcon(false, 20));
+    connect(m_tree, &AnimatedTreeView::menuRequested, this, &ScheduleView::showRowMenu);
     return panel;
 }
 
@@ -291,6 +434,11 @@ void ScheduleView::initState() {
 }
 
 void ScheduleView::fetchWorkOrders() {
+    fetchWorkOrders({});
+}
+
+void ScheduleView::fetchWorkOrders(
+    std::function<void(const std::optional<QList<getPmsWorkList::WorkOrderList>>&)> then) {
     Fields fields = scopeFields(m_scope);
     fields << Fields::value_type{QStringLiteral("search_data"),
                                  workOrderSearchController.size() >= 3 ? workOrderSearchController : QString()}
@@ -298,7 +446,126 @@ void ScheduleView::fetchWorkOrders() {
            << Fields::value_type{QStringLiteral("offset"), QStringLiteral("0")};
     Api::fetch<getPmsWorkList::ResponseGetPmsWorkList>(
         QStringLiteral("get-pms-work-list"), fields, this, m_workOrderLoads,
-        [this](getPmsWorkList::ResponseGetPmsWorkList&& reply) { workOrderList = std::move(reply.work_order_list); });
+        [this, then](getPmsWorkList::ResponseGetPmsWorkList&& reply) {
+            workOrderList = std::move(reply.work_order_list);
+            if (then)
+                then(workOrderList);
+        },
+        [then](const Api::Problem&) {
+            if (then)
+                then(std::nullopt);
+        });
+}
+
+void ScheduleView::showRowMenu(const TreeEntry* entry, const QPoint& at) {
+    const PmsPtr item = entry->node->data;
+    if (!item)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px 6px 12px; }"));
+    const QString name = item->pms_category_name.value_or(QString());
+    menu->addAction(name); // the header: choosing it only closes the menu
+    menu->addSeparator();
+    // The node is looked up again when an entry is chosen: a load may have replaced the tree meanwhile.
+    menu->addAction(menuIcon(MenuMark::Add), QStringLiteral("ADD"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get()))
+            holder().addChildModal(this, m_scope, node);
+    });
+    menu->addAction(drawnIcon(false, 20), QStringLiteral("EDIT"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get()))
+            openEditor(node);
+    });
+    menu->addAction(menuIcon(MenuMark::Delete), QStringLiteral("DELETE"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get())) {
+            holder().rebuildChildUpdateRecords(node);
+            holder().deleteExistingPmsModal(this, m_scope, node);
+        }
+    });
+    menu->addAction(menuIcon(MenuMark::Duplicate), QStringLiteral("CREATE DUPLICATE"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get())) {
+            holder().rebuildChildUpdateRecords(node);
+            holder().duplicateCurrentPms(this, m_scope, node);
+        }
+    });
+    menu->popup(at);
+}
+
+ItemEditor* ScheduleView::openEditor(Node* node) {
+    if (!node || !node->data || !navigator())
+        return nullptr;
+    const PmsPtr item = node->data;
+    holder().rebuildChildUpdateRecords(node);
+    view().setSelectedStartDateDrawer(node, item, item->pms_category_name.value_or(QString()), item->pms_end_date,
+                                      item->pms_start_date, &holder());
+    auto* editor = new ItemEditor(this, m_scope);
+    navigator()->pushDialog(editor);
+    return editor;
+}
+
+PlainDialog* ScheduleView::openWorkOrderPicker() {
+    if (!navigator())
+        return nullptr;
+    workOrderSearchController.clear();
+    fetchWorkOrders();
+    PlainDialog::Options options;
+    options.closesOnOutsideTap = false;
+    auto* dialog = new PlainDialog(QStringLiteral("Select Work Order"), options);
+    dialog->setObjectName(QStringLiteral("workOrderPicker"));
+    auto* content = new QWidget;
+    content->setFixedWidth(500);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("workOrderSearch"));
+    search->setPlaceholderText(QStringLiteral("Search By Work Order"));
+    search->setAccessibleName(QStringLiteral("Search By Work Order"));
+    search->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
+    column->addWidget(search);
+    auto* stack = new QStackedWidget;
+    stack->setFixedHeight(380);
+    auto* list = new WorkOrderChoices(view());
+    stack->addWidget(list);
+    auto* none = new AppText(QStringLiteral("No Record Found"), 14, Qt::black, Qt::AlignCenter);
+    none->setObjectName(QStringLiteral("noWorkOrders"));
+    stack->addWidget(none);
+    column->addWidget(stack);
+    dialog->setContent(content);
+    QPointer<PlainDialog> guard(dialog);
+    auto show = [guard, list, stack, none](const std::optional<QList<getPmsWorkList::WorkOrderList>>& orders) {
+        if (!guard)
+            return;
+        list->setOrders(orders.value_or(QList<getPmsWorkList::WorkOrderList>()));
+        // After a failure the list is empty and says nothing.
+        stack->setCurrentWidget(orders && orders->isEmpty() ? static_cast<QWidget*>(none) : list);
+    };
+    show(workOrderList);
+    connect(search, &QLineEdit::textChanged, dialog, [this, show](const QString& text) {
+        workOrderSearchController = text;
+        fetchWorkOrders(show);
+    });
+    // Every way out loads the full list again for the next opening.
+    auto leave = [this, guard] {
+        if (guard)
+            guard->closeDialog();
+        workOrderSearchController.clear();
+        fetchWorkOrders();
+    };
+    list->onChosen = [this, leave](const getPmsWorkList::WorkOrderList& wo) {
+        view().selectedWorkOrder = wo;
+        view().checkboxValue = 0;
+        view().workOrderController = wo.work_order_number.value_or(QString()) + QStringLiteral(" \n ") +
+                                     wo.mst_company_name.value_or(QString()) + QStringLiteral("  |  ") +
+                                     wo.skill_type.value_or(QString());
+        emit view().changed();
+        leave();
+    };
+    QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), leave);
+    dialog->setCancelButton(close);
+    dialog->addButton(QStringLiteral("ADD"), leave);
+    navigator()->pushDialog(dialog);
+    return dialog;
 }
 
 void ScheduleView::getProjectPms() {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <functional>
 
 #include "ui/navigation/screen.h"
 #include "ui/shared/page_scaffold.h"
@@ -16,6 +17,9 @@ class AnimatedTreeView;
 class AppText;
 class FetchApiProvider;
 class HomeProvider;
+class ItemEditor;
+class Node;
+class PlainDialog;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
@@ -50,7 +54,16 @@ public:
     std::optional<QList<ProjectDefaultLsit>> savedTemplates;
     std::optional<QList<ProjectDefaultLsit>> defaultTemplates;
     QString workOrderSearchController;
+    // The editor's remark, kept while the editor is closed until a save goes through.
+    QString remarkText;
 
+    // Opens the item editor for `node` and its subtree, as EDIT and a tap on its bar do.
+    ItemEditor* openEditor(Node* node);
+    // The dialog "Select Work Order" over the editor.
+    PlainDialog* openWorkOrderPicker();
+    // Asks for the work orders (the search text from its third character); `then` gets the reply's list, or none
+    // after a failure.
+    void fetchWorkOrders(std::function<void(const std::optional<QList<getPmsWorkList::WorkOrderList>>&)> then);
     void fetchWorkOrders();
     void getProjectPms();
     void back() override;
@@ -71,6 +84,7 @@ private:
     void parentTap(const TreeEntry* entry);
     void select(const TreeEntry* entry);
     void jumpTo(const TreeEntry* entry);
+    void showRowMenu(const TreeEntry* entry, const QPoint& at);
 
     ProjectScope m_scope;
     bool m_isSetupNotDone;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "ui/widgets/icon_button.h"
 #include "utils/timing.h"
 
 namespace {
@@ -31,6 +32,77 @@ AnimatedTreeView::AnimatedTreeView(QWidget* parent)
     setEditTriggers(NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
     verticalScrollBar()->setSingleStep(AnimatedTreeModel::kRowHeight / 2);
+    viewport()->setMouseTracking(true);
+    m_menu = new IconButton(QIcon(), 20, QString(), viewport());
+    m_menu->setObjectName(QStringLiteral("rowMenu"));
+    m_menu->setFixedSize(kButtonSize, kButtonSize);
+    m_menu->hide();
+    connect(m_menu, &QToolButton::clicked, this, &AnimatedTreeView::openMenu);
+}
+
+void AnimatedTreeView::setMenuIcon(const QIcon& icon) {
+    m_menu->setIcon(icon);
+}
+
+int AnimatedTreeView::menuRow() const {
+    return m_model && m_menuNode && m_menu->isVisible() ? m_model->rowOf(m_menuNode) : -1;
+}
+
+void AnimatedTreeView::placeMenu(const Node* node) {
+    const int row = m_model && node ? m_model->rowOf(node) : -1;
+    if (row < 0 || m_model->isSliding(row)) {
+        m_menuNode = nullptr;
+        m_menu->hide();
+        return;
+    }
+    m_menuNode = node;
+    const QRect r = visualRect(m_model->index(row));
+    const int x = isRightToLeft() ? kButtonSize + 8 : r.width() - 2 * kButtonSize - 8;
+    m_menu->move(x, r.top() + (r.height() - kButtonSize) / 2);
+    const TreeEntry* e = m_model->entry(row);
+    const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
+    m_menu->setAccessibleName(name + tr(" menu"));
+    m_menu->setToolTip(m_menu->accessibleName());
+    m_menu->show();
+}
+
+void AnimatedTreeView::openMenu() {
+    const int row = menuRow();
+    if (row < 0)
+        return;
+    emit menuRequested(m_model->entry(row), m_menu->mapToGlobal(QPoint(0, m_menu->height())));
+}
+
+void AnimatedTreeView::mouseMoveEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    placeMenu(at.isValid() ? m_model->entry(at.row())->node : nullptr);
+    event->accept();
+}
+
+bool AnimatedTreeView::viewportEvent(QEvent* event) {
+    // The pointer gone, the button goes back to the current row while the keyboard works here.
+    if (event->type() == QEvent::Leave && !m_menu->underMouse() && !m_menu->hasFocus())
+        placeMenu(hasFocus() && currentIndex().isValid() ? m_model->entry(currentIndex().row())->node : nullptr);
+    return QAbstractItemView::viewportEvent(event);
+}
+
+void AnimatedTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus() && current.isValid())
+        placeMenu(m_model->entry(current.row())->node);
+}
+
+void AnimatedTreeView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    if (currentIndex().isValid() && m_model)
+        placeMenu(m_model->entry(currentIndex().row())->node);
+}
+
+void AnimatedTreeView::focusOutEvent(QFocusEvent* event) {
+    QAbstractItemView::focusOutEvent(event);
+    // Tab onwards lands on the button: it stays where it is.
+    if (!m_menu->hasFocus() && !viewport()->underMouse())
+        placeMenu(nullptr);
 }
 
 ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
@@ -75,9 +147,15 @@ void AnimatedTreeView::setTreeModel(AnimatedTreeModel* model) {
     connect(model, &AnimatedTreeModel::geometryChanged, this, [this] {
         updateGeometries();
         viewport()->update();
+        if (m_menuNode)
+            placeMenu(m_menuNode);
     });
     connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_lines.clear(); });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_lines.clear(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_lines.clear();
+        if (m_menuNode)
+            placeMenu(m_menuNode);
+    });
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 // Anything but a selection brings new entries: their pictures are made anew.
@@ -117,6 +195,8 @@ void AnimatedTreeView::resizeEvent(QResizeEvent* event) {
 
 void AnimatedTreeView::scrollContentsBy(int, int) {
     viewport()->update();
+    if (m_menuNode)
+        placeMenu(m_menuNode);
 }
 
 QRect AnimatedTreeView::visualRect(const QModelIndex& index) const {
@@ -195,6 +275,13 @@ void AnimatedTreeView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         if (currentIndex().isValid())
             tapRow(currentIndex().row());
+        event->accept();
+        return;
+    case Qt::Key_Menu:
+        if (currentIndex().isValid()) {
+            placeMenu(m_model->entry(currentIndex().row())->node);
+            openMenu();
+        }
         event->accept();
         return;
     default:
@@ -326,9 +413,9 @@ void AnimatedTreeView::paintEvent(QPaintEvent*) {
             p.restore();
         }
         const int indent = e.level * kIndent;
-        QRectF text = r.adjusted(indent + 14, 0, -(kButtonSize + 12), 0);
+        QRectF text = r.adjusted(indent + 14, 0, -(2 * kButtonSize + 12), 0);
         if (rtl)
-            text = r.adjusted(kButtonSize + 12, 0, -(indent + 14), 0);
+            text = r.adjusted(2 * kButtonSize + 12, 0, -(indent + 14), 0);
         p.setPen(Qt::black);
         const QString name = e.node->data ? e.node->data->pms_category_name.value_or(QString()) : QString();
         p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
