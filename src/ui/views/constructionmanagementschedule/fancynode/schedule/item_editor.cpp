@@ -372,6 +372,7 @@ ItemEditor::ItemEditor(ScheduleView* schedule, const ProjectScope& scope, QWidge
     column->addStretch();
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
+    connect(&view(), &HomeProvider::changed, this, &ItemEditor::refresh);
     refresh();
 }
 

@@ -2,12 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -31,6 +33,7 @@
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/app_services.h"
 
 namespace {
@@ -113,108 +116,61 @@ QIcon drawnIcon(bool plus, int size) {
     return QIcon(pm);
 }
 
-// The picker's work orders: the number over the company and skill type, the chosen one ticked. A tap, Enter or
-// Space chooses.
-class WorkOrderChoices final : public QListView {
+// The picker's work orders (at most the 50 of one reply): the number over the company and skill type, the
+// chosen one ticked. A tap, Enter or Space chooses.
+class WorkOrderChoices final : public QScrollArea {
 public:
     using WorkOrder = getPmsWorkList::WorkOrderList;
     explicit WorkOrderChoices(const HomeProvider& view)
         : m_view(view) {
         setObjectName(QStringLiteral("workOrderList"));
-        setAccessibleName(QStringLiteral("Work orders"));
-        setModel(&m_model);
-        setItemDelegate(new Row(this));
-        setSelectionMode(NoSelection);
-        setEditTriggers(NoEditTriggers);
+        setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
-        setUniformItemSizes(true);
-        connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { choose(i); });
-        connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& i) { choose(i); });
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     std::function<void(const WorkOrder&)> onChosen;
-    void setOrders(QList<WorkOrder> orders) {
-        m_model.orders = std::move(orders);
-        m_model.chosen = m_view.selectedWorkOrder ? m_view.selectedWorkOrder->work_order_number : Text();
-        m_model.reset();
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
-            choose(currentIndex());
-            return;
+    void setOrders(const QList<WorkOrder>& orders) {
+        auto* column = new QWidget;
+        auto* rows = new QVBoxLayout(column);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        const Text chosen = m_view.selectedWorkOrder ? m_view.selectedWorkOrder->work_order_number : Text();
+        for (const WorkOrder& w : orders) {
+            auto* card = new TapCard;
+            card->setRadius(0);
+            card->setAccessibleName(w.work_order_number.value_or(QString()));
+            card->setStyleSheet(QStringLiteral("TapCard { border-bottom: 1px solid black; }"));
+            card->setAttribute(Qt::WA_StyledBackground);
+            auto* line = new QHBoxLayout(card);
+            line->setContentsMargins(10, 6, 10, 6);
+            auto* texts = new QVBoxLayout;
+            texts->addWidget(
+                new AppText(w.work_order_number.value_or(QString()), 14, Qt::black, Qt::AlignLeft, QFont::DemiBold));
+            texts->addWidget(new AppText(w.mst_company_name.value_or(QString()) + QStringLiteral("  |  ") +
+                                             w.skill_type.value_or(QString()),
+                                         12, Qt::black, Qt::AlignLeft));
+            line->addLayout(texts, 1);
+            auto* mark = new QLabel;
+            const bool ticked = chosen && w.work_order_number == chosen;
+            mark->setObjectName(ticked ? QStringLiteral("chosenMark") : QStringLiteral("emptyMark"));
+            if (ticked)
+                mark->setPixmap(Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::black, 20));
+            else
+                mark->setStyleSheet(QStringLiteral("border: 1px solid #9E9E9E;"));
+            mark->setFixedSize(20, 20);
+            line->addWidget(mark);
+            QObject::connect(card, &TapCard::tapped, card, [this, w] {
+                if (onChosen)
+                    onChosen(w);
+            });
+            rows->addWidget(card);
         }
-        QListView::keyPressEvent(event);
+        rows->addStretch();
+        setWidget(column); // the old column goes
     }
 
 private:
-    struct Orders final : QAbstractListModel {
-        QList<WorkOrder> orders;
-        Text chosen;
-        void reset() {
-            beginResetModel();
-            endResetModel();
-        }
-        int rowCount(const QModelIndex& parent = {}) const override {
-            return parent.isValid() ? 0 : int(orders.size());
-        }
-        QVariant data(const QModelIndex& index, int role) const override {
-            if (!index.isValid() || index.row() >= orders.size())
-                return {};
-            const WorkOrder& w = orders.at(index.row());
-            switch (role) {
-            case Qt::DisplayRole:
-            case Qt::AccessibleTextRole:
-                return w.work_order_number.value_or(QString());
-            case Qt::ToolTipRole:
-            case Qt::UserRole:
-                return QString(w.mst_company_name.value_or(QString()) + QStringLiteral("  |  ") +
-                               w.skill_type.value_or(QString()));
-            case Qt::CheckStateRole:
-                return chosen && w.work_order_number == chosen ? Qt::Checked : Qt::Unchecked;
-            default:
-                return {};
-            }
-        }
-    };
-    struct Row final : QStyledItemDelegate {
-        using QStyledItemDelegate::QStyledItemDelegate;
-        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-            return {option.rect.width(), 56};
-        }
-        void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-            p->save();
-            p->setRenderHint(QPainter::Antialiasing);
-            const QRect r = option.rect.adjusted(10, 4, -10, -4);
-            p->setPen(Qt::black);
-            p->setFont(Theme::font(14, QFont::DemiBold));
-            p->drawText(QRect(r.left(), r.top(), r.width() - 30, r.height() / 2), Qt::AlignLeft | Qt::AlignVCenter,
-                        index.data().toString());
-            p->setFont(Theme::font(12));
-            p->drawText(QRect(r.left(), r.center().y(), r.width() - 30, r.height() / 2),
-                        Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::UserRole).toString());
-            const QRectF box(r.right() - 20, r.center().y() - 10, 20, 20);
-            if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
-                p->drawPixmap(box.toRect(), Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::black, 20));
-            } else {
-                p->setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 1));
-                p->drawRect(box.adjusted(1, 1, -1, -1));
-            }
-            p->setPen(QPen(Qt::black, 1));
-            p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-            if (option.state & QStyle::State_HasFocus) {
-                p->setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p->drawRect(option.rect.adjusted(1, 1, -2, -2));
-            }
-            p->restore();
-        }
-    };
-    void choose(const QModelIndex& index) {
-        if (index.isValid() && index.row() < m_model.orders.size() && onChosen)
-            onChosen(m_model.orders.at(index.row()));
-    }
     const HomeProvider& m_view;
-    Orders m_model;
 };
 
 enum class MenuMark { Add, Delete, Duplicate };
@@ -521,7 +477,6 @@ PlainDialog* ScheduleView::openWorkOrderPicker() {
     search->setObjectName(QStringLiteral("workOrderSearch"));
     search->setPlaceholderText(QStringLiteral("Search By Work Order"));
     search->setAccessibleName(QStringLiteral("Search By Work Order"));
-    search->addAction(Glyph::icon(Glyph::Kind::Search, Qt::black, 20), QLineEdit::LeadingPosition);
     column->addWidget(search);
     auto* stack = new QStackedWidget;
     stack->setFixedHeight(380);

@@ -82,13 +82,16 @@ void AnimatedTreeView::mouseMoveEvent(QMouseEvent* event) {
 bool AnimatedTreeView::viewportEvent(QEvent* event) {
     // The pointer gone, the button goes back to the current row while the keyboard works here.
     if (event->type() == QEvent::Leave && !m_menu->underMouse() && !m_menu->hasFocus())
-        placeMenu(hasFocus() && currentIndex().isValid() ? m_model->entry(currentIndex().row())->node : nullptr);
+        placeMenu(window()->focusWidget() == this && currentIndex().isValid()
+                      ? m_model->entry(currentIndex().row())->node
+                      : nullptr);
     return QAbstractItemView::viewportEvent(event);
 }
 
 void AnimatedTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    if (hasFocus() && current.isValid())
+    // The window's focus, also while another window (a menu just closed) is the active one.
+    if (window()->focusWidget() == this && current.isValid())
         placeMenu(m_model->entry(current.row())->node);
 }
 
