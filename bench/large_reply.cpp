@@ -18,6 +18,7 @@
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "ui/views/teamlist/team_list_view.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
@@ -79,8 +80,9 @@ int measure(const QString& kind, const QString& url) {
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
-    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService};
+    SalesLeadState salesLeadState;
+    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
     Navigator window(services);
     window.resize(1200, 800);
     window.show();

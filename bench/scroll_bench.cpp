@@ -1,7 +1,8 @@
 // Scroll benchmark (not a test): pushes one screen with many rows into a real window, serves its reply from the
 // loopback test service (in a child process), scrolls it with wheel steps and prints
 //   scroll <screen> <rows> p50 <ms> p99 <ms> build <ms> rss <MiB>
-// `build` runs from the push until the loaded screen is painted; `rss` is the process's peak resident memory.
+// `build` runs from the push until the loaded screen is painted (the schedule's from its reply); `rss` is the process's
+// peak resident memory.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
@@ -42,10 +43,25 @@
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
+#include "ui/views/notifications/notifications_screen.h"
+#include "ui/views/permission/permissions.h"
+#include "ui/views/planselevation/planelevation.h"
+#include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/salesleads/sales_lead_page.h"
+#include "ui/views/sales/salesleads/sales_lead_state.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_listing_view.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workprogess/work_progress_list.h"
+#include "ui/widgets/card_list_view.h"
+#include "ui/widgets/choice_picker_dialog.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/segmented_control.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/connectivity.h"
@@ -81,6 +97,56 @@ QByteArray projectList(int rows) {
                     {"project_details", projects}});
 }
 
+// Floors of 20 units each, in every kind and status.
+QByteArray flatStatus(int units) {
+    QJsonArray floors;
+    for (int f = 0; f * 20 < units; ++f) {
+        QJsonArray flats;
+        for (int u = 0; u < 20 && f * 20 + u < units; ++u) {
+            const QString id = QString::number(f * 100 + u);
+            const char* kinds[] = {"1", "1", "1", "6", "2", "3", "4"};
+            const char* statuses[] = {"1", "0", "3", "1"};
+            flats.append(QJsonObject{{"floor_type_id", kinds[u % 7]},
+                                     {"flat_name", QString(QStringLiteral("A-") + id)},
+                                     {"flat_id", id},
+                                     {"inventry_flat_name", QString(u'A' + id)},
+                                     {"flat_area", "1034.56"},
+                                     {"available_park", "20"},
+                                     {"flat_type", "2 BHK"},
+                                     {"available_status", statuses[u % 4]},
+                                     {"registration_doc", u % 5 ? "0" : "1"}});
+        }
+        floors.append(QJsonObject{
+            {"floor_details", QJsonObject{{"floor_name", QString(QStringLiteral("Floor ") + QString::number(f))},
+                                          {"flat_details", flats}}}});
+    }
+    return compact({{"error_code", "0"}, {"user_id", "9876543210"}, {"flat_available_list", floors}});
+}
+
+// The booking form's flats: `flats` of them over floors of 20, with one podium and one charge group.
+QByteArray flatList(int flats) {
+    QJsonArray list;
+    for (int i = 0; i < flats; ++i) {
+        const QString floor = QString::number(i / 20 + 1);
+        const QString n = floor + QStringLiteral("%1").arg(i % 20 + 1, 2, 10, QLatin1Char('0'));
+        list.append(QJsonObject{{"flat_name", QString(QStringLiteral("A-") + n)},
+                                {"flat_id", QString::number(10000 + i)},
+                                {"inventry_flat_name", QString(u'A' + n)},
+                                {"flat_area", QString::number(600 + i % 9 * 75)},
+                                {"floor_number", floor}});
+    }
+    const QJsonArray charges{QJsonArray{QJsonObject{{"id", "1"},
+                                                    {"charges_id", "3"},
+                                                    {"name", "Floor Rise"},
+                                                    {"value", "50"},
+                                                    {"calculated", "1"},
+                                                    {"collected", "0"}}}};
+    return compact({{"error_code", "0"},
+                    {"flat_list", list},
+                    {"custom_charges", charges},
+                    {"percentagate", QJsonObject{{"stamp_durty", "6"}, {"gst_per", "5"}}}});
+}
+
 QByteArray teamList(int members) {
     QJsonArray people;
     for (int i = 0; i < members; ++i)
@@ -105,6 +171,39 @@ QByteArray projectHome(int tiles) {
                                    {"is_active", "1"},
                                    {"is_setup_done", i % 7 ? "1" : "0"}});
     return compact({{"error_code", "0"}, {"project_over_view", "1"}, {"project_structure", entries}});
+}
+
+// The user's tasks: `rows` in one page, every third done, every other with a red deadline.
+QByteArray taskList(int rows) {
+    QJsonArray tasks;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        tasks.append(
+            QJsonObject{{"task_id", n},
+                        {"task_title", QString(QStringLiteral("Cure slab ") + n + QStringLiteral(" for seven days"))},
+                        {"task_deadline", "05 Mar 2027"},
+                        {"task_complete_status", i % 3 ? "0" : "1"},
+                        {"task_create_at", "01 Mar 2027"},
+                        {"task_completed_by", i % 3 ? "" : "Ravi Rao"},
+                        {"assign_by", "Asha Verma"},
+                        {"assign_to", "Ravi Rao"},
+                        {"task_deadline_status", i % 2 ? "1" : "0"}});
+    }
+    return compact(
+        {{"error_code", "0"}, {"total_task_pending", "30"}, {"offset", QString::number(rows)}, {"user_task", tasks}});
+}
+
+QByteArray meetingList(int rows) {
+    QJsonArray meetings;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        meetings.append(QJsonObject{{"metting_id", n},
+                                    {"metting_title", QString(QStringLiteral("Weekly site review ") + n)},
+                                    {"metting_create", "01 Mar 2027"},
+                                    {"participants", "Ravi Rao,Mona Shah"},
+                                    {"taskcomple_details", "1/3 Completed"}});
+    }
+    return compact({{"error_code", "0"}, {"filter_data", QJsonArray{"Asha Verma"}}, {"metting_data", meetings}});
 }
 
 // A vendor's account of `rows` rows: orders, payments and credits in turn.
@@ -141,6 +240,117 @@ QByteArray vendorAccount(int rows) {
                     {"total_payment", "500"},
                     {"total_balance", "500"},
                     {"total_overdue", "0"}});
+}
+
+// One page of `rows` sold bookings, each with its parking places and a cancellation now and then.
+QByteArray bookingList(int rows) {
+    QJsonArray bookings;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        bookings.append(
+            QJsonObject{{"flat_buyer_id", n},
+                        {"flat_buyer_order_no", QString(QStringLiteral("B-") + n)},
+                        {"flat_buyer_name", QString(QStringLiteral("Buyer ") + n)},
+                        {"flat_funding_type", QString::number(i % 2)},
+                        {"broker_name", i % 5 == 0 ? QStringLiteral("Skyline Realty") : QString()},
+                        {"flat_total_value_with_gst", QString::number(6000000 + i * 1000)},
+                        {"flat_total_without_gst", QString::number(5700000 + i * 1000)},
+                        {"flat_total_value", QString::number(5700000 + i * 1000)},
+                        {"inventry_flat_name", QString(QStringLiteral("A-") + n)},
+                        {"no_of_parking", "2"},
+                        {"parking_list", QJsonArray{QJsonObject{{"parking_serial_no", "P-1"}},
+                                                    QJsonObject{{"parking_serial_no", "P-2"}}}},
+                        {"flat_requested_by_name", "Sunita Rao"},
+                        {"flat_request_date", "2024-01-15"},
+                        {"flat_reserved_by_name", "Deepa Nair"},
+                        {"flat_booking_remark", "Token paid by cheque"},
+                        {"flat_approved_by_name", "Anil Mehta"},
+                        {"flat_approved_date", "2024-02-01"},
+                        {"buyer_flat_status", i % 7 == 0 ? QStringLiteral("4") : QStringLiteral("1")},
+                        {"request_cancelation_res", i % 7 == 0 ? QStringLiteral("Relocating") : QString()}});
+    }
+    return compact({{"error_code", "0"},
+                    {"order_short", QJsonArray{}},
+                    {"total_sold", QString::number(rows)},
+                    {"total_registered", "0"},
+                    {"total_unregistered", QString::number(rows)},
+                    {"flat_buyer_request", bookings},
+                    {"offset", QString::number(rows)}});
+}
+
+// One page of `rows` tenants, each with two rent years.
+QByteArray tenantList(int rows) {
+    QJsonArray tenants;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        tenants.append(QJsonObject{
+            {"tenant_id", n},
+            {"tenant_name", QString(QStringLiteral("Tenant ") + n)},
+            {"mobile", "9890112345"},
+            {"email", "tenant@example.com"},
+            {"user_residnt_name", i % 3 ? QStringLiteral("Resident") : QStringLiteral("Non Resident")},
+            {"number_allocated", QString(QStringLiteral("A-") + n)},
+            {"area_in_sqft", "220"},
+            {"proposed_area_in_sqft", "320"},
+            {"month_rent", "8000"},
+            {"category_name", "Residential"},
+            {"doc_name_1", "1"},
+            {"doc_name_2", QString::number(i % 2)},
+            {"doc_name_3", "1"},
+            {"doc_name_4", "0"},
+            {"doc_name_5", "1"},
+            {"details",
+             QJsonArray{QJsonObject{{"year_name", "2022-23"}, {"paid", "1"}, {"amount_per_year", "96000"}},
+                        QJsonObject{{"year_name", "2023-24"}, {"paid", "0"}, {"amount_per_year", "99000"}}}}});
+    }
+    return compact({{"error_code", "0"},
+                    {"offset", QString::number(rows)},
+                    {"filter_arr", QJsonArray{}},
+                    {"total_tenants", QString::number(rows)},
+                    {"signed_consents", "0"},
+                    {"registered_paa", "0"},
+                    {"tenant_list", tenants}});
+}
+
+// `rows` leads, each with a follow-up or three, and the option lists and filters the register waits for.
+QByteArray salesLeads(int rows) {
+    QJsonArray leads;
+    for (int i = 0; i < rows; ++i) {
+        const QString n = QString::number(i);
+        QJsonArray details;
+        for (int k = 0; k <= i % 3; ++k)
+            details.append(QJsonObject{{"sales_lead_comment", "Called, asked for the price list"},
+                                       {"sales_notify", "05-03-2099"},
+                                       {"revisit_date", ""},
+                                       {"assignto_name", "Ritu Sharma"},
+                                       {"approved_user", "Sanjay Kulkarni"},
+                                       {"trans_lead_updated_at", "05-02-2025 10:30 AM"}});
+        leads.append(
+            QJsonObject{{"mst_sales_lead_id", n},
+                        {"lead_buyer_name", QString(QStringLiteral("Buyer ") + n)},
+                        {"lead_buyer_phone", QString::number(9800000000LL + i)},
+                        {"lead_buyer_email", QString(QStringLiteral("buyer") + n + QStringLiteral("@example.com"))},
+                        {"lead_requirement", "2 BHK"},
+                        {"lead_budget_value", "50 - 75 Lakh"},
+                        {"lead_source", i % 2 ? "Walk-in" : ""},
+                        {"lead_intrested", "Enquiry"},
+                        {"lead_location", "Baner"},
+                        {"lead_buyer_status", "0"},
+                        {"lead_buyer_updated_at", "05-02-2025"},
+                        {"lead_buyer_created_at", "2025-01-10 11:20:00"},
+                        {"edit_flag", "1"},
+                        {"details", details},
+                        {"lead_owner", "Sanjay Kulkarni"},
+                        {"total_lead", QString::number(1 + i % 3)},
+                        {"broker_name", i % 4 ? QJsonValue() : QJsonValue("Shree Realty")}});
+    }
+    return compact({{"error_code", "0"},
+                    {"mask_contact", "1"},
+                    {"sales_lead", leads},
+                    {"offset", QString::number(rows)},
+                    {"generated_lead", QString::number(rows)},
+                    {"cancel_lead", "0"},
+                    {"converted_lead", "0"}});
 }
 
 // A reply of this status, media type and body, the rest as by default.
@@ -265,6 +475,102 @@ void typing(const char* name, QLineEdit* edit, int count) {
                 static_cast<long long>(edit->text().size()));
 }
 
+// Every picture asked for is one of the sample pictures, chosen by the number in its name.
+void servePictures(TestService& s) {
+    QList<QByteArray> pictures;
+    for (int i = 1; i <= 12; ++i) {
+        QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
+                QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        if (f.open(QIODevice::ReadOnly))
+            pictures << f.readAll();
+    }
+    s.setFallback([pictures](const TestService::Request& r) {
+        const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
+        if (pictures.isEmpty())
+            return replyOf(404, "text/plain", "none");
+        return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
+    });
+}
+
+// Permissions of every type and status, each with two sub-permissions and a list of documents.
+QByteArray permissionList(int rows) {
+    QJsonArray details;
+    for (int i = 0; i < rows; ++i) {
+        const QJsonArray subs{QJsonObject{{"sub_permission_name", "Application"},
+                                          {"sub_permission_pdf", QJsonArray{"form.pdf"}},
+                                          {"last_update_date", "4 Apr 2024"},
+                                          {"id", QString::number(i)}},
+                              QJsonObject{{"sub_permission_name", "Drawings"}, {"id", QString::number(i + rows)}}};
+        details.append(
+            QJsonObject{{"permission_remark", QString(QStringLiteral("Follow up ") + QString::number(i))},
+                        {"permission_name", QString(QStringLiteral("Permission ") + QString::number(i))},
+                        {"trans_project_per_id", QString::number(i)},
+                        {"exp_date", i % 3 ? QStringLiteral("2025-01-01") : QString()},
+                        {"status", QString::number(i % 9)},
+                        {"select_type", QString::number(i % 4)},
+                        {"permission_flag", i % 7 ? "0" : "1"},
+                        {"is_expring", i % 5 ? "0" : "1"},
+                        {"upload_flag", i % 2 ? "1" : "0"},
+                        {"sub_permission", subs},
+                        {"lod_list", QJsonArray{QJsonObject{{"file_name", "a.pdf"}, {"document_name", "A"}}}}});
+    }
+    const QJsonArray tabs{QJsonObject{{"name", "All"}, {"select_type", "0"}, {"total_count", QString::number(rows)}},
+                          QJsonObject{{"name", "Pre"}, {"select_type", "1"}, {"total_count", "0"}}};
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"},
+                                                              {"permission_details", details},
+                                                              {"select_details", tabs},
+                                                              {"permission-lod_flag", "1"}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// Plan files, mostly pictures, with a PDF and a video among them.
+QByteArray planList(int rows) {
+    QJsonArray files;
+    for (int i = 0; i < rows; ++i) {
+        const QString name = i % 10 == 3   ? QStringLiteral("plan%1.pdf").arg(i)
+                             : i % 10 == 7 ? QStringLiteral("walk%1.mp4").arg(i)
+                                           : QStringLiteral("p%1.jpg").arg(i);
+        files.append(QJsonObject{{"image_name", name}});
+    }
+    return QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"}, {"plans_elevation", files}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// `items` interior items by ten flat types, each cell with its quantity per flat.
+QByteArray interiorQuantities(int items) {
+    constexpr int types = 10;
+    auto head = [](const QString& name, const QString& sqft, const QString& perFlat) {
+        return QJsonObject{{"mst_inv_finish_type_id", "T"},
+                           {"inv_finish_type_name", name},
+                           {"inv_finish_type_sqft", sqft},
+                           {"qty_per_flat", perFlat}};
+    };
+    QJsonArray heads{head(QStringLiteral("Finishing Items"), {}, {})};
+    for (int t = 0; t < types; ++t) {
+        const QString name = QString::number(t + 1) + QStringLiteral(" BHK");
+        heads.append(head(name, QString::number(900 + 150 * t), QStringLiteral("1")));
+        heads.append(head(name, {}, QString::number(4 + t)));
+    }
+    heads.append(head(QStringLiteral("Total BOQ"), {}, {}));
+    QJsonArray rows;
+    for (int i = 0; i < items; ++i) {
+        QJsonArray details;
+        for (int t = 0; t < types; ++t)
+            details.append(QJsonObject{{"id", QString::number(i * types + t)},
+                                       {"input_punch", QString::number(i % 7 + t * 0.25)},
+                                       {"total_qty", QString::number(4 + t)},
+                                       {"total_boq", QString::number((i % 7 + t * 0.25) * (4 + t))},
+                                       {"finishing_id", QString::number(i)},
+                                       {"type_id", QString::number(t)}});
+        rows.append(QJsonObject{{"finishing_id", QString::number(i)},
+                                {"name", QString(QStringLiteral("Item ") + QString::number(i))},
+                                {"unit", "Sqm"},
+                                {"details", details},
+                                {"total_boq", QString::number(i * 31.5)}});
+    }
+    return compact({{"error_code", "0"}, {"final_details", QJsonObject{{"header_list", heads}, {"body_list", rows}}}});
+}
+
 // A schedule of `items` items over three years, all open: one top item holding every other, in parents of 99.
 QByteArray schedule(int items) {
     const QDate start(2025, 1, 6);
@@ -311,33 +617,75 @@ QByteArray schedule(int items) {
     return QJsonDocument(QJsonObject{{"Response", r}}).toJson(QJsonDocument::Compact);
 }
 
+// `rows` notifications of every kind, with ages from minutes to months.
+QByteArray notifications(int rows) {
+    const char* types[] = {"generatedpr", "wo_issued", "wo-ceritify-work", "rccpoassign", "permisson"};
+    const QDateTime now = QDateTime::currentDateTime();
+    QJsonArray list;
+    for (int i = 0; i < rows; ++i)
+        list.append(QJsonObject{
+            {"mst_notification_id", QString::number(i)},
+            {"msg", QStringLiteral("Notification %1: daily progress report generated for slab %2").arg(i).arg(i % 40)},
+            {"notification_type", types[i % 5]},
+            {"response", QJsonObject{{"towarId", "11"}, {"slabNo", "Footing"}, {"slabId", i}}},
+            {"project_name", "Sahyadri Heights"},
+            {"project_location", "Tower A"},
+            {"project_id", "101"},
+            {"show_status", "0"},
+            {"update_at", now.addSecs(-i * 97).toString(Qt::ISODate)},
+            {"created_at", now.addSecs(-i * 97).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+            {"towar_id_fk", "11"},
+            {"notification_module_type", "rcc"}});
+    return compact({{"error_code", "0"}, {"msg", "ok"}, {"notification_list", list}});
+}
+
 // The child process: the replies of one screen on the loopback service; prints its address and serves.
 int serve(const QString& screen, int rows) {
     TestService s;
     if (screen == u"projectlist") {
         s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
-        // Every card has a picture of its own name, drawn from the sample pictures.
-        QList<QByteArray> pictures;
-        for (int i = 1; i <= 12; ++i) {
-            QFile f(QStringLiteral(KELMAREN_SAMPLE_MEDIA) +
-                    QStringLiteral("/images/project-img/project_%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
-            if (f.open(QIODevice::ReadOnly))
-                pictures << f.readAll();
-        }
-        s.setFallback([pictures](const TestService::Request& r) {
-            const int n = r.path.section(u'/', -1).mid(1).section(u'.', 0, 0).toInt();
-            if (pictures.isEmpty())
-                return replyOf(404, "text/plain", "none");
-            return replyOf(200, "image/jpeg", pictures.at(n % pictures.size()));
-        });
+        servePictures(s);
     } else if (screen == u"teamlist") {
         s.setJson(QStringLiteral("project-teamlist"), teamList(rows));
     } else if (screen == u"projecthome") {
         s.setJson(QStringLiteral("project-management-web"), projectHome(rows));
     } else if (screen == u"vendoraccount") {
         s.setJson(QStringLiteral("vender-payment-history"), vendorAccount(rows));
+    } else if (screen == u"availableinventory") {
+        s.setJson(QStringLiteral("get-flat-status"), flatStatus(rows));
+    } else if (screen == u"salesleads") {
+        s.setJson(QStringLiteral("sales-lead-list"), salesLeads(rows));
+        s.setJson(QStringLiteral("sales-lead-default"),
+                  compact({{"error_code", "0"},
+                           {"requirement", QJsonArray{"2 BHK"}},
+                           {"invenster", QJsonArray{QJsonObject{{"id", "1"}, {"name", "Enquiry"}}}}}));
+        s.setJson(QStringLiteral("lead-filter"), compact({{"error_code", "0"}, {"filter_list", QJsonArray{}}}));
+    } else if (screen == u"flatpicker") {
+        s.setJson(QStringLiteral("get-flat-list-by-project"), flatList(rows));
+    } else if (screen == u"bookinglist") {
+        s.setJson(QStringLiteral("get-flat-buyer-request"), bookingList(rows));
+    } else if (screen == u"tenantlist") {
+        s.setJson(QStringLiteral("project-tenant-list"), tenantList(rows));
+    } else if (screen == u"permissions") {
+        s.setJson(QStringLiteral("get-project-permission"), permissionList(rows));
+    } else if (screen == u"plans") {
+        s.setJson(QStringLiteral("get-plans-elevation"), planList(rows));
+        servePictures(s);
+    } else if (screen == u"interiorquantities") {
+        s.setJson(QStringLiteral("finishing-interior-quantification"), interiorQuantities(rows));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        s.setJson(QStringLiteral("user-task-by-id-new"), taskList(screen == u"tasklist" ? rows : 1));
+        // One meeting with the first page of tasks; all of them once "MY MEETINGS" asks again.
+        const QByteArray one = meetingList(1);
+        const QByteArray all = meetingList(screen == u"meetings" ? rows : 1);
+        auto asked = std::make_shared<int>(0);
+        s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
+            return replyOf(200, "application/json", (*asked)++ ? all : one);
+        });
     } else if (screen == u"schedule") {
         s.setJson(QStringLiteral("get-pms-structure"), schedule(rows));
+    } else if (screen == u"notifications") {
+        s.setJson(QStringLiteral("get-notification-details"), notifications(rows));
     }
     if (!s.start(0, false))
         return 1;
@@ -359,8 +707,12 @@ int main(int argc, char** argv) {
     Theme::apply(app);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: %s projectlist|teamlist|projecthome|vendoraccount|reference|typing ROWS\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|flatpicker|"
+            "bookinglist|tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|notifications|"
+            "reference|typing ROWS\n",
+            argv[0]);
         return 2;
     }
     const QString screen = args.at(1);
@@ -396,8 +748,9 @@ int main(int argc, char** argv) {
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
-    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService};
+    SalesLeadState salesLeadState;
+    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
 
     Navigator window(services);
     window.resize(1200, 800);
@@ -454,6 +807,11 @@ int main(int argc, char** argv) {
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"schedule") {
+        // Its build runs from the schedule's reply, not from the push.
+        QObject::connect(&network, &NetworkHandler::answered, &window, [&build](const QString& path) {
+            if (path.endsWith(QLatin1String("get-pms-structure")))
+                build.restart();
+        });
         schedulePage = new ScheduleView(scope, false);
         window.push(schedulePage);
         if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
@@ -467,6 +825,100 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("historyList"));
+    } else if (screen == u"availableinventory") {
+        auto* page = new AvailableInventory(scope, QStringLiteral("0"), QStringLiteral("1"));
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
+    } else if (screen == u"salesleads") {
+        auto* page = new SalesLeadPage(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("leadList"));
+    } else if (screen == u"flatpicker") {
+        auto* page = new BookaSaleFormView(QStringLiteral("BookNewSale"), scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* tile = page->findChild<TapCard*>(QStringLiteral("flatPicker"));
+        if (!tile)
+            return 1;
+        // From the tap that opens the picker until it is painted.
+        build.restart();
+        emit tile->tapped();
+        auto* picker = qobject_cast<ChoicePickerDialog*>(window.top());
+        if (!picker)
+            return 1;
+        area = picker->findChild<QAbstractScrollArea*>(QStringLiteral("pickerList"));
+    } else if (screen == u"bookinglist" || screen == u"tenantlist") {
+        const bool bookings = screen == u"bookinglist";
+        QWidget* page = bookings
+                            ? static_cast<QWidget*>(new BookingListingView(scope, QStringLiteral("SoldInventory"), true,
+                                                                           QStringLiteral("0"), QStringLiteral("0")))
+                            : new TenantManagementList(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(bookings ? QStringLiteral("bookingList")
+                                                              : QStringLiteral("tenantList"));
+    } else if (screen == u"permissions") {
+        auto* page = new Permissions(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        auto* list = page->findChild<CardListView*>(QStringLiteral("permissionList"));
+        // One row open, as a user leaves it while scrolling on.
+        if (list && list->card(2))
+            if (auto* card = qobject_cast<TapCard*>(list->card(2)))
+                card->click();
+        area = list;
+    } else if (screen == u"plans") {
+        auto* page = new PlansAndElevation(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("plansGrid"));
+    } else if (screen == u"interiorquantities") {
+        auto* page = new InventoryQuantification(scope);
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
+    } else if (screen == u"notifications") {
+        auto* page = new NotificationsScreen(QString());
+        window.push(page);
+        auto* stack = page->findChild<StateStack*>();
+        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+            return 1;
+        area = page->findChild<QAbstractScrollArea*>(QStringLiteral("notificationList"));
+    } else if (screen == u"tasklist" || screen == u"meetings") {
+        auto* page = new TaskManagerScreen(scope);
+        window.push(page);
+        auto* tasks = page->findChild<CardListView*>(QStringLiteral("taskList"));
+        auto* meetings = page->findChild<CardListView*>(QStringLiteral("meetingList"));
+        if (screen == u"tasklist") {
+            if (!waitFor([&] { return tasks->count() == rows && tasks->isVisible(); }))
+                return 1;
+            area = tasks;
+        } else {
+            if (!waitFor([&] { return meetings->count() == 1; }))
+                return 1;
+            build.restart();
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
+            if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
+                return 1;
+            area = meetings;
+        }
     } else {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

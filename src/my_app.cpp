@@ -24,6 +24,7 @@
 #include "ui/views/loading/api_fail_wid.h"
 #include "ui/views/loading/loading_page.h"
 #include "ui/views/placeholder/placeholder_page.h"
+#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "ui/views/tutorial/tutorial_screen.h"
 #include "ui/views/undermaintainence/under_maintainence.h"
 #include "utils/api_network_call.h"
@@ -282,8 +283,9 @@ int runApplication(QApplication& app) {
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
-    const AppServices services{preferences,  network,      launcher,         picker,       storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService};
+    SalesLeadState salesLeadState;
+    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
+                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
 
     AppWindow window;
     auto* layout = new QStackedLayout(&window);

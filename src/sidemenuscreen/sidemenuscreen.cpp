@@ -13,8 +13,8 @@
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/myprofile/my_profile_view.h"
+#include "ui/views/notifications/notifications_screen.h"
 #include "ui/views/orderhistory/order_history_view.h"
-#include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/side_menu.h"
@@ -214,7 +214,7 @@ QWidget* SideMenuScreen::buildPage(Page page) {
     case Page::Profile:
         return new MyProfileView(this);
     case Page::Notifications:
-        return new PlaceholderPage(QStringLiteral("Notifications"), this);
+        return new NotificationsScreen(QString(), this);
     }
     return nullptr;
 }

@@ -157,6 +157,7 @@ void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Don
 }
 
 void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes) {
+    emit asked(reply->url().path());
     QPointer<QObject> guard(context);
     QElapsedTimer clock;
     clock.start();
@@ -181,7 +182,7 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
     connect(reply, &QNetworkReply::metaDataChanged, reply,
             [reply, tooLarge] { tooLarge(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     connect(reply, &QNetworkReply::downloadProgress, reply, tooLarge);
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, onDone = std::move(onDone), clock] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, onDone = std::move(onDone), clock] {
         reply->deleteLater();
         HttpResponse r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -214,5 +215,6 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
         }
         if (guard)
             onDone(r);
+        emit answered(reply->url().path());
     });
 }

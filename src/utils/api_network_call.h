@@ -115,6 +115,12 @@ public:
 
     QNetworkAccessManager* manager() const { return m_manager; }
 
+signals:
+    // A request to `path` went out.
+    void asked(const QString& path);
+    // A reply of `path` was handed to its caller, or dropped with a caller that is gone.
+    void answered(const QString& path);
+
 private:
     void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes);
     QNetworkAccessManager* m_manager;

@@ -7,6 +7,7 @@ class FilePicker;
 class HomeProvider;
 class NetworkHandler;
 class Preferences;
+class SalesLeadState;
 class StoreVersion;
 class UrlLauncher;
 
@@ -23,4 +24,6 @@ struct AppServices {
     FetchApiProvider& fetchApiProvider;
     // The purchase-order description suggestions, which outlive every form.
     CitiesService& citiesService;
+    // The lead list's and the lead detail's values between openings.
+    SalesLeadState& salesLeadState;
 };

@@ -33,3 +33,20 @@ template <class Io> void requiredDateTimeField(Io& f, const char* key, QDateTime
         v = *parsed;
     }
 }
+
+// An optional date-time key read strictly: none when absent, null or empty; a text that is not ISO-8601 fails the
+// parse. Written back as ISO-8601 text.
+template <class Io> void strictDateTimeField(Io& f, const char* key, std::optional<QDateTime>& v) {
+    if constexpr (std::is_same_v<Io, JsonWriter>) {
+        dateTimeField(f, key, v);
+    } else {
+        Text t;
+        f.text(key, t);
+        v.reset();
+        if (!t || t->trimmed().isEmpty())
+            return;
+        v = DateFormat::parseIso(*t);
+        if (!v)
+            throw ParseError(QStringLiteral("\"%1\" is not a date-time").arg(QLatin1String(key)));
+    }
+}

@@ -99,6 +99,29 @@ ParsedJson::Index JsonReader::listNode(const char* key, ListRule rule) const {
     return j;
 }
 
+void JsonReader::rawList(const char* key, QJsonArray& v, ListRule rule) {
+    const ParsedJson::Index j = listNode(key, rule);
+    v = j == ParsedJson::kNone ? QJsonArray() : m_json.toJsonValue(j).toArray();
+}
+
+void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
+    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object) {
+        TextMap map;
+        map.reserve(m_json.count(object));
+        ParsedJson::Index i = object + 1;
+        for (quint32 n = m_json.count(object); n > 0; --n, i = m_json.next(i + 1)) {
+            const ParsedJson::Index value = i + 1;
+            if (m_json.kind(value) == Kind::Null)
+                map.append({m_json.string(i), Text()});
+            else if (m_json.kind(value) == Kind::String)
+                map.append({m_json.string(i), m_json.string(value)});
+            else
+                fail(key, "a list of objects of texts");
+        }
+        return map;
+    });
+}
+
 void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
     entries(key, v, rule, Kind::String, "a list of texts", [this](ParsedJson::Index e) { return m_json.string(e); });
 }
@@ -196,6 +219,17 @@ void JsonWriter::boolean(const char* key, const std::optional<bool>& v) {
 void JsonWriter::value(const char* key, const QJsonValue& v) {
     if (!v.isUndefined())
         put(key, encodeValue(v));
+}
+
+void JsonWriter::textMaps(const char* key, const QList<TextMap>& v, ListRule) {
+    QStringList objects;
+    for (const TextMap& map : v) {
+        QStringList parts;
+        for (const auto& [name, value] : map)
+            parts << quote(name) + u':' + (value ? quote(*value) : QStringLiteral("null"));
+        objects << u'{' + parts.join(u',') + u'}';
+    }
+    put(key, u'[' + objects.join(u',') + u']');
 }
 
 void JsonWriter::textList(const char* key, const QList<QString>& v, ListRule) {

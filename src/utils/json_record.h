@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,6 +14,8 @@
 
 // An optional text of a reply: nullopt when the key is absent or null.
 using Text = std::optional<QString>;
+// An object of texts kept as it came: its keys in the order sent, each value a text or null.
+using TextMap = QList<QPair<QString, Text>>;
 
 // How a list field reads beyond the common rule (absent or null: empty; every entry of its kind).
 enum class ListRule : quint8 {
@@ -52,10 +56,21 @@ public:
         textList(key, v, rule);
     }
 
+    // A list kept as it came, its entries uninterpreted.
+    void rawList(const char* key, QJsonArray& v, ListRule rule = ListRule::Default);
+    // A list of objects whose values are all texts or null, each kept in its own key order.
+    void textMaps(const char* key, QList<TextMap>& v, ListRule rule = ListRule::Default);
+    void requiredRawList(const char* key, QJsonArray& v) {
+        (void)require(key);
+        rawList(key, v);
+    }
+
     template <class R> void object(const char* key, std::optional<R>& v);
     template <class R> void requiredObject(const char* key, R& v);
     template <class R> void list(const char* key, QList<R>& v, ListRule rule = ListRule::Default);
     template <class R> void requiredList(const char* key, QList<R>& v, ListRule rule = ListRule::Default);
+    // A list of groups, each a list of records; groups and records keep their order.
+    template <class R> void listOfLists(const char* key, QList<QList<R>>& v, ListRule rule = ListRule::Default);
 
     // Runs `record`'s io() over object node `object` of `json`.
     template <class R> static R read(const ParsedJson& json, ParsedJson::Index object) {
@@ -94,9 +109,19 @@ public:
     void textList(const char* key, const QList<QString>& v, ListRule = ListRule::Default);
     void requiredTextList(const char* key, const QList<QString>& v, ListRule = ListRule::Default) { textList(key, v); }
 
+    void rawList(const char* key, const QJsonArray& v, ListRule = ListRule::Default) { put(key, encodeValue(v)); }
+    void textMaps(const char* key, const QList<TextMap>& v, ListRule = ListRule::Default);
+    void requiredRawList(const char* key, const QJsonArray& v) { rawList(key, v); }
+
     template <class R> void object(const char* key, const std::optional<R>& v);
     template <class R> void requiredObject(const char* key, const R& v);
     template <class R> void list(const char* key, const QList<R>& v, ListRule = ListRule::Default);
+    template <class R> void listOfLists(const char* key, const QList<QList<R>>& v, ListRule = ListRule::Default) {
+        QStringList groups;
+        for (const QList<R>& group : v)
+            groups << toJson(group);
+        put(key, u'[' + groups.join(u',') + u']');
+    }
     template <class R> void requiredList(const char* key, const QList<R>& v, ListRule = ListRule::Default) {
         list(key, v);
     }
@@ -180,6 +205,20 @@ void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind,
 template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {
     entries(key, v, rule, Kind::Object, "a list of objects",
             [this](ParsedJson::Index e) { return read<R>(m_json, e); });
+}
+
+template <class R> void JsonReader::listOfLists(const char* key, QList<QList<R>>& v, ListRule rule) {
+    entries(key, v, rule, Kind::Array, "a list of lists", [this, key](ParsedJson::Index group) {
+        QList<R> records;
+        records.reserve(m_json.count(group));
+        ParsedJson::Index e = group + 1;
+        for (quint32 n = m_json.count(group); n > 0; --n, e = m_json.next(e)) {
+            if (m_json.kind(e) != Kind::Object)
+                fail(key, "a list of lists of objects");
+            records.append(read<R>(m_json, e));
+        }
+        return records;
+    });
 }
 
 template <class R> void JsonReader::requiredList(const char* key, QList<R>& v, ListRule rule) {

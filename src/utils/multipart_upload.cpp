@@ -28,6 +28,12 @@ bool isVideoFile(const QString& path) {
 QByteArray uploadMediaType(const QString& path, UploadMediaType kind) {
     if (kind == UploadMediaType::Default)
         return "application/octet-stream";
+    if (kind == UploadMediaType::Pdf)
+        return "application/pdf";
+    if (kind == UploadMediaType::None)
+        return {};
+    if (kind == UploadMediaType::Subtype)
+        return "application/" + fileExtension(path).toUtf8();
     return "application/pdf/" + fileExtension(path).toUtf8();
 }
 
@@ -55,7 +61,8 @@ QHttpMultiPart* buildMultipart(const MultipartUpload& upload, QString* error) {
         QHttpPart part;
         part.setRawHeader("Content-Disposition",
                           "form-data; name=" + quoted(f.field) + "; filename=" + quoted(QFileInfo(f.path).fileName()));
-        part.setRawHeader("Content-Type", uploadMediaType(f.path, upload.mediaType));
+        if (const QByteArray type = uploadMediaType(f.path, upload.mediaType); !type.isEmpty())
+            part.setRawHeader("Content-Type", type);
         part.setBody(file.readAll());
         multipart->append(part);
     }

@@ -17,6 +17,9 @@ enum class UploadHeader {
 enum class UploadMediaType {
     Extension, // "application/pdf/" followed by the lower-cased extension
     Default,   // application/octet-stream
+    Pdf,       // application/pdf
+    None,      // no Content-Type header on the part
+    Subtype,   // "application/" followed by the lower-cased extension
 };
 
 struct UploadFile {

@@ -40,13 +40,15 @@ QString roundDecimalText(const QString& digits, int decimals) {
     return decimals > 0 ? whole + u'.' + fraction : whole;
 }
 
-QString indianMoney(double value, const QString& symbol) {
-    // Rounded to hundredths first, halves away from zero; the digits are then grouped as the Indian locale does.
+QString indianMoney(double value, const QString& symbol, int decimals = 2) {
+    // Rounded first, halves away from zero; the digits are then grouped as the Indian locale does.
     static const QLocale india(QLocale::English, QLocale::India);
-    const QString fixed = fixedDecimals(value, 2);
+    const QString fixed = fixedDecimals(value, decimals);
     const bool negative = fixed.startsWith(u'-');
     const QString digits = negative ? fixed.mid(1) : fixed;
-    const qsizetype dot = digits.indexOf(u'.');
+    qsizetype dot = digits.indexOf(u'.');
+    if (dot < 0)
+        dot = digits.size();
     bool fits = false;
     const qulonglong whole = digits.left(dot).toULongLong(&fits);
     const QString grouped = fits ? india.toString(whole) : india.toString(digits.left(dot).toDouble(), 'f', 0);
@@ -99,6 +101,9 @@ QString shortestNumberText(double value, bool alwaysFraction) {
 
 QString indianGrouped(double value) {
     return indianMoney(value, QString());
+}
+QString indianGroupedWhole(double value) {
+    return indianMoney(value, QString(), 0);
 }
 QString currencyFormat(double value) {
     return indianMoney(value, QStringLiteral("₹ "));

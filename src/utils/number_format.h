@@ -13,6 +13,8 @@ QString fixedDecimalsExact(double value, int decimals);
 QString shortestNumberText(double value, bool alwaysFraction = true);
 // Indian digit grouping with exactly two decimals: 1234567.5 gives "12,34,567.50"; the sign stays in front.
 QString indianGrouped(double value);
+// The same to the nearest whole number: 1234567.5 gives "12,34,568".
+QString indianGroupedWhole(double value);
 QString currencyFormat(double value);              // "₹ 12,34,567.50", "-₹ 2,500.00"
 QString currencyFormatWothoutSymbol(double value); // "12,34,567.50"
 QString formatToIndianStandard(double value);      // "Rs 12,34,567.50"

@@ -123,6 +123,9 @@ void serve(Fixture& f, int gradeDelayFor185 = 0) {
 
 // Scrolls the form so that `w` is in sight, as a user would before clicking it.
 void reveal(QWidget* w) {
+    // Rows just added are laid out first, or the scroll range is still the old one (nested layouts ask in turn).
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(p); scroll && scroll->objectName() == u"formScroll") {
             scroll->ensureWidgetVisible(w, 0, 40);

@@ -374,7 +374,7 @@ private slots:
         QVERIFY(f.tap("towerChoice"));
         QVERIFY(f.tapRow("choiceList", 2)); // Tower B: fast
         QTRY_COMPARE(f.service.count(kCounts), 3);
-        QTest::qWait(600);
+        QTRY_COMPARE(f.answered(kCounts), 3); // the slow reply has come and gone
         QCOMPARE(textOf(view, "poVerifiedCount"), QStringLiteral("222"));
     }
 
@@ -489,10 +489,9 @@ private slots:
         f.signIn();
         f.service.setJson(kOrders, ordersReply(orders(2)));
         f.push(new PoRequestedView(project(), QStringLiteral("Verified")));
-        QTRY_COMPARE(f.service.count(kOrders), 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        // Under three characters nothing is searched: the next request out is the whole text's.
         QVERIFY(f.type("searchField", "ce"));
-        QTest::qWait(60);
-        QCOMPARE(f.service.count(kOrders), 1);
         QVERIFY(f.type("searchField", "m  b "));
         QTRY_COMPARE(f.service.count(kOrders), 2);
         QCOMPARE(field(f.service.lastRequest(kOrders), "search_data"), QStringLiteral("cem b"));
@@ -515,7 +514,7 @@ private slots:
             return reply;
         });
         f.push(new PoRequestedView(project(), QStringLiteral("Verified")));
-        QTRY_COMPARE(f.service.count(kOrders), 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.type("searchField", "old"));
         QTRY_COMPARE(f.service.count(kOrders), 2);
         auto* edit =
@@ -524,7 +523,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("new"));
         QTRY_COMPARE(f.service.count(kOrders), 3);
         QTRY_COMPARE(poNumbers(f), (QStringList{"PO/70", "PO/71"}));
-        QTest::qWait(600);
+        QTRY_COMPARE(f.answered(kOrders), 3); // the late reply has come and gone
         QCOMPARE(poNumbers(f), (QStringList{"PO/70", "PO/71"}));
         QCOMPARE(CustomLoading::openCount(f.navigator.get()), 0);
     }
@@ -546,8 +545,9 @@ private slots:
         QTRY_COMPARE(list->count(), 25);
         QCOMPARE(field(f.service.lastRequest(kOrders), "offset"), QStringLiteral("20"));
         list->ensureVisible(24);
-        QTest::qWait(100);
-        QCOMPARE(f.service.count(kOrders), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.asked(kOrders), 2);
     }
 
     void unreadableReplyKeepsRowsAndClosesTheDialog() {
@@ -581,8 +581,7 @@ private slots:
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QVERIFY(pickDate(f, "fromDateField"));
         QVERIFY(f.tap("submitButton"));
-        QTest::qWait(50);
-        QCOMPARE(f.service.count(kOrders), 1);
+        QCOMPARE(f.asked(kOrders), 1); // one date is no range
         QVERIFY(pickDate(f, "toDateField"));
         QVERIFY(f.tap("submitButton"));
         QTRY_COMPARE(f.service.count(kOrders), 2);

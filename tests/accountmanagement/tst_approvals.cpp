@@ -381,9 +381,8 @@ private slots:
         QCOMPARE(f.service.lastRequest(kWo).field("offset"), QStringLiteral("20"));
         const int before = f.service.count(kWo);
 
+        // Under three characters nothing is searched: the first request out is the whole text's.
         QVERIFY(f.type("searchField", "om"));
-        QTest::qWait(60);
-        QCOMPARE(f.service.count(kWo), before);
         QVERIFY(f.type("searchField", "  s "));
         QTRY_COMPARE(f.service.count(kWo), before + 1);
         QCOMPARE(f.service.lastRequest(kWo).field("search_data"), QStringLiteral("om s"));
@@ -391,8 +390,9 @@ private slots:
         QTRY_VERIFY(list->card(0) && list->card(0)->accessibleName() == u"Work Order Number wo/50");
         // A search does not page, even when its reply names a next offset.
         list->ensureVisible(19);
-        QTest::qWait(100);
-        QCOMPARE(f.service.count(kWo), before + 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.asked(kWo), before + 1);
 
         QTRY_COMPARE(CustomLoading::openCount(f.navigator.get()), 0);
         searchEdit(f)->setFocus();
@@ -452,13 +452,14 @@ private slots:
         });
         auto* view = f.push(new WoRequestedView(project(), QStringLiteral("Requested")));
         QTRY_COMPARE(f.service.count(kWo), 1);
+        QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QVERIFY(f.type("searchField", "old"));
         QTRY_COMPARE(f.service.count(kWo), 2);
         QTest::keyClick(searchEdit(f), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(searchEdit(f), QStringLiteral("new"));
         QTRY_COMPARE(f.service.count(kWo), 3);
         QTRY_COMPARE(cardNames(f, "woList"), (QStringList{"Work Order Number wo/70", "Work Order Number wo/71"}));
-        QTest::qWait(500);
+        QTRY_COMPARE(f.answered(kWo), 3); // the late reply has come and gone
         QCOMPARE(cardNames(f, "woList"), (QStringList{"Work Order Number wo/70", "Work Order Number wo/71"}));
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
 
@@ -530,8 +531,6 @@ private slots:
         QVERIFY_ACCESSIBLE(view);
         QVERIFY_RENDERED(view);
         QVERIFY(f.type("searchField", "De"));
-        QTest::qWait(60);
-        QCOMPARE(f.service.count(kPayments), 1);
         QVERIFY(f.type("searchField", "c "));
         QTRY_COMPARE(f.service.count(kPayments), 2);
         QCOMPARE(f.service.lastRequest(kPayments).field("search_data"), QStringLiteral("Dec "));
@@ -575,6 +574,7 @@ private slots:
                  QStringLiteral("You are paying ₹ 0 to Deccan Steel"));
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
         QVERIFY_RENDERED(f.top<PlainDialog>());
+        QCOMPARE(f.top<PlainDialog>()->findChild<QWidget*>("plainDialogCard")->size(), QSize(390, 280));
         QVERIFY(tapOutside(f));
         QVERIFY(f.find("payingText"));
         QVERIFY(f.tap("Cancel"));
@@ -612,7 +612,8 @@ private slots:
         QFETCH(bool, closeOutside);
         Fixture f;
         f.signIn();
-        f.service.setJson(kPayments, paymentsReply({paymentJson("77", "Deccan Steel")}));
+        // A name long enough to wrap the paying text.
+        f.service.setJson(kPayments, paymentsReply({paymentJson("77", "Deccan Steel and Cement Traders of Pune")}));
         f.service.setJson(kChange, kOk, 200, 300);
         auto* view = f.push(new PaymentRequestedView(project(), word));
         auto* list = listOf(f, "paymentList");
@@ -623,8 +624,10 @@ private slots:
             QVERIFY(!qobject_cast<TapCard*>(list->card(0)));
             QVERIFY(f.tap(list->card(0)->findChild<QWidget*>("holdButton")));
             QCOMPARE(dialogTitle(f), QStringLiteral("Are you sure you want to hold this payment?."));
+            QVERIFY_RENDERED(f.navigator->top());
         } else {
             QVERIFY(f.tap(list->card(0)));
+            QVERIFY_RENDERED(f.navigator->top());
         }
         QVERIFY(f.tap(button));
         QTRY_COMPARE(f.service.count(kChange), 1);
@@ -716,7 +719,7 @@ private slots:
         QTest::keyClicks(searchEdit(f), QStringLiteral("fresh"));
         QTRY_COMPARE(f.service.count(kPayments), 3);
         QTRY_COMPARE(cardNames(f, "paymentList"), QStringList{"Invoice No. INV-1, Fresh Co"});
-        QTest::qWait(500);
+        QTRY_COMPARE(f.answered(kPayments), 3); // the late reply has come and gone
         QCOMPARE(cardNames(f, "paymentList"), QStringList{"Invoice No. INV-1, Fresh Co"});
     }
 

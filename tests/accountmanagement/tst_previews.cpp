@@ -23,6 +23,7 @@
 #include "ui/views/accountmanagement/preview_rules.h"
 #include "ui/views/accountmanagement/price_ticker.h"
 #include "ui/views/accountmanagement/wo_preview_html.h"
+#include "ui/widgets/app_bar.h"
 #include "ui/widgets/busy_overlay.h"
 #include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/plain_dialog.h"
@@ -373,6 +374,16 @@ private slots:
         QCOMPARE(screen->findChild<EmbeddedPdfView*>()->zoomLevel(), 1.0);
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
+        // The back arrow stands where it does on a bar without actions, however wide the actions are.
+        auto* bar = screen->findChild<AppBar*>();
+        AppBar plain(QStringLiteral("PLAIN"));
+        plain.resize(bar->size());
+        plain.layout()->activate();
+        const auto backAt = [](const AppBar* b) {
+            const QWidget* back = b->findChild<QWidget*>(QStringLiteral("backButton"));
+            return back->mapTo(b, QPoint()).x();
+        };
+        QCOMPARE(backAt(bar), backAt(&plain));
     }
 
     void tickerRepeatsTheChangesAndMoves() {
@@ -522,6 +533,7 @@ private slots:
             QVERIFY(f.tap(QStringLiteral("PROCEED")));
         }
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to Sign Digitally?"));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("YES")));
         QCOMPARE(f.loadingDialogs(), 1);
         QTRY_COMPARE(dialogText(f), QStringLiteral("Purchase order status changed successfully."));
@@ -572,6 +584,7 @@ private slots:
         QTRY_VERIFY(pdfShown(screen));
         QVERIFY(f.tap(QStringLiteral("rejectButton")));
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to reject this purchase order?"));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("YES")));
         auto* error = f.navigator->top()->findChild<AppText*>(QStringLiteral("textEntryError"));
         QVERIFY(error && error->isVisible());
@@ -802,6 +815,7 @@ private slots:
         f.service.setJson(kWoStatus, body, status, 50);
         QVERIFY(f.tap(QStringLiteral("signButton")));
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to issue this work order?"));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("YES")));
         QCOMPARE(f.loadingDialogs(), 1);
         QTRY_VERIFY(dialogText(f) == shows || f.alertText() == shows);
@@ -838,8 +852,10 @@ private slots:
         f.service.setJson(kWoStatus, body, status, 100);
         QVERIFY(f.tap(QStringLiteral("rejectButton")));
         QCOMPARE(dialogText(f), QStringLiteral("Are you sure you want to reject this work order?"));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("YES")));
         QVERIFY(f.navigator->top()->findChild<AppText*>(QStringLiteral("textEntryError"))->isVisible());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.type(QStringLiteral("textEntryField"), QStringLiteral(" No rate ")));
         QVERIFY(f.key(QStringLiteral("textEntryField"), Qt::Key_Return));
         QCOMPARE(f.navigator->routesOfType<BusyOverlay>().size(), 1);

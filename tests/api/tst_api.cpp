@@ -1,5 +1,6 @@
 #include <QAbstractItemModelTester>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "fixture.h"
@@ -317,7 +318,10 @@ void TestApi::largeReplyIsDecodedOffTheWindowThread() {
     Api::fetch<Payload>("big", {}, page, latest, [&](const Payload&) { seen.events << "stale"; });
     Api::fetch<Payload>("small", {}, page, latest, [&](const Payload& p) { seen.events << p.name; });
     QTRY_VERIFY(seen.events.contains(u"small"));
-    QTest::qWait(200);
+    // The stale one has been read, decoded and handed back.
+    QTRY_COMPARE(f.answered("big"), 2);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     QVERIFY(!seen.events.contains(u"stale"));
 }
 

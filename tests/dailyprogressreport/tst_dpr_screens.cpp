@@ -1,9 +1,11 @@
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "accessibility_check.h"
 #include "dpr_samples.h"
@@ -335,11 +337,22 @@ private slots:
 
     void documentsOpenByTheirKind() {
         Fixture f;
-        openList(f, page({report("1", "D-1", "1", "site.jpg,REPORT.PDF,walk clip.mp4")}, ""));
+        openList(
+            f,
+            page({report("1", "D-1", "1", "slab_pour_of_the_ninth_floor.jpg,site.jpg,REPORT.PDF,walk clip.mp4")}, ""));
         QTRY_VERIFY(f.find("View Docs"));
         QVERIFY(f.tap("View Docs"));
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT DOCUMENT"));
         QTRY_VERIFY(f.find("REPORT.PDF"));
+        QVERIFY_RENDERED(f.navigator->top());
+        // A name too long for its tile is cut in its middle: its kind, the extension, still shows.
+        AppText* longName = nullptr;
+        for (AppText* t : f.navigator->top()->findChildren<AppText*>())
+            if (t->fullText() == u"slab_pour_of_the_ninth_floor.jpg")
+                longName = t;
+        QVERIFY(longName);
+        QVERIFY(longName->shownLine() != longName->fullText());
+        QVERIFY2(longName->shownLine().endsWith(u".jpg"), qPrintable(longName->shownLine()));
 
         QVERIFY(f.tap("REPORT.PDF")); // the extension in any case
         auto* pdf = f.top<PdfViewer>();
@@ -370,6 +383,19 @@ private slots:
         QCOMPARE(texts(form, "goodsQuantity"), QStringList{"120 Bags"});
         QVERIFY_ACCESSIBLE(form);
         QVERIFY_RENDERED(form);
+        // The choosers are as high as the typed fields, and each label stands level with its field's middle.
+        const int fieldHeight = f.find("workTypeField")->height();
+        for (const char* name :
+             {"slabNoField", "reportDateField", "workTypeField", "contractorField", "activityField"}) {
+            QWidget* field = form->findChild<QWidget*>(QString::fromLatin1(name));
+            QCOMPARE(field->height(), fieldHeight);
+            auto* label = field->parentWidget()->findChild<AppText*>();
+            const int labelMiddle = label->mapTo(form, label->rect().center()).y();
+            const int fieldMiddle = field->mapTo(form, field->rect().center()).y();
+            QVERIFY2(
+                qAbs(labelMiddle - fieldMiddle) <= 1,
+                qPrintable(QStringLiteral("%1: label at %2, field at %3").arg(name).arg(labelMiddle).arg(fieldMiddle)));
+        }
 
         QVERIFY(f.tap("saveButton"));
         QTRY_COMPARE(f.service.count(kSave), 1);
@@ -452,6 +478,22 @@ private slots:
         QVERIFY(f.tapRow("contractorList", 0));
         QVERIFY(f.tapRow("contractorList", 1));
         QVERIFY(f.type("labourCountField", "5"));
+        QVERIFY_RENDERED(f.navigator->top());
+        // The count typed in place is reached through the list, by its name, as assistive technology walks it.
+        const std::function<QAccessibleInterface*(QAccessibleInterface*)> findCount = [&](QAccessibleInterface* at) {
+            if (!at)
+                return static_cast<QAccessibleInterface*>(nullptr);
+            if (at->role() == QAccessible::EditableText && at->text(QAccessible::Name) == u"No of Labour of A")
+                return at;
+            for (int i = 0; i < at->childCount(); ++i)
+                if (QAccessibleInterface* found = findCount(at->child(i)))
+                    return found;
+            return static_cast<QAccessibleInterface*>(nullptr);
+        };
+        QAccessibleInterface* count = findCount(QAccessible::queryAccessibleInterface(f.navigator->top()));
+        QVERIFY(count);
+        QCOMPARE(count->text(QAccessible::Value), QStringLiteral("5"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(f.tap("ADD"));
         QCOMPARE(fieldText(f, "contractorField"), QStringLiteral("A (5), B"));
 
@@ -586,6 +628,25 @@ private slots:
         QCOMPARE(f.picker.lastExtensions, (QStringList{"jpg", "jpeg", "png", "mp4", "pdf"}));
         QVERIFY(!f.picker.lastMultiple);
         QTRY_COMPARE(form->findChildren<QWidget*>("removePickedButton").size(), 3); // no tile for notes.txt
+        // Each close mark sits on the top right corner of its file's picture.
+        for (QWidget* close : form->findChildren<QWidget*>("removePickedButton")) {
+            const QString name = close->accessibleName().mid(QStringLiteral("Remove ").size());
+            QWidget* body = nullptr;
+            for (QWidget* w : close->parentWidget()->findChildren<QWidget*>())
+                if (w != close && w->accessibleName() == name)
+                    body = w;
+            QVERIFY2(body, qPrintable(name));
+            const QRect b(body->mapTo(form, QPoint()), body->size());
+            const QRect c(close->mapTo(form, QPoint()), close->size());
+            QVERIFY2(qAbs(c.top() - b.top()) <= 1 && qAbs(c.right() - b.right()) <= 1,
+                     qPrintable(QStringLiteral("%1: mark at %2,%3, picture's corner at %4,%5")
+                                    .arg(name)
+                                    .arg(c.right())
+                                    .arg(c.top())
+                                    .arg(b.right())
+                                    .arg(b.top())));
+        }
+        QVERIFY_RENDERED(form);
         QVERIFY(f.tap("plan.pdf"));
         QVERIFY(f.top<PdfViewer>());
         f.navigator->pop();
@@ -703,6 +764,7 @@ private slots:
 
         QVERIFY(f.tap("generateDprButton"));
         QCOMPARE(dialogTitle(f), QStringLiteral("Are you sure you want to generate D.P.R?"));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap("No"));
         QCOMPARE(f.top<PreviewDPRScreen>(), preview);
         const int listLoads = f.service.count(kList);

@@ -233,6 +233,24 @@ private slots:
         QCOMPARE(texts(screen, "royaltyQuantity"), (QStringList{"1234.57", "0.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        {
+            // A card's last row, "Date … by <user>", stands clear above the line under the card.
+            QWidget* card = f.find("Challan No A1");
+            const QList<QWidget*> rows = card->findChildren<QWidget*>(QStringLiteral("rowThreeText"));
+            QWidget* date = rows.last();
+            QCOMPARE(date->findChild<AppText*>(QStringLiteral("rowValue"))->fullText(),
+                     QStringLiteral("05-03-2024 by Ravi"));
+            QWidget* rule = nullptr;
+            for (QFrame* frame : card->findChildren<QFrame*>())
+                if (!qobject_cast<QLabel*>(frame) && frame->height() == 1)
+                    rule = frame;
+            QVERIFY(rule);
+            const int dateBottom = date->mapTo(card, QPoint(0, date->height())).y();
+            QVERIFY2(dateBottom + 8 <= rule->mapTo(card, QPoint()).y(),
+                     qPrintable(QStringLiteral("date row ends at %1, the line at %2")
+                                    .arg(dateBottom)
+                                    .arg(rule->mapTo(card, QPoint()).y())));
+        }
 
         f.service.setJson(kList, page({}, "99"));
         pull(screen, true);
@@ -311,6 +329,11 @@ private slots:
         QTRY_VERIFY(f.find("Challan No A3"));
         QCOMPARE(qobject_cast<AppText*>(f.find("truckStrip"))->fullText(),
                  QStringLiteral("Total Number of Trucks (Tipper) : 2"));
+        // The chosen cell is black with white text, the other white with black.
+        QTRY_VERIFY(f.find("royaltyCell", 1) && f.find("royaltyCell", 1)->isVisible());
+        QCOMPARE(QColor(f.find("royaltyCell", 0)->grab().toImage().pixel(1, 1)), QColor(Qt::black));
+        QCOMPARE(QColor(f.find("royaltyCell", 1)->grab().toImage().pixel(1, 1)), QColor(Qt::white));
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void filterLoadsFromTheFirstPage() {
@@ -442,6 +465,17 @@ private slots:
                                         "Empty\nShift Time Cannot be Empty|Shift Require Cannot be Empty|Hiring "
                                         "Charges Cannot be Empty|Royality Challan No Cannot be Empty"));
         QCOMPARE(f.service.count(kAdd), 0);
+        QVERIFY_RENDERED(form);
+        // Each message stands under its field, not under the labels, and goes once the field is filled.
+        auto* hiring = f.find("hiringChargesField");
+        auto* hiringError = form->findChild<QLabel*>("hiringChargesFieldRowError");
+        QVERIFY(hiringError && hiringError->isVisible());
+        const int textStart =
+            hiringError->mapTo(form, hiringError->contentsRect().topLeft()).x() + hiringError->indent();
+        QCOMPARE(textStart, hiring->mapTo(form, QPoint()).x());
+        QVERIFY(f.type("hiringChargesField", "4500"));
+        QVERIFY(!hiringError->isVisible());
+        QVERIFY(form->findChild<QLabel*>("shiftRequiredFieldRowError")->isVisible());
     }
 
     void everyFieldIsSentHiddenOnesIncluded() {
@@ -461,6 +495,21 @@ private slots:
         // The time dial taken at the time it opens on still fills the field.
         QVERIFY(f.tap("shiftFromTimeField"));
         QTRY_VERIFY(f.top<ShiftTimeDialog>());
+        {
+            // The dial lies inside its dialog's card, clear of its edges.
+            QVERIFY_RENDERED(f.navigator->top());
+            const QWidget* card = f.top<ShiftTimeDialog>()->findChild<QWidget*>("plainDialogCard");
+            const auto* dial = f.top<ShiftTimeDialog>()->findChild<QTimeEdit*>();
+            const QRect at(dial->mapTo(card, QPoint()), dial->size());
+            QVERIFY2(card->rect().adjusted(12, 0, -12, 0).contains(at),
+                     qPrintable(QStringLiteral("dial %1,%2 %3x%4 in a card %5x%6")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(at.width())
+                                    .arg(at.height())
+                                    .arg(card->width())
+                                    .arg(card->height())));
+        }
         const QTime opened = f.top<ShiftTimeDialog>()->findChild<QTimeEdit*>()->time();
         QVERIFY(f.tap("OK"));
         const QString fromTime = qobject_cast<QLineEdit*>(f.find("shiftFromTimeField"))->text();

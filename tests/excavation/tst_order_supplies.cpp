@@ -280,6 +280,18 @@ private slots:
         QVERIFY(f.find("RMC (Cum)") || !screen->findChildren<AppText*>("gradeCell").isEmpty());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        {
+            // BOOK and HISTORY share the band's width; the chosen one is black, the other the page's white.
+            auto* views = qobject_cast<SegmentedControl*>(f.find("bookingViews"));
+            QVERIFY(views->width() >= views->parentWidget()->width() - 40);
+            const QImage shot = views->window()->grab().toImage();
+            const auto fill = [&](int i) {
+                return QColor(
+                    shot.pixel(views->mapTo(views->window(), views->segmentRect(i).topLeft() + QPoint(6, 6))));
+            };
+            QCOMPARE(fill(0), QColor(Qt::black));
+            QCOMPARE(fill(1), QColor(Qt::white));
+        }
 
         // The presets of the purchase requests.
         QVERIFY(f.tap("CEMENT"));
@@ -345,11 +357,9 @@ private slots:
         openBookings(f);
         QVERIFY(showHistory(f));
         QTRY_VERIFY(f.find("P.O. No. PO-1"));
-        QVERIFY(f.type("orderSearchField", "PO"));
-        QTest::qWait(50); // past the scaled second
-        QCOMPARE(f.service.count(kHistory), 1);
-        // The first search's reply arrives after the second's.
+        // The first search's reply arrives after the second's; under three characters nothing is searched.
         f.service.setJson(kHistory, history({order("OLD")}), 200, 400);
+        QVERIFY(f.type("orderSearchField", "PO"));
         QVERIFY(f.type("orderSearchField", "-"));
         QTRY_COMPARE(f.service.count(kHistory), 2);
         QCOMPARE(f.service.lastRequest(kHistory).field("search_data"), QStringLiteral("PO-"));
@@ -358,7 +368,7 @@ private slots:
         QVERIFY(f.type("orderSearchField", "9"));
         QTRY_COMPARE(f.service.count(kHistory), 3);
         QTRY_VERIFY(f.find("P.O. No. NEW"));
-        QTest::qWait(500);
+        QTRY_COMPARE(f.answered(kHistory), 3); // the late reply has come and gone
         QVERIFY(f.find("P.O. No. NEW"));
         QVERIFY(!f.find("P.O. No. OLD"));
 

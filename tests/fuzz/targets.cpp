@@ -13,7 +13,9 @@
 #include "models/dpr_preview_html.h"
 #include "models/getLabReportOk.h"
 #include "models/get_all_check_list.h"
+#include "models/get_all_members_by_project.h"
 #include "models/get_all_slab_report.h"
+#include "models/get_cashflow_details.h"
 #include "models/get_challan_po_order_list.h"
 #include "models/get_cms_details.h"
 #include "models/get_completed_percentage_list.h"
@@ -22,11 +24,13 @@
 #include "models/get_default_excavation_list.h"
 #include "models/get_default_qorkorder_qty_create.h"
 #include "models/get_default_workorder_create.h"
+#include "models/get_document_list.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_excavation_list.h"
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
+#include "models/get_meeting_id.h"
 #include "models/get_mpr.h"
 #include "models/get_order_history.h"
 #include "models/get_over_buget_view.h"
@@ -39,6 +43,7 @@
 #include "models/get_po_requistion_vendor_list.h"
 #include "models/get_project_account_management.h"
 #include "models/get_project_account_management_new.h"
+#include "models/get_project_buyer_list.h"
 #include "models/get_project_dpr_contractor.h"
 #include "models/get_project_dpr_list.h"
 #include "models/get_project_list.h"
@@ -52,14 +57,19 @@
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
+#include "models/get_sale_buyer_request.h"
 #include "models/get_status_of_supply_list.h"
 #include "models/get_team_list.h"
+#include "models/get_template_flat_sell_after.h"
+#include "models/get_user_task_by_id.h"
 #include "models/get_wo_invoice_list.h"
 #include "models/get_wo_preview_html.h"
 #include "models/get_work_order_details.h"
 #include "models/grade_description.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
+#include "models/metting_details_by_user.h"
+#include "models/notification_response.h"
 #include "models/profit_loss_response.h"
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
@@ -68,11 +78,15 @@
 #include "models/set_workorder_status.h"
 #include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
+#include "models/tenant_documents.h"
+#include "models/tenant_list.h"
+#include "models/tenant_payment_list.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
 #include "models/wo_budget_categories.h"
 #include "models/wo_budget_list.h"
 #include "models/workorderpreview.h"
+#include "models/ws_get_buyer_payment_details.h"
 #include "models/wsslabmasonrystructure.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
@@ -228,6 +242,20 @@ const FuzzTarget kTargets[] = {
     {"get_po_preview_html", reply<getPoPreviewHtmlFromJson>},
     {"get_wo_preview_html", reply<getWoPreviewHtmlFromJson>},
     {"set_workorder_status", reply<getSetWorkOrderStatusFromJson>},
+    {"get_sale_buyer_request", reply<getSaleBuyerRequestFromJson>},
+    {"get_template_flat_sell_after", reply<getFlatTemplateAfterFromJson>},
+    {"ws_get_buyer_payment_details", reply<getBuyerPaymentsDetailsFromJson>},
+    {"get_project_buyer_list", reply<wsgetprojectbuyerlistFromJson>},
+    {"get_cashflow_details", reply<getCashFlowFromJson>},
+    {"get_document_list", reply<getDocumentListFromJson>},
+    {"tenant_documents", reply<tenantDocumentsFromJson>},
+    {"tenant_list", reply<tenantListFromJson>},
+    {"tenant_payment_list", reply<tenantPaymentListFromJson>},
+    {"get_user_task_by_id", reply<getUserTaskByIdFromJson>},
+    {"get_meeting_id", reply<getUserMeetingByIdFromJson>},
+    {"metting_details_by_user", reply<mettingDetailsByUserFromJson>},
+    {"get_all_members_by_project", reply<getAllMembersByProjectFromJson>},
+    {"notification_response", reply<notificationResponseFromJson>},
 };
 
 } // namespace

@@ -31,6 +31,10 @@
 #include "ui/views/cms/cms_details.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/dashboard/projectlist_screen.h"
+#include "ui/views/finishing/new_finishing/add_finishing.h"
+#include "ui/views/finishing/new_finishing/certify_finishing.h"
+#include "ui/views/finishing/new_finishing/finishing_management.h"
+#include "ui/views/finishing/new_finishing/inventory_quantification.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/contractamtpaidview/contract_amt_paid_view.h"
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
@@ -38,6 +42,7 @@
 #include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 #include "ui/views/mycontracts/woinvoicelist/wo_invoice_list.h"
 #include "ui/views/mycontracts/workorderquantification/work_order_quantification.h"
+#include "ui/views/notifications/notifications_screen.h"
 #include "ui/views/orderhistory/order_history_view.h"
 #include "ui/views/overview_module/overview_screen.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
@@ -52,10 +57,32 @@
 #include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/rccstructure/status_screen.h"
 #include "ui/views/rccstructure/upload_reports_screen.h"
+#include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/brokerManagement/broker_management_list.h"
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
+#include "ui/views/sales/plot_details_view.h"
+#include "ui/views/sales/plot_display_view.h"
+#include "ui/views/sales/sales_brochure.h"
+#include "ui/views/sales/sales_management_view.h"
+#include "ui/views/sales/salesleads/sales_lead_page.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_listing_view.h"
+#include "ui/views/salesmanagement/booking_preview.h"
+#include "ui/views/salesmanagement/cash_flow_view.h"
+#include "ui/views/salesmanagement/sales_buyers_listing.h"
+#include "ui/views/salesmanagement/bookingpreviewview.h"
+#include "ui/views/salesmanagement/membershipform.h"
+#include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
 #include "ui/views/statusofsupply/upload_challan_of_po.h"
+#include "ui/views/taskmanager/add_task_screen.h"
+#include "ui/views/taskmanager/create_new_meeting.h"
+#include "ui/views/taskmanager/meeting_detail_screen.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workorder/Percentage/requestworkorderconsultant.h"
 #include "ui/views/workorder/Percentage/requestworkorderpercentage.h"
 #include "ui/views/workorder/quantity/quantitywoview.h"
@@ -87,6 +114,15 @@ InnerBlock innerBlock() {
     return b;
 }
 
+IndividualBrokerList::Arguments bookingsOf(const QString& mode) {
+    IndividualBrokerList::Arguments a;
+    a.id = mode == u"CASHFLOW" ? QStringLiteral("31") : QStringLiteral("301");
+    a.name = QStringLiteral("Shree Realty");
+    a.selectionFlag = mode == u"CASHFLOW" ? QStringLiteral("0") : QString();
+    a.mode = mode;
+    return a;
+}
+
 PoDetails::Order approvedOrder() {
     PoDetails::Order o;
     o.order_id = QStringLiteral("1");
@@ -94,11 +130,66 @@ PoDetails::Order approvedOrder() {
     return o;
 }
 
+get_broker_details::FlatBuyerRequest soldBooking() {
+    get_broker_details::FlatBuyerRequest b;
+    b.flat_buyer_id = QStringLiteral("5001");
+    return b;
+}
+
+MettingDatum meeting() {
+    MettingDatum m;
+    m.metting_id = QStringLiteral("31");
+    m.metting_title = QStringLiteral("Weekly site review");
+    return m;
+}
+
 // One row per screen and load; a screen with several loads has a row for each.
 QList<LoadingScreen> screens() {
     const ProjectScope s = scope();
+    const ProjectScope towerA{"101", "11", "Sahyadri Heights", "Project", "Tower A"};
+    const ProjectScope plots{"101", "12", "Sahyadri Heights", "Project", "Phase 2 Plots"};
     QList<LoadingScreen> all{
         {"R.C.C Structure", "project-rcc-slab", [s] { return new RccStructure(s); }},
+        {"Sales dashboard", "get-project-buyer-inventory", [towerA] { return new SalesManagementView(towerA); }},
+        {"Available inventory", "get-flat-status", [towerA] { return new AvailableInventory(towerA, "0", "1"); }},
+        {"Plot map", "get-plot-flat", [plots] { return new PlotDisplayView(plots, "0"); }},
+        {"Plot pictures", "flat-plot-drawing",
+         [plots] {
+             return new PlotDetailsView(plots, "0", {{"1201", "P-01", "200", "0"}});
+         }},
+        {"Sales brochure", "sell-brochure-plan", [towerA] { return new SalesBrochure(towerA); }},
+        {"Booking list", "get-flat-buyer-request",
+         [towerA] { return new BookingListingView(towerA, "SoldInventory", false, "0", "0"); }},
+        {"Booking details", "get-buyer-payments-details",
+         [towerA] { return new BookingDetailsView(towerA, "", soldBooking(), "SoldInventory", "0"); }},
+        {"Booking preview", "template-flat-sell-after", [towerA] { return new BookingPreview(towerA, soldBooking()); }},
+        {"Buyers list", "get-project-buyer-list",
+         [towerA] { return new SalesBuyersListingView(towerA, "SoldInventory", false, "2", "0"); }},
+        {"Cash flow", "get-case-flow-details", [towerA] { return new CashFlowView(towerA, false); }},
+        {"Tenants", "project-tenant-list", [towerA] { return new TenantManagementList(towerA); }},
+        {"Sales leads", "sales-lead-list", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Sales leads", "sales-lead-default", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Sales leads", "lead-filter", [towerA] { return new SalesLeadPage(towerA); }},
+        {"Brokers", "get-broker-list", [towerA] { return new BrokerManagementList(towerA); }},
+        {"Broker bookings", "get-broker-details",
+         [towerA] { return new IndividualBrokerList(towerA, bookingsOf("BROKERMANAGEMENT")); }},
+        {"Cash-flow buyers", "get-case-flow-buyer-list",
+         [towerA] { return new IndividualBrokerList(towerA, bookingsOf("CASHFLOW")); }},
+        {"Finishings", "get-finishing-exterior-list", [towerA] { return new FinishingManagement(towerA); }},
+        {"Finishing work types", "manage-finishing-work-type", [towerA] { return new AddFinishing(towerA, "1"); }},
+        {"Interior quantities", "finishing-interior-quantification",
+         [towerA] { return new InventoryQuantification(towerA); }},
+        {"Certify finishing", "get-finishing-qty-list",
+         [towerA] {
+             return new CertifyFinishingScreen(towerA, {"1", "E2", "0", "Paint", 100, 40, "Paint"});
+         }},
+        {"Book a sale", "get-flat-list-by-project", [towerA] { return new BookaSaleFormView("BookNewSale", towerA); }},
+        {"Payment terms", "get-buyer-masonry-list", [towerA] { return new PaymentTermsView(towerA, {}); }},
+        {"Booking preview", "template-flat-sell-before", [towerA] { return new BookingPreviewView(towerA, {}); }},
+        {"Membership form", "get-flat-list-by-project",
+         [] {
+             return new MembershipFormView("BookNewSale", {"102", "21", "Godavari Residency", "Project", QString()});
+         }},
         {"Masonry", "get-project-masonry", [s] { return new MasonryStructure(s); }},
         {"Profit & Loss", "get-profitability-list", [s] { return new ProfitAndLoss(s); }},
         {"Overview", "project-overview", [s] { return new OverviewScreen(s); }},
@@ -178,7 +269,14 @@ QList<LoadingScreen> screens() {
          [s] { return new SlabStatusScreen(s, "Footing", slabCheck(), "1", true); }},
         {"Masonry status", "get-masonry-report-ok",
          [s] { return new MasonryStatusScreen(s, "Ground Floor", innerBlock(), "1", "7001", true); }},
+        {"Task manager", "user-task-by-id-new", [s] { return new TaskManagerScreen(s); }},
+        {"Task manager", "list-metting-by-user-new", [s] { return new TaskManagerScreen(s); }},
+        {"Meeting details", "metting-details-by-user", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Meeting details", "get-member-by-project", [s] { return new MeetingDetailsScreen(s, meeting()); }},
+        {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
+        {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
         {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
+        {"Notifications", "get-notification-details", [] { return new NotificationsScreen(QString()); }},
     };
     return all;
 }

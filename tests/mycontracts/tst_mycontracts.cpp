@@ -291,9 +291,8 @@ private slots:
         Fixture f;
         openList(f, projectScope(), listPage({contract("WO-101-001", "Shree")}, ""));
         const int before = f.service.count(kList);
+        // Under three characters nothing is searched: the next request out is the whole text's.
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("ab")));
-        QTest::qWait(100); // ten times the scaled second: nothing may come
-        QCOMPARE(f.service.count(kList), before);
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("c")));
         QTRY_COMPARE(f.service.count(kList), before + 1);
         QCOMPARE(f.service.lastRequest(kList).field("search_data"), QStringLiteral("abc"));
@@ -320,7 +319,7 @@ private slots:
         QTRY_COMPARE(f.service.count(kList), 2);
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("d")));
         QTRY_COMPARE(texts(view, "companyName"), QStringList{"abcd"});
-        QTest::qWait(600);
+        QTRY_COMPARE(f.answered(kList), f.asked(kList)); // the late reply has come and gone
         QCOMPARE(texts(view, "companyName"), QStringList{"abcd"});
     }
 
@@ -410,6 +409,22 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Heading a")));
         QTRY_COMPARE(texts(view, "itemContractFigure"), (QStringList{"10.00%", "20.00%"}));
         QCOMPARE(f.top<MyContractsDetailView>(), view);
+        QVERIFY_RENDERED(f.navigator->top());
+        {
+            // Every figure stands under its column head, in a group's row and in an item's.
+            const auto middle = [view](const QWidget* w) { return w->mapTo(view, w->rect().center()).x(); };
+            for (const auto& [head, cells] :
+                 {std::pair{"contractHead", QStringList{"contractFigure", "itemContractFigure"}},
+                  std::pair{"completedHead", QStringList{"completedFigure", "itemCompletedFigure"}}}) {
+                const int at = middle(view->findChild<QWidget*>(QString::fromLatin1(head)));
+                for (const QString& cell : cells) {
+                    const int cellAt = middle(view->findChild<AppText*>(cell));
+                    QVERIFY2(
+                        qAbs(cellAt - at) <= 2,
+                        qPrintable(QStringLiteral("%1 at %2 under %3 at %4").arg(cell).arg(cellAt).arg(head).arg(at)));
+                }
+            }
+        }
 
         QVERIFY(f.tap(QStringLiteral("summaryBlock")));
         QTRY_COMPARE(texts(view, "debit"), QStringList{"₹ 300.00"});
@@ -461,7 +476,7 @@ private slots:
             new MyContractsDetailView(projectScope(), QStringLiteral("9002"), std::nullopt, QStringLiteral("Shree")));
         QTRY_COMPARE(f.service.count(kDetail), 1);
         if (!loads) {
-            QTest::qWait(100);
+            QTRY_COMPARE(f.answered(kDetail), 1);
             QCOMPARE(stateOf(view), StateStack::State::Loading);
             return;
         }

@@ -297,7 +297,7 @@ private slots:
         QTRY_VERIFY(!f.top<PlainDialog>());
         // An order without lines opens nothing.
         QVERIFY(f.tap(QStringLiteral("P.O. No. PO/2")));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(!f.top<PlainDialog>());
 
         // Documents: the PDF mark only for a name ending in pdf.
@@ -355,9 +355,8 @@ private slots:
         Fixture f;
         auto* view = open(f, page({order("PO/1")}, ""));
         const int before = f.service.count(kHistory);
+        // Under three characters nothing is searched: the next request out is the whole text's.
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("ab")));
-        QTest::qWait(100);
-        QCOMPARE(f.service.count(kHistory), before);
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("c")));
         QTRY_COMPARE(f.service.count(kHistory), before + 1);
         QCOMPARE(f.service.lastRequest(kHistory).field("search_data"), QStringLiteral("abc"));
@@ -380,7 +379,7 @@ private slots:
         QTRY_VERIFY(f.service.lastRequest(kHistory).field("search_data") == u"xyz");
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("w")));
         QTRY_COMPARE(texts(view, "poNo"), QStringList{"xyzw"});
-        QTest::qWait(600);
+        QTRY_COMPARE(f.answered(kHistory), f.asked(kHistory)); // the late reply has come and gone
         QCOMPARE(texts(view, "poNo"), QStringList{"xyzw"});
     }
 

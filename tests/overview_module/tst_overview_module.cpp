@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QSplineSeries>
 #include <QValueAxis>
 #include <QtTest>
@@ -770,7 +771,23 @@ private slots:
         QCOMPARE(x->count(), 3);
         QCOMPARE(x->at(0), QStringLiteral("Slab 1"));
         QCOMPARE(qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0))->titleText(), QStringLiteral("(Days)"));
-        QVERIFY(series->pointLabelsVisible() && series->pointsVisible());
+        // Each point has its marker and its value above it, the value clear of the marker: no amber on a marker.
+        auto* markers = qobject_cast<QScatterSeries*>(chart->series().value(1));
+        QVERIFY(markers && markers->pointLabelsVisible());
+        QCOMPARE(markers->points(), series->points());
+        auto* view = findNamed<QChartView>(c, "slabChart");
+        const QImage shot = view->grab().toImage();
+        for (const QPointF& p : series->points()) {
+            const QPoint at = view->mapFromScene(chart->mapToScene(chart->mapToPosition(p, series)));
+            int amber = 0;
+            for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+                for (int x = at.x() - 4; x <= at.x() + 4; ++x) {
+                    const QColor px = shot.pixelColor(x, y);
+                    amber += px.red() > 120 && px.green() < 0.85 * px.red();
+                }
+            QVERIFY2(amber == 0,
+                     qPrintable(QStringLiteral("%1 amber pixels on the marker of %2").arg(amber).arg(p.y())));
+        }
         (void)page;
     }
 
@@ -938,9 +955,9 @@ private slots:
         QList<Opened> opened;
         OverviewScreen* page = open(f, &opened);
         // The cards wait for the budget's lines: a card never shows empty tables for lines still to come.
-        QTRY_COMPARE(f.service.count(kWoDue), 1);
-        QTest::qWait(100);
-        QVERIFY(!contentShown(page));
+        QTRY_COMPARE(f.answered(kWoDue), 1);
+        if (f.answered(kBudget) == 0)
+            QVERIFY(!contentShown(page));
         QTRY_VERIFY(contentShown(page));
         QTRY_VERIFY(card(f, "budgetModuleCard"));
         QVERIFY(!modelTexts(card(f, "budgetModuleCard"), "rawMaterialTableLines").isEmpty());

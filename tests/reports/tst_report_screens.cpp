@@ -335,6 +335,29 @@ private slots:
         QVERIFY_RENDERED(s);
     }
 
+    void issueLabelsStandInOneColumn() {
+        Fixture f;
+        tall(f);
+        f.signIn();
+        f.service.setJson(QStringLiteral("get-issue-in-type"), kPeople);
+        // A row with a picture, one with neither picture nor video, resolved: their media columns differ.
+        f.service.setJson(
+            QStringLiteral("get-slab-issue-report"),
+            R"({"Response":{"error_code":"0","msg":"","slab_issue_report":[)"
+            R"({"mst_slab_issuer_report_id":"71","report_by":"Asha","issue_resolve":"0","image":["crack.jpg"],"image_path":"/p"},)"
+            R"({"mst_slab_issuer_report_id":"72","report_by":"Asha","issue_resolve":"1","image":[],"slab_vedio":[],"image_path":"/p"}]}})");
+        auto* s = f.push(new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]"));
+        QTRY_VERIFY(f.find(QStringLiteral("reportedToField")) && f.find("reportedToField")->isVisible());
+        QTRY_COMPARE(visibleCount(s, "issueRow"), 2);
+        QVERIFY_RENDERED(s);
+        QStringList lefts;
+        for (AppText* t : s->findChildren<AppText*>())
+            if (t->isVisible() && (t->fullText() == u"Reported By : " || t->fullText() == u"Issue In :"))
+                lefts << QString::number(t->mapTo(s, QPoint()).x());
+        QCOMPARE(lefts.size(), 3);
+        QCOMPARE(lefts.count(lefts.first()), 3);
+    }
+
     void issueSubmitSendsRowsAndFiles() {
         Fixture f;
         f.service.setJson(QStringLiteral("set-slab-issue-report"), kOk);
@@ -410,14 +433,13 @@ private slots:
         });
         auto* s = f.push(new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]"));
         QTRY_COMPARE(visibleCount(s, "issueRow"), 1);
-        QTest::qWait(600);
+        QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 2); // the late reply has come and gone
         QCOMPARE(visibleCount(s, "issueRow"), 1);
 
         // A later failure never blanks the rows shown.
         f.service.setReply(QStringLiteral("get-slab-issue-report"), reply(500, "down"));
         QVERIFY(f.tap(QStringLiteral("ADD ISSUE")));
-        QTRY_COMPARE(f.service.count(QStringLiteral("get-slab-issue-report")), 3);
-        QTest::qWait(50);
+        QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 3);
         QCOMPARE(visibleCount(s, "issueRow"), 1);
     }
 
@@ -438,8 +460,7 @@ private slots:
         f.service.setJson(QStringLiteral("get-issue-in-type"), kPeople);
         f.service.setReply(QStringLiteral("get-slab-issue-report"), reply(status, body));
         auto* s = f.push(new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]"));
-        QTRY_COMPARE(f.service.count(QStringLiteral("get-slab-issue-report")), 2);
-        QTest::qWait(50);
+        QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 2);
         auto* stack = s->findChild<StateStack*>();
         // A refusal is the service's empty list; anything else fails the page until "Try again".
         QTRY_COMPARE(stack->state(), showsList ? StateStack::State::Content : StateStack::State::Failed);
@@ -546,6 +567,18 @@ private slots:
         QCOMPARE(visibleCount(s, "viewPdfButton"), 1);
         QVERIFY_ACCESSIBLE(s);
         QVERIFY_RENDERED(s);
+        {
+            // The Notes row stands in the columns of the rows above it: labels under labels, values under values.
+            QWidget* card = s->findChild<QWidget*>(QStringLiteral("checklistCard"));
+            const auto left = [card](const QString& name, const QString& text = {}) {
+                for (AppText* t : card->findChildren<AppText*>())
+                    if ((text.isEmpty() || t->fullText() == text) && (name.isEmpty() || t->objectName() == name))
+                        return t->mapTo(card, t->contentsRect().topLeft()).x();
+                return -1;
+            };
+            QCOMPARE(left({}, QStringLiteral("Notes")), left({}, QStringLiteral("Company")));
+            QCOMPARE(left(QStringLiteral("rowValue")), left(QStringLiteral("cardValue")));
+        }
         // An absent web address never opens the editor, and nothing opens.
         QVERIFY(f.tap(QStringLiteral("editButton"), 1));
         QCOMPARE(f.navigator->topPage(), s);
@@ -632,6 +665,14 @@ private slots:
         f.service.setJson(QStringLiteral("project-slab-check"), kOk);
         auto* s = f.push(new CreateNewCheckList(scope(), QStringLiteral("Footing"), QStringLiteral("1001")));
         QTRY_VERIFY(f.find(QStringLiteral("submitButton")) && f.find("submitButton")->isEnabled());
+        QVERIFY_RENDERED(s);
+        // The bar holds its own room: the scrolling part ends where it starts.
+        f.navigator->resize(1100, 650);
+        QVERIFY(f.tap(QStringLiteral("addFileTile")));
+        QCOMPARE(f.picker.calls, 1);
+        const QWidget* scroll = f.find(QStringLiteral("formScroll"));
+        QVERIFY(scroll->mapTo(s, QPoint(0, scroll->height())).y() <= f.find("saveButton")->mapTo(s, QPoint()).y());
+        QCOMPARE(f.service.count(QStringLiteral("project-slab-check")), 0);
         QCOMPARE(f.service.lastRequest(QStringLiteral("project-slab-check-list")).fields.first().second,
                  QStringLiteral("0"));
         QCOMPARE(f.service.lastRequest(QStringLiteral("project-slab-check-list")).field("project_slab_check_id"),
@@ -699,6 +740,12 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("submitButton")));
         QVERIFY(f.find(QStringLiteral("reviewRowError"))->isVisible());
         QVERIFY(!f.top<PlainDialog>());
+        // The row is drawn whole above the list, its message with it: nothing of it scrolls away.
+        QVERIFY_RENDERED(s);
+        for (const char* name : {"attachReportTile", "attachReportCaption", "reviewField", "reviewRowError"})
+            QVERIFY2(wholeInSight(f.find(QString::fromLatin1(name))), name);
+        auto* review = findNamed<QPlainTextEdit>(s, QStringLiteral("reviewField"));
+        QVERIFY(review->viewport()->height() >= 4 * review->fontMetrics().lineSpacing());
         QVERIFY(f.type(QStringLiteral("reviewField"), QStringLiteral("March progress")));
         QVERIFY(f.tap(QStringLiteral("submitButton")));
         QCOMPARE(dialogTitle(f), QStringLiteral("Please attach Report."));
@@ -709,6 +756,8 @@ private slots:
         QCOMPARE(f.picker.calls, 1); // an attached file stays until uploaded
         QVERIFY_ACCESSIBLE(s);
         QVERIFY_RENDERED(s);
+        for (const char* name : {"attachReportTile", "attachReportCaption", "reviewField"})
+            QVERIFY2(wholeInSight(f.find(QString::fromLatin1(name))), name);
         const int listed = f.service.count(QStringLiteral("project-monthly-repot-list"));
         QVERIFY(f.tap(QStringLiteral("submitButton")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Monthly Progress Report Uploaded Successfully."));

@@ -563,7 +563,7 @@ void TestShell::menuItemsAndPages() {
                                          {"My Contracts", "MyContractsView"},
                                          {"Account Management", "AccountManagementView"},
                                          {"Status of Supplies", "StatusOfSupplyView"},
-                                         {"Notifications", "PlaceholderPage"},
+                                         {"Notifications", "NotificationsScreen"},
                                          {"Order History", "OrderHistoryView"},
                                          {"About Us", "CmsPageHtml"}};
     // Each item shows its own page, built afresh; the last one goes back to the project list.
@@ -575,8 +575,6 @@ void TestShell::menuItemsAndPages() {
         QCOMPARE(pageClass(shell), pageOf.value(title));
         QVERIFY(shell->currentPage() != before);
         QVERIFY(shell->menu()->item(u"menu:" + title)->property("selected").toBool());
-        if (title == u"Notifications")
-            QCOMPARE(qobject_cast<PlaceholderPage*>(shell->currentPage())->title(), QStringLiteral("Notifications"));
     }
     // The all-project pages get empty ids, "ALL PROJECT" and "SideMenu".
     if (items.contains(QStringLiteral("Order History"))) {

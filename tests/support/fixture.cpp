@@ -25,6 +25,9 @@ Fixture::Fixture(bool tls, double timeScale) {
     Q_ASSERT(started);
     (void)started;
     qputenv("KELMAREN_SERVICE_URL", service.baseUrl().toUtf8());
+    QObject::connect(&network, &NetworkHandler::answered, &network,
+                     [this](const QString& path) { answeredPaths << path; });
+    QObject::connect(&network, &NetworkHandler::asked, &network, [this](const QString& path) { askedPaths << path; });
     preferences = std::make_unique<Preferences>(dir.filePath(QStringLiteral("Kelmaren.conf")));
     navigator = std::make_unique<Navigator>(services());
     navigator->resize(1200, 800);
@@ -37,9 +40,17 @@ Fixture::~Fixture() {
     Timing::setTimeoutScale(1.0);
 }
 
+int Fixture::answered(const QString& operation) const {
+    return int(answeredPaths.count(TestService::pathOf(operation)));
+}
+
+int Fixture::asked(const QString& operation) const {
+    return int(askedPaths.count(TestService::pathOf(operation)));
+}
+
 AppServices Fixture::services() {
-    return AppServices{*preferences, network,      launcher,         picker,       storeVersion,
-                       connectivity, homeProvider, fetchApiProvider, citiesService};
+    return AppServices{*preferences, network,      launcher,         picker,        storeVersion,
+                       connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
 }
 
 void Fixture::signIn(const QString& mobileNo) {

@@ -13,6 +13,7 @@
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "utils/api_network_call.h"
 #include "utils/app_services.h"
 #include "utils/connectivity.h"
@@ -101,7 +102,10 @@ public:
     HomeProvider homeProvider;
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
+    SalesLeadState salesLeadState;
     std::unique_ptr<Navigator> navigator;
+    QStringList answeredPaths;
+    QStringList askedPaths;
 
     AppServices services();
     // Pushes `page` as a route and shows it.
@@ -118,6 +122,10 @@ public:
     // Presses the button with this text on the topmost alert; false when there is none.
     bool pressAlertButton(const QString& text);
     int loadingDialogs() const;
+    // How many replies of `operation` the client has handled: wait on it to know a late reply has come and gone.
+    int answered(const QString& operation) const;
+    // How many requests to `operation` the client has sent, counted as they leave: nothing sent is known at once.
+    int asked(const QString& operation) const;
 
     // The widget on the top route whose objectName, accessible name or button text is `name` (the index-th of
     // several), or null.

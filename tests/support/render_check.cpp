@@ -265,12 +265,24 @@ void settle(const QWidget* window) {
 
 } // namespace
 
+bool wholeInSight(const QWidget* w) {
+    return w && w->isVisible() && visibleInWindow(w) == w->rect().translated(w->mapTo(w->window(), QPoint()));
+}
+
 QStringList renderProblems(QWidget* root) {
     if (!root)
         return {QStringLiteral("no widget to check")};
     settle(root->window());
     Check check;
     check.image = root->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // For a look at what was checked: every grab saved, numbered, into the folder named.
+    static const QString dump = qEnvironmentVariable("KELMAREN_RENDER_DUMP");
+    if (!dump.isEmpty()) {
+        static int grabs = 0;
+        check.image.save(dump + u'/' + QString::number(++grabs).rightJustified(3, u'0') + u'-' +
+                         QString::fromLatin1(root->metaObject()->className()) + u"-" +
+                         QString::number(check.image.width()) + u".png");
+    }
     check.widget(root);
     for (QWidget* w : root->findChildren<QWidget*>())
         check.widget(w);

@@ -18,6 +18,9 @@ class QWidget;
 //   or its centre lies outside a scroll area's viewport that can bring it in.
 QStringList renderProblems(QWidget* root);
 
+// Whether the whole of `w` is on the screen: nothing that holds it (a scroll area's viewport included) cuts it.
+bool wholeInSight(const QWidget* w);
+
 // The same at each size, the window resized to it (and put back afterwards); each line names its size.
 QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes);
 

@@ -274,6 +274,7 @@ private slots:
 
         QVERIFY(f.tap(QStringLiteral("requestWorkOrderButton")));
         QCOMPARE(dialogTitle(f), QStringLiteral("Are you sure you want to request this work order?"));
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("YES")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Request submitted successfully."));
         QCOMPARE(f.navigator->routesOfType<BusyOverlay>().size(), 0);

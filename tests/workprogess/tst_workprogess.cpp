@@ -448,6 +448,10 @@ private slots:
     void unbuiltModuleLeadsNowhere() {
         Fixture f;
         WorkProgressList* home = openHome(f, replyWith({entry("Tenant Management")}));
+        // A tile whose screen is not part of the client opens nothing.
+        WorkProgressList::Routes routes;
+        routes.tiles = {{"Tenant Management", false, false, WorkProgressList::OnReturn::Nothing, {}}};
+        home->setRoutes(routes);
         f.preferences->setString(PrefKey::flagRedirectToWorkProgress, QStringLiteral("true"));
         QVERIFY(tapTile(f, tileNamed(home, "Tenant Management")));
         QCOMPARE(f.navigator->top(), home);

@@ -30,3 +30,8 @@ g++ -std=c++20 -fPIC -O1 "$here/make_work_order_pdf.cpp" -o "$bin/make_work_orde
 "$bin/make_work_order_pdf" "$root"
 g++ -std=c++20 -fPIC -O1 "$here/make_approval_previews.cpp" -o "$bin/make_approval_previews" $(pkg-config --cflags --libs Qt6Gui)
 "$bin/make_approval_previews" "$root"
+g++ -std=c++20 -fPIC -O1 "$here/make_sales_media.cpp" -o "$bin/make_sales_media" $(pkg-config --cflags --libs Qt6Gui)
+"$bin/make_sales_media" "$root"
+g++ -std=c++20 -fPIC -O1 "$here/make_finishing_media.cpp" -o "$bin/make_finishing_media" $(pkg-config --cflags --libs Qt6Gui)
+"$bin/make_finishing_media" "$root"
+"$bin/check_pdf" "$root/tools/sample_service/media/images/finishing-document/measurement-sheet.pdf" "$bin/"

@@ -1,5 +1,6 @@
 #include "sample_data.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 
 #include "test_service.h"
 
@@ -20,9 +22,29 @@ QByteArray compact(const QJsonValue& v) {
 // The address the sample replies are written with; a reply carries the one the service really has.
 constexpr char kWrittenAddress[] = "http://127.0.0.1:8765";
 
+// "{{now-30s}}" (s, m, h or d) becomes the local date-time that long before the reply is sent.
+QByteArray withTimesAgo(QByteArray body) {
+    static const QRegularExpression token(QStringLiteral(R"(\{\{now-(\d+)([smhd])\}\})"));
+    if (!body.contains("{{now-"))
+        return body;
+    QString text = QString::fromUtf8(body);
+    const QDateTime now = QDateTime::currentDateTime();
+    QRegularExpressionMatch m;
+    while ((m = token.match(text)).hasMatch()) {
+        const qint64 n = m.captured(1).toLongLong();
+        const qint64 unit = m.captured(2) == u"s"   ? 1
+                            : m.captured(2) == u"m" ? 60
+                            : m.captured(2) == u"h" ? 3600
+                                                    : 86400;
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     now.addSecs(-n * unit).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    return text.toUtf8();
+}
+
 TestService::Reply jsonReply(QByteArray body, const TestService& service) {
     body.replace(kWrittenAddress, service.baseUrl().toUtf8());
-    return {200, "application/json; charset=utf-8", body, 0};
+    return {200, "application/json; charset=utf-8", withTimesAgo(std::move(body)), 0};
 }
 
 bool matches(const QJsonObject& when, const TestService::Request& request) {

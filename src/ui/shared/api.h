@@ -74,6 +74,8 @@ struct Options {
     Trace trace = Trace::Body;
     // For the few replies that carry no "error_code": their absence then counts as success.
     bool codeOptional = false;
+    // For uploads the service confirms with 200 alone: a 201 then fails like any other status.
+    bool only200 = false;
 };
 
 // Success is a status of 200 or 201 with "error_code" "0"; everything else is a Problem.
@@ -141,7 +143,7 @@ void showProblem(QWidget* screen, const Problem& problem);
 // ---- template bodies
 
 template <class R> std::variant<R, Problem> read(const HttpResponse& r, const Options& options) {
-    if (r.failed() || !r.statusOk())
+    if (r.failed() || !r.statusOk() || (options.only200 && r.status != 200))
         return detail::transportProblem(r);
     const std::optional<QByteArray> utf8 = r.utf8();
     if (!utf8)

@@ -49,6 +49,12 @@ void AppText::setSingleLine(bool single) {
     update();
 }
 
+void AppText::setElideMode(Qt::TextElideMode mode) {
+    m_elideMode = mode;
+    m_elidedWidth = -1;
+    update();
+}
+
 void AppText::setFullText(const QString& text) {
     const QString bounded = prepared(text);
     if (bounded == m_text)
@@ -72,7 +78,7 @@ void AppText::refreshElided() {
     if (width == m_elidedWidth)
         return;
     m_elidedWidth = width;
-    m_elided = fontMetrics().elidedText(m_text, Qt::ElideRight, std::max(0, width));
+    m_elided = fontMetrics().elidedText(m_text, m_elideMode, std::max(0, width));
     m_line.setText(m_elided);
     m_line.setTextFormat(Qt::PlainText);
     m_line.setPerformanceHint(QStaticText::AggressiveCaching);

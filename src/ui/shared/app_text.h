@@ -22,6 +22,11 @@ public:
     // Keeps the text to one line, cut with an ellipsis where it does not fit; the whole text stays the label's
     // text (and its accessible name) and shows as its tooltip while cut.
     void setSingleLine(bool single);
+    // Where a single line is cut: at its end (the default) or in its middle, so that a file name keeps its
+    // extension.
+    void setElideMode(Qt::TextElideMode mode);
+    // The line as it is painted: the whole text, or its cut form while it is cut.
+    QString shownLine() const { return elides() && m_elidedWidth >= 0 ? m_elided : m_text; }
     QString fullText() const { return m_text; }
     // Every text goes in as it may be shown (TextFilter::shown); the label's text, and so its accessible name,
     // is the whole of it.
@@ -44,5 +49,6 @@ private:
     QStaticText m_line; // the elided text, laid out
     int m_elidedWidth = -1;
     Overflow m_overflow;
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
     bool m_singleLine = false;
 };

@@ -38,7 +38,7 @@ public:
 
     void showLoading();
     void showEmpty(const QString& text = QStringLiteral("No Record Found"));
-    void showFailed(const Api::Problem& problem = {Api::Problem::Unreadable});
+    void showFailed(const Api::Problem& problem = {.kind = Api::Problem::Unreadable});
     // A failure in the screen's own words, with no reason under it.
     void showFailed(const QString& text);
     void showContent();
@@ -141,13 +141,14 @@ public:
     // Shows `text` under the field ("" hides it); false when the field was not added.
     bool setError(QWidget* field, const QString& text);
     QString error(QWidget* field) const;
+    // The line under `field` that shows its error (to place it), or null when the field was not added.
+    QLabel* errorOf(QWidget* field) const;
     void clearErrors();
     // A button in the bottom bar, after the ones added before.
     void addAction(QWidget* action);
     QVBoxLayout* column() const { return m_column; }
 
 private:
-    QLabel* errorOf(QWidget* field) const;
     QList<QPointer<QWidget>> m_fields;
     QVBoxLayout* m_column;
     QHBoxLayout* m_actions;

@@ -103,6 +103,13 @@ public:
         emit dataChanged(index(row), index(row));
     }
 
+    // Reorders every row taken in (an order over all pages, not one page's).
+    void arrange(const std::function<void(QList<Row>&)>& order) {
+        beginResetModel();
+        order(m_rows);
+        endResetModel();
+    }
+
 protected:
     void request(const QString& offset, Api::Latest::Ticket ticket) override {
         if (!m_loader)

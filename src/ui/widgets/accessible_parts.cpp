@@ -75,19 +75,27 @@ AccessibleWithParts::~AccessibleWithParts() {
         QAccessible::deleteAccessibleInterface(id);
 }
 
+QList<QWidget*> AccessibleWithParts::shownWidgets() const {
+    return m_parts.widgets ? m_parts.widgets() : QList<QWidget*>();
+}
+
 int AccessibleWithParts::childCount() const {
-    return m_parts.count();
+    return m_parts.count() + int(shownWidgets().size());
 }
 
 QAccessibleInterface* AccessibleWithParts::child(int index) const {
     if (index < 0 || index >= childCount())
         return nullptr;
+    if (const int parts = m_parts.count(); index >= parts)
+        return QAccessible::queryAccessibleInterface(shownWidgets().at(index - parts));
     if (!m_children.contains(index))
         m_children.insert(index, QAccessible::registerAccessibleInterface(new PartAccessible(widget(), index)));
     return QAccessible::accessibleInterface(m_children.value(index));
 }
 
 int AccessibleWithParts::indexOfChild(const QAccessibleInterface* child) const {
+    if (const int at = int(shownWidgets().indexOf(child ? qobject_cast<QWidget*>(child->object()) : nullptr)); at >= 0)
+        return m_parts.count() + at;
     for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
         if (QAccessible::accessibleInterface(it.value()) == child)
             return it.key();
@@ -96,7 +104,10 @@ int AccessibleWithParts::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* AccessibleWithParts::childAt(int x, int y) const {
     const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-    for (int i = 0; i < childCount(); ++i)
+    for (QWidget* w : shownWidgets())
+        if (w->rect().contains(w->mapFromGlobal(QPoint(x, y))))
+            return QAccessible::queryAccessibleInterface(w);
+    for (int i = 0; i < m_parts.count(); ++i)
         if (m_parts.rect(i).contains(at))
             return child(i);
     return nullptr;

@@ -13,6 +13,8 @@ struct AccessibleParts {
     std::function<QRect(int)> rect; // in the widget's coordinates
     std::function<QAccessible::State(int)> state;
     std::function<void(int)> press; // the part's default action: what a click on it does
+    // Real widgets shown among the parts (an editor open on a row): children after the parts.
+    std::function<QList<QWidget*>()> widgets;
 };
 
 // A widget whose children, as assistive technology sees them, are its painted parts.
@@ -30,6 +32,7 @@ public:
 
 private:
     AccessibleParts m_parts;
+    QList<QWidget*> shownWidgets() const;
     mutable QHash<int, QAccessible::Id> m_children;
 };
 

@@ -98,7 +98,8 @@ AppBar::AppBar(const QString& title, bool centred, QWidget* parent)
     m_back = new IconButton(Glyph::icon(Glyph::Kind::Back, Qt::white, 24), 24, tr("Back"), left);
     m_back->setObjectName(QStringLiteral("backButton"));
     connect(m_back, &IconButton::clicked, this, &AppBar::closePage);
-    leftRow->addWidget(m_back, 0, Qt::AlignVCenter);
+    // At the bar's left end even when the actions make this column wider than the arrow.
+    leftRow->addWidget(m_back, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     m_title = new AppText(title, 17, Qt::white, centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     m_title->setObjectName(QStringLiteral("appBarTitle"));
@@ -136,6 +137,10 @@ void AppBar::setBackVisible(bool visible) {
 
 QString AppBar::title() const {
     return m_title->fullText();
+}
+
+void AppBar::setTitle(const QString& title) {
+    m_title->setFullText(title);
 }
 
 QString AppBar::projectTitle(const QString& projectName, const QString& towerName) {

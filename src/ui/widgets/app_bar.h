@@ -22,6 +22,7 @@ public:
     void addAction(QWidget* widget);
     void addSpacing(int width);
     QString title() const;
+    void setTitle(const QString& title);
     // Pages shown inside the shell have nowhere to go back to.
     void setBackVisible(bool visible);
 

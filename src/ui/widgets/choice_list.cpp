@@ -49,12 +49,23 @@ QAccessibleInterface* choiceListFactory(const QString& className, QObject* objec
     parts.state = [list, index](int row) {
         QAccessible::State s;
         s.focusable = true;
-        s.checkable = true;
-        s.checked = index(row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        // A list whose rows carry no mark opens what a row stands for: its rows are not checkable.
+        const QVariant mark = index(row).data(Qt::CheckStateRole);
+        s.checkable = mark.isValid();
+        s.checked = mark.toInt() == Qt::Checked;
         s.focused = list->hasFocus() && list->currentIndex() == index(row);
         return s;
     };
     parts.press = [list](int row) { emit list->toggled(row); };
+    // An editor open on a row (a count typed in place) is reached through the list too.
+    parts.widgets = [list] {
+        QList<QWidget*> shown;
+        if (list)
+            for (QWidget* w : list->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible())
+                    shown << w;
+        return shown;
+    };
     return new AccessibleWithParts(list, QAccessible::List, std::move(parts));
 }
 

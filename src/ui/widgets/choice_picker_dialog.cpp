@@ -15,6 +15,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/theme.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/tap_card.h"
 
 QList<int> allChoices(qsizetype count) {
     QList<int> out;
@@ -24,10 +25,10 @@ QList<int> allChoices(qsizetype count) {
     return out;
 }
 
-QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown) {
+QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown, int minChars) {
     if (search.isEmpty())
         return allChoices(names.size());
-    if (search.size() < 3)
+    if (search.size() < minChars)
         return shown;
     const QString wanted = search.toLower();
     QList<int> out;
@@ -153,14 +154,27 @@ ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& sear
     column->addWidget(m_body);
     setContent(content);
 
-    QPushButton* ok = addButton(QStringLiteral("OK"), [this] { closeDialog(); });
-    ok->setObjectName(QStringLiteral("pickerOkButton"));
-    setDefaultButton(ok);
+    m_ok = addButton(QStringLiteral("OK"), [this] { closeDialog(); });
+    m_ok->setObjectName(QStringLiteral("pickerOkButton"));
+    setDefaultButton(m_ok);
     setFocusProxy(m_search);
     m_search->installEventFilter(this);
 }
 
+void ChoicePickerDialog::setCloseText(const QString& text) {
+    m_ok->setText(text);
+}
+
+void ChoicePickerDialog::setSearchOnEnter(bool onEnter) {
+    m_searchOnEnter = onEnter;
+}
+
 bool ChoicePickerDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_search && m_searchOnEnter && event->type() == QEvent::KeyPress &&
+        isEnterKey(static_cast<QKeyEvent*>(event))) {
+        emit searchSubmitted(m_search->text());
+        return true;
+    }
     // Down goes on from the search into the list, on its first row.
     if (watched == m_search && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_list->isVisible() && m_model->rowCount() > 0) {

@@ -9,12 +9,13 @@
 class ChoiceList;
 class ChoiceListModel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 
 // Which entries a choice dialog's search shows, as positions in `names`: every entry for an empty search; from
-// the third character on, those whose name contains the search in any letter case, in list order; for one or two
-// characters, `shown` as it was.
-QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown);
+// the `minChars`-th character on, those whose name contains the search in any letter case, in list order; for a
+// shorter search, `shown` as it was.
+QList<int> narrowChoices(const QStringList& names, const QString& search, const QList<int>& shown, int minChars = 3);
 // Every position of a list of `count` entries.
 QList<int> allChoices(qsizetype count);
 
@@ -34,11 +35,16 @@ public:
                        QWidget* parent = nullptr);
 
     void setEntries(const QList<Entry>& entries);
+    // The closing button's text ("OK" unless set).
+    void setCloseText(const QString& text);
+    // Enter in the search reports searchSubmitted and leaves the dialog open, for owners that narrow on Enter.
+    void setSearchOnEnter(bool onEnter);
     // Shown in place of the list while it has no entries; owned by the dialog.
     void setEmptyView(QWidget* view);
 
 signals:
     void searchEdited(const QString& text);
+    void searchSubmitted(const QString& text);
     void entryTapped(int row);
 
 protected:
@@ -52,4 +58,6 @@ private:
     ChoiceListModel* m_model;
     QStackedWidget* m_body;
     QWidget* m_empty = nullptr;
+    QPushButton* m_ok;
+    bool m_searchOnEnter = false;
 };

@@ -49,6 +49,7 @@ ExpandableTile::ExpandableTile(QWidget* header, QWidget* content, QWidget* paren
     connect(m_headerRow, &TapCard::tapped, this, &ExpandableTile::toggle);
     auto* row = new QHBoxLayout(m_headerRow);
     row->setContentsMargins(0, 0, 12, 0);
+    row->setSpacing(6);
     row->addWidget(header, 1);
     m_chevron = new Chevron(this, m_headerRow);
     row->addWidget(m_chevron, 0, Qt::AlignVCenter);

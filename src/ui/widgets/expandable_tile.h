@@ -17,6 +17,8 @@ class ExpandableTile final : public QWidget {
 public:
     // Takes both widgets; the content's size hint gives its open height.
     ExpandableTile(QWidget* header, QWidget* content, QWidget* parent = nullptr);
+    // The room the chevron takes at the header's right end: rows in columns with the header leave it free.
+    static constexpr int trailingWidth = 6 + 24 + 12;
 
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded, bool animated = true);

@@ -8,35 +8,58 @@
 
 #include "ui/navigation/focus_order.h"
 
+namespace {
+int marginOf(const FlowGeometry& g) {
+    return g.margin < 0 ? g.spacing : g.margin;
+}
+int rowGapOf(const FlowGeometry& g) {
+    return g.rowSpacing < 0 ? g.spacing : g.rowSpacing;
+}
+} // namespace
+
 int FlowGeometry::columns(int width) const {
     if (fillWidth)
         return 1;
     const int step = cell.width() + spacing;
+    if (stretch)
+        return std::max(1, (width - 2 * marginOf(*this) + spacing) / std::max(1, step));
     return std::max(1, (width - spacing) / std::max(1, step));
+}
+
+int FlowGeometry::cellWidth(int width) const {
+    if (fillWidth)
+        return std::max(0, width - 2 * spacing);
+    if (stretch) {
+        const int n = columns(width);
+        return std::max(0, (width - spacing * (n - 1) - 2 * marginOf(*this)) / n);
+    }
+    return cell.width();
 }
 
 int FlowGeometry::contentHeight(int count, int width) const {
     if (count <= 0)
         return 0;
     const int rows = (count + columns(width) - 1) / columns(width);
-    return spacing + rows * (cell.height() + spacing);
+    return 2 * marginOf(*this) + rows * cell.height() + (rows - 1) * rowGapOf(*this);
 }
 
 QRect FlowGeometry::cellRect(int index, int width) const {
     const int cols = columns(width);
     const int row = index / cols;
     const int col = index % cols;
-    const int cellWidth = fillWidth ? std::max(0, width - 2 * spacing) : cell.width();
-    return {spacing + col * (cellWidth + spacing), spacing + row * (cell.height() + spacing), cellWidth, cell.height()};
+    const int w = cellWidth(width);
+    const int m = marginOf(*this);
+    return {m + col * (w + spacing), m + row * (cell.height() + rowGapOf(*this)), w, cell.height()};
 }
 
 std::pair<int, int> FlowGeometry::range(int count, int width, int top, int bottom) const {
     if (count <= 0 || bottom <= top)
         return {0, 0};
     const int cols = columns(width);
-    const int rowStep = cell.height() + spacing;
-    const int firstRow = std::max(0, (top - spacing) / rowStep);
-    const int lastRow = std::max(0, (bottom - spacing) / rowStep);
+    const int m = marginOf(*this);
+    const int rowStep = cell.height() + rowGapOf(*this);
+    const int firstRow = std::max(0, (top - m) / rowStep);
+    const int lastRow = std::max(0, (bottom - m) / rowStep);
     const int first = std::min(count, firstRow * cols);
     const int last = std::min(count, (lastRow + 1) * cols);
     return {first, last};

@@ -12,8 +12,13 @@ struct FlowGeometry {
     QSize cell{160, 250};
     int spacing = 16;       // between cells and around them
     bool fillWidth = false; // one column whose cells take the whole width (a list of full-width cards)
+    // A responsive grid: as many columns of at least cell.width() as fit between the margins, stretched to fill.
+    bool stretch = false;
+    int margin = -1;     // around the cells; -1 for `spacing`
+    int rowSpacing = -1; // between rows; -1 for `spacing`
 
     int columns(int width) const;
+    int cellWidth(int width) const;
     int contentHeight(int count, int width) const;
     QRect cellRect(int index, int width) const;
     // The cells [first, last) that meet the band of rows between top and bottom.

@@ -39,8 +39,8 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
         m_column->addWidget(text);
     }
     m_buttons = new QHBoxLayout;
-    m_buttons->setContentsMargins(24, 0, 24, 0);
-    m_buttons->setSpacing(16);
+    m_buttons->setContentsMargins(options.buttonsEdgeToEdge ? QMargins() : QMargins(24, 0, 24, 0));
+    m_buttons->setSpacing(options.buttonsEdgeToEdge ? 0 : 16);
     m_buttons->addStretch(1);
     m_buttons->addStretch(1);
     m_column->addLayout(m_buttons);
@@ -52,6 +52,10 @@ void PlainDialog::setContent(QWidget* content) {
     m_content = content;
     if (content)
         m_column->insertWidget(1, content);
+}
+
+void PlainDialog::setMinimumCardSize(const QSize& size) {
+    m_card->setMinimumSize(m_card->minimumSize().expandedTo(size));
 }
 
 QPushButton* PlainDialog::addButton(const QString& text, std::function<void()> action) {

@@ -21,6 +21,7 @@ public:
         bool closesOnOutsideTap = true; // also lets Escape close it when no button is the cancel one
         bool titleBar = false;          // the title in white on a black bar
         int buttonWidth = 0;            // the buttons' width, 0 for their own
+        bool buttonsEdgeToEdge = false; // the buttons touch each other and the card's sides
     };
     PlainDialog(const QString& title, Options options, QWidget* parent = nullptr);
     explicit PlainDialog(const QString& title, QWidget* parent = nullptr)
@@ -29,6 +30,8 @@ public:
     QString title() const { return m_title; }
     // Content between the title and the buttons (owned by the dialog).
     void setContent(QWidget* content);
+    // The card is at least this large; it still grows to hold its texts.
+    void setMinimumCardSize(const QSize& size);
     // A button at the bottom, after the ones added before; its action decides whether the dialog closes.
     QPushButton* addButton(const QString& text, std::function<void()> action);
     // Takes this dialog off the navigator.

@@ -77,6 +77,12 @@ SegmentedControl::SegmentedControl(QWidget* parent)
     });
 }
 
+void SegmentedControl::setLook(Look look) {
+    m_look = look;
+    setSizePolicy(look == Look::Halves ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    update();
+}
+
 void SegmentedControl::setSegments(const QStringList& labels) {
     m_labels = labels;
     if (m_index < 0 || m_index >= m_labels.size())
@@ -158,6 +164,21 @@ void SegmentedControl::keyPressEvent(QKeyEvent* event) {
 void SegmentedControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::Halves) {
+        if (m_labels.isEmpty())
+            return;
+        const QRect first = segmentRect(0);
+        const QRectF thumb(first.x() + m_thumb * first.width(), first.y(), first.width(), first.height());
+        p.setPen(hasFocus() ? QPen(QColor(0x9e, 0x9e, 0x9e), 2) : Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(thumb.adjusted(1, 1, -1, -1), 4, 4);
+        const int chosen = qRound(m_thumb);
+        for (int i = 0; i < m_labels.size(); ++i) {
+            p.setPen(i == chosen ? Qt::white : Qt::black);
+            p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
+        }
+        return;
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(232, 232, 232));
     p.drawRoundedRect(QRectF(rect()), 9, 9);

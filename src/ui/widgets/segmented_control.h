@@ -12,7 +12,12 @@ class SegmentedControl final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SegmentedControl)
 public:
+    // Pill: a grey pill whose white thumb slides under the chosen label. Halves: the segments share the whole
+    // width, the chosen one black with white text, the others black text on the page.
+    enum class Look { Pill, Halves };
     explicit SegmentedControl(QWidget* parent = nullptr);
+
+    void setLook(Look look);
 
     // Keeps the selected index when it is still in range, else selects the first segment.
     void setSegments(const QStringList& labels);
@@ -43,5 +48,6 @@ private:
     int m_index = 0;
     int m_pressed = -1;
     qreal m_thumb = 0; // thumb position in segments
+    Look m_look = Look::Pill;
     QVariantAnimation* m_slide;
 };

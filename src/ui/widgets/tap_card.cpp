@@ -45,6 +45,8 @@ TapCard::TapCard(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // A card filled from its palette is filled as any other widget is, with Window, not the button face.
+    setBackgroundRole(QPalette::Window);
     connect(this, &QAbstractButton::clicked, this, &TapCard::tapped);
     connect(this, &QAbstractButton::pressed, this, &TapCard::refreshOverlay);
     connect(this, &QAbstractButton::released, this, &TapCard::refreshOverlay);

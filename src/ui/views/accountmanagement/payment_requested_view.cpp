@@ -183,7 +183,8 @@ void PaymentRequestedView::showResult(const QString& paymentStatus) {
 }
 
 void PaymentRequestedView::openApproval(const Payment& payment) {
-    auto* dialog = new PlainDialog(QString(), PlainDialog::Options{.closesOnOutsideTap = false});
+    auto* dialog =
+        new PlainDialog(QString(), PlainDialog::Options{.closesOnOutsideTap = false, .buttonsEdgeToEdge = true});
     dialog->setObjectName(QStringLiteral("approvalDialog"));
     QPointer<PlainDialog> guard(dialog);
     auto* content = new QWidget;
@@ -206,7 +207,9 @@ void PaymentRequestedView::openApproval(const Payment& payment) {
     paying->setWordWrap(true);
     column->addWidget(paying);
     column->addWidget(new AppText(QStringLiteral("(This cannot be undone)"), 14, Qt::black, Qt::AlignHCenter));
+    column->addStretch(1); // the buttons at the bottom of the box
     dialog->setContent(content);
+    dialog->setMinimumCardSize({390, 280});
     struct Choice {
         const char* text;
         const char* status;

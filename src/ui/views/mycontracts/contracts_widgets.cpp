@@ -337,7 +337,7 @@ QList<Document> attachments(const QList<QString>& imageNames) {
 }
 
 void showPicker(QWidget* from, const QString& title, const QStringList& names, int chosen,
-                std::function<void(int)> onChosen) {
+                std::function<void(int)> onChosen, const QString& closeText) {
     Navigator* navigator = Navigator::of(from);
     if (!navigator)
         return;
@@ -381,7 +381,7 @@ void showPicker(QWidget* from, const QString& title, const QStringList& names, i
     column->addWidget(divider());
     column->addWidget(list);
     dialog->setContent(content);
-    dialog->addButton(QStringLiteral("OK"), [dialog] { dialog->closeDialog(); });
+    dialog->addButton(closeText, [dialog] { dialog->closeDialog(); });
     navigator->pushDialog(dialog);
 }
 

@@ -87,9 +87,10 @@ void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Documen
 // The attachment dialog ("VIEW BOQ") of a contract row and of a company's work order.
 QList<Document> attachments(const QList<QString>& imageNames);
 
-// A choice dialog of names: the chosen one marked; a tap on one runs onChosen and closes it; "OK" only closes.
+// A choice dialog of names: the chosen one marked; a tap on one runs onChosen and closes it; "OK" (or closeText)
+// only closes.
 void showPicker(QWidget* from, const QString& title, const QStringList& names, int chosen,
-                std::function<void(int)> onChosen);
+                std::function<void(int)> onChosen, const QString& closeText = QStringLiteral("OK"));
 
 // A project's towers with "All Tower" (no id) first; none when the project has none.
 template <class Tower> QList<Tower> towersWithAll(const QList<Tower>& towers) {

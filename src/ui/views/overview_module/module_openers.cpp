@@ -4,8 +4,10 @@
 #include "ui/views/accountmanagement/account_management_view.h"
 #include "ui/views/budget/ui/budget_screen.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
+#include "ui/views/permission/permissions.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/rcc_structure.h"
+#include "ui/views/sales/sales_management_view.h"
 
 namespace ModuleOpeners {
 
@@ -21,17 +23,16 @@ QWidget* openMyContracts(const ProjectScope& scope) {
     return new MyContractsView(scope);
 }
 
-// The permissions and sales screens are not part of this client yet: their links lead nowhere.
-QWidget* openPermissions(const ProjectScope&) {
-    return nullptr;
+QWidget* openPermissions(const ProjectScope& scope) {
+    return new Permissions(scope);
 }
 
 QWidget* openBudgetScreen(const ProjectScope& scope) {
     return new BudgetScreen(scope);
 }
 
-QWidget* openSalesManagement(const ProjectScope&) {
-    return nullptr;
+QWidget* openSalesManagement(const ProjectScope& scope) {
+    return new SalesManagementView(fromProject(scope));
 }
 
 } // namespace ModuleOpeners

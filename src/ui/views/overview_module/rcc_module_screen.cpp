@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScatterSeries>
 #include <QSplineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -23,16 +24,23 @@ QChartView* slabChart(const QList<LineChart>& points) {
     QChart* chart = OverviewLook::chart();
     chart->setMargins(QMargins(0, 6, 0, 0));
 
+    const QColor yellow(0xFF, 0xEB, 0x3B);
     auto* series = new QSplineSeries;
     series->setName(QStringLiteral("Days"));
-    series->setPen(QPen(QColor(0xFF, 0xEB, 0x3B), 2));
-    series->setPointsVisible(true);
-    series->setMarkerSize(7);
-    series->setPointLabelsVisible(true);
-    series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    series->setPointLabelsColor(OverviewLook::amber);
-    series->setPointLabelsFont(Theme::font(11));
-    series->setPointLabelsClipping(false);
+    series->setPen(QPen(yellow, 2));
+    // The markers and their values: a scatter series sets its labels above its markers, clear of them (the line's
+    // own labels would sit on the markers). Its wide clear outline keeps the values a few pixels higher still.
+    auto* markers = new QScatterSeries;
+    markers->setName(QStringLiteral("Days"));
+    markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    markers->setMarkerSize(7);
+    markers->setColor(yellow);
+    markers->setPen(QPen(Qt::transparent, 4));
+    markers->setPointLabelsVisible(true);
+    markers->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    markers->setPointLabelsColor(OverviewLook::amber);
+    markers->setPointLabelsFont(Theme::font(11));
+    markers->setPointLabelsClipping(false);
 
     QStringList categories;
     double top = 0;
@@ -45,11 +53,13 @@ QChartView* slabChart(const QList<LineChart>& points) {
         categories << name;
         if (const std::optional<double> v = OverviewRules::chartPointValue(points.at(i).percentage)) {
             series->append(i, *v);
+            markers->append(i, *v);
             top = std::max(top, *v);
             bottom = std::min(bottom, *v);
         }
     }
     chart->addSeries(series);
+    chart->addSeries(markers);
 
     auto* x = new QBarCategoryAxis;
     x->setCategories(categories);
@@ -72,8 +82,10 @@ QChartView* slabChart(const QList<LineChart>& points) {
     }
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
+    for (QXYSeries* s : {static_cast<QXYSeries*>(series), static_cast<QXYSeries*>(markers)}) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
 
     QChartView* view = OverviewLook::chartView(chart, QStringLiteral("slabChart"), QStringLiteral("Days per slab"));
     view->setFixedHeight(300);

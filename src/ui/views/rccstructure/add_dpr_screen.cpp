@@ -22,6 +22,7 @@
 #include "ui/views/rccstructure/enter_custom_category_modal.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/rccstructure/preview_dpr.h"
+#include "ui/views/rccstructure/report_widgets.h"
 #include "ui/views/rccstructure/select_activity_modal.h"
 #include "ui/views/rccstructure/select_contractor_modal.h"
 #include "ui/widgets/app_bar.h"
@@ -55,18 +56,31 @@ QWidget* labelled(const QString& label, QWidget* input) {
     layout->setContentsMargins(0, 4, 0, 4);
     auto* text = new AppText(label, 16);
     text->setFixedWidth(kLabelWidth);
-    layout->addWidget(text, 0, Qt::AlignTop);
+    // Level with a one-line field's middle; at the top of a taller one.
+    const bool tall = qobject_cast<QPlainTextEdit*>(input);
+    layout->addWidget(text, 0, tall ? Qt::AlignTop : Qt::AlignVCenter);
     layout->addWidget(input, 1);
     return row;
 }
+
+constexpr int kFieldHeight = 36;
 
 QLineEdit* input(const QString& name, const QString& hint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setPlaceholderText(hint);
     edit->setAccessibleName(hint);
-    edit->setMinimumHeight(36);
+    edit->setMinimumHeight(kFieldHeight);
     return edit;
+}
+
+// A chooser as high as the typed fields beside it.
+template <class Field> Field* chooser(Field* field, const QString& name, const QString& accessibleName) {
+    field->setObjectName(name);
+    if (!accessibleName.isEmpty())
+        field->setAccessibleName(accessibleName);
+    field->setMinimumHeight(kFieldHeight);
+    return field;
 }
 
 QToolButton* mark(const QString& name, Glyph::Kind kind, const QString& accessibleName) {
@@ -130,26 +144,23 @@ AddDprScreen::AddDprScreen(const ProjectScope& scope, const QString& slabNo, con
     slabField->setText(slabNo);
     form->addWidget(labelled(tr("Slab No."), slabField));
 
-    m_dateField = new DateField(tr("Select Date"), QStringLiteral("dd MMMM yyyy"));
-    m_dateField->setObjectName(QStringLiteral("reportDateField"));
+    m_dateField = chooser(new DateField(tr("Select Date"), QStringLiteral("dd MMMM yyyy")),
+                          QStringLiteral("reportDateField"), {});
     connect(m_dateField, &DateField::dateChanged, this, [this](const QDate& date) { m_reportDate = date; });
     form->addWidget(labelled(tr("Select Date"), m_dateField));
 
     m_workType = input(QStringLiteral("workTypeField"), tr("Enter Work Type"));
     form->addWidget(labelled(tr("Work Type *"), m_workType));
 
-    m_contractorField = new ChooserField(tr("Select Contractor"));
-    m_contractorField->setObjectName(QStringLiteral("contractorField"));
-    m_contractorField->setAccessibleName(tr("Contractor"));
+    m_contractorField =
+        chooser(new ChooserField(tr("Select Contractor")), QStringLiteral("contractorField"), tr("Contractor"));
     connect(m_contractorField, &ChooserField::tapped, this, [this] {
         m_contractorSearch.clear();
         selectContractorModal();
     });
     form->addWidget(labelled(tr("Contractor *"), m_contractorField));
 
-    m_activityField = new ChooserField(tr("Select Activity"));
-    m_activityField->setObjectName(QStringLiteral("activityField"));
-    m_activityField->setAccessibleName(tr("Activity"));
+    m_activityField = chooser(new ChooserField(tr("Select Activity")), QStringLiteral("activityField"), tr("Activity"));
     connect(m_activityField, &ChooserField::tapped, this, [this] {
         if (m_draft.activityList.isEmpty())
             commonAleertModal(tr("Please Select Contractor"));
@@ -505,19 +516,10 @@ void AddDprScreen::uploadRow() {
     connect(upload, &QPushButton::clicked, this, &AddDprScreen::pickFile);
     row->addWidget(upload);
 
-    // A tile with a close mark at its top right corner.
+    // A tile with a close mark at its top right corner, 140 wide.
     auto tile = [](QWidget* body, QToolButton* close, const QString& caption) {
-        auto* t = new QWidget;
+        QWidget* t = ReportWidgets::withCloseMark(body, close, caption);
         t->setFixedWidth(140);
-        auto* grid = new QGridLayout(t);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->addWidget(body, 0, 0, Qt::AlignCenter);
-        grid->addWidget(close, 0, 0, Qt::AlignTop | Qt::AlignRight);
-        if (!caption.isEmpty()) {
-            auto* name = new AppText(caption, 12, Qt::black, Qt::AlignHCenter);
-            name->setSingleLine(true);
-            grid->addWidget(name, 1, 0);
-        }
         return t;
     };
     auto picture = [](const QPixmap& pm) {

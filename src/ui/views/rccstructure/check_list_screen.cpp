@@ -32,15 +32,19 @@ QString text(const Text& t) {
     return t.value_or(QString());
 }
 
-// A label in a box 300 wide, a grey dash, the value, and an optional widget at the right end.
+// A label in a box 300 wide, a grey dash, the value, and an optional widget at the right end; in the columns of
+// the shared label row that ends the card.
 QWidget* cardLine(const QString& label, const QString& value, QWidget* trailing) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setContentsMargins(22, 2, 0, 2);
+    layout->setSpacing(0);
     auto* l = new AppText(label, 16, Qt::black, Qt::AlignLeft, QFont::DemiBold);
     l->setFixedWidth(300);
     layout->addWidget(l);
-    layout->addWidget(new AppText(QStringLiteral("-"), 16, Theme::grey));
+    layout->addSpacing(25);
+    layout->addWidget(new AppText(QStringLiteral("—"), 16, Theme::grey));
+    layout->addSpacing(35);
     auto* v = new AppText(value, 16);
     v->setObjectName(QStringLiteral("cardValue"));
     layout->addWidget(v, 1);

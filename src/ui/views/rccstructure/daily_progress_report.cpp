@@ -301,6 +301,7 @@ void DailyProgressReport::viewDocumentsModal(const QList<QString>& names) {
         }
         auto* caption = new AppText(name, 14, Qt::black, Qt::AlignHCenter);
         caption->setSingleLine(true);
+        caption->setElideMode(Qt::ElideMiddle);
         column->addWidget(caption);
         for (QLabel* label : tile->findChildren<QLabel*>())
             label->setAttribute(Qt::WA_TransparentForMouseEvents);

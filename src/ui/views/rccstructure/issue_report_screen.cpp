@@ -203,7 +203,10 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(5, 10, 5, 10);
 
-    auto* pictureColumn = new QVBoxLayout;
+    auto* pictures = new QWidget;
+    pictures->setFixedWidth(kIssueMediaWidth);
+    auto* pictureColumn = new QVBoxLayout(pictures);
+    pictureColumn->setContentsMargins(0, 0, 0, 0);
     QWidget* content = entry.arrayFiles.isEmpty()
                            ? ReportWidgets::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 132)
                            : ReportWidgets::localPreview(entry.arrayFiles, 132);
@@ -218,8 +221,8 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
     connect(attach, &QPushButton::clicked, this, [this, index] { pick(index, m_variant.attachTakesCapitalMp4); });
     pictureColumn->addWidget(attach);
     pictureColumn->addStretch(1);
-    line->addLayout(pictureColumn);
-    line->addSpacing(20);
+    line->addWidget(pictures);
+    line->addSpacing(kIssueTextGap);
 
     auto* form = new QVBoxLayout;
     auto* issueIn = new QHBoxLayout;

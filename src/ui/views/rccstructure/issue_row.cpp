@@ -101,7 +101,13 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
     auto* line = new QHBoxLayout;
     outer->addLayout(line);
 
-    auto* media = new QVBoxLayout;
+    // The media column is as wide as its widest picture whatever it holds, so every row's labels stand in one
+    // column, with the entry forms' labels.
+    auto* mediaColumn = new QWidget;
+    mediaColumn->setObjectName(QStringLiteral("issueMedia"));
+    mediaColumn->setFixedWidth(kIssueMediaWidth);
+    auto* media = new QVBoxLayout(mediaColumn);
+    media->setContentsMargins(0, 0, 0, 0);
     media->setSpacing(10);
     const bool hasImage = !issue.images.isEmpty() && !issue.images.first().isEmpty();
     const bool videoAmongPictures = kind == IssueRowKind::ReportedList && ReportRules::namesVideo(issue.firstImageName);
@@ -148,8 +154,8 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
                          [onResolve = std::move(onResolve)] { onResolve(); });
     media->addWidget(resolved);
     media->addStretch(1);
-    line->addLayout(media);
-    line->addSpacing(60);
+    line->addWidget(mediaColumn);
+    line->addSpacing(kIssueTextGap);
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(10);

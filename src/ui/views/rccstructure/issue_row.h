@@ -35,6 +35,10 @@ IssueRowItem issueRowOf(const MasonryIssueReport& issue);
 // A file under a folder address the service sent (a path lies on the service host); none unless http or https.
 QUrl issueFileUrl(const Text& imagePath, const QString& name);
 
+// The media column of an issue row and of an entry form, and the gap before their labels.
+inline constexpr int kIssueMediaWidth = 140;
+inline constexpr int kIssueTextGap = 100;
+
 enum class IssueRowKind {
     IssueScreen,  // the slab and masonry issue screens
     ReportedList, // the project home's reported issues: no "Resolved By", videos among the pictures

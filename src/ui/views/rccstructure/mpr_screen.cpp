@@ -40,26 +40,32 @@ MprScreen::MprScreen(const ProjectScope& scope, QWidget* parent)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_form = new FormFrame;
-    m_form->setMaximumHeight(260);
+    // The row is as high as its tile, its caption and its four-line field need: it never scrolls.
     auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("reviewRow"));
     auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    line->setContentsMargins(16, 16, 16, 16);
     m_attach = new QVBoxLayout;
+    m_attach->setSpacing(4);
     line->addLayout(m_attach);
     line->addSpacing(20);
     line->addWidget(new AppText(QStringLiteral("Remarks : "), 16), 0, Qt::AlignTop);
+    auto* field = new QVBoxLayout;
+    field->setSpacing(4);
     m_review = new QPlainTextEdit;
     m_review->setObjectName(QStringLiteral("reviewField"));
     m_review->setPlaceholderText(QStringLiteral("Add Monthly Progress Report Review/ Comments"));
     m_review->setAccessibleName(QStringLiteral("Remarks"));
     m_review->setTabChangesFocus(true);
     m_review->setFixedHeight(m_review->fontMetrics().lineSpacing() * 4 + 16);
-    line->addWidget(m_review, 1);
-    row->setObjectName(QStringLiteral("reviewRow"));
-    m_form->addField(row);
-    m_reviewRow = row;
-    column->addWidget(m_form);
+    field->addWidget(m_review);
+    m_reviewError = new AppText(QString(), 13, QColor(0xc6, 0x28, 0x28));
+    m_reviewError->setObjectName(QStringLiteral("reviewRowError"));
+    m_reviewError->hide();
+    field->addWidget(m_reviewError);
+    field->addStretch(1);
+    line->addLayout(field, 1);
+    column->addWidget(row);
     column->addWidget(RccWidgets::divider(Qt::black));
 
     m_view = new CardListView;
@@ -112,7 +118,10 @@ void MprScreen::addMPR() {
                 self->addMPR();
             });
     }));
-    m_attach->addWidget(new AppText(QStringLiteral("Attach Report"), 14, Qt::black, Qt::AlignHCenter));
+    auto* caption = new AppText(QStringLiteral("Attach Report"), 14, Qt::black, Qt::AlignHCenter);
+    caption->setObjectName(QStringLiteral("attachReportCaption"));
+    m_attach->addWidget(caption);
+    m_attach->addStretch(1);
 }
 
 QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
@@ -140,9 +149,10 @@ QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
 }
 
 void MprScreen::submit() {
-    m_form->clearErrors();
+    m_reviewError->hide();
     if (m_review->toPlainText().isEmpty()) {
-        m_form->setError(m_reviewRow, kEmptyReview);
+        m_reviewError->setFullText(kEmptyReview);
+        m_reviewError->show();
         return;
     }
     if (m_file.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "ui/views/rccstructure/report_widgets.h"
 #include "utils/project_scope.h"
 
+class AppText;
 class CardListView;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,10 +33,9 @@ private:
 
     ProjectScope m_scope;
     PageScaffold m_frame;
-    FormFrame* m_form;
     QVBoxLayout* m_attach;
     QPlainTextEdit* m_review;
-    QWidget* m_reviewRow;
+    AppText* m_reviewError;
     QPushButton* m_submit;
     CardListView* m_view;
     RowCountModel m_rows;

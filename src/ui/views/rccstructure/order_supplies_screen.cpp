@@ -100,6 +100,7 @@ OrderSuppliesScreen::OrderSuppliesScreen(const ProjectScope& scope, const QStrin
     m_frame.setHeading(tr("R.C.C STRUCTURE BOOKING"));
     m_views->setObjectName(QStringLiteral("bookingViews"));
     m_views->setSegments({tr("BOOK"), tr("HISTORY")});
+    m_views->setLook(SegmentedControl::Look::Halves);
     auto* band = new QWidget;
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 4, 16, 8);

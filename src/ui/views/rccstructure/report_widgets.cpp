@@ -117,16 +117,24 @@ QToolButton* closeMark(const QString& objectName, const QString& accessibleName,
 
 QWidget* withCloseMark(QWidget* body, QToolButton* close, const QString& caption) {
     auto* t = new QWidget;
-    auto* grid = new QGridLayout(t);
+    auto* column = new QVBoxLayout(t);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    // The mark lies on the body's own corner, however much room the tile is given.
+    auto* corner = new QWidget;
+    corner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* grid = new QGridLayout(corner);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(body, 0, 0, Qt::AlignCenter);
+    grid->addWidget(body, 0, 0);
     grid->addWidget(close, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    column->addWidget(corner, 0, Qt::AlignHCenter);
     if (!caption.isEmpty()) {
         auto* name = new AppText(caption, 14, Qt::black, Qt::AlignLeft);
         name->setSingleLine(true);
         name->setMaximumWidth(140);
-        grid->addWidget(name, 1, 0);
+        column->addWidget(name);
     }
+    column->addStretch(1);
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/views/rccstructure/select_contractor_modal.h"
 
 #include <QAbstractListModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -131,6 +132,17 @@ public:
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
         editor->setGeometry(countRect(option.rect));
+    }
+
+protected:
+    // Tab leaves a count field for the next control, as in any form, instead of moving the list's row.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 };
 } // namespace

@@ -126,6 +126,7 @@ QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
     auto* text = new AppText(label, 15);
     text->setFixedWidth(labelWidth);
     text->setContentsMargins(0, 12, 0, 0);
+    text->setBuddy(control);
     layout->addWidget(text, 0, Qt::AlignTop);
     layout->addWidget(control, 1);
     return row;
@@ -268,8 +269,9 @@ void QuoteFileStrip::redraw() {
     row->addStretch(1);
 }
 
-SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& searchLabel, QWidget* parent)
-    : PlainDialog(title, parent)
+SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& searchLabel, Options options,
+                                       QWidget* parent)
+    : PlainDialog(title, options, parent)
     , m_list(new ChoiceList)
     , m_model(new QStandardItemModel(this)) {
     auto* content = new QWidget;

@@ -59,7 +59,8 @@ private:
 class SearchChoiceDialog final : public PlainDialog {
     Q_OBJECT
 public:
-    SearchChoiceDialog(const QString& title, const QString& searchLabel, QWidget* parent = nullptr);
+    SearchChoiceDialog(const QString& title, const QString& searchLabel, Options options = {},
+                       QWidget* parent = nullptr);
 
     void setEntries(const QStringList& names, const QList<bool>& marked);
     QLineEdit* searchEdit() const { return m_search; }

@@ -16,15 +16,22 @@
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/finishing/new_finishing/finishing_management.h"
+#include "ui/views/legal/legal_screen.h"
 #include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/mycontracts/my_contracts_view.h"
 #include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
+#include "ui/views/permission/permissions.h"
+#include "ui/views/planselevation/planelevation.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
 #include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/rcc_structure.h"
+#include "ui/views/sales/sales_management_view.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
+#include "ui/views/taskmanager/task_manager_screen.h"
 #include "ui/views/teamlist/team_list_view.h"
+#include "ui/views/tenantManagement/tenant_management_list.h"
 #include "ui/views/workorder/workordermain.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
@@ -65,15 +72,22 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
          }},
         {QStringLiteral("Budget"), false, true, R::Nothing,
          [](const TileContext& c) { return new BudgetScreen(c.scope); }},
-        {QStringLiteral("Plans and Elevation"), false, true, R::Nothing, {}},
-        {QStringLiteral("Sales Management"), true, true, R::Nothing, {}},
-        {QStringLiteral("Permissions"), true, false, R::Nothing, {}},
-        {QStringLiteral("Legal"), true, false, R::Nothing, {}},
-        {QStringLiteral("Tenant Management"), false, false, R::Nothing, {}},
-        {QStringLiteral("Task Manager"), false, false, R::Nothing, {}},
+        {QStringLiteral("Plans and Elevation"), false, true, R::Nothing,
+         [](const TileContext& c) { return new PlansAndElevation(c.scope); }},
+        {QStringLiteral("Sales Management"), true, true, R::Nothing,
+         [](const TileContext& c) { return new SalesManagementView(fromProject(c.scope)); }},
+        {QStringLiteral("Permissions"), true, false, R::Nothing,
+         [](const TileContext& c) { return new Permissions(c.scope); }},
+        {QStringLiteral("Legal"), true, false, R::Nothing,
+         [](const TileContext& c) { return new LegalScreen(c.scope); }},
+        {QStringLiteral("Tenant Management"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TenantManagementList(c.scope); }},
+        {QStringLiteral("Task Manager"), false, false, R::Nothing,
+         [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
          [](const TileContext& c) { return new ScheduleView(c.scope, c.setupNotDone()); }},
-        {QStringLiteral("Finishings"), true, false, R::Nothing, {}},
+        {QStringLiteral("Finishings"), true, false, R::Nothing,
+         [](const TileContext& c) { return new FinishingManagement(c.scope); }},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
     routes.issues = [](const QString& projectName, const QString& towerName, const SlabIssueList& issues) {

@@ -1,5 +1,7 @@
 #include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
 
+#include <QScrollBar>
+
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,7 +140,8 @@ TapCard* showClubs(const ContractorDetail& item, QWidget* context, const Project
     const QString name = item.name.value_or(QString());
     row->setAccessibleName(name);
     auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 4, 0, 4);
+    // In the columns of its group's header, which end before the chevron.
+    column->setContentsMargins(0, 4, ExpandableTile::trailingWidth, 4);
     auto* title = new AppText(name, 13);
     title->setWordWrap(true);
     title->setContentsMargins(24, 0, 4, 0);
@@ -269,11 +272,14 @@ void MyContractsDetailView::redraw() {
                                    QStringLiteral("COMPLETED COST"));
     completedHead->setObjectName(QStringLiteral("completedHead"));
     auto* headsRow = cellsRow(twoLines(QStringLiteral("CONTRACT"), {}), contractHead, completedHead);
+    m_groupsView = new CardListView;
+    // Over the tiles' cells: the list's scroll bar and each tile's chevron take the right end.
+    headsRow->setContentsMargins(
+        0, 0, m_groupsView->verticalScrollBar()->sizeHint().width() + ExpandableTile::trailingWidth, 0);
     heads->setLayout(headsRow);
     m_column->addWidget(heads);
     m_column->addWidget(ContractWidgets::divider());
 
-    m_groupsView = new CardListView;
     m_groupsView->setObjectName(QStringLiteral("groupList"));
     m_groupsView->setAccessibleName(QStringLiteral("Contract items"));
     m_groupsView->setFactory([this](int index, QWidget* parent) { return buildGroup(index, parent); });

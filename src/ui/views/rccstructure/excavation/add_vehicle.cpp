@@ -28,6 +28,7 @@
 
 namespace {
 const QString kDatePattern = QStringLiteral("dd-MM-yyyy");
+constexpr int kLabelWidth = 230;
 
 QLineEdit* input(const QString& name, const QString& hint) {
     auto* edit = new QLineEdit;
@@ -60,6 +61,11 @@ QWidget* divider() {
     return l;
 }
 
+// A row's check: its message while `field` holds no character at all.
+std::function<QString()> need(const QLineEdit* field, const QString& message) {
+    return [field, message] { return field->text().isEmpty() ? message : QString(); };
+}
+
 QString dateText(const DateField* field) {
     return field->date() ? DateFormat::format(*field->date(), kDatePattern) : QString();
 }
@@ -89,26 +95,29 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     connect(m_vehicleTypeField, &ChooserField::tapped, this, [this] {
         selectModal(tr("SELECT VEHICLE TYPE"), m_vehicleTypes, m_vehicleType, m_vehicleTypeField, true);
     });
-    labelled(tr("Vehicle Type."), m_vehicleTypeField, Row::Always);
+    labelled(tr("Vehicle Type."), m_vehicleTypeField, Row::Always,
+             need(m_vehicleTypeField, tr("Vehicle Type Cannot be Empty")));
 
     m_vehicleNo = input(QStringLiteral("vehicleNumberField"), tr("Enter Vehicle Number"));
-    labelled(tr("Vehicle Number."), m_vehicleNo, Row::TruckOnly);
+    labelled(tr("Vehicle Number."), m_vehicleNo, Row::TruckOnly,
+             need(m_vehicleNo, tr("Vehicle Number Cannot be Empty")));
 
     m_truckSizeField = chooser(QStringLiteral("truckSizeField"), tr("Select Truck Size"));
     connect(m_truckSizeField, &ChooserField::tapped, this,
             [this] { selectModal(tr("SELECT TRUCK SIZE"), m_truckSizes, m_truckSize, m_truckSizeField, false); });
-    labelled(tr("Truck Size."), m_truckSizeField, Row::TruckOnly);
+    labelled(tr("Truck Size."), m_truckSizeField, Row::TruckOnly,
+             need(m_truckSizeField, tr("Truck Size Cannot be Empty")));
 
     m_cumLoaded = input(QStringLiteral("cumLoadedField"), tr("Enter CUM. Loaded"));
-    labelled(tr("CUM. Loaded."), m_cumLoaded, Row::TruckOnly);
+    labelled(tr("CUM. Loaded."), m_cumLoaded, Row::TruckOnly, need(m_cumLoaded, tr("CUM. Loaded Cannot be Empty")));
 
     m_royaltyField = chooser(QStringLiteral("royaltyTypeField"), tr("Select Type"));
     connect(m_royaltyField, &ChooserField::tapped, this,
             [this] { selectModal(tr("SELECT TYPE"), m_royaltyTypes, m_royaltyType, m_royaltyField, false); });
-    labelled(tr("Type."), m_royaltyField, Row::TruckOnly);
+    labelled(tr("Type."), m_royaltyField, Row::TruckOnly, need(m_royaltyField, tr("Type Cannot be Empty")));
 
     auto shiftRow = [this](const QString& label, const QString& prefix, DateField*& date, ChooserField*& time,
-                           QTime& held) {
+                           QTime& held, const QString& dateMessage) {
         date = dateField(prefix + QStringLiteral("DateField"), tr("Select Date"));
         date->setAccessibleName(label + u' ' + tr("Select Date"));
         time = chooser(prefix + QStringLiteral("TimeField"), tr("Select Time"));
@@ -120,17 +129,30 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(date, 1);
         row->addWidget(time, 1);
-        labelled(label, pair, Row::ShiftOnly);
+        pair->setObjectName(prefix + QStringLiteral("Field"));
+        labelled(label, pair, Row::ShiftOnly, [date, time, dateMessage] {
+            QStringList messages;
+            if (date->text().isEmpty())
+                messages << dateMessage;
+            if (time->text().isEmpty())
+                messages << tr("Shift Time Cannot be Empty");
+            return messages.join(u'\n');
+        });
     };
-    shiftRow(tr("Shift From."), QStringLiteral("shiftFrom"), m_shiftFromDate, m_shiftFromTime, m_shiftFromHeld);
-    shiftRow(tr("Shift To."), QStringLiteral("shiftTo"), m_shiftToDate, m_shiftToTime, m_shiftToHeld);
+    shiftRow(tr("Shift From."), QStringLiteral("shiftFrom"), m_shiftFromDate, m_shiftFromTime, m_shiftFromHeld,
+             tr("Shift From Cannot be Empty"));
+    shiftRow(tr("Shift To."), QStringLiteral("shiftTo"), m_shiftToDate, m_shiftToTime, m_shiftToHeld,
+             tr("Shift To Cannot be Empty"));
 
     m_shiftRequired = input(QStringLiteral("shiftRequiredField"), tr("Enter Shift Require For"));
-    labelled(tr("Shift Require."), m_shiftRequired, Row::ShiftOnly);
+    labelled(tr("Shift Require."), m_shiftRequired, Row::ShiftOnly,
+             need(m_shiftRequired, tr("Shift Require Cannot be Empty")));
     m_hiringCharges = input(QStringLiteral("hiringChargesField"), tr("Enter Hiring Charges"));
-    labelled(tr("Hiring Charges."), m_hiringCharges, Row::ShiftOnly);
+    labelled(tr("Hiring Charges."), m_hiringCharges, Row::ShiftOnly,
+             need(m_hiringCharges, tr("Hiring Charges Cannot be Empty")));
     m_challanNo = input(QStringLiteral("challanNoField"), tr("Enter Royality Challan No"));
-    labelled(tr("Royality Challan No."), m_challanNo, Row::Always);
+    labelled(tr("Royality Challan No."), m_challanNo, Row::Always,
+             need(m_challanNo, tr("Royality Challan No Cannot be Empty")));
 
     m_form->addWidget(divider());
     m_form->addWidget(new AppText(tr("Upload Challan"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
@@ -141,7 +163,7 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
 
     m_excavatedFrom = input(QStringLiteral("excavatedFromField"), tr("Enter Excavation From"));
     m_excavatedFrom->setText(slabNo);
-    labelled(tr("Excavation From."), m_excavatedFrom, Row::Always, &m_excavatedFromLabel);
+    labelled(tr("Excavation From."), m_excavatedFrom, Row::Always, {}, &m_excavatedFromLabel);
 
     m_date = dateField(QStringLiteral("excavationDateField"), tr("Please Select Date"));
     m_date->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
@@ -173,18 +195,30 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     redrawRows();
 }
 
-QWidget* AddVehicle::labelled(const QString& label, QWidget* input, Row::Shows shows, QLabel** labelOut) {
+QWidget* AddVehicle::labelled(const QString& label, QWidget* input, Row::Shows shows, std::function<QString()> missing,
+                              QLabel** labelOut) {
     auto* row = new QWidget;
+    row->setObjectName(input->objectName() + QStringLiteral("Row"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* text = new QLabel(label);
     text->setFont(Theme::font(16));
-    text->setFixedWidth(230);
+    text->setFixedWidth(kLabelWidth);
     text->setBuddy(input);
     layout->addWidget(text);
     layout->addWidget(input, 1);
     m_form->addField(row);
-    m_rows.append({row, shows});
+    // The message stands under the field, past the label column (an indent: the style sheet resets margins).
+    if (QLabel* error = m_form->errorOf(row))
+        error->setIndent(kLabelWidth + layout->spacing());
+    // A message shown is checked again as its field changes: it goes once the field is filled.
+    if (missing)
+        for (QLineEdit* field : row->findChildren<QLineEdit*>())
+            connect(field, &QLineEdit::textChanged, this, [this, row, missing] {
+                if (!m_form->error(row).isEmpty())
+                    m_form->setError(row, missing());
+            });
+    m_rows.append({row, shows, std::move(missing)});
     if (labelOut)
         *labelOut = text;
     return row;
@@ -329,37 +363,18 @@ void AddVehicle::drawFiles() {
 
 bool AddVehicle::validate() {
     m_form->clearErrors();
+    const bool truck = formShowsTruckRows(m_vehicleType);
     bool ok = true;
-    auto need = [this, &ok](QLineEdit* field, const QString& message) {
-        if (!field->text().isEmpty())
-            return;
-        m_form->setError(field->parentWidget(), message);
-        ok = false;
-    };
-    need(m_vehicleTypeField, tr("Vehicle Type Cannot be Empty"));
-    if (formShowsTruckRows(m_vehicleType)) {
-        need(m_vehicleNo, tr("Vehicle Number Cannot be Empty"));
-        need(m_truckSizeField, tr("Truck Size Cannot be Empty"));
-        need(m_cumLoaded, tr("CUM. Loaded Cannot be Empty"));
-        need(m_royaltyField, tr("Type Cannot be Empty"));
-    } else {
-        auto shift = [this, &ok](DateField* date, ChooserField* time, const QString& dateMessage) {
-            QStringList messages;
-            if (date->text().isEmpty())
-                messages << dateMessage;
-            if (time->text().isEmpty())
-                messages << tr("Shift Time Cannot be Empty");
-            if (!messages.isEmpty()) {
-                m_form->setError(date->parentWidget()->parentWidget(), messages.join(u'\n'));
-                ok = false;
-            }
-        };
-        shift(m_shiftFromDate, m_shiftFromTime, tr("Shift From Cannot be Empty"));
-        shift(m_shiftToDate, m_shiftToTime, tr("Shift To Cannot be Empty"));
-        need(m_shiftRequired, tr("Shift Require Cannot be Empty"));
-        need(m_hiringCharges, tr("Hiring Charges Cannot be Empty"));
+    for (const Row& r : std::as_const(m_rows)) {
+        const bool shown = r.shows == Row::Always || (r.shows == Row::TruckOnly) == truck;
+        if (!shown || !r.missing)
+            continue;
+        const QString message = r.missing();
+        if (!message.isEmpty()) {
+            m_form->setError(r.row, message);
+            ok = false;
+        }
     }
-    need(m_challanNo, tr("Royality Challan No Cannot be Empty"));
     return ok;
 }
 

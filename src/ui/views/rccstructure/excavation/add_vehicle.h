@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <functional>
 
 #include "models/get_default_excavation_list.h"
 #include "ui/navigation/screen.h"
@@ -30,8 +31,10 @@ private:
     struct Row {
         QWidget* row = nullptr;
         enum Shows { Always, TruckOnly, ShiftOnly } shows = Always;
+        std::function<QString()> missing; // the row's message while it is not filled, "" once it is
     };
-    QWidget* labelled(const QString& label, QWidget* input, Row::Shows shows, QLabel** labelOut = nullptr);
+    QWidget* labelled(const QString& label, QWidget* input, Row::Shows shows, std::function<QString()> missing = {},
+                      QLabel** labelOut = nullptr);
     void redrawRows();
     void selectModal(const QString& title, const QList<TruckSize>& entries, QString& heldId, ChooserField* field,
                      bool vehicleType);

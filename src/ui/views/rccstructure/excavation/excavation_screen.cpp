@@ -377,10 +377,12 @@ QWidget* ExcavationScreen::excavationCard(int index, QWidget* parent) {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(0, 0, 16, 0);
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 10);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     for (const auto& [title, value] : tripCardRows(trip, QDate::currentDate()))
         column->addWidget(rowThreeText(title, value));
+    // The last row ("Date … by …") stands clear above the line that ends the card.
+    column->addSpacing(10);
     row->addLayout(column, 1);
     auto* arrow = new QLabel(card);
     arrow->setPixmap(Glyph::pixmap(Glyph::Kind::ChevronRight, Qt::black, 20));

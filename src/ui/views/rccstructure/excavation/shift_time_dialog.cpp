@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 
 #include "ui/shared/theme.h"
 
@@ -19,7 +20,12 @@ ShiftTimeDialog::ShiftTimeDialog(const QTime& initial, bool twentyFourHour, std:
     m_dial->setTime(QTime(initial.hour(), initial.minute()));
     m_dial->setFont(Theme::font(28));
     m_dial->setMinimumWidth(220);
-    setContent(m_dial);
+    // Inset as the title and the buttons are, inside the card's rounded edges.
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 0, 24, 0);
+    column->addWidget(m_dial);
+    setContent(content);
     addButton(tr("CANCEL"), [this] { closeDialog(); });
     addButton(tr("OK"), [this] { pick(); });
     setFocusProxy(m_dial);

@@ -1,0 +1,1 @@
+#include "models/flat_buyers_list.h"

@@ -1,0 +1,5 @@
+#include "models/lead_other_add.h"
+
+lead_other_add::LaedOtherAdd laedOtherAddFromJson(const QByteArray& body) {
+    return parseBody<lead_other_add::LaedOtherAdd>(body);
+}

@@ -1,0 +1,88 @@
+#include "ui/views/finishing/new_finishing/finishing_widgets.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/custom_loading/custom_loading.h"
+#include "ui/shared/text_filter.h"
+#include "ui/widgets/glyph.h"
+#include "ui/widgets/icon_button.h"
+
+namespace FinishingWidgets {
+
+QWidget* statusBar(FinishingRules::Status status, int width, int radius) {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedSize(width, 3);
+    QString colour = QStringLiteral("transparent");
+    if (status == FinishingRules::Status::Green)
+        colour = QStringLiteral("#4caf50");
+    else if (status == FinishingRules::Status::Yellow)
+        colour = QStringLiteral("#ffeb3b");
+    bar->setProperty("status", static_cast<int>(status));
+    bar->setStyleSheet(
+        QStringLiteral("#statusBar { background: %1; border-radius: %2px; }").arg(colour).arg(qMin(radius, 1)));
+    return bar;
+}
+
+QPushButton* blackButton(const QString& text, const QString& objectName) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(objectName);
+    b->setAutoDefault(true);
+    b->setMinimumHeight(40);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px;"
+                                    " padding: 0 16px; font-weight: bold; } QPushButton:focus { border: 2px solid "
+                                    "#9e9e9e; } QPushButton:disabled { background: #757575; }"));
+    return b;
+}
+
+QWidget* divider() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #bdbdbd;"));
+    return line;
+}
+
+void closeWith(QObject* owner, const QPointer<LoadingDialog>& dialog) {
+    if (dialog)
+        QObject::connect(owner, &QObject::destroyed, dialog, [dialog] { CustomLoading::close(dialog); });
+}
+
+SearchRow searchRow(const QString& actionText) {
+    SearchRow s;
+    s.row = new QWidget;
+    auto* search = new QHBoxLayout(s.row);
+    search->setContentsMargins(12, 8, 12, 8);
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("searchBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#searchBox { border: 1px solid #9e9e9e; border-radius: 6px; }"));
+    auto* f = new QHBoxLayout(box);
+    f->setContentsMargins(8, 0, 4, 0);
+    auto* glass = new QLabel;
+    glass->setPixmap(Glyph::pixmap(Glyph::Kind::Search, Qt::black, 20));
+    f->addWidget(glass);
+    s.field = new QLineEdit;
+    s.field->setObjectName(QStringLiteral("searchField"));
+    s.field->setPlaceholderText(QStringLiteral("Search by Name"));
+    s.field->setAccessibleName(QStringLiteral("Search by Name"));
+    s.field->setFrame(false);
+    s.field->setMinimumHeight(40);
+    TextFilter::install(s.field);
+    f->addWidget(s.field, 1);
+    s.clear = new IconButton(Glyph::icon(Glyph::Kind::Close, Qt::black, 18), 18, QStringLiteral("Clear search"));
+    s.clear->setObjectName(QStringLiteral("clearSearch"));
+    s.clear->hide();
+    f->addWidget(s.clear);
+    QObject::connect(s.clear, &IconButton::clicked, s.field, &QLineEdit::clear);
+    search->addWidget(box, 7);
+    s.action = blackButton(actionText, QStringLiteral("searchRowAction"));
+    search->addWidget(s.action, 3);
+    return s;
+}
+
+} // namespace FinishingWidgets

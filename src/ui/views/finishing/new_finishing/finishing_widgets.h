@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/views/finishing/new_finishing/finishing_rules.h"
+
+class IconButton;
+class LoadingDialog;
+class QLineEdit;
+class QPushButton;
+
+// The look the finishing screens share.
+namespace FinishingWidgets {
+// The 3-high certification bar in its status colour (transparent for none).
+QWidget* statusBar(FinishingRules::Status status, int width, int radius = 0);
+QPushButton* blackButton(const QString& text, const QString& objectName);
+QWidget* divider();
+// Closes `dialog` should `owner` go before its load ends.
+void closeWith(QObject* owner, const QPointer<LoadingDialog>& dialog);
+
+// "Search by Name" with its search sign and clear mark, and an action button beside it.
+struct SearchRow {
+    QWidget* row;
+    QLineEdit* field;
+    IconButton* clear;
+    QPushButton* action;
+};
+SearchRow searchRow(const QString& actionText);
+} // namespace FinishingWidgets

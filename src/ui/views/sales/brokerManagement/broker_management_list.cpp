@@ -1,0 +1,158 @@
+#include "ui/views/sales/brokerManagement/broker_management_list.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "ui/navigation/navigator.h"
+#include "ui/shared/app_text.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/views/sales/brokerManagement/broker_rules.h"
+#include "ui/views/sales/brokerManagement/broker_widgets.h"
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
+#include "ui/views/sales/salesleads/lead_widgets.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/card_list_view.h"
+#include "ui/widgets/glyph.h"
+#include "ui/widgets/tap_card.h"
+#include "utils/timing.h"
+
+using namespace get_broker_list;
+
+namespace {
+const QString kOperation = QStringLiteral("get-broker-list");
+
+QString text(const Text& t) {
+    return t.value_or(QString());
+}
+} // namespace
+
+BrokerManagementList::BrokerManagementList(const ProjectScope& scope, QWidget* parent)
+    : Screen(parent)
+    , m_scope(scope)
+    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
+    , m_list(this) {
+    setObjectName(QStringLiteral("brokerManagementList"));
+    m_frame.setHeading(QStringLiteral("BROKER MANAGEMENT"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(LeadLook::divider());
+    LeadLook::SearchRow search = LeadLook::searchRow(
+        QStringLiteral("Search by Broker Name"), QString(),
+        [this](const QString& text) {
+            m_search = text;
+            getAllBrokerList();
+        },
+        [this] {
+            m_search.clear();
+            getAllBrokerList();
+        });
+    column->addWidget(search.row);
+    column->addWidget(LeadLook::divider());
+
+    m_view = new CardListView;
+    m_view->setObjectName(QStringLiteral("brokerList"));
+    m_view->setAccessibleName(QStringLiteral("Brokers"));
+    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
+    m_listArea = ContractWidgets::listOrNone(m_view);
+    column->addWidget(m_listArea, 1);
+    m_footer = new QVBoxLayout;
+    m_footer->setSpacing(0);
+    column->addLayout(m_footer);
+    m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &BrokerManagementList::getAllBrokerList);
+
+    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+    m_list.setText([](const BrokerList& b) { return text(b.company_name); });
+    m_list.setLoader(Api::pages<GetBrokerListResponse, BrokerList>(
+        this, kOperation,
+        [this](const QString& offset) { return BrokerRules::brokerListFields(userId(), m_scope, offset, m_search); },
+        [this](GetBrokerListResponse&& r) {
+            m_pendingTotals = r.total_bar;
+            return Page<BrokerList>{std::move(r.broker_list), r.offset};
+        }));
+    connect(&m_list, &PagedListBase::pageLoaded, this, &BrokerManagementList::pageTaken);
+    m_frame.stack()->follow(&m_list);
+    m_view->setPagedList(&m_list);
+}
+
+void BrokerManagementList::initState() {
+    getAllBrokerList();
+}
+
+void BrokerManagementList::getAllBrokerList() {
+    if (!m_frame.stack()->hasLoaded())
+        m_frame.stack()->showLoading();
+    // A search goes at once; a pull and the next page wait.
+    m_list.setDelay(0);
+    m_list.refresh();
+    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+}
+
+void BrokerManagementList::pageTaken(bool replaced) {
+    // The totals are those of the first page.
+    if (replaced && m_pendingTotals)
+        m_totals = *m_pendingTotals;
+    m_pendingTotals.reset();
+    redraw();
+    m_frame.stack()->showContent();
+}
+
+void BrokerManagementList::redraw() {
+    while (QLayoutItem* item = m_footer->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const TotalBar t = m_totals.value_or(TotalBar{});
+    m_footer->addWidget(BrokerLook::totalsBar(
+        {{QStringLiteral("Total Amount"), BrokerRules::amount(t.total_amount)},
+         {QStringLiteral("Total Paid"), BrokerRules::amount(t.total_paid)},
+         {QStringLiteral("Total Balance"), BrokerRules::amount(t.total_balance), LeadLook::red}}));
+    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
+}
+
+QWidget* BrokerManagementList::buildRow(int row, QWidget* parent) {
+    const BrokerList* broker = m_list.at(row);
+    if (!broker)
+        return nullptr;
+    auto* wrap = new QWidget(parent);
+    auto* wrapColumn = new QVBoxLayout(wrap);
+    wrapColumn->setContentsMargins(0, 0, 0, 0);
+    wrapColumn->setSpacing(0);
+    auto* card = new TapCard;
+    card->setObjectName(QStringLiteral("brokerRow"));
+    card->setAccessibleName(text(broker->company_name));
+    const BrokerList b = *broker;
+    connect(card, &TapCard::tapped, this, [this, b] {
+        IndividualBrokerList::Arguments a;
+        a.totals = m_totals;
+        a.id = text(b.broker_id);
+        a.name = text(b.company_name);
+        a.mode = QStringLiteral("BROKERMANAGEMENT");
+        navigator()->push(new IndividualBrokerList(m_scope, a));
+    });
+    auto* line = new QHBoxLayout(card);
+    line->setContentsMargins(16, 10, 12, 10);
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(4);
+    const QString inc = QStringLiteral("(Inc. G.S.T)");
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Broker Name"), text(b.company_name), 220));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("No. of Flats"), text(b.total_flat), 220));
+    rows->addWidget(
+        LeadLook::labelRow(QStringLiteral("Total Flat Value"), BrokerRules::amount(b.total_flat_value), 220, inc));
+    rows->addWidget(
+        LeadLook::labelRow(QStringLiteral("Total Brokerage"), BrokerRules::amount(b.broker_total), 220, inc));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Brokerage Paid"), BrokerRules::amount(b.total_paid), 220, inc));
+    line->addLayout(rows, 1);
+    auto* arrow = new QLabel;
+    arrow->setPixmap(Glyph::pixmap(Glyph::Kind::ChevronRight, Qt::black, 22));
+    line->addWidget(arrow);
+    wrapColumn->addWidget(card);
+    wrapColumn->addWidget(LeadLook::divider());
+    return wrap;
+}

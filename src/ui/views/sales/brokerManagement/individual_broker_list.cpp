@@ -1,0 +1,267 @@
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "models/case_flow_buyer_list.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/views/sales/brokerManagement/broker_widgets.h"
+#include "ui/views/sales/salesleads/lead_widgets.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/card_list_view.h"
+#include "ui/widgets/glyph.h"
+#include "ui/widgets/tap_card.h"
+#include "ui/widgets/toggle_switch.h"
+#include "utils/timing.h"
+
+using BrokerRules::amount;
+using BrokerRules::Mode;
+
+namespace {
+const QString kBrokerDetails = QStringLiteral("get-broker-details");
+const QString kCashFlow = QStringLiteral("get-case-flow-buyer-list");
+
+QString text(const Text& t) {
+    return t.value_or(QString());
+}
+
+QList<get_broker_details::FlatBuyerRequest>& bookingsOf(get_broker_details::GetBrokerDetailsResponse& r) {
+    return r.flat_buyer_request;
+}
+QList<get_broker_details::FlatBuyerRequest>& bookingsOf(case_flow_buyer_list::CaseFlowBuyerListResponse& r) {
+    return r.project_buyer_details_list;
+}
+
+// "Documents" for one booking; shown, not usable until the documents screen is part of the client.
+QPushButton* documentsButton(const QString& number) {
+    auto* button = new QPushButton(QStringLiteral("Documents"));
+    button->setObjectName(QStringLiteral("documentsButton"));
+    button->setAccessibleName(QStringLiteral("Documents ") + number);
+    button->setFont(Theme::font(14));
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("Documents are not available in this version"));
+    button->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
+                                         "border-radius: 6px; padding: 2px 10px; min-height: 0; }"));
+    return button;
+}
+} // namespace
+
+IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Arguments& arguments, QWidget* parent)
+    : Screen(parent)
+    , m_scope(scope)
+    , m_args(arguments)
+    , m_mode(BrokerRules::modeOf(arguments.mode))
+    , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
+    , m_list(this) {
+    setObjectName(QStringLiteral("individualBrokerList"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* heading = new QHBoxLayout;
+    heading->setContentsMargins(16, 8, 16, 8);
+    heading->addStretch(1);
+    AppText* title = new AppText(BrokerRules::heading(m_mode, m_args.name, m_args.selectionFlag), 18, Qt::black,
+                                 Qt::AlignRight | Qt::AlignVCenter, QFont::Bold);
+    title->setObjectName(QStringLiteral("heading"));
+    title->setWordWrap(true);
+    heading->addWidget(title, 2);
+    heading->addStretch(1);
+    if (m_mode == Mode::CashFlow) {
+        AppText* gst = LeadLook::text(QStringLiteral("GST"), 15, Qt::black, QFont::DemiBold);
+        gst->setWordWrap(false);
+        heading->addWidget(gst);
+        m_gstSwitch = new ToggleSwitch(QStringLiteral("GST"));
+        m_gstSwitch->setObjectName(QStringLiteral("gstSwitch"));
+        connect(m_gstSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
+            m_gst = on;
+            getBrokerDetails();
+        });
+        heading->addWidget(m_gstSwitch);
+    }
+    column->addLayout(heading);
+    column->addWidget(LeadLook::divider());
+    LeadLook::SearchRow search = LeadLook::searchRow(
+        QStringLiteral("Search by Name"), QString(),
+        [this](const QString& text) {
+            m_search = text;
+            getBrokerDetails();
+        },
+        [this] {
+            m_search.clear();
+            getBrokerDetails();
+        });
+    column->addWidget(search.row);
+    column->addWidget(LeadLook::divider());
+
+    m_view = new CardListView;
+    m_view->setObjectName(QStringLiteral("bookingList"));
+    m_view->setAccessibleName(QStringLiteral("Bookings"));
+    m_view->setFactory([this](int row, QWidget* parent) { return buildCard(row, parent); });
+    m_listArea = ContractWidgets::listOrNone(m_view);
+    column->addWidget(m_listArea, 1);
+    if (QWidget* bar = totals())
+        column->addWidget(bar);
+    m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &IndividualBrokerList::getBrokerDetails);
+
+    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+    m_list.setText([](const Booking& b) { return QStringLiteral("Booking ") + text(b.flat_buyer_order_no); });
+    if (m_mode == Mode::Broker)
+        loadPages<get_broker_details::GetBrokerDetailsResponse>(kBrokerDetails);
+    else if (m_mode == Mode::CashFlow)
+        loadPages<case_flow_buyer_list::CaseFlowBuyerListResponse>(kCashFlow);
+    connect(&m_list, &PagedListBase::pageLoaded, this, &IndividualBrokerList::pageTaken);
+    m_frame.stack()->follow(&m_list);
+    m_view->setPagedList(&m_list);
+}
+
+template <class R> void IndividualBrokerList::loadPages(const QString& operation) {
+    QPointer<IndividualBrokerList> self(this);
+    m_list.setLoader(
+        [self, operation](const QString& offset, PagedList<Booking>::Deliver ok, PagedList<Booking>::Fail fail) {
+            if (!self)
+                return;
+            const BrokerRules::Figure figure{self->m_args.id, self->m_args.selectionFlag, self->m_args.selectionType,
+                                             self->m_gst};
+            const Fields fields =
+                self->m_mode == Mode::Broker
+                    ? BrokerRules::brokerDetailsFields(self->userId(), self->m_scope, offset, figure, self->m_search)
+                    : BrokerRules::cashFlowFields(self->userId(), self->m_scope, offset, figure, self->m_search);
+            const bool gst = self->m_gst;
+            Api::fetch<R>(
+                operation, fields, self,
+                [self, ok, gst](R&& r) {
+                    Page<Booking> page{std::move(bookingsOf(r)), r.offset};
+                    // The cards built as the page is taken in show the figures it was asked for.
+                    self->m_pendingGst = gst;
+                    ok(std::move(page));
+                    if (self)
+                        self->m_pendingGst.reset();
+                },
+                std::move(fail));
+        });
+}
+
+void IndividualBrokerList::initState() {
+    m_gst = m_args.gst;
+    m_rowsGst = m_gst;
+    if (m_gstSwitch) {
+        const QSignalBlocker quiet(m_gstSwitch);
+        m_gstSwitch->setChecked(m_gst);
+    }
+    if (m_mode == Mode::None) {
+        m_listArea->setCurrentIndex(1);
+        m_frame.stack()->showContent();
+        return;
+    }
+    getBrokerDetails();
+}
+
+void IndividualBrokerList::getBrokerDetails() {
+    if (m_mode == Mode::None)
+        return;
+    if (!m_frame.stack()->hasLoaded())
+        m_frame.stack()->showLoading();
+    // A search or a switch goes at once; a pull and the next page wait.
+    m_list.setDelay(0);
+    m_list.refresh();
+    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+}
+
+void IndividualBrokerList::pageTaken(bool replaced) {
+    if (replaced && m_pendingGst)
+        m_rowsGst = *m_pendingGst;
+    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
+    m_frame.stack()->showContent();
+}
+
+QWidget* IndividualBrokerList::totals() const {
+    if (m_mode == Mode::Broker) {
+        const get_broker_list::TotalBar t = m_args.totals.value_or(get_broker_list::TotalBar{});
+        return BrokerLook::totalsBar({{QStringLiteral("Total Amount"), amount(t.total_amount)},
+                                      {QStringLiteral("Total Paid"), amount(t.total_paid)},
+                                      {QStringLiteral("Total Balance"), amount(t.total_balance), LeadLook::red}});
+    }
+    if (m_mode == Mode::CashFlow) {
+        const QString& flag = m_args.selectionFlag;
+        return BrokerLook::totalsBar(
+            {{QStringLiteral("Total Collecteable"), amount(m_args.collectable), Qt::black, flag == u"0"},
+             {QStringLiteral("Total Collected"), amount(m_args.collected), Qt::black, flag == u"1"},
+             {QStringLiteral("Total Balance"), amount(m_args.balance), Qt::black, flag == u"2"}});
+    }
+    return nullptr;
+}
+
+QWidget* IndividualBrokerList::buildCard(int row, QWidget* parent) {
+    const Booking* booking = m_list.at(row);
+    if (!booking)
+        return nullptr;
+    const Booking& b = *booking;
+    const QString number = text(b.flat_buyer_order_no);
+    auto* wrap = new QWidget(parent);
+    auto* wrapColumn = new QVBoxLayout(wrap);
+    wrapColumn->setContentsMargins(0, 0, 0, 0);
+    wrapColumn->setSpacing(0);
+    // The booking's details are not part of the client yet: the card shows, but does not open.
+    auto* card = new TapCard;
+    card->setObjectName(QStringLiteral("bookingCard"));
+    card->setAccessibleName(QStringLiteral("Booking ") + number);
+    card->setEnabled(false);
+    auto* line = new QHBoxLayout(card);
+    line->setContentsMargins(16, 10, 12, 10);
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(4);
+    auto withDocuments = [&number](const QString& value) {
+        auto* box = new QWidget;
+        auto* boxLine = new QHBoxLayout(box);
+        boxLine->setContentsMargins(0, 0, 0, 0);
+        boxLine->addWidget(LeadLook::text(value, 15), 1);
+        boxLine->addWidget(documentsButton(number));
+        return box;
+    };
+    const QString inc = QStringLiteral("(Inc. G.S.T)");
+    if (m_mode == Mode::Broker) {
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Booking No."), withDocuments(number), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Buyer's Name"), text(b.flat_buyer_name), 220));
+        rows->addWidget(
+            LeadLook::labelRow(QStringLiteral("Total Flat Value"), amount(b.gst_flat_total_value), 220, inc));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Total Brokerage"), amount(b.broker_total), 220, inc));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Brokerage Paid"), amount(b.broker_total_paid), 220, inc));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Unit"), text(b.inventry_flat_name), 220));
+    } else {
+        const bool gst = m_pendingGst.value_or(m_rowsGst);
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Booking No."), number, 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Buyer's Name"), text(b.flat_buyer_name), 220));
+        if (gst) {
+            rows->addWidget(
+                LeadLook::labelRow(QStringLiteral("Total Flat Value"), amount(b.flat_total_value_with_gst), 220, inc));
+            rows->addWidget(LeadLook::labelRow(QStringLiteral("Flat Value"), amount(b.flat_total_value), 220,
+                                               QStringLiteral("(As Per GST Payable)")));
+        } else {
+            rows->addWidget(LeadLook::labelRow(QStringLiteral("Total Flat Value"), amount(b.flat_total_value), 220,
+                                               QStringLiteral("(Excl. G.S.T)")));
+        }
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Unit"), text(b.inventry_flat_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("No. of Parking"), text(b.no_of_parking), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Requested By"), text(b.flat_requested_by_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Remark"), text(b.flat_booking_remark), 220));
+        rows->addWidget(
+            LeadLook::labelRow(QStringLiteral("Approved By"), withDocuments(text(b.flat_approved_by_name)), 220));
+    }
+    line->addLayout(rows, 1);
+    auto* arrow = new QLabel;
+    arrow->setPixmap(Glyph::pixmap(Glyph::Kind::ChevronRight, Qt::black, 22));
+    line->addWidget(arrow);
+    wrapColumn->addWidget(card);
+    wrapColumn->addWidget(LeadLook::divider());
+    return wrap;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "models/get_broker_details.h"
+#include "models/get_broker_list.h"
+#include "ui/navigation/screen.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/shared/paged_list.h"
+#include "ui/views/sales/brokerManagement/broker_rules.h"
+#include "utils/project_scope.h"
+
+class CardListView;
+class QStackedWidget;
+class ToggleSwitch;
+
+// Bookings as cards, page by page with a search: those one broker brought ("BROKERMANAGEMENT", with the broker
+// list's totals), or the buyers behind one figure of the cash-flow table ("CASHFLOW", with a GST switch and the
+// row's three figures, the tapped one marked).
+class IndividualBrokerList final : public Screen {
+    Q_OBJECT
+public:
+    struct Arguments {
+        std::optional<get_broker_list::TotalBar> totals; // the broker list's; none for a cash-flow figure
+        QString id;                                      // the broker's id, or the cash-flow row's
+        QString name;
+        QString selectionFlag; // "0" collectable, "1" collected, "2" balance
+        QString selectionType;
+        QString mode; // "BROKERMANAGEMENT" or "CASHFLOW"
+        bool gst = false;
+        QString collectable, collected, balance;
+    };
+    // scope: project id, towarId, project name, origin, tower name.
+    IndividualBrokerList(const ProjectScope& scope, const Arguments& arguments, QWidget* parent = nullptr);
+
+protected:
+    void initState() override;
+
+private:
+    using Booking = get_broker_details::FlatBuyerRequest;
+    template <class R> void loadPages(const QString& operation);
+    void getBrokerDetails();
+    void pageTaken(bool replaced);
+    QWidget* buildCard(int row, QWidget* parent);
+    QWidget* totals() const;
+
+    ProjectScope m_scope;
+    Arguments m_args;
+    BrokerRules::Mode m_mode;
+    PageScaffold m_frame;
+    PagedList<Booking> m_list;
+    QString m_search;
+    bool m_gst = false;
+    bool m_rowsGst = false;           // the position the shown cards were fetched for
+    std::optional<bool> m_pendingGst; // the position of the page being taken in
+    CardListView* m_view;
+    QStackedWidget* m_listArea;
+    ToggleSwitch* m_gstSwitch = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+// The pieces the sales screens share.
+namespace SalesLook {
+// The black bar across a screen's bottom with white text ("PROCEED FOR BOOKING"), 45 high.
+QPushButton* bottomButton(const QString& text, std::function<void()> action);
+// The same bar, shown but not usable until the screen it opens is part of the client.
+QPushButton* unavailableButton(const QString& text);
+} // namespace SalesLook

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+#include "ui/widgets/tap_card.h"
+
+class AppText;
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QLabel;
+
+// The pieces the booking screens' rows are made of.
+namespace BookingLook {
+// A label 230 wide (its control's buddy) and the control filling the rest of the row.
+QWidget* row(const QString& label, QWidget* control);
+// A one-line field in the light grey box, 45 high, named by its hint.
+QLineEdit* field(const QString& objectName, const QString& hint);
+// A text box `lines` lines high in the same grey box, named by its hint; Tab leaves it.
+QPlainTextEdit* textBox(const QString& objectName, const QString& hint, int lines);
+// A 40-pixel check box named by its row's label.
+QCheckBox* checkBox(const QString& objectName, const QString& label);
+// Draws a check box black, or grey while a tap on it would do nothing.
+void setCheckBoxInk(QCheckBox* box, bool black);
+// A grey tile 65 high: a title over the chosen names; one tap target named by `name`.
+TapCard* tile(const QString& objectName, const QString& name, const QString& title, AppText** value);
+} // namespace BookingLook
+
+// A tap row with a round mark, green and ticked while it is chosen: a radio tile, a charge, a parking place. Named
+// by its text; "selected" while ticked.
+class RingTile final : public TapCard {
+    Q_OBJECT
+public:
+    RingTile(const QString& objectName, const QString& text, int markSize = 30, QWidget* parent = nullptr);
+    void setTicked(bool ticked);
+    bool isTicked() const { return m_ticked; }
+
+private:
+    QLabel* m_mark;
+    bool m_ticked = false;
+};
+
+// A picker's row: its title over the chosen names (its placeholder while none is chosen), one tap target named
+// by `name`.
+class PickerTile final : public TapCard {
+    Q_OBJECT
+public:
+    PickerTile(const QString& objectName, const QString& name, const QString& title, const QString& placeholder,
+               QWidget* parent = nullptr);
+    void setChosen(const QString& names);
+
+private:
+    AppText* m_value;
+    QString m_placeholder;
+};
+
+// Keeps the digits of what is typed or pasted, at most `maxDigits` of them.
+class DigitsValidator final : public QValidator {
+    Q_OBJECT
+public:
+    explicit DigitsValidator(int maxDigits, QObject* parent = nullptr);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int m_maxDigits;
+};

@@ -1,0 +1,115 @@
+#include "ui/views/tenantManagement/rent_receipt.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "ui/custom_loading/custom_loading.h"
+#include "ui/navigation/navigator.h"
+#include "ui/shared/api.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/rows.h"
+#include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
+#include "ui/views/sales/sales_rules.h"
+#include "ui/views/salesmanagement/booking_list_widgets.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/tap_card.h"
+#include "utils/logging.h"
+
+using tenant_payment_list::TenantPaymentListElement;
+
+namespace {
+QString text(const Text& t) {
+    return t.value_or(QString());
+}
+} // namespace
+
+RentREceiptScreen::RentREceiptScreen(const ProjectScope& scope, const QString& tenantId, QWidget* parent)
+    : Screen(parent)
+    , m_scope(scope)
+    , m_tenantId(tenantId) {
+    setObjectName(QStringLiteral("rentReceiptScreen"));
+    QVBoxLayout* column = BookingWidgets::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
+                                                     QStringLiteral("RENT RECEIPT"));
+    auto* list = new QWidget;
+    list->setObjectName(QStringLiteral("receiptList"));
+    m_payments = new QVBoxLayout(list);
+    m_payments->setContentsMargins(0, 0, 0, 0);
+    m_payments->setSpacing(0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+}
+
+void RentREceiptScreen::initState() {
+    fetchTenantPaymentList();
+}
+
+void RentREceiptScreen::fetchTenantPaymentList() {
+    const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
+    if (dialog)
+        connect(this, &QObject::destroyed, dialog, [dialog] { CustomLoading::close(dialog); });
+    const Fields fields{{QStringLiteral("user_id"), userId()},
+                        {QStringLiteral("tenant_id"), m_tenantId},
+                        {QStringLiteral("project_id"), m_scope.projectId},
+                        {QStringLiteral("towar_id"), m_scope.towarId}};
+    // No failure is told: the page keeps its heading alone.
+    Api::fetch<tenant_payment_list::TenantPaymentListResponse>(
+        QStringLiteral("tenant-payment-list"), fields, this,
+        [this, dialog](tenant_payment_list::TenantPaymentListResponse&& r) {
+            m_list = std::move(r.tenant_payment_list);
+            redraw();
+            Startup::readyWhenPainted(this);
+            CustomLoading::close(dialog);
+        },
+        [dialog](const Api::Problem&) { CustomLoading::close(dialog); });
+}
+
+void RentREceiptScreen::redraw() {
+    while (QLayoutItem* item = m_payments->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (qsizetype i = 0; i < m_list.size(); ++i) {
+        const TenantPaymentListElement& p = m_list.at(i);
+        if (i > 0)
+            m_payments->addWidget(ContractWidgets::divider());
+        auto* block = new TapCard;
+        block->setObjectName(QStringLiteral("receiptBlock"));
+        block->setAccessibleName(QStringLiteral("Receipt ") + text(p.tenant_invoice_sr_no) + u' ' +
+                                 text(p.tenant_date_punch));
+        block->setRadius(0);
+        auto* rows = new QVBoxLayout(block);
+        rows->setContentsMargins(0, 0, 0, 10);
+        rows->setSpacing(0);
+        rows->addWidget(rowThreeText(QStringLiteral("Flat No."), text(p.tenant_invoice_sr_no)));
+        rows->addWidget(rowThreeText(QStringLiteral("Payment On"), text(p.tenant_date_punch)));
+        rows->addWidget(rowThreeText(QStringLiteral("Amount"), text(p.paid_amount)));
+        rows->addWidget(rowThreeText(QStringLiteral("Payment Mode"), text(p.tenant_pay_mode)));
+        rows->addWidget(rowThreeText(QStringLiteral("Remarks"), text(p.remark)));
+        const int index = int(i);
+        connect(block, &TapCard::tapped, this, [this, index] { openReceipt(index); });
+        auto* line = new QHBoxLayout;
+        line->addWidget(block, 7);
+        line->addStretch(3);
+        auto* wrap = new QWidget;
+        wrap->setLayout(line);
+        line->setContentsMargins(0, 0, 0, 0);
+        m_payments->addWidget(wrap);
+    }
+    m_payments->addStretch(1);
+}
+
+void RentREceiptScreen::openReceipt(int index) {
+    if (index < 0 || index >= m_list.size())
+        return;
+    // The receipt's address comes whole from the service: it opens only from the web.
+    const QUrl url(text(m_list.at(index).payment_receipt));
+    if (!SalesRules::isWebAddress(url))
+        return;
+    navigator()->push(new PdfViewer(QStringLiteral("Receipt"), url.toString(QUrl::FullyEncoded), false));
+}

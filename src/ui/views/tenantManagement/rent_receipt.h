@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "models/tenant_payment_list.h"
+#include "ui/navigation/screen.h"
+#include "utils/project_scope.h"
+
+class QVBoxLayout;
+
+// The rent payments recorded for one tenant; a payment opens its receipt.
+class RentREceiptScreen final : public Screen {
+    Q_OBJECT
+public:
+    RentREceiptScreen(const ProjectScope& scope, const QString& tenantId, QWidget* parent = nullptr);
+
+protected:
+    void initState() override;
+
+private:
+    void fetchTenantPaymentList();
+    void redraw();
+    void openReceipt(int index);
+
+    ProjectScope m_scope;
+    QString m_tenantId;
+    QVBoxLayout* m_payments;
+    QList<tenant_payment_list::TenantPaymentListElement> m_list;
+};

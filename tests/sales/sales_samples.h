@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+#include "fixture.h"
+#include "sample_data.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
+#include "utils/project_scope.h"
+
+// What the sales screen tests share: the sample project's two towers and the sample service's replies.
+namespace SalesSamples {
+
+inline ProjectScope towerA() {
+    return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
+            QStringLiteral("Tower A")};
+}
+
+// Tower 12: the plots, and the tower whose lead contacts are masked.
+inline ProjectScope plotsPhase() {
+    return {QStringLiteral("101"), QStringLiteral("12"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
+            QStringLiteral("Phase 2 Plots")};
+}
+
+// The sample service's replies, a signed-in user and a window of `size`.
+inline void sampleData(Fixture& f, QSize size = {1300, 900}) {
+    installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
+                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
+    f.signIn();
+    f.navigator->resize(size);
+}
+
+inline StateStack::State stateOf(QWidget* page) {
+    return page->findChild<StateStack*>()->state();
+}
+
+// The full texts of the shown AppTexts named `name` under `root`, in their order.
+inline QStringList texts(QWidget* root, const QString& name) {
+    QStringList out;
+    for (AppText* t : root->findChildren<AppText*>(name))
+        if (t->isVisibleTo(root))
+            out << t->fullText();
+    return out;
+}
+
+} // namespace SalesSamples

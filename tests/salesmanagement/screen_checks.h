@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+
+#include "fixture.h"
+#include "sample_data.h"
+#include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/shared/paged_list.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/card_list_view.h"
+
+// What the booking and tenant screen tests read off a screen.
+namespace ScreenChecks {
+
+inline ProjectScope towerA() {
+    return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QString(),
+            QStringLiteral("Tower A")};
+}
+
+inline void sampleData(Fixture& f) {
+    installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
+                      QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
+    f.signIn();
+    f.navigator->resize(1300, 900);
+}
+
+inline StateStack::State stateOf(QWidget* page) {
+    return page->findChild<StateStack*>()->state();
+}
+
+inline QString title(QWidget* page) {
+    return page->findChild<AppBar*>()->title();
+}
+
+// The shown texts named `name` under `root`, in order.
+inline QStringList texts(QWidget* root, const QString& name) {
+    QStringList out;
+    for (AppText* t : root->findChildren<AppText*>(name))
+        if (t->isVisibleTo(root))
+            out << t->fullText();
+    return out;
+}
+
+inline QStringList visibleNames(QWidget* root, const QString& objectName) {
+    QStringList out;
+    for (QWidget* w : root->findChildren<QWidget*>(objectName))
+        if (w->isVisibleTo(root))
+            out << w->accessibleName();
+    return out;
+}
+
+// The names of the rows of the screen's paged list.
+inline QStringList rowNames(QWidget* page) {
+    QAbstractItemModel* model = page->findChild<PagedListBase*>();
+    QStringList out;
+    for (int i = 0; model && i < model->rowCount(); ++i)
+        out << model->index(i, 0).data(Qt::AccessibleTextRole).toString();
+    return out;
+}
+
+// Pages down with the keyboard until the list's end is in view.
+inline bool scrollToEnd(Fixture& f, CardListView* list) {
+    for (int i = 0; i < 400 && list->verticalScrollBar()->value() < list->verticalScrollBar()->maximum(); ++i)
+        if (!f.key(list->objectName(), Qt::Key_PageDown))
+            return false;
+    return true;
+}
+
+} // namespace ScreenChecks
