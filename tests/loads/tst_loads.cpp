@@ -69,10 +69,10 @@
 #include "ui/views/salesmanagement/booking_details_view.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/salesmanagement/booking_preview.h"
-#include "ui/views/salesmanagement/cash_flow_view.h"
-#include "ui/views/salesmanagement/sales_buyers_listing.h"
 #include "ui/views/salesmanagement/bookingpreviewview.h"
+#include "ui/views/salesmanagement/cash_flow_view.h"
 #include "ui/views/salesmanagement/membershipform.h"
+#include "ui/views/salesmanagement/sales_buyers_listing.h"
 #include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "ui/views/statusofsupply/status_of_supply_view.h"
 #include "ui/views/statusofsupply/supplies_po_details.h"
@@ -276,6 +276,7 @@ QList<LoadingScreen> screens() {
         {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
         {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
         {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
+        {"Schedule set-up", "get-project-pms", [s] { return new ScheduleView(s, true); }},
         {"Notifications", "get-notification-details", [] { return new NotificationsScreen(QString()); }},
     };
     return all;

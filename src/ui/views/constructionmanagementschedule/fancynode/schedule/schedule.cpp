@@ -17,6 +17,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
@@ -24,6 +25,7 @@
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/setup_form.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
@@ -35,6 +37,7 @@
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/app_services.h"
+#include "utils/logging.h"
 
 namespace {
 
@@ -91,29 +94,36 @@ private:
     QVariantAnimation* m_shimmer;
 };
 
-QIcon drawnIcon(bool plus, int size) {
+// An icon of `size` points drawn at twice the pixels in round black strokes of `stroke`.
+QIcon strokedIcon(int size, double stroke, const std::function<void(QPainter&, double)>& draw) {
     QPixmap pm(size * 2, size * 2);
     pm.setDevicePixelRatio(2);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double s = size;
-    if (plus) {
-        p.drawLine(QPointF(s * 0.2, s / 2), QPointF(s * 0.8, s / 2));
-        p.drawLine(QPointF(s / 2, s * 0.2), QPointF(s / 2, s * 0.8));
-    } else {
-        // A pencil: its body on the diagonal and its point at the lower left.
-        QPainterPath pencil;
-        pencil.moveTo(s * 0.72, s * 0.12);
-        pencil.lineTo(s * 0.88, s * 0.28);
-        pencil.lineTo(s * 0.34, s * 0.82);
-        pencil.lineTo(s * 0.14, s * 0.86);
-        pencil.lineTo(s * 0.18, s * 0.66);
-        pencil.closeSubpath();
-        p.drawPath(pencil);
-    }
+    p.setPen(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p, size);
+    p.end();
     return QIcon(pm);
+}
+
+QIcon drawnIcon(bool plus, int size) {
+    return strokedIcon(size, 2.5, [plus](QPainter& p, double s) {
+        if (plus) {
+            p.drawLine(QPointF(s * 0.2, s / 2), QPointF(s * 0.8, s / 2));
+            p.drawLine(QPointF(s / 2, s * 0.2), QPointF(s / 2, s * 0.8));
+        } else {
+            // A pencil: its body on the diagonal and its point at the lower left.
+            QPainterPath pencil;
+            pencil.moveTo(s * 0.72, s * 0.12);
+            pencil.lineTo(s * 0.88, s * 0.28);
+            pencil.lineTo(s * 0.34, s * 0.82);
+            pencil.lineTo(s * 0.14, s * 0.86);
+            pencil.lineTo(s * 0.18, s * 0.66);
+            pencil.closeSubpath();
+            p.drawPath(pencil);
+        }
+    });
 }
 
 // The picker's work orders (at most the 50 of one reply): the number over the company and skill type, the
@@ -177,32 +187,26 @@ enum class MenuMark { Add, Delete, Duplicate };
 
 // The row menu's marks: a plus in a ring, a bin with a cross, two sheets.
 QIcon menuIcon(MenuMark mark, int size = 20) {
-    QPixmap pm(size * 2, size * 2);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double s = size;
-    switch (mark) {
-    case MenuMark::Add:
-        p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
-        p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
-        p.drawLine(QPointF(s / 2, s * 0.3), QPointF(s / 2, s * 0.7));
-        break;
-    case MenuMark::Delete:
-        p.drawLine(QPointF(s * 0.15, s * 0.22), QPointF(s * 0.85, s * 0.22));
-        p.drawLine(QPointF(s * 0.4, s * 0.1), QPointF(s * 0.6, s * 0.1));
-        p.drawRect(QRectF(s * 0.25, s * 0.22, s * 0.5, s * 0.68));
-        p.drawLine(QPointF(s * 0.38, s * 0.42), QPointF(s * 0.62, s * 0.7));
-        p.drawLine(QPointF(s * 0.62, s * 0.42), QPointF(s * 0.38, s * 0.7));
-        break;
-    case MenuMark::Duplicate:
-        p.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.55, s * 0.55));
-        p.drawRect(QRectF(s * 0.35, s * 0.35, s * 0.55, s * 0.55));
-        break;
-    }
-    return QIcon(pm);
+    return strokedIcon(size, 1.8, [mark](QPainter& p, double s) {
+        switch (mark) {
+        case MenuMark::Add:
+            p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+            p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
+            p.drawLine(QPointF(s / 2, s * 0.3), QPointF(s / 2, s * 0.7));
+            break;
+        case MenuMark::Delete:
+            p.drawLine(QPointF(s * 0.15, s * 0.22), QPointF(s * 0.85, s * 0.22));
+            p.drawLine(QPointF(s * 0.4, s * 0.1), QPointF(s * 0.6, s * 0.1));
+            p.drawRect(QRectF(s * 0.25, s * 0.22, s * 0.5, s * 0.68));
+            p.drawLine(QPointF(s * 0.38, s * 0.42), QPointF(s * 0.62, s * 0.7));
+            p.drawLine(QPointF(s * 0.62, s * 0.42), QPointF(s * 0.38, s * 0.7));
+            break;
+        case MenuMark::Duplicate:
+            p.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.55, s * 0.55));
+            p.drawRect(QRectF(s * 0.35, s * 0.35, s * 0.55, s * 0.55));
+            break;
+        }
+    });
 }
 
 } // namespace
@@ -216,8 +220,8 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
 
     m_changeTemplate = new QPushButton(QStringLiteral("Change Template"));
     m_changeTemplate->setObjectName(QStringLiteral("changeTemplate"));
-    m_changeTemplate->setEnabled(false); // set-up comes with its own work
     m_changeTemplate->setVisible(!isSetupNotDone);
+    connect(m_changeTemplate, &QPushButton::clicked, this, &ScheduleView::changeTemplate);
     m_changeTemplate->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid white; border-radius: "
                        "10px; padding: 6px 12px; font-size: 16px; font-weight: 600; min-height: 0; }"
@@ -241,7 +245,9 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_body = new QStackedWidget;
     m_shimmer = new SchedulePlaceholder;
     m_body->addWidget(m_shimmer);
-    m_body->addWidget(new QWidget); // set-up mode's form comes with its own work
+    m_form = new SetupForm(*this, scope);
+    m_body->addWidget(m_form);
+    connect(m_form, &SetupForm::cancelled, this, &ScheduleView::showScheduleMode);
     // The page's column holds the stack; the shimmer and the set-up body stand in its place.
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
         const int at = column->indexOf(m_frame.stack());
@@ -250,6 +256,12 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     }
     m_body->addWidget(m_frame.stack());
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
+        if (m_isSetupNotDone) {
+            m_frame.stack()->showLoading();
+            getProjectPms();
+            return;
+        }
+        m_treeProblem.reset();
         m_body->setCurrentWidget(m_shimmer);
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
         holder().fetchRecords(this, m_scope);
@@ -261,7 +273,7 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_drawer->hide();
 
     if (isSetupNotDone) {
-        m_body->setCurrentIndex(1);
+        m_body->setCurrentWidget(m_form);
     } else {
         m_body->setCurrentWidget(m_shimmer);
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
@@ -274,6 +286,10 @@ void ScheduleView::buildBody() {
     m_frame.stack()->setContent(buildPanel());
     connect(&holder(), &FetchApiProvider::changed, this, &ScheduleView::onHolderChanged);
     connect(&holder(), &FetchApiProvider::loadFailed, this, [this](const Api::Problem& problem) {
+        // A tower not set up has no schedule to load: the failure waits until the schedule shows.
+        m_treeProblem = problem;
+        if (m_isSetupNotDone)
+            return;
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
         m_body->setCurrentWidget(m_frame.stack());
         m_frame.stack()->loadFailed(problem);
@@ -524,14 +540,72 @@ PlainDialog* ScheduleView::openWorkOrderPicker() {
 }
 
 void ScheduleView::getProjectPms() {
-    Api::fetch<ResponseGetyPmsProjectResponse>(QStringLiteral("get-project-pms"), scopeFields(m_scope), this,
-                                               [this](ResponseGetyPmsProjectResponse&& reply) {
-                                                   savedTemplates = std::move(reply.project_pms_details);
-                                                   defaultTemplates = std::move(reply.project_default_lsit);
-                                               });
+    Api::fetch<ResponseGetyPmsProjectResponse>(
+        QStringLiteral("get-project-pms"), scopeFields(m_scope), this,
+        [this](ResponseGetyPmsProjectResponse&& reply) {
+            savedTemplates = std::move(reply.project_pms_details);
+            defaultTemplates = std::move(reply.project_default_lsit);
+            const bool first = !std::exchange(m_templatesLoaded, true);
+            m_form->showTemplates();
+            if (m_isSetupNotDone && first) {
+                m_body->setCurrentWidget(m_form);
+                Startup::readyWhenPainted(this);
+            }
+        },
+        [this](const Api::Problem& problem) {
+            // The form is nothing without its lists; once it has them, a failed reload keeps them.
+            if (!m_isSetupNotDone || m_templatesLoaded)
+                return;
+            m_body->setCurrentWidget(m_frame.stack());
+            m_frame.stack()->showFailed(problem);
+        });
+}
+
+void ScheduleView::changeTemplate() {
+    getProjectPms();
+    std::optional<ProjectDefaultLsit> current;
+    if (!holder().projectPmsInfoList.isEmpty()) {
+        const auto& info = holder().projectPmsInfoList.first();
+        current = ProjectDefaultLsit{info.mst_project_pms_id, info.project_pms_name, {}, {}, {}};
+    }
+    m_form->enterChangeMode(current, holder().scheduleStartDate, holder().scheduleEndDate);
+    m_isSetupNotDone = true;
+    m_changeTemplate->hide();
+    static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
+    m_body->setCurrentWidget(m_form);
+    emit modeChanged();
+}
+
+void ScheduleView::setupDone() {
+    m_treeProblem.reset();
+    m_isSetupNotDone = false;
+    m_changeTemplate->show();
+    m_body->setCurrentWidget(m_shimmer);
+    static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+    holder().fetchRecords(this, m_scope);
+    getProjectPms();
+    emit modeChanged();
+}
+
+void ScheduleView::showScheduleMode() {
+    m_isSetupNotDone = false;
+    m_changeTemplate->show();
+    if (m_treeProblem) {
+        m_body->setCurrentWidget(m_frame.stack());
+        m_frame.stack()->loadFailed(*m_treeProblem);
+    } else if (holder().loadingFetchRecord) {
+        m_body->setCurrentWidget(m_shimmer);
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+    } else {
+        m_body->setCurrentWidget(m_frame.stack());
+        m_frame.stack()->showContent();
+    }
+    emit modeChanged();
 }
 
 void ScheduleView::onHolderChanged() {
+    if (!holder().loadingFetchRecord)
+        m_treeProblem.reset();
     if (holder().loadingFetchRecord || m_isSetupNotDone) {
         refresh();
         return;

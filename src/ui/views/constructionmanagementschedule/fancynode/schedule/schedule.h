@@ -24,6 +24,7 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 class SegmentedControl;
+class SetupForm;
 class TimelineView;
 struct TreeEntry;
 
@@ -31,7 +32,7 @@ struct TreeEntry;
 class ScheduleView final : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScheduleView)
-    Q_PROPERTY(bool setupNotDone READ isSetupNotDone CONSTANT)
+    Q_PROPERTY(bool setupNotDone READ isSetupNotDone NOTIFY modeChanged)
 public:
     ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidget* parent = nullptr);
     ~ScheduleView() override;
@@ -66,7 +67,16 @@ public:
     void fetchWorkOrders(std::function<void(const std::optional<QList<getPmsWorkList::WorkOrderList>>&)> then);
     void fetchWorkOrders();
     void getProjectPms();
+    // A set-up went through: the schedule shows and loads again, with the template lists.
+    void setupDone();
+    // "Change Template": the form in change mode over the schedule.
+    void changeTemplate();
+    SetupForm* setupForm() const { return m_form; }
     void back() override;
+
+signals:
+    // Set-up mode came or went.
+    void modeChanged();
 
 protected:
     void initState() override;
@@ -85,6 +95,8 @@ private:
     void select(const TreeEntry* entry);
     void jumpTo(const TreeEntry* entry);
     void showRowMenu(const TreeEntry* entry, const QPoint& at);
+    // Schedule mode: the tree, its loading sign or its failure.
+    void showScheduleMode();
 
     ProjectScope m_scope;
     bool m_isSetupNotDone;
@@ -98,6 +110,9 @@ private:
     SegmentedControl* m_scales = nullptr;
     QPushButton* m_changeTemplate = nullptr;
     QWidget* m_drawer = nullptr;
+    SetupForm* m_form = nullptr;
+    bool m_templatesLoaded = false;
+    std::optional<Api::Problem> m_treeProblem; // a failed load of the tree, shown once the schedule shows
     Api::Latest m_workOrderLoads;
     struct CalendarKey {
         std::optional<QDate> start;
