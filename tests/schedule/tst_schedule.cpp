@@ -1261,6 +1261,79 @@ private slots:
         QCOMPARE(f.homeProvider.selectedPms->mst_pms_id, Text(QString::number(row + 1)));
     }
 
+    // A top-level leaf's circle, nothing for a nested leaf, a parent's folder in the item's colour; each name after
+    // its mark, 10 further when the service gave the item no children.
+    void rowLeadingElements() {
+        Fixture f;
+        // Each nested item names its parent.
+        std::function<QJsonArray(QJsonArray, const QString&)> parented = [&parented](QJsonArray list,
+                                                                                     const QString& parent) {
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                QJsonObject o = list.at(i).toObject();
+                o["parent_id_fk"] = parent;
+                o["details"] = parented(o["details"].toArray(), o["mst_pms_id"].toString());
+                list[i] = o;
+            }
+            return list;
+        };
+        QJsonArray items = parented(smallTree(), "0");
+        QJsonObject handover = items.at(2).toObject();
+        handover["pms_color_code"] = "C62828"; // no hash, capitals: the same colour as "#c62828"
+        items[2] = handover;
+        auto* page = openSchedule(f, schedule(items, {{"default_flag", "1"}}));
+        AnimatedTreeView* tree = page->treeView();
+        QCOMPARE(rowNames(page->treeModel()),
+                 (QStringList{"Substructure", "Excavation", "Footings", "F1", "F2", "Superstructure", "Handover"}));
+        QVERIFY(!tree->folderRect(0).isEmpty() && tree->circleRect(0).isEmpty());
+        QVERIFY(tree->folderRect(1).isEmpty() && tree->circleRect(1).isEmpty()); // a nested leaf: nothing
+        QVERIFY(!tree->circleRect(6).isEmpty() && tree->folderRect(6).isEmpty());
+        QCOMPARE(tree->folderRect(2).left(), AnimatedTreeView::kIndent); // at its level's start
+        QCOMPARE(tree->labelRect(0).left(), AnimatedTreeView::kButtonSize);
+        QCOMPARE(tree->labelRect(1).left(), AnimatedTreeView::kIndent + 10);
+        QCOMPARE(tree->labelRect(6).left(), 8 + 24 + 10);
+        const QImage shot = tree->viewport()->grab().toImage();
+        auto near = [&shot](const QPoint& at, QColor want) {
+            const QColor got = shot.pixelColor(at * shot.devicePixelRatio());
+            return std::abs(got.red() - want.red()) < 12 && std::abs(got.green() - want.green()) < 12 &&
+                   std::abs(got.blue() - want.blue()) < 12;
+        };
+        // The colours at 80 % over the white row.
+        QVERIFY(near(tree->circleRect(6).center(), QColor(209, 83, 83)));
+        QVERIFY(near(tree->folderRect(0).center() + QPoint(0, 8), QColor(75, 160, 234)));
+        QVERIFY(near(tree->folderRect(0).center(), Qt::black)); // the minus of an open parent
+        QVERIFY(near(tree->folderRect(0).center() + QPoint(0, -4), QColor(75, 160, 234))); // no plus
+        const QRect nested = tree->visualRect(page->treeModel()->index(1));
+        QVERIFY(near(QPoint(AnimatedTreeView::kIndent + 5, nested.center().y()), Qt::white));
+        // Children added here since the load: a folder, and the label still 10 further.
+        auto added = std::make_shared<PmsStructure>();
+        added->mst_pms_id = "70";
+        added->pms_category_name = "Site office";
+        f.fetchApiProvider.findRecAndAdd({added}, {}, f.fetchApiProvider.root()->children, "50");
+        QTRY_COMPARE(rowNames(page->treeModel()).at(6), QStringLiteral("Handover"));
+        QVERIFY(!tree->folderRect(6).isEmpty());
+        QCOMPARE(tree->labelRect(6).left(), AnimatedTreeView::kButtonSize + 10);
+    }
+
+    // A press and move over the rows lifts nothing: no row moves, none is tapped.
+    void rowsAreNotDragged() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        AnimatedTreeView* tree = page->treeView();
+        QWindow* window = tree->window()->windowHandle();
+        auto at = [tree, page](int row) {
+            return tree->viewport()->mapTo(tree->window(),
+                                           tree->visualRect(page->treeModel()->index(row)).center() - QPoint(80, 0));
+        };
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(window, at(0) + (at(2) - at(0)) * step / 6);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(2));
+        QCOMPARE(rowNames(page->treeModel()), (QStringList{"Substructure", "Superstructure", "Handover"}));
+        QCOMPARE(page->treeModel()->slidingCount(), 0);
+        QVERIFY(!f.homeProvider.selectedPms);
+        QCOMPARE(f.service.count("set-pms-structure"), 0);
+    }
+
     void assistiveToolsReachTheRows() {
         Fixture f;
         auto* page = openSchedule(f, schedule(smallTree()));

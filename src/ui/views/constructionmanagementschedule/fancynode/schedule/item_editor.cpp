@@ -39,9 +39,7 @@ const QColor kFrame(0, 0, 0, 115); // black at 45 %
 constexpr int kRowHeight = 44;
 
 QColor itemColor(const DupliacateDataPms& row) {
-    PmsStructure probe;
-    probe.pms_color_code = row.pmsColorCode;
-    QColor c = TimelineRules::barColor(probe);
+    QColor c = TimelineRules::codeColor(row.pmsColorCode);
     c.setAlphaF(0.8f);
     return c;
 }

@@ -10,13 +10,43 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_rules.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
 #include "ui/widgets/icon_button.h"
 #include "utils/timing.h"
 
 namespace {
 constexpr int kSwapMs = 200;
+constexpr int kMark = 24; // the leading circle
 const QColor kSelected(0xF0, 0xF0, 0xF0);
+
+// The item's colour as the rows show it: its code at 80 %.
+QColor rowColor(const PmsStructure& item) {
+    QColor c = TimelineRules::codeColor(item.pms_color_code);
+    c.setAlphaF(0.8f);
+    return c;
+}
+
+// A leading circle (24 across) filled with the item's colour; a parent's holds its minus or plus.
+void paintMark(QPainter& p, const QPointF& centre, const QColor& fill, double scale, std::optional<bool> open) {
+    if (scale <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(centre);
+    p.scale(scale, scale);
+    const QRectF circle(-kMark / 2.0, -kMark / 2.0, kMark, kMark);
+    p.setPen(QPen(QColor(0, 0, 0, open ? 138 : 115), 1)); // black at 54 % round a sign, else at 45 %
+    p.setBrush(fill);
+    p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (open) {
+        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(-5, 0), QPointF(5, 0));
+        if (!*open)
+            p.drawLine(QPointF(0, -5), QPointF(0, 5));
+    }
+    p.restore();
+}
 } // namespace
 
 AnimatedTreeView::AnimatedTreeView(QWidget* parent)
@@ -57,7 +87,7 @@ void AnimatedTreeView::placeMenu(const Node* node) {
     }
     m_menuNode = node;
     const QRect r = visualRect(m_model->index(row));
-    const int x = isRightToLeft() ? kButtonSize + 8 : r.width() - 2 * kButtonSize - 8;
+    const int x = isRightToLeft() ? 8 : r.width() - kButtonSize - 8;
     m_menu->move(x, r.top() + (r.height() - kButtonSize) / 2);
     const TreeEntry* e = m_model->entry(row);
     const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
@@ -234,8 +264,35 @@ QRect AnimatedTreeView::folderRect(int row) const {
     if (!e || !e->hasChildren)
         return {};
     const QRect r = visualRect(m_model->index(row));
-    const int x = isRightToLeft() ? 4 : r.width() - kButtonSize - 4;
+    const int indent = e->level * kIndent;
+    const int x = isRightToLeft() ? r.width() - indent - kButtonSize : indent;
     return QRect(x, r.top() + (r.height() - kButtonSize) / 2, kButtonSize, kButtonSize);
+}
+
+QRect AnimatedTreeView::circleRect(int row) const {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e || e->hasChildren || !e->node->data || e->node->data->parent_id_fk != QLatin1String("0"))
+        return {};
+    const QRect r = visualRect(m_model->index(row));
+    const int indent = e->level * kIndent + 8;
+    const int x = isRightToLeft() ? r.width() - indent - kMark : indent;
+    return QRect(x, r.top() + (r.height() - kMark) / 2, kMark, kMark);
+}
+
+QRect AnimatedTreeView::labelRect(int row) const {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e)
+        return {};
+    const QRect r = visualRect(m_model->index(row));
+    int lead = e->level * kIndent;
+    if (e->hasChildren)
+        lead += kButtonSize;
+    else if (!circleRect(row).isEmpty())
+        lead += 8 + kMark;
+    if (e->node->data && e->node->data->details.isEmpty())
+        lead += 10;
+    const int end = kButtonSize + 12; // the menu button's place
+    return isRightToLeft() ? r.adjusted(end, 0, -lead, 0) : r.adjusted(lead, 0, -end, 0);
 }
 
 QModelIndex AnimatedTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -415,31 +472,20 @@ void AnimatedTreeView::paintEvent(QPaintEvent*) {
             p.drawPicture(0, 0, linesPicture(e, width, int(g.height)));
             p.restore();
         }
-        const int indent = e.level * kIndent;
-        QRectF text = r.adjusted(indent + 14, 0, -(2 * kButtonSize + 12), 0);
-        if (rtl)
-            text = r.adjusted(2 * kButtonSize + 12, 0, -(indent + 14), 0);
         p.setPen(Qt::black);
+        const QRect text = labelRect(row);
         const QString name = e.node->data ? e.node->data->pms_category_name.value_or(QString()) : QString();
         p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                   p.fontMetrics().elidedText(name, Qt::ElideRight, int(text.width())));
+                   p.fontMetrics().elidedText(name, Qt::ElideRight, text.width()));
+        const QColor fill = e.node->data ? rowColor(*e.node->data) : QColor(0x9E, 0x9E, 0x9E, 204);
         if (e.hasChildren) {
-            const QRect b = folderRect(row);
+            // The sign swaps by scale: the old one shrinks away while the new one grows in.
+            const QPointF centre = QRectF(folderRect(row)).center();
             const double t = swapProgress(e.node);
-            auto glyph = [&p, b](bool open, double scale) {
-                if (scale <= 0)
-                    return;
-                p.save();
-                p.translate(b.center());
-                p.scale(scale, scale);
-                p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap));
-                p.drawLine(QPointF(-8, 0), QPointF(8, 0));
-                if (!open)
-                    p.drawLine(QPointF(0, -8), QPointF(0, 8));
-                p.restore();
-            };
-            glyph(e.isExpanded, t);
-            glyph(!e.isExpanded, 1 - t);
+            paintMark(p, centre, fill, t, e.isExpanded);
+            paintMark(p, centre, fill, 1 - t, !e.isExpanded);
+        } else if (const QRect circle = circleRect(row); !circle.isEmpty()) {
+            paintMark(p, QRectF(circle).center(), fill, 1, std::nullopt);
         }
         if (hasFocus() && currentIndex().row() == row) {
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -33,8 +33,12 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
-    // The folder button of a parent's row, in viewport coordinates (empty for a leaf).
+    // The folder button at the start of a parent's row, in viewport coordinates (empty for a leaf).
     QRect folderRect(int row) const;
+    // The coloured circle at the start of a top-level leaf's row (empty for any other row).
+    QRect circleRect(int row) const;
+    // Where the row's name is drawn: after its leading element, 10 further when the service gave it no children.
+    QRect labelRect(int row) const;
     // The row's picture of connecting lines, made once per entry, direction and colour.
     const QPicture& linesPicture(const TreeEntry& entry, int width, int height);
     // The lines of one row: every ancestor level with a later sibling, and the row's own junction.
