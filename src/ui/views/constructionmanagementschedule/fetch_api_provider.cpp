@@ -369,16 +369,35 @@ namespace {
 using schedule_dates::kEarly;
 using schedule_dates::kLate;
 
-// The six values a deletion's changed items give (an add's also give their check mark).
-void takeChanged(PmsStructure& to, const PmsStructure& from, bool checkStatus) {
+// What a reply's changed items give the items of the tree: their dates alone (an add's walk), the six values of
+// a deletion or a save, or those and the check mark (an add's first walk).
+enum class Take { Dates, Figures, FiguresAndCheck };
+
+const PmsStructure& record(const PmsPtr& p) {
+    return *p;
+}
+const updating_existing_drawer::AddedPmsList& record(const updating_existing_drawer::AddedPmsList& a) {
+    return a;
+}
+
+template <class From> void takeChanged(PmsStructure& to, const From& from, Take what) {
     to.pms_start_date = from.pms_start_date;
     to.pms_end_date = from.pms_end_date;
+    if (what == Take::Dates)
+        return;
     to.pms_total_days = from.pms_total_days;
     to.consume_percentage = from.consume_percentage;
     to.min_date = from.min_date;
     to.max_date = from.max_date;
-    if (checkStatus)
+    if (what == Take::FiguresAndCheck)
         to.check_status = from.check_status;
+}
+
+// The item takes the values of each of `changed` that names it.
+template <class List> void takeNamed(PmsStructure& to, const List& changed, Take what) {
+    for (const auto& c : changed)
+        if (record(c).mst_pms_id && record(c).mst_pms_id == to.mst_pms_id)
+            takeChanged(to, record(c), what);
 }
 
 // The first top-level node with `id`, or null.
@@ -392,19 +411,16 @@ Node* rootWithId(const QList<Node*>& roots, const Text& id) {
 }
 
 // The changed items of a reply, each given to every node of its id under the first top-level node named by the
-// first of them, then the first to that top-level node.
-void applyChangeData(const QList<Node*>& roots, const QList<PmsPtr>& changed, bool checkStatus) {
+// first of them, then the first to that top-level node, which is returned (null when there is none).
+template <class List> Node* applyChangeData(const QList<Node*>& roots, const List& changed, Take what) {
     if (changed.isEmpty())
-        return;
-    Node* top = rootWithId(roots, changed.first()->mst_pms_id);
+        return nullptr;
+    Node* top = rootWithId(roots, record(changed.first()).mst_pms_id);
     if (!top)
-        return;
-    forEachNode(top->children, [&](Node* n) {
-        for (const PmsPtr& c : changed)
-            if (c->mst_pms_id && c->mst_pms_id == n->data->mst_pms_id)
-                takeChanged(*n->data, *c, checkStatus);
-    });
-    takeChanged(*top->data, *changed.first(), checkStatus);
+        return nullptr;
+    forEachNode(top->children, [&](Node* n) { takeNamed(*n->data, changed, what); });
+    takeChanged(*top->data, record(changed.first()), what);
+    return top;
 }
 
 QString sentDate(const QDate& d) {
@@ -484,7 +500,7 @@ void FetchApiProvider::applyAdded(const add_pms_response::ResponseAddPmsResponse
     childUpdateRecords.settle(); // they hold the items as they were
     scheduleStartDate = reply.pms_start_date;
     scheduleEndDate = reply.pms_end_date;
-    applyChangeData(m_root->children, reply.change_data, true);
+    applyChangeData(m_root->children, reply.change_data, Take::FiguresAndCheck);
     findRecAndAdd(reply.added_pms_list, reply.change_data, m_root->children, parentId);
     // The parent slides open to show its new child.
     forEachNode(m_root->children, [this, &parentId](Node* n) {
@@ -497,11 +513,7 @@ void FetchApiProvider::applyAdded(const add_pms_response::ResponseAddPmsResponse
 void FetchApiProvider::findRecAndAdd(const QList<PmsPtr>& added, const QList<PmsPtr>& moved, const QList<Node*>& nodes,
                                      const QString& parentId) {
     for (Node* n : nodes) {
-        for (const PmsPtr& c : moved)
-            if (c->mst_pms_id && c->mst_pms_id == n->data->mst_pms_id) {
-                n->data->pms_start_date = c->pms_start_date;
-                n->data->pms_end_date = c->pms_end_date;
-            }
+        takeNamed(*n->data, moved, Take::Dates);
         if (!added.isEmpty() && n->data->mst_pms_id == parentId) {
             n->data->expand = true;
             added.first()->expand = true;
@@ -567,7 +579,7 @@ void FetchApiProvider::applyDeleted(const delete_pms_response::ResponseDeletePms
     if (!m_root)
         return;
     childUpdateRecords.settle();
-    applyChangeData(m_root->children, reply.change_data, false);
+    applyChangeData(m_root->children, reply.change_data, Take::Figures);
     if (node)
         deleteNode(node);
     else
@@ -684,25 +696,9 @@ void FetchApiProvider::applySaved(const updating_existing_drawer::UpdateExisting
         item->pms_category_name = a.pms_category_name;
         item->check_status = a.check_status;
     }
-    if (!reply.change_data.isEmpty() && m_root) {
-        if (Node* top = rootWithId(m_root->children, reply.change_data.first().mst_pms_id)) {
-            auto take = [](PmsStructure& p, const AddedPmsList& c) {
-                p.pms_start_date = c.pms_start_date;
-                p.pms_end_date = c.pms_end_date;
-                p.pms_total_days = c.pms_total_days;
-                p.consume_percentage = c.consume_percentage;
-                p.min_date = c.min_date;
-                p.max_date = c.max_date;
-            };
-            forEachNode(top->children, [&](Node* n) {
-                for (const AddedPmsList& c : reply.change_data)
-                    if (c.mst_pms_id && c.mst_pms_id == n->data->mst_pms_id)
-                        take(*n->data, c);
-            });
-            take(*top->data, reply.change_data.first());
+    if (m_root)
+        if (Node* top = applyChangeData(m_root->children, reply.change_data, Take::Figures))
             top->data->work_order_details = reply.change_data.first().work_order_details;
-        }
-    }
     emit treeController.changed();
     emit changed();
 }
