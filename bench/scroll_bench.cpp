@@ -36,6 +36,7 @@
 #include "ui/shared/theme.h"
 #include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
@@ -682,7 +683,7 @@ int serve(const QString& screen, int rows) {
         s.setHandler(QStringLiteral("list-metting-by-user-new"), [one, all, asked](const TestService::Request&) {
             return replyOf(200, "application/json", (*asked)++ ? all : one);
         });
-    } else if (screen == u"schedule") {
+    } else if (screen == u"schedule" || screen == u"scheduleeditor") {
         s.setJson(QStringLiteral("get-pms-structure"), schedule(rows));
     } else if (screen == u"notifications") {
         s.setJson(QStringLiteral("get-notification-details"), notifications(rows));
@@ -710,7 +711,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: %s projectlist|teamlist|projecthome|vendoraccount|availableinventory|salesleads|flatpicker|"
-            "bookinglist|tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|notifications|"
+            "bookinglist|tenantlist|permissions|plans|interiorquantities|tasklist|meetings|schedule|scheduleeditor|"
+            "notifications|"
             "reference|typing ROWS\n",
             argv[0]);
         return 2;
@@ -817,6 +819,17 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
             return 1;
         area = schedulePage->treeView();
+    } else if (screen == u"scheduleeditor") {
+        // EDIT on the top item, which holds every other: from the tap to the painted drawer.
+        auto* page = new ScheduleView(scope, false);
+        window.push(page);
+        if (!waitFor([&] { return !page->isLoading() && page->treeModel()->rowCount() > 0; }))
+            return 1;
+        build.restart();
+        ItemEditor* editor = page->openEditor(fetchApiProvider.root()->children.value(0));
+        if (!editor)
+            return 1;
+        area = editor->findChild<QAbstractScrollArea*>(QStringLiteral("editorRows"));
     } else if (screen == u"vendoraccount") {
         auto* page = new PaymentCompanyList(scope, QStringLiteral("301"), QStringLiteral("Shree Cement Traders"),
                                             std::nullopt, false);

@@ -276,6 +276,7 @@ QList<LoadingScreen> screens() {
         {"Quick task", "get-member-by-project", [s] { return new AddTaskScreen(s); }},
         {"New meeting", "get-member-by-project", [s] { return new CreateNewMeeting(s); }},
         {"Schedule", "get-pms-structure", [s] { return new ScheduleView(s, false); }},
+        {"Schedule set-up", "get-project-pms", [s] { return new ScheduleView(s, true); }},
         {"Notifications", "get-notification-details", [] { return new NotificationsScreen(QString()); }},
     };
     return all;

@@ -8,9 +8,11 @@
 #include "fixture.h"
 #include "models/add_pms_response.h"
 #include "models/getPmsWorkList.h"
+#include "ui/shared/app_text.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_rules.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
@@ -21,10 +23,17 @@
 #include "ui/views/constructionmanagementschedule/models/update_project_pms_info.h"
 #include "ui/views/constructionmanagementschedule/models/ws_get_pms_structure.h"
 #include "ui/widgets/date_field.h"
+#include "ui/widgets/icon_button.h"
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
+#include "ui/widgets/tap_card.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPicture>
 #include <QScrollBar>
+#include <QSlider>
 #include <QVariantAnimation>
 #include <functional>
 
@@ -182,6 +191,49 @@ QAccessibleInterface* partNamed(QWidget* view, const QString& name) {
 QVariantAnimation* slideOf(ScheduleView* page) {
     const auto all = page->treeModel()->findChildren<QVariantAnimation*>();
     return all.isEmpty() ? nullptr : all.first();
+}
+
+// Opens the menu of tree row `row` by its button, the pointer resting on the row first.
+bool openRowMenu(Fixture& f, ScheduleView* page, int row) {
+    AnimatedTreeView* tree = page->treeView();
+    const QString name = page->treeModel()->data(page->treeModel()->index(row)).toString();
+    // Onto the row from beside it: a pointer already resting there sends no move.
+    const QPoint at = tree->visualRect(page->treeModel()->index(row)).center();
+    QTest::mouseMove(tree->viewport(), at + QPoint(0, 7));
+    QTest::mouseMove(tree->viewport(), at);
+    if (!f.tap(name + QStringLiteral(" menu")))
+        return false;
+    return QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); });
+}
+
+// The entries of the open menu.
+QStringList menuEntries() {
+    QStringList out;
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                out << a->text();
+    return out;
+}
+
+// Clicks the entry `text` of the open menu where it is drawn.
+bool chooseInMenu(const QString& text) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        qWarning("No menu is open");
+        return false;
+    }
+    for (QAction* a : menu->actions())
+        if (a->text() == text && a->isEnabled()) {
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+            return true;
+        }
+    qWarning().noquote() << "No menu entry" << text;
+    return false;
+}
+
+QByteArray reply(const QJsonObject& response) {
+    return QJsonDocument(QJsonObject{{"Response", response}}).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -686,6 +738,282 @@ private slots:
         QCOMPARE(f.fetchApiProvider.root()->children.at(1)->data->pms_start_date, QDate(2025, 6, 1));
     }
 
+    // ---- a row's actions
+
+    // The menu follows the pointer, or the current row for the keyboard; a copy goes last among its siblings.
+    void rowMenuAndDuplicates() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        AnimatedTreeView* tree = page->treeView();
+        QVERIFY(!tree->menuButton()->isVisible());
+        QVERIFY(openRowMenu(f, page, 0));
+        QCOMPARE(menuEntries(), (QStringList{"Substructure", "ADD", "EDIT", "DELETE", "CREATE DUPLICATE"}));
+        QVERIFY(chooseInMenu("Substructure")); // the header only closes the menu
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The keyboard: the current row's button, and the menu key.
+        QVERIFY(tapTreeRow(f, page, 0));
+        QTRY_COMPARE(page->treeModel()->slidingCount(), 0);
+        QTest::mouseMove(page->timeline()->viewport(), QPoint(10, 10));
+        f.press(Qt::Key_Down);
+        QCOMPARE(tree->menuRow(), 1);
+        QCOMPARE(tree->menuButton()->accessibleName(), QStringLiteral("Excavation menu"));
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
+        const QJsonObject copy = dated("15", "Excavation copy", QDate(2025, 1, 8), 5);
+        f.service.setJson("set-duplicate-structure",
+                          reply({{"error_code", "0"}, {"msg", "Success"}, {"final_data", QJsonArray{copy}}}));
+        f.press(Qt::Key_Menu);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QVERIFY(chooseInMenu("CREATE DUPLICATE"));
+        QTRY_COMPARE(f.service.count("set-duplicate-structure"), 1);
+        const TestService::Request sent = f.service.lastRequest("set-duplicate-structure");
+        QCOMPARE(sent.fieldNames(), (QStringList{"user_id", "project_id", "towar_id", "pms_structure"}));
+        QCOMPARE(QJsonDocument::fromJson(sent.field("pms_structure").toUtf8()).array().at(0)["mstPmsId"].toString(),
+                 QStringLiteral("11"));
+        Node* substructure = f.fetchApiProvider.root()->children.at(0);
+        QTRY_COMPARE(substructure->children.size(), 3);
+        QCOMPARE(*substructure->children.last()->data->pms_category_name, QStringLiteral("Excavation copy"));
+        QCOMPARE(substructure->children.last()->parent, substructure);
+        QCOMPARE(rowNames(page->treeModel()), (QStringList{"Substructure", "Excavation", "Footings", "Excavation copy",
+                                                           "Superstructure", "Handover"}));
+        // A refusal shows its message and adds nothing.
+        f.service.setJson("set-duplicate-structure", reply({{"error_code", "1"}, {"msg", "Cannot copy"}}));
+        QVERIFY(openRowMenu(f, page, 5));
+        QVERIFY(chooseInMenu("CREATE DUPLICATE"));
+        QTRY_COMPARE(f.alertText(), QStringLiteral("Cannot copy"));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QCOMPARE(f.fetchApiProvider.root()->children.size(), 3);
+    }
+
+    void deletingAnItem_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a leaf") << 2 << "Are you Sure you Want to Delete \"Handover\"";
+        QTest::newRow("a parent") << 0
+                                  << "Are you Sure you Want to Delete \"Substructure\", As it will Affect all your "
+                                     "Sub-Categories, \"Excavation, Footings, F1, F2";
+    }
+    void deletingAnItem() {
+        QFETCH(int, row);
+        QFETCH(QString, question);
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        const QString name = rowNames(page->treeModel()).at(row);
+        f.service.setJson("delect-pms-structure", reply({{"error_code", "1"}, {"msg", "Item is in use"}}), 200, 100);
+        QVERIFY(openRowMenu(f, page, row));
+        QVERIFY(chooseInMenu("DELETE"));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("DELETE"));
+        QCOMPARE(findNamed<AppText>(f.top<PlainDialog>(), "deleteQuestion")->text(), question);
+        QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
+        QVERIFY_RENDERED(f.top<PlainDialog>());
+        // Refused: the message, the item and the dialog stay; a second tap meanwhile sends nothing.
+        QVERIFY(f.tap("DELETE"));
+        QTest::ignoreMessage(QtWarningMsg, "Not on the top route: DELETE");
+        QVERIFY(!f.tap("DELETE"));
+        QTRY_COMPARE(f.alertText(), QStringLiteral("Item is in use"));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QCOMPARE(f.service.count("delect-pms-structure"), 1);
+        QCOMPARE(f.service.lastRequest("delect-pms-structure").fields,
+                 (Fields{{"user_id", "9876543210"},
+                         {"project_id", "101"},
+                         {"towar_id", "11"},
+                         {"mst_pms_id", row == 0 ? "10" : "50"}}));
+        QVERIFY(rowNames(page->treeModel()).contains(name));
+        // Done: the item leaves the tree; the moved item takes its new dates.
+        QJsonObject moved = dated("20", "Superstructure", QDate(2025, 2, 1), 70);
+        f.service.setJson("delect-pms-structure",
+                          reply({{"error_code", "0"}, {"msg", "Deleted"}, {"change_data", QJsonArray{moved}}}));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY(f.tap("DELETE"));
+        QTRY_VERIFY(!rowNames(page->treeModel()).contains(name));
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QCOMPARE(f.fetchApiProvider.root()->children.size(), 2);
+        const Node* superstructure = f.fetchApiProvider.root()->children.at(row == 0 ? 0 : 1);
+        QCOMPARE(superstructure->data->pms_start_date, QDate(2025, 2, 1));
+        QCOMPARE(superstructure->data->pms_total_days, Text("70"));
+    }
+
+    void addingAChild() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        f.service.setJson("set-pms-structure", reply({{"error_code", "1"},
+                                                      {"msg", "Dates overlap"},
+                                                      {"pms_start_date", "2024-12-01"},
+                                                      {"pms_end_date", "2027-01-01"}}));
+        QVERIFY(openRowMenu(f, page, 0));
+        QVERIFY(chooseInMenu("ADD"));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        auto* dialog = f.top<PlainDialog>();
+        QCOMPARE(dialog->title(), QStringLiteral("ADD TO SUBSTRUCTURE"));
+        QCOMPARE(findNamed<AppText>(dialog, "parentDates")->text(),
+                 QStringLiteral("*Substructure - 06/01/2025 to 05/02/2025*"));
+        QVERIFY(f.type("Please Enter Title", "Dewatering"));
+        QVERIFY(f.pickDay("Select Start Date", QDate(2025, 1, 7)));
+        QVERIFY(f.pickDay("Select End Date", QDate(2025, 1, 12)));
+        QVERIFY(f.type("Please Enter Remark", "Pumps on site"));
+        QVERIFY_ACCESSIBLE(dialog);
+        QVERIFY_RENDERED(dialog);
+        QVERIFY(f.tap("ADD"));
+        QTRY_COMPARE(f.alertText(), QStringLiteral("Dates overlap"));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QCOMPARE(f.service.lastRequest("set-pms-structure").fields, (Fields{{"user_id", "9876543210"},
+                                                                            {"project_id", "101"},
+                                                                            {"towar_id", "11"},
+                                                                            {"parent_id", "10"},
+                                                                            {"start_date", "2025-01-07"},
+                                                                            {"end_date", "2025-01-12"},
+                                                                            {"pms_name", "Dewatering"},
+                                                                            {"remark", "Pumps on site"}}));
+        // A refused add moves no schedule date and keeps what was typed.
+        QCOMPARE(f.fetchApiProvider.scheduleStartDate, std::optional<QDate>(QDate(2025, 1, 6)));
+        QTRY_VERIFY(f.top<PlainDialog>() == dialog);
+        QCOMPARE(findNamed<QLineEdit>(dialog, "scheduleTitleField")->text(), QStringLiteral("Dewatering"));
+        QJsonObject moved = dated("10", "Substructure", QDate(2025, 1, 6), 35);
+        moved["check_status"] = "0";
+        f.service.setJson("set-pms-structure",
+                          reply({{"error_code", "0"},
+                                 {"msg", "Success"},
+                                 {"pms_start_date", "2025-01-06"},
+                                 {"pms_end_date", "2026-04-30"},
+                                 {"change_data", QJsonArray{moved}},
+                                 {"added_pms_list", QJsonArray{dated("16", "Dewatering", QDate(2025, 1, 7), 5)}}}));
+        QVERIFY(f.tap("ADD"));
+        Node* substructure = f.fetchApiProvider.root()->children.at(0);
+        QTRY_COMPARE(substructure->children.size(), 3);
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QCOMPARE(*substructure->children.last()->data->pms_category_name, QStringLiteral("Dewatering"));
+        QCOMPARE(substructure->data->pms_total_days, Text("35"));
+        QCOMPARE(substructure->data->check_status, Text("0"));
+        QCOMPARE(f.fetchApiProvider.scheduleEndDate, std::optional<QDate>(QDate(2026, 4, 30)));
+        // The parent slides open to show it.
+        QVERIFY(f.fetchApiProvider.treeController.getExpansionState(substructure));
+        QTRY_COMPARE(page->treeModel()->slidingCount(), 0);
+        QCOMPARE(rowNames(page->treeModel()).mid(0, 4),
+                 (QStringList{"Substructure", "Excavation", "Footings", "Dewatering"}));
+    }
+
+    // EDIT: the item and its subtree in the rows; Submit sends them and applies the reply, or keeps the drawer.
+    void editingAnItem() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        QVERIFY(openRowMenu(f, page, 0));
+        QVERIFY(chooseInMenu("EDIT"));
+        QTRY_VERIFY(f.top<ItemEditor>());
+        ItemEditor* editor = f.top<ItemEditor>();
+        QCOMPARE(editor->rowsModel()->rowCount(), 5);
+        QCOMPARE(editor->rowsModel()->index(1, EditorRowsModel::Title).data().toString(), QStringLiteral("Excavation"));
+        QCOMPARE(editor->rowsModel()->index(0, EditorRowsModel::Start).data().toString(), QStringLiteral("06/01/2025"));
+        QVERIFY_ACCESSIBLE(editor);
+        QVERIFY_RENDERED(editor);
+        // A descendant's title typed in its cell.
+        QVERIFY(
+            f.tapAt(editor->rowsView()->viewport(),
+                    editor->rowsView()->visualRect(editor->rowsModel()->index(1, EditorRowsModel::Title)).center()));
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(f.focused()));
+        QCOMPARE(f.focused()->accessibleName(), QStringLiteral("Title of Excavation"));
+        f.press(Qt::Key_End); // the title opens selected
+        f.typeHere(QStringLiteral(" works"));
+        QCOMPARE(f.fetchApiProvider.childUpdateRecords.at(1).pmsCategoryName, Text("Excavation works"));
+        QVERIFY(f.key("workOrderPercentage", Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(f.type("workOrderPercentage", "150"));
+        QCOMPARE(findNamed<QLineEdit>(editor, "workOrderPercentage")->text(), QStringLiteral("100"));
+        QVERIFY(f.type("Please Enter Remark", "Checked"));
+        f.service.setJson("set-pms-structure", reply({{"error_code", "1"}, {"msg", "Not saved"}}));
+        QVERIFY(f.tabTo("Submit")); // the drawer scrolls down to it
+        QVERIFY(f.tap("Submit"));
+        QTRY_COMPARE(f.alertText(), QStringLiteral("Not saved"));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QTRY_VERIFY(f.top<ItemEditor>() == editor);
+        QCOMPARE(findNamed<QLineEdit>(editor, "editorRemark")->text(), QStringLiteral("Checked"));
+        const TestService::Request sent = f.service.lastRequest("set-pms-structure");
+        QCOMPARE(sent.fieldNames(), (QStringList{"user_id", "mst_pms_id", "project_id", "towar_id", "parent_id",
+                                                 "start_date", "end_date", "remark", "store_date", "work_order_id",
+                                                 "pms_progress", "pms_child_update", "check_status"}));
+        QCOMPARE(sent.field("mst_pms_id"), QStringLiteral("10"));
+        QCOMPARE(sent.field("start_date"), QStringLiteral("2025-01-06"));
+        QCOMPARE(sent.field("end_date"), QStringLiteral("2025-02-05"));
+        QCOMPARE(sent.field("work_order_id"), QStringLiteral("0"));
+        QCOMPARE(sent.field("pms_progress"), QStringLiteral("100.00"));
+        QCOMPARE(sent.field("check_status"), QStringLiteral("1"));
+        const QJsonArray rows = QJsonDocument::fromJson(sent.field("pms_child_update").toUtf8()).array();
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[1]["pmsCategoryName"].toString(), QStringLiteral("Excavation works"));
+        // The keys in the service's order (a JSON object would sort them).
+        QCOMPARE(sent.field("pms_child_update").section(QStringLiteral(",{"), -1).prepend(u'{').chopped(1).toUtf8(),
+                 QByteArray(R"({"pms_color_code":"#1e88e5","mstPmsId":"14","pmsCategoryName":"F2","parentIdFk":"0",)"
+                            R"("pmsOrderNo":"1","pmsColorCode":"#1e88e5","pmsStartDate":"2025-01-21","pmsEndDate":)"
+                            R"("2025-01-25","maxDate":"2025-01-10","minDate":"2025-01-06","projectPmsIdFk":"7"})"));
+        // Saved: the typed title shows in the tree though the reply does not list it; the reply's figures win.
+        QJsonObject added = dated("10", "Substructure", QDate(2025, 1, 6), 30);
+        added["consume_percentage"] = "100";
+        added["remark_list"] = QJsonArray{
+            QJsonObject{{"trans_pms_remark", "Checked"}, {"user_name", "R"}, {"created_at", "2025-01-07 10:00:00"}}};
+        QJsonObject moved = dated("10", "Substructure", QDate(2025, 1, 6), 32);
+        f.service.setJson("set-pms-structure", reply({{"error_code", "0"},
+                                                      {"pms_start_date", "2025-01-06"},
+                                                      {"pms_end_date", "2026-03-31"},
+                                                      {"change_data", QJsonArray{moved}},
+                                                      {"added_pms_list", QJsonArray{added}}}));
+        QVERIFY(f.tabTo("Submit")); // the drawer scrolls down to it
+        QVERIFY(f.tap("Submit"));
+        Node* substructure = f.fetchApiProvider.root()->children.at(0);
+        QTRY_COMPARE(*substructure->children.at(0)->data->pms_category_name, QStringLiteral("Excavation works"));
+        QTRY_VERIFY(!f.navigator->routesOfType<ItemEditor>().size());
+        QCOMPARE(substructure->data->pms_total_days, Text("32"));
+        QCOMPARE(substructure->data->consume_percentage, Text("45.5")); // the moved figures come last and win
+        QCOMPARE(substructure->data->remark_list.size(), 1);
+        QCOMPARE(page->remarkText, QString());
+    }
+
+    // The picker: a choice locks the progress, "Clear" frees it at 0; only the newest search's reply shows.
+    void pickingAWorkOrder() {
+        Fixture f;
+        auto orders = [](const QStringList& numbers) {
+            QJsonArray list;
+            for (const QString& n : numbers)
+                list << QJsonObject{{"work_order_id", n.mid(3)},
+                                    {"work_order_number", n},
+                                    {"mst_company_name", "Shree Builders"},
+                                    {"company_type", "1"},
+                                    {"skill_type", "Skilled"}};
+            return reply({{"error_code", "0"}, {"work_order_list", list}});
+        };
+        f.service.setJson("get-pms-work-list", orders({"WO-101", "WO-102"}));
+        auto* page = openSchedule(f, schedule(smallTree()));
+        QVERIFY(openRowMenu(f, page, 2));
+        QVERIFY(chooseInMenu("EDIT"));
+        QTRY_VERIFY(f.top<ItemEditor>());
+        QVERIFY(f.tap("Select Work Order"));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("Select Work Order"));
+        QTRY_COMPARE(findNamed<QWidget>(f.top<PlainDialog>(), "workOrderList")->findChildren<TapCard*>().size(), 2);
+        QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
+        QVERIFY_RENDERED(f.top<PlainDialog>());
+        // Two letters still ask for the whole list; none found shows so.
+        f.service.setJson("get-pms-work-list", orders({}));
+        QVERIFY(f.type("Search By Work Order", "zzz"));
+        QTRY_VERIFY(shownNamed(f.top<PlainDialog>(), "noWorkOrders"));
+        const QList<TestService::Request> asked = f.service.requestsTo("get-pms-work-list");
+        QCOMPARE(asked.at(asked.size() - 2).field("search_data"), QString());
+        QCOMPARE(asked.last().field("search_data"), QStringLiteral("zzz"));
+        f.service.setJson("get-pms-work-list", orders({"WO-101", "WO-102"}));
+        QVERIFY(f.key("Search By Work Order", Qt::Key_Backspace));
+        QTRY_COMPARE(findNamed<QWidget>(f.top<PlainDialog>(), "workOrderList")->findChildren<TapCard*>().size(), 2);
+        QVERIFY(f.tap("WO-102"));
+        QTRY_VERIFY(f.top<ItemEditor>());
+        QCOMPARE(f.homeProvider.selectedWorkOrder->work_order_number, Text("WO-102"));
+        QCOMPARE(f.homeProvider.checkboxValue, 0);
+        ItemEditor* editor = f.top<ItemEditor>();
+        QVERIFY(findNamed<QLineEdit>(editor, "workOrderPercentage")->isReadOnly());
+        QVERIFY(!findNamed<QSlider>(editor, "workOrderSlider")->isEnabled());
+        QVERIFY_RENDERED(editor);
+        QVERIFY(f.tap("Clear"));
+        QVERIFY(!findNamed<QLineEdit>(editor, "workOrderPercentage")->isReadOnly());
+        QCOMPARE(findNamed<QLineEdit>(editor, "workOrderPercentage")->text(), QStringLiteral("0"));
+        QVERIFY(!f.homeProvider.selectedWorkOrder);
+    }
+
     // ---- calendar and timeline rules
 
     void calendars_data() {
@@ -931,6 +1259,79 @@ private slots:
         QVERIFY(tapTreeRow(f, page, row));
         QCOMPARE(sideways->value(), x < 0 ? 100 : x);
         QCOMPARE(f.homeProvider.selectedPms->mst_pms_id, Text(QString::number(row + 1)));
+    }
+
+    // A top-level leaf's circle, nothing for a nested leaf, a parent's folder in the item's colour; each name after
+    // its mark, 10 further when the service gave the item no children.
+    void rowLeadingElements() {
+        Fixture f;
+        // Each nested item names its parent.
+        std::function<QJsonArray(QJsonArray, const QString&)> parented = [&parented](QJsonArray list,
+                                                                                     const QString& parent) {
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                QJsonObject o = list.at(i).toObject();
+                o["parent_id_fk"] = parent;
+                o["details"] = parented(o["details"].toArray(), o["mst_pms_id"].toString());
+                list[i] = o;
+            }
+            return list;
+        };
+        QJsonArray items = parented(smallTree(), "0");
+        QJsonObject handover = items.at(2).toObject();
+        handover["pms_color_code"] = "C62828"; // no hash, capitals: the same colour as "#c62828"
+        items[2] = handover;
+        auto* page = openSchedule(f, schedule(items, {{"default_flag", "1"}}));
+        AnimatedTreeView* tree = page->treeView();
+        QCOMPARE(rowNames(page->treeModel()),
+                 (QStringList{"Substructure", "Excavation", "Footings", "F1", "F2", "Superstructure", "Handover"}));
+        QVERIFY(!tree->folderRect(0).isEmpty() && tree->circleRect(0).isEmpty());
+        QVERIFY(tree->folderRect(1).isEmpty() && tree->circleRect(1).isEmpty()); // a nested leaf: nothing
+        QVERIFY(!tree->circleRect(6).isEmpty() && tree->folderRect(6).isEmpty());
+        QCOMPARE(tree->folderRect(2).left(), AnimatedTreeView::kIndent); // at its level's start
+        QCOMPARE(tree->labelRect(0).left(), AnimatedTreeView::kButtonSize);
+        QCOMPARE(tree->labelRect(1).left(), AnimatedTreeView::kIndent + 10);
+        QCOMPARE(tree->labelRect(6).left(), 8 + 24 + 10);
+        const QImage shot = tree->viewport()->grab().toImage();
+        auto near = [&shot](const QPoint& at, QColor want) {
+            const QColor got = shot.pixelColor(at * shot.devicePixelRatio());
+            return std::abs(got.red() - want.red()) < 12 && std::abs(got.green() - want.green()) < 12 &&
+                   std::abs(got.blue() - want.blue()) < 12;
+        };
+        // The colours at 80 % over the white row.
+        QVERIFY(near(tree->circleRect(6).center(), QColor(209, 83, 83)));
+        QVERIFY(near(tree->folderRect(0).center() + QPoint(0, 8), QColor(75, 160, 234)));
+        QVERIFY(near(tree->folderRect(0).center(), Qt::black)); // the minus of an open parent
+        QVERIFY(near(tree->folderRect(0).center() + QPoint(0, -4), QColor(75, 160, 234))); // no plus
+        const QRect nested = tree->visualRect(page->treeModel()->index(1));
+        QVERIFY(near(QPoint(AnimatedTreeView::kIndent + 5, nested.center().y()), Qt::white));
+        // Children added here since the load: a folder, and the label still 10 further.
+        auto added = std::make_shared<PmsStructure>();
+        added->mst_pms_id = "70";
+        added->pms_category_name = "Site office";
+        f.fetchApiProvider.findRecAndAdd({added}, {}, f.fetchApiProvider.root()->children, "50");
+        QTRY_COMPARE(rowNames(page->treeModel()).at(6), QStringLiteral("Handover"));
+        QVERIFY(!tree->folderRect(6).isEmpty());
+        QCOMPARE(tree->labelRect(6).left(), AnimatedTreeView::kButtonSize + 10);
+    }
+
+    // A press and move over the rows lifts nothing: no row moves, none is tapped.
+    void rowsAreNotDragged() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        AnimatedTreeView* tree = page->treeView();
+        QWindow* window = tree->window()->windowHandle();
+        auto at = [tree, page](int row) {
+            return tree->viewport()->mapTo(tree->window(),
+                                           tree->visualRect(page->treeModel()->index(row)).center() - QPoint(80, 0));
+        };
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(window, at(0) + (at(2) - at(0)) * step / 6);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(2));
+        QCOMPARE(rowNames(page->treeModel()), (QStringList{"Substructure", "Superstructure", "Handover"}));
+        QCOMPARE(page->treeModel()->slidingCount(), 0);
+        QVERIFY(!f.homeProvider.selectedPms);
+        QCOMPARE(f.service.count("set-pms-structure"), 0);
     }
 
     void assistiveToolsReachTheRows() {

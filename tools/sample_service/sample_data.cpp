@@ -47,10 +47,14 @@ TestService::Reply jsonReply(QByteArray body, const TestService& service) {
     return {200, "application/json; charset=utf-8", withTimesAgo(std::move(body)), 0};
 }
 
+// Each field equals its text, or starts with {"startsWith": text} (a JSON field named by its first item).
 bool matches(const QJsonObject& when, const TestService::Request& request) {
-    for (auto it = when.begin(); it != when.end(); ++it)
-        if (request.field(it.key()) != it.value().toString())
+    for (auto it = when.begin(); it != when.end(); ++it) {
+        const QString sent = request.field(it.key());
+        const QJsonValue prefix = it.value().toObject().value(QLatin1String("startsWith"));
+        if (prefix.isString() ? !sent.startsWith(prefix.toString()) : sent != it.value().toString())
             return false;
+    }
     return true;
 }
 

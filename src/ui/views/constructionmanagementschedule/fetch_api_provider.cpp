@@ -9,10 +9,15 @@
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/constructionmanagementschedule/home_provider.h"
+#include "ui/views/constructionmanagementschedule/models/delete_pms_response.h"
+#include "ui/views/constructionmanagementschedule/models/duplicatePmsResponse.h"
 #include "ui/views/constructionmanagementschedule/models/update_project_pms_info.h"
+#include "ui/views/constructionmanagementschedule/models/updating_existing_drawer.h"
 #include "ui/widgets/date_field.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/date_format.h"
+#include "utils/number_format.h"
 
 namespace {
 const QString kShown = QStringLiteral("dd/MM/yyyy");
@@ -74,6 +79,7 @@ void FetchApiProvider::applySchedule(ResponseProjectSchedule&& reply) {
     treeController.parentProvider = [](Node* n) { return n->parent; };
     // Opened before the views see it: a tree that loads open does not slide open.
     treeController.replaceTree(m_root->children, reply.default_flag == QLatin1String("1"));
+    m_removed.clear();
     openDropDowns.clear(); // they were nodes of the old tree
     setLoadingFetchRecord(false);
 }
@@ -176,6 +182,7 @@ struct DialogParts {
     QLabel* titleError;
     QLabel* startError;
     QLabel* endError;
+    QLineEdit* remark = nullptr;
 };
 
 QLabel* errorLine(QVBoxLayout* column) {
@@ -186,11 +193,19 @@ QLabel* errorLine(QVBoxLayout* column) {
     return l;
 }
 
-DialogParts makeDialog(const QString& heading, FetchApiProvider* holder) {
+// With a `note`, a centred line above the fields; with `withRemark`, a remark field under them.
+DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const QString& note = {},
+                       bool withRemark = false) {
     auto* dialog = new PlainDialog(heading);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
+    if (!note.isEmpty()) {
+        auto* line = new AppText(note, 14, Qt::black, Qt::AlignCenter);
+        line->setObjectName(QStringLiteral("parentDates"));
+        column->addWidget(line);
+        column->addSpacing(8);
+    }
     auto* title = new QLineEdit(holder->titleController);
     title->setPlaceholderText(QStringLiteral("Please Enter Title"));
     title->setAccessibleName(QStringLiteral("Please Enter Title"));
@@ -208,13 +223,21 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder) {
     end->setDate(holder->selectedEndDate);
     column->addWidget(end);
     QLabel* endError = errorLine(column);
+    QLineEdit* remark = nullptr;
+    if (withRemark) {
+        remark = new QLineEdit;
+        remark->setObjectName(QStringLiteral("scheduleRemarkField"));
+        remark->setPlaceholderText(QStringLiteral("Please Enter Remark"));
+        remark->setAccessibleName(QStringLiteral("Please Enter Remark"));
+        column->addWidget(remark);
+    }
     dialog->setContent(content);
     QObject::connect(title, &QLineEdit::textChanged, holder,
                      [holder](const QString& t) { holder->titleController = t; });
     QObject::connect(start, &DateField::dateChanged, holder,
                      [holder](const QDate& d) { holder->selectedStartDate = d; });
     QObject::connect(end, &DateField::dateChanged, holder, [holder](const QDate& d) { holder->selectedEndDate = d; });
-    return {dialog, title, start, end, titleError, startError, endError};
+    return {dialog, title, start, end, titleError, startError, endError, remark};
 }
 
 bool validate(const DialogParts& p) {
@@ -337,4 +360,345 @@ PlainDialog* FetchApiProvider::updatePmsInfoModal(QWidget* screen, const Project
     });
     static_cast<Screen*>(screen)->navigator()->pushDialog(p.dialog);
     return p.dialog;
+}
+
+// ---- a row's actions
+
+namespace {
+
+using schedule_dates::kEarly;
+using schedule_dates::kLate;
+
+// What a reply's changed items give the items of the tree: their dates alone (an add's walk), the six values of
+// a deletion or a save, or those and the check mark (an add's first walk).
+enum class Take { Dates, Figures, FiguresAndCheck };
+
+const PmsStructure& record(const PmsPtr& p) {
+    return *p;
+}
+const updating_existing_drawer::AddedPmsList& record(const updating_existing_drawer::AddedPmsList& a) {
+    return a;
+}
+
+template <class From> void takeChanged(PmsStructure& to, const From& from, Take what) {
+    to.pms_start_date = from.pms_start_date;
+    to.pms_end_date = from.pms_end_date;
+    if (what == Take::Dates)
+        return;
+    to.pms_total_days = from.pms_total_days;
+    to.consume_percentage = from.consume_percentage;
+    to.min_date = from.min_date;
+    to.max_date = from.max_date;
+    if (what == Take::FiguresAndCheck)
+        to.check_status = from.check_status;
+}
+
+// The item takes the values of each of `changed` that names it.
+template <class List> void takeNamed(PmsStructure& to, const List& changed, Take what) {
+    for (const auto& c : changed)
+        if (record(c).mst_pms_id && record(c).mst_pms_id == to.mst_pms_id)
+            takeChanged(to, record(c), what);
+}
+
+// The first top-level node with `id`, or null.
+Node* rootWithId(const QList<Node*>& roots, const Text& id) {
+    if (!id)
+        return nullptr;
+    for (Node* n : roots)
+        if (n->data && n->data->mst_pms_id == id)
+            return n;
+    return nullptr;
+}
+
+// The changed items of a reply, each given to every node of its id under the first top-level node named by the
+// first of them, then the first to that top-level node, which is returned (null when there is none).
+template <class List> Node* applyChangeData(const QList<Node*>& roots, const List& changed, Take what) {
+    if (changed.isEmpty())
+        return nullptr;
+    Node* top = rootWithId(roots, record(changed.first()).mst_pms_id);
+    if (!top)
+        return nullptr;
+    forEachNode(top->children, [&](Node* n) { takeNamed(*n->data, changed, what); });
+    takeChanged(*top->data, record(changed.first()), what);
+    return top;
+}
+
+QString sentDate(const QDate& d) {
+    return d.isValid() && d != kEarly && d != kLate ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+} // namespace
+
+Node* FetchApiProvider::nodeOf(const PmsStructure* item) const {
+    Node* found = nullptr;
+    if (m_root && item)
+        forEachNode(m_root->children, [&](Node* n) {
+            if (!found && n->data.get() == item)
+                found = n;
+        });
+    return found;
+}
+
+void FetchApiProvider::notifyTree() {
+    if (treeController.roots() != m_root->children)
+        treeController.setRoots(m_root->children);
+    else
+        emit treeController.changed();
+}
+
+PlainDialog* FetchApiProvider::addChildModal(QWidget* screen, const ProjectScope& scope, Node* parent) {
+    if (!parent || !parent->data)
+        return nullptr;
+    titleController.clear();
+    selectedStartDate.reset();
+    selectedEndDate.reset();
+    const PmsStructure& p = *parent->data;
+    const QString name = p.pms_category_name.value_or(QString());
+    const QString note = p.pms_start_date != kEarly && p.pms_end_date != kLate
+                             ? u'*' + name + QStringLiteral(" - ") + p.pms_start_date.toString(kShown) +
+                                   QStringLiteral(" to ") + p.pms_end_date.toString(kShown) + u'*'
+                             : QString();
+    DialogParts parts = makeDialog(QStringLiteral("ADD TO ") + name.toUpper(), this, note, true);
+    connect(parts.start, &ChooserField::tapped, parts.dialog, [this, end = parts.end] {
+        end->setDate(std::nullopt);
+        selectedEndDate.reset();
+    });
+    connect(parts.start, &DateField::dateChanged, parts.dialog,
+            [end = parts.end](const QDate& d) { end->setRange(d, kLate); });
+    const PmsPtr item = parent->data;
+    addCloseAndSubmit(parts, QStringLiteral("ADD"), [this, parts, scope, item](QPushButton* button) {
+        const QString parentId = item->mst_pms_id.value_or(QString());
+        Fields fields = static_cast<Screen*>(parts.dialog)->scopeFields(scope);
+        fields << Fields::value_type{QStringLiteral("parent_id"), parentId}
+               << Fields::value_type{QStringLiteral("start_date"), DateFormat::requestDate(parts.start->date())}
+               << Fields::value_type{QStringLiteral("end_date"), DateFormat::requestDate(parts.end->date())}
+               << Fields::value_type{QStringLiteral("pms_name"), parts.title->text()}
+               << Fields::value_type{QStringLiteral("remark"), parts.remark->text()};
+        QPointer<PlainDialog> dialog(parts.dialog);
+        Api::ActOptions options;
+        options.button = button;
+        options.onProblem = [dialog](const Api::Problem& problem) {
+            if (dialog)
+                Api::detail::showProblem(dialog, problem);
+        };
+        Api::act<add_pms_response::ResponseAddPmsResponse>(
+            parts.dialog, QStringLiteral("set-pms-structure"), fields,
+            [this, dialog, parentId](add_pms_response::ResponseAddPmsResponse&& reply) {
+                applyAdded(reply, parentId);
+                if (dialog)
+                    dialog->closeDialog();
+            },
+            options);
+    });
+    static_cast<Screen*>(screen)->navigator()->pushDialog(parts.dialog);
+    return parts.dialog;
+}
+
+void FetchApiProvider::applyAdded(const add_pms_response::ResponseAddPmsResponse& reply, const QString& parentId) {
+    if (!m_root)
+        return;
+    childUpdateRecords.settle(); // they hold the items as they were
+    scheduleStartDate = reply.pms_start_date;
+    scheduleEndDate = reply.pms_end_date;
+    applyChangeData(m_root->children, reply.change_data, Take::FiguresAndCheck);
+    findRecAndAdd(reply.added_pms_list, reply.change_data, m_root->children, parentId);
+    // The parent slides open to show its new child.
+    forEachNode(m_root->children, [this, &parentId](Node* n) {
+        if (n->data->mst_pms_id == parentId && !treeController.getExpansionState(n))
+            treeController.expand(n);
+    });
+    emit changed();
+}
+
+void FetchApiProvider::findRecAndAdd(const QList<PmsPtr>& added, const QList<PmsPtr>& moved, const QList<Node*>& nodes,
+                                     const QString& parentId) {
+    for (Node* n : nodes) {
+        takeNamed(*n->data, moved, Take::Dates);
+        if (!added.isEmpty() && n->data->mst_pms_id == parentId) {
+            n->data->expand = true;
+            added.first()->expand = true;
+            n->children << new Node(added.first(), n);
+            notifyTree();
+            emit changed();
+        }
+        if (!n->children.isEmpty())
+            findRecAndAdd(added, moved, n->children, parentId);
+    }
+}
+
+QString FetchApiProvider::deleteChildName(const SubtreeRows& rows) {
+    if (rows.size() <= 1)
+        return {};
+    QStringList names;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        names << rows.at(i).pmsCategoryName.value_or(QString());
+    return QStringLiteral(", As it will Affect all your Sub-Categories, \"") + names.join(QStringLiteral(", "));
+}
+
+PlainDialog* FetchApiProvider::deleteExistingPmsModal(QWidget* screen, const ProjectScope& scope, Node* node) {
+    if (!node || !node->data || childUpdateRecords.size() == 0)
+        return nullptr;
+    auto* dialog = new PlainDialog(QStringLiteral("DELETE"));
+    auto* text = new AppText(QStringLiteral("Are you Sure you Want to Delete \"") +
+                                 childUpdateRecords.at(0).pmsCategoryName.value_or(QString()) + u'"' +
+                                 deleteChildName(childUpdateRecords),
+                             18, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
+    text->setObjectName(QStringLiteral("deleteQuestion"));
+    text->setWordWrap(true);
+    text->setFixedWidth(500);
+    dialog->setContent(text);
+    QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [dialog] { dialog->closeDialog(); });
+    dialog->setCancelButton(close);
+    const PmsPtr item = node->data;
+    auto self = std::make_shared<QPointer<QPushButton>>();
+    QPushButton* remove = dialog->addButton(QStringLiteral("DELETE"), [this, dialog, self, scope, item] {
+        Fields fields = static_cast<Screen*>(dialog)->scopeFields(scope);
+        fields << Fields::value_type{QStringLiteral("mst_pms_id"), item->mst_pms_id.value_or(QString())};
+        QPointer<PlainDialog> guard(dialog);
+        Api::ActOptions options;
+        options.button = *self;
+        options.onProblem = [guard](const Api::Problem& problem) {
+            if (guard)
+                Api::detail::showProblem(guard, problem);
+        };
+        Api::act<delete_pms_response::ResponseDeletePmsResponse>(
+            dialog, QStringLiteral("delect-pms-structure"), fields,
+            [this, guard, item](delete_pms_response::ResponseDeletePmsResponse&& reply) {
+                applyDeleted(reply, nodeOf(item.get()));
+                if (guard)
+                    guard->closeDialog();
+            },
+            options);
+    });
+    *self = remove;
+    static_cast<Screen*>(screen)->navigator()->pushDialog(dialog);
+    return dialog;
+}
+
+void FetchApiProvider::applyDeleted(const delete_pms_response::ResponseDeletePmsResponse& reply, Node* node) {
+    if (!m_root)
+        return;
+    childUpdateRecords.settle();
+    applyChangeData(m_root->children, reply.change_data, Take::Figures);
+    if (node)
+        deleteNode(node);
+    else
+        emit changed();
+}
+
+void FetchApiProvider::deleteNode(Node* node) {
+    Node* parent = node->parent ? node->parent : m_root.get();
+    if (!parent->takeChild(node))
+        return;
+    childUpdateRecords.settle();
+    // The view lets go of its rows first; the node lives on until a load replaces the tree.
+    m_removed.emplace_back(node);
+    openDropDowns.removeAll(node);
+    notifyTree();
+    emit changed();
+}
+
+bool FetchApiProvider::duplicateCurrentPms(QWidget* screen, const ProjectScope& scope, Node* node) {
+    if (!node || !node->data)
+        return false;
+    Fields fields = static_cast<Screen*>(screen)->scopeFields(scope);
+    fields << Fields::value_type{QStringLiteral("pms_structure"), toJson(childUpdateRecords.all())};
+    const PmsPtr item = node->data;
+    return Api::act<duplicatePmsResponse::ResponseDuplicatePmsResponse>(
+        screen, QStringLiteral("set-duplicate-structure"), fields,
+        [this, item](duplicatePmsResponse::ResponseDuplicatePmsResponse&& reply) {
+            Node* n = nodeOf(item.get());
+            if (n)
+                applyDuplicated(reply, n->parent ? n->parent : m_root.get());
+        });
+}
+
+void FetchApiProvider::applyDuplicated(const duplicatePmsResponse::ResponseDuplicatePmsResponse& reply, Node* parent) {
+    if (reply.final_data.isEmpty())
+        return;
+    for (const PmsPtr& copy : reply.final_data) {
+        copy->expand = true;
+        auto* node = new Node(copy, parent);
+        fetchExampleTree(node, copy->details);
+        parent->children << node;
+    }
+    notifyTree();
+    emit changed();
+}
+
+bool FetchApiProvider::updateExistingPmsApi(QWidget* screen, const ProjectScope& scope, const HomeProvider& view,
+                                            const QDate& endDate, const QString& itemId, const QString& parentId,
+                                            const QString& remark, const QDate& startDate, QAbstractButton* button,
+                                            std::function<void()> onSaved) {
+    const QList<DupliacateDataPms> rows = childUpdateRecords.all();
+    const PmsPtr item = view.selectedPms;
+    const std::optional<QDate> first = rows.isEmpty() ? std::nullopt : rows.first().pmsStartDate;
+    const std::optional<QDate> last = rows.isEmpty() ? std::nullopt : rows.first().pmsEndDate;
+    const Fields scoped = static_cast<Screen*>(screen)->scopeFields(scope);
+    auto scopeValue = [&scoped](int i) { return scoped.value(i).second; };
+    const auto& wo = view.selectedWorkOrder;
+    const QString woId =
+        wo && wo->work_order_id && !wo->work_order_id->isEmpty() ? *wo->work_order_id : QStringLiteral("0");
+    const Fields fields{
+        {QStringLiteral("user_id"), scopeValue(0)},
+        {QStringLiteral("mst_pms_id"), itemId},
+        {QStringLiteral("project_id"), scopeValue(1)},
+        {QStringLiteral("towar_id"), scopeValue(2)},
+        {QStringLiteral("parent_id"), parentId},
+        {QStringLiteral("start_date"), sentDate(first.value_or(startDate))},
+        {QStringLiteral("end_date"), sentDate(last.value_or(endDate))},
+        {QStringLiteral("remark"), remark},
+        {QStringLiteral("store_date"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("work_order_id"), woId},
+        {QStringLiteral("pms_progress"), fixedDecimals(view.workCompletePercentage * 100, 2)},
+        {QStringLiteral("pms_child_update"), toJson(rows)},
+        {QStringLiteral("check_status"), QString::number(view.checkboxValue)}};
+    Api::ActOptions options;
+    options.button = button;
+    return Api::act<updating_existing_drawer::UpdateExistingDrawerResponse>(
+        screen, QStringLiteral("set-pms-structure"), fields,
+        [this, rows, item, onSaved = std::move(onSaved)](updating_existing_drawer::UpdateExistingDrawerResponse&& r) {
+            applySaved(r, rows, item);
+            if (onSaved)
+                onSaved();
+        },
+        options);
+}
+
+void FetchApiProvider::applySaved(const updating_existing_drawer::UpdateExistingDrawerResponse& reply,
+                                  const QList<DupliacateDataPms>& rows, const PmsPtr& item) {
+    childUpdateRecords.settle();
+    scheduleStartDate = reply.pms_start_date;
+    scheduleEndDate = reply.pms_end_date;
+    if (item && !rows.isEmpty()) {
+        item->pms_start_date = rows.first().pmsStartDate.value_or(kEarly);
+        // The rows give the subtree its titles and dates, a missing date as its placeholder.
+        if (Node* node = nodeOf(item.get()))
+            forEachNode(node->children, [&rows](Node* n) {
+                for (const DupliacateDataPms& r : rows) {
+                    if (!r.mstPmsId || r.mstPmsId != n->data->mst_pms_id)
+                        continue;
+                    PmsStructure& p = *n->data;
+                    p.pms_start_date = r.pmsStartDate.value_or(kEarly);
+                    p.pms_end_date = r.pmsEndDate.value_or(kLate);
+                    p.pms_total_days = r.totalDays;
+                    p.min_date = r.minDate.isValid() ? r.minDate : kLate;
+                    p.max_date = r.maxDate.isValid() ? r.maxDate : kEarly;
+                    p.pms_category_name = r.pmsCategoryName;
+                }
+            });
+    }
+    if (item && !reply.added_pms_list.isEmpty() && reply.added_pms_list.first().mst_pms_id == item->mst_pms_id) {
+        const AddedPmsList& a = reply.added_pms_list.first();
+        item->consume_percentage = a.consume_percentage;
+        item->remark_list = a.remark_list;
+        item->work_order_details = a.work_order_details;
+        item->pms_category_name = a.pms_category_name;
+        item->check_status = a.check_status;
+    }
+    if (m_root)
+        if (Node* top = applyChangeData(m_root->children, reply.change_data, Take::Figures))
+            top->data->work_order_details = reply.change_data.first().work_order_details;
+    emit treeController.changed();
+    emit changed();
 }

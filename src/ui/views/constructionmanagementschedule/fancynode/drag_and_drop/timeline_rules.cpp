@@ -160,18 +160,22 @@ double progressNumber(const Text& consumePercentage) {
     return v && std::isfinite(*v) ? *v : 0;
 }
 
+QColor codeColor(const Text& code) {
+    QString cleaned;
+    for (QChar ch : code.value_or(QString()))
+        if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))
+            cleaned += ch;
+    bool ok = false;
+    const qulonglong v = QString(QStringLiteral("FF") + cleaned).toULongLong(&ok, 16);
+    if (cleaned.isEmpty() || !ok || v > 0xFFFFFFFFull)
+        return QColor::fromRgba(0xFF9E9E9E);
+    return QColor::fromRgba(QRgb(v));
+}
+
 QColor barColor(const PmsStructure& item) {
     if (std::trunc(progressNumber(item.consume_percentage)) == 100)
         return QColor(Qt::red);
-    QString code;
-    for (QChar ch : item.pms_color_code.value_or(QString()))
-        if ((ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z') || (ch >= u'0' && ch <= u'9'))
-            code += ch;
-    bool ok = false;
-    const qulonglong v = QString(QStringLiteral("FF") + code).toULongLong(&ok, 16);
-    if (code.isEmpty() || !ok || v > 0xFFFFFFFFull)
-        return QColor::fromRgba(0xFF9E9E9E);
-    return QColor::fromRgba(QRgb(v));
+    return codeColor(item.pms_color_code);
 }
 
 Bar barOf(const PmsStructure& item, const Calendar& c, double dayWidth) {

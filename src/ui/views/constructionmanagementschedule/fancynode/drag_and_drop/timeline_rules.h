@@ -82,6 +82,8 @@ struct Bar {
     QString label;   // "45.50%", "" at 0
 };
 Bar barOf(const PmsStructure& item, const Calendar& calendar, double dayWidth);
+// An item's colour code, "#" and other marks left out, as an opaque colour; grey when it is none.
+QColor codeColor(const Text& code);
 QColor barColor(const PmsStructure& item);
 QString tooltipOf(const PmsStructure& item);
 

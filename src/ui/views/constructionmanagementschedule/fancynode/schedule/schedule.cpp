@@ -1,28 +1,43 @@
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/setup_form.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 #include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
+#include "ui/widgets/tap_card.h"
 #include "utils/app_services.h"
+#include "utils/logging.h"
 
 namespace {
 
@@ -79,29 +94,119 @@ private:
     QVariantAnimation* m_shimmer;
 };
 
-QIcon drawnIcon(bool plus, int size) {
+// An icon of `size` points drawn at twice the pixels in round black strokes of `stroke`.
+QIcon strokedIcon(int size, double stroke, const std::function<void(QPainter&, double)>& draw) {
     QPixmap pm(size * 2, size * 2);
     pm.setDevicePixelRatio(2);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double s = size;
-    if (plus) {
-        p.drawLine(QPointF(s * 0.2, s / 2), QPointF(s * 0.8, s / 2));
-        p.drawLine(QPointF(s / 2, s * 0.2), QPointF(s / 2, s * 0.8));
-    } else {
-        // A pencil: its body on the diagonal and its point at the lower left.
-        QPainterPath pencil;
-        pencil.moveTo(s * 0.72, s * 0.12);
-        pencil.lineTo(s * 0.88, s * 0.28);
-        pencil.lineTo(s * 0.34, s * 0.82);
-        pencil.lineTo(s * 0.14, s * 0.86);
-        pencil.lineTo(s * 0.18, s * 0.66);
-        pencil.closeSubpath();
-        p.drawPath(pencil);
-    }
+    p.setPen(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    draw(p, size);
+    p.end();
     return QIcon(pm);
+}
+
+QIcon drawnIcon(bool plus, int size) {
+    return strokedIcon(size, 2.5, [plus](QPainter& p, double s) {
+        if (plus) {
+            p.drawLine(QPointF(s * 0.2, s / 2), QPointF(s * 0.8, s / 2));
+            p.drawLine(QPointF(s / 2, s * 0.2), QPointF(s / 2, s * 0.8));
+        } else {
+            // A pencil: its body on the diagonal and its point at the lower left.
+            QPainterPath pencil;
+            pencil.moveTo(s * 0.72, s * 0.12);
+            pencil.lineTo(s * 0.88, s * 0.28);
+            pencil.lineTo(s * 0.34, s * 0.82);
+            pencil.lineTo(s * 0.14, s * 0.86);
+            pencil.lineTo(s * 0.18, s * 0.66);
+            pencil.closeSubpath();
+            p.drawPath(pencil);
+        }
+    });
+}
+
+// The picker's work orders (at most the 50 of one reply): the number over the company and skill type, the
+// chosen one ticked. A tap, Enter or Space chooses.
+class WorkOrderChoices final : public QScrollArea {
+public:
+    using WorkOrder = getPmsWorkList::WorkOrderList;
+    explicit WorkOrderChoices(const HomeProvider& view)
+        : m_view(view) {
+        setObjectName(QStringLiteral("workOrderList"));
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    std::function<void(const WorkOrder&)> onChosen;
+    void setOrders(const QList<WorkOrder>& orders) {
+        auto* column = new QWidget;
+        auto* rows = new QVBoxLayout(column);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        const Text chosen = m_view.selectedWorkOrder ? m_view.selectedWorkOrder->work_order_number : Text();
+        for (const WorkOrder& w : orders) {
+            auto* card = new TapCard;
+            card->setRadius(0);
+            card->setAccessibleName(w.work_order_number.value_or(QString()));
+            card->setStyleSheet(QStringLiteral("TapCard { border-bottom: 1px solid black; }"));
+            card->setAttribute(Qt::WA_StyledBackground);
+            auto* line = new QHBoxLayout(card);
+            line->setContentsMargins(10, 6, 10, 6);
+            auto* texts = new QVBoxLayout;
+            texts->addWidget(
+                new AppText(w.work_order_number.value_or(QString()), 14, Qt::black, Qt::AlignLeft, QFont::DemiBold));
+            texts->addWidget(new AppText(w.mst_company_name.value_or(QString()) + QStringLiteral("  |  ") +
+                                             w.skill_type.value_or(QString()),
+                                         12, Qt::black, Qt::AlignLeft));
+            line->addLayout(texts, 1);
+            auto* mark = new QLabel;
+            const bool ticked = chosen && w.work_order_number == chosen;
+            mark->setObjectName(ticked ? QStringLiteral("chosenMark") : QStringLiteral("emptyMark"));
+            if (ticked)
+                mark->setPixmap(Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::black, 20));
+            else
+                mark->setStyleSheet(QStringLiteral("border: 1px solid #9E9E9E;"));
+            mark->setFixedSize(20, 20);
+            line->addWidget(mark);
+            QObject::connect(card, &TapCard::tapped, card, [this, w] {
+                if (onChosen)
+                    onChosen(w);
+            });
+            rows->addWidget(card);
+        }
+        rows->addStretch();
+        setWidget(column); // the old column goes
+    }
+
+private:
+    const HomeProvider& m_view;
+};
+
+enum class MenuMark { Add, Delete, Duplicate };
+
+// The row menu's marks: a plus in a ring, a bin with a cross, two sheets.
+QIcon menuIcon(MenuMark mark, int size = 20) {
+    return strokedIcon(size, 1.8, [mark](QPainter& p, double s) {
+        switch (mark) {
+        case MenuMark::Add:
+            p.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+            p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
+            p.drawLine(QPointF(s / 2, s * 0.3), QPointF(s / 2, s * 0.7));
+            break;
+        case MenuMark::Delete:
+            p.drawLine(QPointF(s * 0.15, s * 0.22), QPointF(s * 0.85, s * 0.22));
+            p.drawLine(QPointF(s * 0.4, s * 0.1), QPointF(s * 0.6, s * 0.1));
+            p.drawRect(QRectF(s * 0.25, s * 0.22, s * 0.5, s * 0.68));
+            p.drawLine(QPointF(s * 0.38, s * 0.42), QPointF(s * 0.62, s * 0.7));
+            p.drawLine(QPointF(s * 0.62, s * 0.42), QPointF(s * 0.38, s * 0.7));
+            break;
+        case MenuMark::Duplicate:
+            p.drawRect(QRectF(s * 0.1, s * 0.1, s * 0.55, s * 0.55));
+            p.drawRect(QRectF(s * 0.35, s * 0.35, s * 0.55, s * 0.55));
+            break;
+        }
+    });
 }
 
 } // namespace
@@ -115,8 +220,8 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
 
     m_changeTemplate = new QPushButton(QStringLiteral("Change Template"));
     m_changeTemplate->setObjectName(QStringLiteral("changeTemplate"));
-    m_changeTemplate->setEnabled(false); // set-up comes with its own work
     m_changeTemplate->setVisible(!isSetupNotDone);
+    connect(m_changeTemplate, &QPushButton::clicked, this, &ScheduleView::changeTemplate);
     m_changeTemplate->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid white; border-radius: "
                        "10px; padding: 6px 12px; font-size: 16px; font-weight: 600; min-height: 0; }"
@@ -140,7 +245,9 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_body = new QStackedWidget;
     m_shimmer = new SchedulePlaceholder;
     m_body->addWidget(m_shimmer);
-    m_body->addWidget(new QWidget); // set-up mode's form comes with its own work
+    m_form = new SetupForm(*this, scope);
+    m_body->addWidget(m_form);
+    connect(m_form, &SetupForm::cancelled, this, &ScheduleView::showScheduleMode);
     // The page's column holds the stack; the shimmer and the set-up body stand in its place.
     if (auto* column = qobject_cast<QVBoxLayout*>(layout())) {
         const int at = column->indexOf(m_frame.stack());
@@ -149,6 +256,12 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     }
     m_body->addWidget(m_frame.stack());
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
+        if (m_isSetupNotDone) {
+            m_frame.stack()->showLoading();
+            getProjectPms();
+            return;
+        }
+        m_treeProblem.reset();
         m_body->setCurrentWidget(m_shimmer);
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
         holder().fetchRecords(this, m_scope);
@@ -160,7 +273,7 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_drawer->hide();
 
     if (isSetupNotDone) {
-        m_body->setCurrentIndex(1);
+        m_body->setCurrentWidget(m_form);
     } else {
         m_body->setCurrentWidget(m_shimmer);
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
@@ -173,6 +286,10 @@ void ScheduleView::buildBody() {
     m_frame.stack()->setContent(buildPanel());
     connect(&holder(), &FetchApiProvider::changed, this, &ScheduleView::onHolderChanged);
     connect(&holder(), &FetchApiProvider::loadFailed, this, [this](const Api::Problem& problem) {
+        // A tower not set up has no schedule to load: the failure waits until the schedule shows.
+        m_treeProblem = problem;
+        if (m_isSetupNotDone)
+            return;
         static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
         m_body->setCurrentWidget(m_frame.stack());
         m_frame.stack()->loadFailed(problem);
@@ -274,11 +391,9 @@ QWidget* ScheduleView::buildPanel() {
         else
             parentTap(e);
     });
-    connect(m_timeline, &TimelineView::barTapped, this, [this](const TreeEntry* e) {
-        // The item editor comes with its own work: for now a bar selects its item.
-        holder().rebuildChildUpdateRecords(e->node);
-        select(e);
-    });
+    connect(m_timeline, &TimelineView::barTapped, this, [this](const TreeEntry* e) { openEditor(e->node); });
+    m_tree->setMenuIcon(drawnIcon(false, 20));
+    connect(m_tree, &AnimatedTreeView::menuRequested, this, &ScheduleView::showRowMenu);
     return panel;
 }
 
@@ -291,6 +406,11 @@ void ScheduleView::initState() {
 }
 
 void ScheduleView::fetchWorkOrders() {
+    fetchWorkOrders({});
+}
+
+void ScheduleView::fetchWorkOrders(
+    std::function<void(const std::optional<QList<getPmsWorkList::WorkOrderList>>&)> then) {
     Fields fields = scopeFields(m_scope);
     fields << Fields::value_type{QStringLiteral("search_data"),
                                  workOrderSearchController.size() >= 3 ? workOrderSearchController : QString()}
@@ -298,18 +418,194 @@ void ScheduleView::fetchWorkOrders() {
            << Fields::value_type{QStringLiteral("offset"), QStringLiteral("0")};
     Api::fetch<getPmsWorkList::ResponseGetPmsWorkList>(
         QStringLiteral("get-pms-work-list"), fields, this, m_workOrderLoads,
-        [this](getPmsWorkList::ResponseGetPmsWorkList&& reply) { workOrderList = std::move(reply.work_order_list); });
+        [this, then](getPmsWorkList::ResponseGetPmsWorkList&& reply) {
+            workOrderList = std::move(reply.work_order_list);
+            if (then)
+                then(workOrderList);
+        },
+        [then](const Api::Problem&) {
+            if (then)
+                then(std::nullopt);
+        });
+}
+
+void ScheduleView::showRowMenu(const TreeEntry* entry, const QPoint& at) {
+    const PmsPtr item = entry->node->data;
+    if (!item)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px 6px 12px; }"));
+    const QString name = item->pms_category_name.value_or(QString());
+    menu->addAction(name); // the header: choosing it only closes the menu
+    menu->addSeparator();
+    // The node is looked up again when an entry is chosen: a load may have replaced the tree meanwhile.
+    menu->addAction(menuIcon(MenuMark::Add), QStringLiteral("ADD"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get()))
+            holder().addChildModal(this, m_scope, node);
+    });
+    menu->addAction(drawnIcon(false, 20), QStringLiteral("EDIT"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get()))
+            openEditor(node);
+    });
+    menu->addAction(menuIcon(MenuMark::Delete), QStringLiteral("DELETE"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get())) {
+            holder().rebuildChildUpdateRecords(node);
+            holder().deleteExistingPmsModal(this, m_scope, node);
+        }
+    });
+    menu->addAction(menuIcon(MenuMark::Duplicate), QStringLiteral("CREATE DUPLICATE"), this, [this, item] {
+        if (Node* node = holder().nodeOf(item.get())) {
+            holder().rebuildChildUpdateRecords(node);
+            holder().duplicateCurrentPms(this, m_scope, node);
+        }
+    });
+    menu->popup(at);
+}
+
+ItemEditor* ScheduleView::openEditor(Node* node) {
+    if (!node || !node->data || !navigator())
+        return nullptr;
+    const PmsPtr item = node->data;
+    holder().rebuildChildUpdateRecords(node);
+    view().setSelectedStartDateDrawer(node, item, item->pms_category_name.value_or(QString()), item->pms_end_date,
+                                      item->pms_start_date, &holder());
+    auto* editor = new ItemEditor(this, m_scope);
+    navigator()->pushDialog(editor);
+    return editor;
+}
+
+PlainDialog* ScheduleView::openWorkOrderPicker() {
+    if (!navigator())
+        return nullptr;
+    workOrderSearchController.clear();
+    fetchWorkOrders();
+    PlainDialog::Options options;
+    options.closesOnOutsideTap = false;
+    auto* dialog = new PlainDialog(QStringLiteral("Select Work Order"), options);
+    dialog->setObjectName(QStringLiteral("workOrderPicker"));
+    auto* content = new QWidget;
+    content->setFixedWidth(500);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("workOrderSearch"));
+    search->setPlaceholderText(QStringLiteral("Search By Work Order"));
+    search->setAccessibleName(QStringLiteral("Search By Work Order"));
+    column->addWidget(search);
+    auto* stack = new QStackedWidget;
+    stack->setFixedHeight(380);
+    auto* list = new WorkOrderChoices(view());
+    stack->addWidget(list);
+    auto* none = new AppText(QStringLiteral("No Record Found"), 14, Qt::black, Qt::AlignCenter);
+    none->setObjectName(QStringLiteral("noWorkOrders"));
+    stack->addWidget(none);
+    column->addWidget(stack);
+    dialog->setContent(content);
+    QPointer<PlainDialog> guard(dialog);
+    auto show = [guard, list, stack, none](const std::optional<QList<getPmsWorkList::WorkOrderList>>& orders) {
+        if (!guard)
+            return;
+        list->setOrders(orders.value_or(QList<getPmsWorkList::WorkOrderList>()));
+        // After a failure the list is empty and says nothing.
+        stack->setCurrentWidget(orders && orders->isEmpty() ? static_cast<QWidget*>(none) : list);
+    };
+    show(workOrderList);
+    connect(search, &QLineEdit::textChanged, dialog, [this, show](const QString& text) {
+        workOrderSearchController = text;
+        fetchWorkOrders(show);
+    });
+    // Every way out loads the full list again for the next opening.
+    auto leave = [this, guard] {
+        if (guard)
+            guard->closeDialog();
+        workOrderSearchController.clear();
+        fetchWorkOrders();
+    };
+    list->onChosen = [this, leave](const getPmsWorkList::WorkOrderList& wo) {
+        view().selectedWorkOrder = wo;
+        view().checkboxValue = 0;
+        view().workOrderController = wo.work_order_number.value_or(QString()) + QStringLiteral(" \n ") +
+                                     wo.mst_company_name.value_or(QString()) + QStringLiteral("  |  ") +
+                                     wo.skill_type.value_or(QString());
+        emit view().changed();
+        leave();
+    };
+    QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), leave);
+    dialog->setCancelButton(close);
+    dialog->addButton(QStringLiteral("ADD"), leave);
+    navigator()->pushDialog(dialog);
+    return dialog;
 }
 
 void ScheduleView::getProjectPms() {
-    Api::fetch<ResponseGetyPmsProjectResponse>(QStringLiteral("get-project-pms"), scopeFields(m_scope), this,
-                                               [this](ResponseGetyPmsProjectResponse&& reply) {
-                                                   savedTemplates = std::move(reply.project_pms_details);
-                                                   defaultTemplates = std::move(reply.project_default_lsit);
-                                               });
+    Api::fetch<ResponseGetyPmsProjectResponse>(
+        QStringLiteral("get-project-pms"), scopeFields(m_scope), this,
+        [this](ResponseGetyPmsProjectResponse&& reply) {
+            savedTemplates = std::move(reply.project_pms_details);
+            defaultTemplates = std::move(reply.project_default_lsit);
+            const bool first = !std::exchange(m_templatesLoaded, true);
+            m_form->showTemplates();
+            if (m_isSetupNotDone && first) {
+                m_body->setCurrentWidget(m_form);
+                Startup::readyWhenPainted(this);
+            }
+        },
+        [this](const Api::Problem& problem) {
+            // The form is nothing without its lists; once it has them, a failed reload keeps them.
+            if (!m_isSetupNotDone || m_templatesLoaded)
+                return;
+            m_body->setCurrentWidget(m_frame.stack());
+            m_frame.stack()->showFailed(problem);
+        });
+}
+
+void ScheduleView::changeTemplate() {
+    getProjectPms();
+    std::optional<ProjectDefaultLsit> current;
+    if (!holder().projectPmsInfoList.isEmpty()) {
+        const auto& info = holder().projectPmsInfoList.first();
+        current = ProjectDefaultLsit{info.mst_project_pms_id, info.project_pms_name, {}, {}, {}};
+    }
+    m_form->enterChangeMode(current, holder().scheduleStartDate, holder().scheduleEndDate);
+    m_isSetupNotDone = true;
+    m_changeTemplate->hide();
+    static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(false);
+    m_body->setCurrentWidget(m_form);
+    emit modeChanged();
+}
+
+void ScheduleView::setupDone() {
+    m_treeProblem.reset();
+    m_isSetupNotDone = false;
+    m_changeTemplate->show();
+    m_body->setCurrentWidget(m_shimmer);
+    static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+    holder().fetchRecords(this, m_scope);
+    getProjectPms();
+    emit modeChanged();
+}
+
+void ScheduleView::showScheduleMode() {
+    m_isSetupNotDone = false;
+    m_changeTemplate->show();
+    if (m_treeProblem) {
+        m_body->setCurrentWidget(m_frame.stack());
+        m_frame.stack()->loadFailed(*m_treeProblem);
+    } else if (holder().loadingFetchRecord) {
+        m_body->setCurrentWidget(m_shimmer);
+        static_cast<SchedulePlaceholder*>(m_shimmer)->setRunning(true);
+    } else {
+        m_body->setCurrentWidget(m_frame.stack());
+        m_frame.stack()->showContent();
+    }
+    emit modeChanged();
 }
 
 void ScheduleView::onHolderChanged() {
+    if (!holder().loadingFetchRecord)
+        m_treeProblem.reset();
     if (holder().loadingFetchRecord || m_isSetupNotDone) {
         refresh();
         return;

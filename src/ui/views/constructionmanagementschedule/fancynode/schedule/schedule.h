@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <functional>
 
 #include "ui/navigation/screen.h"
 #include "ui/shared/page_scaffold.h"
@@ -16,10 +17,14 @@ class AnimatedTreeView;
 class AppText;
 class FetchApiProvider;
 class HomeProvider;
+class ItemEditor;
+class Node;
+class PlainDialog;
 class QPushButton;
 class QStackedWidget;
 class QWidget;
 class SegmentedControl;
+class SetupForm;
 class TimelineView;
 struct TreeEntry;
 
@@ -27,7 +32,7 @@ struct TreeEntry;
 class ScheduleView final : public Screen {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScheduleView)
-    Q_PROPERTY(bool setupNotDone READ isSetupNotDone CONSTANT)
+    Q_PROPERTY(bool setupNotDone READ isSetupNotDone NOTIFY modeChanged)
 public:
     ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidget* parent = nullptr);
     ~ScheduleView() override;
@@ -50,10 +55,28 @@ public:
     std::optional<QList<ProjectDefaultLsit>> savedTemplates;
     std::optional<QList<ProjectDefaultLsit>> defaultTemplates;
     QString workOrderSearchController;
+    // The editor's remark, kept while the editor is closed until a save goes through.
+    QString remarkText;
 
+    // Opens the item editor for `node` and its subtree, as EDIT and a tap on its bar do.
+    ItemEditor* openEditor(Node* node);
+    // The dialog "Select Work Order" over the editor.
+    PlainDialog* openWorkOrderPicker();
+    // Asks for the work orders (the search text from its third character); `then` gets the reply's list, or none
+    // after a failure.
+    void fetchWorkOrders(std::function<void(const std::optional<QList<getPmsWorkList::WorkOrderList>>&)> then);
     void fetchWorkOrders();
     void getProjectPms();
+    // A set-up went through: the schedule shows and loads again, with the template lists.
+    void setupDone();
+    // "Change Template": the form in change mode over the schedule.
+    void changeTemplate();
+    SetupForm* setupForm() const { return m_form; }
     void back() override;
+
+signals:
+    // Set-up mode came or went.
+    void modeChanged();
 
 protected:
     void initState() override;
@@ -71,6 +94,9 @@ private:
     void parentTap(const TreeEntry* entry);
     void select(const TreeEntry* entry);
     void jumpTo(const TreeEntry* entry);
+    void showRowMenu(const TreeEntry* entry, const QPoint& at);
+    // Schedule mode: the tree, its loading sign or its failure.
+    void showScheduleMode();
 
     ProjectScope m_scope;
     bool m_isSetupNotDone;
@@ -84,6 +110,9 @@ private:
     SegmentedControl* m_scales = nullptr;
     QPushButton* m_changeTemplate = nullptr;
     QWidget* m_drawer = nullptr;
+    SetupForm* m_form = nullptr;
+    bool m_templatesLoaded = false;
+    std::optional<Api::Problem> m_treeProblem; // a failed load of the tree, shown once the schedule shows
     Api::Latest m_workOrderLoads;
     struct CalendarKey {
         std::optional<QDate> start;

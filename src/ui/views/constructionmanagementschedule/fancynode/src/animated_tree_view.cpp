@@ -10,12 +10,43 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_rules.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
+#include "ui/widgets/icon_button.h"
 #include "utils/timing.h"
 
 namespace {
 constexpr int kSwapMs = 200;
+constexpr int kMark = 24; // the leading circle
 const QColor kSelected(0xF0, 0xF0, 0xF0);
+
+// The item's colour as the rows show it: its code at 80 %.
+QColor rowColor(const PmsStructure& item) {
+    QColor c = TimelineRules::codeColor(item.pms_color_code);
+    c.setAlphaF(0.8f);
+    return c;
+}
+
+// A leading circle (24 across) filled with the item's colour; a parent's holds its minus or plus.
+void paintMark(QPainter& p, const QPointF& centre, const QColor& fill, double scale, std::optional<bool> open) {
+    if (scale <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(centre);
+    p.scale(scale, scale);
+    const QRectF circle(-kMark / 2.0, -kMark / 2.0, kMark, kMark);
+    p.setPen(QPen(QColor(0, 0, 0, open ? 138 : 115), 1)); // black at 54 % round a sign, else at 45 %
+    p.setBrush(fill);
+    p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
+    if (open) {
+        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(-5, 0), QPointF(5, 0));
+        if (!*open)
+            p.drawLine(QPointF(0, -5), QPointF(0, 5));
+    }
+    p.restore();
+}
 } // namespace
 
 AnimatedTreeView::AnimatedTreeView(QWidget* parent)
@@ -31,6 +62,80 @@ AnimatedTreeView::AnimatedTreeView(QWidget* parent)
     setEditTriggers(NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
     verticalScrollBar()->setSingleStep(AnimatedTreeModel::kRowHeight / 2);
+    viewport()->setMouseTracking(true);
+    m_menu = new IconButton(QIcon(), 20, QString(), viewport());
+    m_menu->setObjectName(QStringLiteral("rowMenu"));
+    m_menu->setFixedSize(kButtonSize, kButtonSize);
+    m_menu->hide();
+    connect(m_menu, &QToolButton::clicked, this, &AnimatedTreeView::openMenu);
+}
+
+void AnimatedTreeView::setMenuIcon(const QIcon& icon) {
+    m_menu->setIcon(icon);
+}
+
+int AnimatedTreeView::menuRow() const {
+    return m_model && m_menuNode && m_menu->isVisible() ? m_model->rowOf(m_menuNode) : -1;
+}
+
+void AnimatedTreeView::placeMenu(const Node* node) {
+    const int row = m_model && node ? m_model->rowOf(node) : -1;
+    if (row < 0 || m_model->isSliding(row)) {
+        m_menuNode = nullptr;
+        m_menu->hide();
+        return;
+    }
+    m_menuNode = node;
+    const QRect r = visualRect(m_model->index(row));
+    const int x = isRightToLeft() ? 8 : r.width() - kButtonSize - 8;
+    m_menu->move(x, r.top() + (r.height() - kButtonSize) / 2);
+    const TreeEntry* e = m_model->entry(row);
+    const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
+    m_menu->setAccessibleName(name + tr(" menu"));
+    m_menu->setToolTip(m_menu->accessibleName());
+    m_menu->show();
+}
+
+void AnimatedTreeView::openMenu() {
+    const int row = menuRow();
+    if (row < 0)
+        return;
+    emit menuRequested(m_model->entry(row), m_menu->mapToGlobal(QPoint(0, m_menu->height())));
+}
+
+void AnimatedTreeView::mouseMoveEvent(QMouseEvent* event) {
+    const QModelIndex at = indexAt(event->position().toPoint());
+    placeMenu(at.isValid() ? m_model->entry(at.row())->node : nullptr);
+    event->accept();
+}
+
+bool AnimatedTreeView::viewportEvent(QEvent* event) {
+    // The pointer gone, the button goes back to the current row while the keyboard works here.
+    if (event->type() == QEvent::Leave && !m_menu->underMouse() && !m_menu->hasFocus())
+        placeMenu(window()->focusWidget() == this && currentIndex().isValid()
+                      ? m_model->entry(currentIndex().row())->node
+                      : nullptr);
+    return QAbstractItemView::viewportEvent(event);
+}
+
+void AnimatedTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    // The window's focus, also while another window (a menu just closed) is the active one.
+    if (window()->focusWidget() == this && current.isValid())
+        placeMenu(m_model->entry(current.row())->node);
+}
+
+void AnimatedTreeView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    if (currentIndex().isValid() && m_model)
+        placeMenu(m_model->entry(currentIndex().row())->node);
+}
+
+void AnimatedTreeView::focusOutEvent(QFocusEvent* event) {
+    QAbstractItemView::focusOutEvent(event);
+    // Tab onwards lands on the button: it stays where it is.
+    if (!m_menu->hasFocus() && !viewport()->underMouse())
+        placeMenu(nullptr);
 }
 
 ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
@@ -75,9 +180,15 @@ void AnimatedTreeView::setTreeModel(AnimatedTreeModel* model) {
     connect(model, &AnimatedTreeModel::geometryChanged, this, [this] {
         updateGeometries();
         viewport()->update();
+        if (m_menuNode)
+            placeMenu(m_menuNode);
     });
     connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_lines.clear(); });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_lines.clear(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_lines.clear();
+        if (m_menuNode)
+            placeMenu(m_menuNode);
+    });
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 // Anything but a selection brings new entries: their pictures are made anew.
@@ -117,6 +228,8 @@ void AnimatedTreeView::resizeEvent(QResizeEvent* event) {
 
 void AnimatedTreeView::scrollContentsBy(int, int) {
     viewport()->update();
+    if (m_menuNode)
+        placeMenu(m_menuNode);
 }
 
 QRect AnimatedTreeView::visualRect(const QModelIndex& index) const {
@@ -151,8 +264,35 @@ QRect AnimatedTreeView::folderRect(int row) const {
     if (!e || !e->hasChildren)
         return {};
     const QRect r = visualRect(m_model->index(row));
-    const int x = isRightToLeft() ? 4 : r.width() - kButtonSize - 4;
+    const int indent = e->level * kIndent;
+    const int x = isRightToLeft() ? r.width() - indent - kButtonSize : indent;
     return QRect(x, r.top() + (r.height() - kButtonSize) / 2, kButtonSize, kButtonSize);
+}
+
+QRect AnimatedTreeView::circleRect(int row) const {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e || e->hasChildren || !e->node->data || e->node->data->parent_id_fk != QLatin1String("0"))
+        return {};
+    const QRect r = visualRect(m_model->index(row));
+    const int indent = e->level * kIndent + 8;
+    const int x = isRightToLeft() ? r.width() - indent - kMark : indent;
+    return QRect(x, r.top() + (r.height() - kMark) / 2, kMark, kMark);
+}
+
+QRect AnimatedTreeView::labelRect(int row) const {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e)
+        return {};
+    const QRect r = visualRect(m_model->index(row));
+    int lead = e->level * kIndent;
+    if (e->hasChildren)
+        lead += kButtonSize;
+    else if (!circleRect(row).isEmpty())
+        lead += 8 + kMark;
+    if (e->node->data && e->node->data->details.isEmpty())
+        lead += 10;
+    const int end = kButtonSize + 12; // the menu button's place
+    return isRightToLeft() ? r.adjusted(end, 0, -lead, 0) : r.adjusted(lead, 0, -end, 0);
 }
 
 QModelIndex AnimatedTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -195,6 +335,13 @@ void AnimatedTreeView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         if (currentIndex().isValid())
             tapRow(currentIndex().row());
+        event->accept();
+        return;
+    case Qt::Key_Menu:
+        if (currentIndex().isValid()) {
+            placeMenu(m_model->entry(currentIndex().row())->node);
+            openMenu();
+        }
         event->accept();
         return;
     default:
@@ -325,31 +472,20 @@ void AnimatedTreeView::paintEvent(QPaintEvent*) {
             p.drawPicture(0, 0, linesPicture(e, width, int(g.height)));
             p.restore();
         }
-        const int indent = e.level * kIndent;
-        QRectF text = r.adjusted(indent + 14, 0, -(kButtonSize + 12), 0);
-        if (rtl)
-            text = r.adjusted(kButtonSize + 12, 0, -(indent + 14), 0);
         p.setPen(Qt::black);
+        const QRect text = labelRect(row);
         const QString name = e.node->data ? e.node->data->pms_category_name.value_or(QString()) : QString();
         p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                   p.fontMetrics().elidedText(name, Qt::ElideRight, int(text.width())));
+                   p.fontMetrics().elidedText(name, Qt::ElideRight, text.width()));
+        const QColor fill = e.node->data ? rowColor(*e.node->data) : QColor(0x9E, 0x9E, 0x9E, 204);
         if (e.hasChildren) {
-            const QRect b = folderRect(row);
+            // The sign swaps by scale: the old one shrinks away while the new one grows in.
+            const QPointF centre = QRectF(folderRect(row)).center();
             const double t = swapProgress(e.node);
-            auto glyph = [&p, b](bool open, double scale) {
-                if (scale <= 0)
-                    return;
-                p.save();
-                p.translate(b.center());
-                p.scale(scale, scale);
-                p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::FlatCap));
-                p.drawLine(QPointF(-8, 0), QPointF(8, 0));
-                if (!open)
-                    p.drawLine(QPointF(0, -8), QPointF(0, 8));
-                p.restore();
-            };
-            glyph(e.isExpanded, t);
-            glyph(!e.isExpanded, 1 - t);
+            paintMark(p, centre, fill, t, e.isExpanded);
+            paintMark(p, centre, fill, 1 - t, !e.isExpanded);
+        } else if (const QRect circle = circleRect(row); !circle.isEmpty()) {
+            paintMark(p, QRectF(circle).center(), fill, 1, std::nullopt);
         }
         if (hasFocus() && currentIndex().row() == row) {
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -10,6 +10,7 @@
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/schedule_accessible.h"
 
+class IconButton;
 class QVariantAnimation;
 
 // The schedule's tree column: a view of the visible rows that paints only those in sight, indented 40 a level
@@ -32,8 +33,12 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
-    // The folder button of a parent's row, in viewport coordinates (empty for a leaf).
+    // The folder button at the start of a parent's row, in viewport coordinates (empty for a leaf).
     QRect folderRect(int row) const;
+    // The coloured circle at the start of a top-level leaf's row (empty for any other row).
+    QRect circleRect(int row) const;
+    // Where the row's name is drawn: after its leading element, 10 further when the service gave it no children.
+    QRect labelRect(int row) const;
     // The row's picture of connecting lines, made once per entry, direction and colour.
     const QPicture& linesPicture(const TreeEntry& entry, int width, int height);
     // The lines of one row: every ancestor level with a later sibling, and the row's own junction.
@@ -41,12 +46,20 @@ public:
     ScheduleRowsAccessible::Describe describeRows();
     // A tap on row `row`, as the pointer or the keyboard gives it.
     void tapRow(int row);
+    // The row menu's button: over the hovered row, or the current one while the tree has the focus.
+    IconButton* menuButton() const { return m_menu; }
+    // The row the menu button stands on, -1 when it is hidden.
+    int menuRow() const;
+    // Sets the button's icon (the page draws it).
+    void setMenuIcon(const QIcon& icon);
 
     static void paintConnectingLines(QPainter& p, const TreeEntry& entry, int width, int height, bool rtl,
                                      const QColor& color);
 
 signals:
     void rowTapped(const TreeEntry* entry);
+    // The menu of `entry`'s row is asked for; `at` is where it opens, in global coordinates.
+    void menuRequested(const TreeEntry* entry, const QPoint& at);
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -58,7 +71,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent*) override {}
+    // Rows are not dragged: a move only tells which row the pointer is over.
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent*) override {}
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -67,6 +85,9 @@ protected:
 
 private:
     void startSwap(const Node* node);
+    // Puts the menu button on the row of `node` (none: hides it).
+    void placeMenu(const Node* node);
+    void openMenu();
     double swapProgress(const Node* node) const;
 
     QPointer<AnimatedTreeModel> m_model;
@@ -79,4 +100,6 @@ private:
     bool m_linesRtl = false;
     QColor m_linesColor;
     QHash<const Node*, QVariantAnimation*> m_swaps;
+    IconButton* m_menu = nullptr;
+    const Node* m_menuNode = nullptr; // the row the button stands on follows its node as rows come and go
 };
