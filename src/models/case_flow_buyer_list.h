@@ -1,31 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <optional>
+#include "models/get_project_buyer_list.h"
 
-#include "models/get_broker_details.h"
-#include "utils/json_record.h"
-
-// A page of the buyers behind one figure of the cash-flow table.
+// A page of the buyers behind one figure of the cash-flow table: the project buyer list's reply, key for key.
 namespace case_flow_buyer_list {
 
-struct CaseFlowBuyerListResponse {
-    Text error_code;
-    Text msg;
-    QList<get_broker_details::FlatBuyerRequest> project_buyer_details_list;
-    Text offset;
-    template <class Io> void io(Io& f) {
-        f.text("error_code", error_code);
-        f.text("msg", msg);
-        f.list("project_buyer_details_list", project_buyer_details_list);
-        f.text("offset", offset);
-    }
-};
-
-struct CaseFlowBuyerList {
-    std::optional<CaseFlowBuyerListResponse> Response;
-    template <class Io> void io(Io& f) { f.object("Response", Response); }
-};
+using CaseFlowBuyerListResponse = get_project_buyer_list::ResponseWsgetprojectbuyerlist;
+using CaseFlowBuyerList = get_project_buyer_list::Wsgetprojectbuyerlist;
 
 } // namespace case_flow_buyer_list
 

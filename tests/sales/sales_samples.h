@@ -44,4 +44,13 @@ inline QStringList texts(QWidget* root, const QString& name) {
     return out;
 }
 
+// The accessible names of the shown widgets named `objectName` under `root`, in their order.
+inline QStringList visibleNames(QWidget* root, const QString& objectName) {
+    QStringList out;
+    for (QWidget* w : root->findChildren<QWidget*>(objectName))
+        if (w->isVisibleTo(root))
+            out << w->accessibleName();
+    return out;
+}
+
 } // namespace SalesSamples

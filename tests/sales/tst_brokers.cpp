@@ -1,4 +1,6 @@
+#include <QPdfDocument>
 #include <QScrollBar>
+#include <QTableView>
 #include <QtTest>
 
 #include "accessibility_check.h"
@@ -6,10 +8,13 @@
 #include "sales_samples.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/sales/brokerManagement/broker_management_list.h"
 #include "ui/views/sales/brokerManagement/broker_rules.h"
 #include "ui/views/sales/brokerManagement/individual_broker_list.h"
 #include "ui/views/sales/sales_management_view.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/view_documents_view.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/tap_card.h"
 
@@ -20,6 +25,8 @@ namespace {
 const QString kBrokers = QStringLiteral("get-broker-list");
 const QString kDetails = QStringLiteral("get-broker-details");
 const QString kCashFlow = QStringLiteral("get-case-flow-buyer-list");
+const QString kPayments = QStringLiteral("get-buyer-payments-details");
+const QString kDocuments = QStringLiteral("get-flat-demand-invoice-list");
 
 // The label rows of the first card of a list.
 int rowsOfFirstCard(QWidget* page) {
@@ -134,7 +141,6 @@ private slots:
         // The totals are the whole list's, as handed over.
         QCOMPARE(texts(bookings, QStringLiteral("totalValue")), texts(page, QStringLiteral("totalValue")));
         QVERIFY(f.find(QStringLiteral("Booking SH/A/041")));
-        QVERIFY(!f.find(QStringLiteral("Documents SH/A/041"))->isEnabled());
         QCOMPARE(rowsOfFirstCard(bookings), 6);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -198,6 +204,97 @@ private slots:
         QCOMPARE(rowsOfFirstCard(page), 9);
         QVERIFY(texts(page, {}).contains(QStringLiteral("(As Per GST Payable)")));
         QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    // A card opens the booking as a sold one, its "Documents" the buyer's documents; neither asks the list again.
+    void bookingsOpenTheirDetailsAndDocuments_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("buyer");
+        QTest::addColumn<bool>("bankFunded");
+        QTest::newRow("broker") << "BROKERMANAGEMENT"
+                                << "SH/A/041"
+                                << "8101" << true;
+        QTest::newRow("cash flow") << "CASHFLOW"
+                                   << "SH/A/052"
+                                   << "8112" << false;
+    }
+    void bookingsOpenTheirDetailsAndDocuments() {
+        QFETCH(QString, mode);
+        QFETCH(QString, number);
+        QFETCH(QString, buyer);
+        QFETCH(bool, bankFunded);
+        Fixture f;
+        sampleData(f, {1300, 1300});
+        IndividualBrokerList::Arguments a = cashFlow(QStringLiteral("1"), false);
+        if (mode == u"BROKERMANAGEMENT") {
+            a = {};
+            a.id = QStringLiteral("301");
+            a.name = QStringLiteral("Shree Realty");
+        }
+        a.mode = mode;
+        auto* page = f.push(new IndividualBrokerList(towerA(), a));
+        QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+
+        QVERIFY(f.tap(QStringLiteral("Booking ") + number));
+        auto* details = f.top<BookingDetailsView>();
+        QVERIFY(details);
+        QTRY_COMPARE(stateOf(details), StateStack::State::Content);
+        QCOMPARE(f.service.requestsTo(kPayments).first().fields,
+                 (FieldList{
+                     {"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"flat_buyer_id", buyer}}));
+        // A sold booking: its stages carry their state, and the other charges are offered.
+        QCOMPARE(details->findChild<QTableView*>(QStringLiteral("stageTable"))->model()->columnCount(), 5);
+        QVERIFY(f.find(QStringLiteral("OTHER CHARGES")));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("Back")));
+        QTRY_COMPARE(f.top<IndividualBrokerList>(), page);
+
+        QVERIFY(f.tap(QStringLiteral("Documents ") + number));
+        QTRY_COMPARE(f.answered(kDocuments), 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        auto* documents = f.top<ViewDocumentsView>();
+        QVERIFY(documents);
+        QCOMPARE(f.service.lastRequest(kDocuments).fields,
+                 (FieldList{{"user_id", "9876543210"}, {"flat_buyer_id", buyer}}));
+        // Not a plot sale: all five tiles; the bank letter is grey for a self-funded booking.
+        QTRY_COMPARE(visibleNames(documents, QStringLiteral("documentTile")),
+                     (QStringList{"Sale Allotment", "Custom Charges", "Demand Notes", "Invoices", "Bank Letter"}));
+        const QList<AppText*> labels = documents->findChildren<AppText*>(QStringLiteral("tileLabel"));
+        QCOMPARE(labels.last()->palette().color(QPalette::WindowText) == QColor(Qt::black), bankFunded);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("Back")));
+        QTRY_COMPARE(f.top<IndividualBrokerList>(), page);
+        // The list was asked for its first page once, when it opened (a next page may follow).
+        int firstPages = 0;
+        for (const TestService::Request& r : f.service.requestsTo(mode == u"CASHFLOW" ? kCashFlow : kDetails))
+            firstPages += r.field(QStringLiteral("offset")) == u"0" ? 1 : 0;
+        QCOMPARE(firstPages, 1);
+    }
+
+    void brokerBookingDocumentsOpenTheirFiles() {
+        Fixture f;
+        sampleData(f);
+        IndividualBrokerList::Arguments a;
+        a.id = QStringLiteral("301");
+        a.name = QStringLiteral("Shree Realty");
+        a.mode = QStringLiteral("BROKERMANAGEMENT");
+        f.push(new IndividualBrokerList(towerA(), a));
+        QTRY_VERIFY(f.find(QStringLiteral("Documents SH/A/041")));
+        QVERIFY(f.key(QStringLiteral("Documents SH/A/041"), Qt::Key_Space));
+        QTRY_VERIFY(f.top<ViewDocumentsView>());
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        for (const QString& tile : {QStringLiteral("Sale Allotment"), QStringLiteral("Bank Letter")}) {
+            QTRY_VERIFY(f.find(tile));
+            QVERIFY(f.tap(tile));
+            auto* pdf = f.top<PdfViewer>();
+            QVERIFY(pdf);
+            QTRY_VERIFY(pdf->document()->pageCount() > 0);
+            QVERIFY(f.tap(QStringLiteral("Back")));
+            QTRY_VERIFY(f.top<ViewDocumentsView>());
+        }
     }
 
     void otherModeSendsNothing() {

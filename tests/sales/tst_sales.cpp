@@ -40,14 +40,6 @@ QString title(QWidget* page) {
     return page->findChild<AppBar*>()->title();
 }
 
-QStringList visibleNames(QWidget* root, const QString& objectName) {
-    QStringList out;
-    for (QWidget* w : root->findChildren<QWidget*>(objectName))
-        if (w->isVisibleTo(root))
-            out << w->accessibleName();
-    return out;
-}
-
 QByteArray dashboardReply(const QString& acc, const QString& member, const QString& plot, const QString& leads,
                           const QByteArray& extra = {}) {
     QByteArray body = R"({"Response":{"error_code":"0","msg":"ok","order_list":[{"id":"101","towar_list":[)"

@@ -8,6 +8,7 @@
 #include "accessibility_check.h"
 #include "fixture.h"
 #include "models/get_broker_details.h"
+#include "ready_log.h"
 #include "sample_data.h"
 #include "screen_checks.h"
 #include "ui/shared/app_text.h"
@@ -16,9 +17,11 @@
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/sales/available_inventory.h"
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/plot_map_view.h"
 #include "ui/views/sales/sales_management_view.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/salesmanagement/booking_preview.h"
@@ -49,6 +52,8 @@ const QString kDelete = QStringLiteral("delet-temp-file");
 const QString kBuyers = QStringLiteral("get-project-buyer-list");
 const QString kFlow = QStringLiteral("get-case-flow-details");
 const QString kDocuments = QStringLiteral("get-flat-demand-invoice-list");
+const QString kFlowBuyers = QStringLiteral("get-case-flow-buyer-list");
+const QString kFlats = QStringLiteral("get-flat-list-by-project");
 
 QStringList buttonTexts(QWidget* root) {
     QStringList out;
@@ -157,9 +162,8 @@ private slots:
         QCOMPARE(visibleNames(list, "typeTile").first(), QStringLiteral("Total Sold 45"));
         QCOMPARE(texts(list, "lineSubLabel").first(),
                  gst ? QStringLiteral("(Incl. GST)") : QStringLiteral("(Excl. GST)"));
-        // Only the sold list has the documents in its rows; a reservation waits for the booking form.
+        // Only the sold list has the documents in its rows.
         QCOMPARE(!findNamed<QWidget>(list, "viewDocsButton"), mode != u"SoldInventory");
-        QCOMPARE(findNamed<QWidget>(list, "bookingRow")->isEnabled(), mode != u"Reserve");
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
     }
@@ -343,6 +347,45 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.top<BookingListingView>(), list);
         QCOMPARE(f.service.count(kList), asked + 1);
+    }
+
+    // A reservation goes on in the booking form, pre-filled from the booking; the list asks again when it closes.
+    void reservedRowOpensTheBookingForm() {
+        Fixture f;
+        sampleData(f);
+        f.navigator->resize(1300, 1300);
+        auto* list = f.push(new BookingListingView(towerA(), "Reserve", false, "0", "0"));
+        QTRY_COMPARE(stateOf(list), StateStack::State::Content);
+        QTRY_VERIFY(f.find(QStringLiteral("RS-4001 Rohan Kale")));
+        // A next page may follow the first; what counts is the first page asked for again.
+        const auto firstPages = [&f] { return sent(f, kList, "offset").count(QStringLiteral("0")); };
+        QCOMPARE(firstPages(), 1);
+        const ReadyLog ready;
+        QVERIFY(f.tap(QStringLiteral("RS-4001 Rohan Kale")));
+        auto* form = f.top<BookaSaleFormView>();
+        QVERIFY(form);
+        QTRY_COMPARE(stateOf(form), StateStack::State::Content);
+        QCOMPARE(f.service.lastRequest(kFlats).fields, (FieldList{{"user_id", "9876543210"},
+                                                                  {"project_id", "101"},
+                                                                  {"towar_id", "11"},
+                                                                  {"buyer_id", "6101"},
+                                                                  {"gst_flag", "1"}}));
+        QTRY_COMPARE(ReadyLog::count("BookaSaleFormView"), 1);
+        // The list hands over the tower's name for the title, and the booking for the form.
+        QCOMPARE(title(form), QStringLiteral("SAHYADRI HEIGHTS - TOWER A"));
+        QVERIFY(shownNamed(form, QStringLiteral("reserveStrip")));
+        QCOMPARE(texts(form, "flatPickerValue"), QStringList{"A-501"});
+        QCOMPARE(findNamed<QLineEdit>(form, "buyerNameField")->text(), QStringLiteral("Rohan Kale"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        // REJECT sends the booking's own ids; the form closes and the list starts again from its first page.
+        QVERIFY(f.tap(QStringLiteral("REJECT")));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY(f.tap(QStringLiteral("YES")));
+        QTRY_COMPARE(f.top<BookingListingView>(), list);
+        QCOMPARE(f.service.lastRequest(kStatus).field("flat_buyer_id"), QStringLiteral("6101"));
+        QCOMPARE(f.service.lastRequest(kStatus).field("flat_id_fk"), QStringLiteral("1105"));
+        QTRY_COMPARE(firstPages(), 2);
     }
 
     void membershipRows() {
@@ -857,6 +900,62 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("gstSwitch")));
         QTRY_COMPARE(texts(page, "figureExtra"), QStringList{"₹ 0.30"});
         QCOMPARE(texts(page, "figureValue").first(), QStringLiteral("--"));
+    }
+
+    // An amount opens the bookings behind it, with the switch as it stands; the title opens nothing.
+    void cashFlowFiguresOpenTheirBuyers_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("collectable") << 1 << false << "0"
+                                     << "BOOKING - COLLECTABLE";
+        QTest::newRow("collected") << 2 << false << "1"
+                                   << "BOOKING - COLLECTED";
+        QTest::newRow("balance, by the keys") << 3 << true << "2"
+                                              << "BOOKING - BALANCE";
+    }
+    void cashFlowFiguresOpenTheirBuyers() {
+        QFETCH(int, column);
+        QFETCH(bool, byKeys);
+        QFETCH(QString, flag);
+        QFETCH(QString, heading);
+        Fixture f;
+        sampleData(f);
+        auto* page = f.push(new CashFlowView(towerA(), true));
+        QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        auto* table = findNamed<QTableView>(page, "cashFlowTable");
+        const auto cell = [table](int c) { return table->visualRect(table->model()->index(0, c)).center(); };
+        QVERIFY(f.tapAt(table->viewport(), cell(0)));
+        QCOMPARE(f.top<CashFlowView>(), page);
+        QVERIFY(f.tap(QStringLiteral("gstSwitch")));
+        QTRY_COMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("42,00,000.00"));
+        const int fetched = f.service.count(kFlow);
+        if (byKeys) {
+            QVERIFY(f.tabTo(QStringLiteral("cashFlowTable")));
+            f.press(Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < column; ++i)
+                f.press(Qt::Key_Right);
+            f.press(Qt::Key_Return);
+        } else {
+            QVERIFY(f.tapAt(table->viewport(), cell(column)));
+        }
+        auto* buyers = f.top<IndividualBrokerList>();
+        QVERIFY(buyers);
+        QTRY_COMPARE(stateOf(buyers), StateStack::State::Content);
+        // The row, the column and the switch as it stood; the list's own fields are the list's tests'.
+        const TestService::Request asked = f.service.requestsTo(kFlowBuyers).first();
+        QCOMPARE(asked.field("masnory_id"), QStringLiteral("41"));
+        QCOMPARE(asked.field("str_selected_flag"), flag);
+        QCOMPARE(asked.field("select_type_id"), QStringLiteral("1"));
+        QCOMPARE(asked.field("cash_flow_gst"), QStringLiteral("0"));
+        QCOMPARE(texts(buyers, "heading"), QStringList{heading});
+        QCOMPARE(texts(buyers, "totalValue"), (QStringList{"₹ 42,00,000.00", "₹ 39,00,000.00", "₹ 3,00,000.00"}));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("Back")));
+        QTRY_COMPARE(f.top<CashFlowView>(), page);
+        QCOMPARE(f.service.count(kFlow), fetched);
     }
 
     // ---- documents

@@ -25,6 +25,7 @@ public:
     void loadMore();
     // Waits this long before a refresh or a next page is asked for.
     void setDelay(int ms) { m_delayMs = ms; }
+    int delay() const { return m_delayMs; }
 
     bool isLoading() const { return m_loading; }
     bool hasMore() const { return m_hasMore; }

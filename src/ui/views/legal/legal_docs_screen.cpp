@@ -47,11 +47,10 @@ LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legal
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const LegalWidgets::SearchedList shown = LegalWidgets::addSearchedList(
+    const SearchedList::Shown shown = LegalWidgets::addSearchedList(
         column, this, m_frame.stack(), &m_list, QStringLiteral("subLegalList"), QStringLiteral("Sub-documents"),
         [this](int row, QWidget* parent) { return buildRow(row, parent); },
-        [this](bool pulled) { fetchGetAllLegalDocs(pulled); });
-    m_search = shown.search;
+        [this](bool pulled) { fetchGetAllLegalDocs(pulled); }, &m_search);
     m_view = shown.view;
     m_listArea = shown.area;
     m_frame.stack()->setContent(content);
@@ -81,11 +80,11 @@ Fields LegalDocsScreen::pageFields(const QString& offset) const {
 }
 
 void LegalDocsScreen::fetchGetAllLegalDocs(bool pulled) {
-    LegalWidgets::fetchFirst(m_frame.stack(), &m_list, pulled);
+    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
 }
 
 void LegalDocsScreen::pageTaken() {
-    LegalWidgets::showPage(m_frame.stack(), {m_search, m_view, m_listArea}, m_list.rowCount());
+    SearchedList::showPage(m_frame.stack(), m_listArea, m_list.rowCount());
 }
 
 QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {

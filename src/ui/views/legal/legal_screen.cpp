@@ -66,11 +66,10 @@ LegalScreen::LegalScreen(const ProjectScope& scope, QWidget* parent)
     m_tabRow->setSpacing(0);
     tabScroll->setWidget(m_tabs);
     column->addWidget(tabScroll);
-    const LegalWidgets::SearchedList shown = LegalWidgets::addSearchedList(
+    const SearchedList::Shown shown = LegalWidgets::addSearchedList(
         column, this, m_frame.stack(), &m_list, QStringLiteral("legalList"), QStringLiteral("Legal documents"),
         [this](int row, QWidget* parent) { return buildRow(row, parent); },
-        [this](bool pulled) { fetchGetAllLegal(pulled); });
-    m_search = shown.search;
+        [this](bool pulled) { fetchGetAllLegal(pulled); }, &m_search);
     m_view = shown.view;
     m_listArea = shown.area;
     m_frame.stack()->setContent(content);
@@ -102,7 +101,7 @@ Fields LegalScreen::pageFields(const QString& offset) const {
 
 void LegalScreen::fetchGetAllLegal(bool pulled) {
     // Offset "0": the reply replaces the rows, and every request under way is overtaken.
-    LegalWidgets::fetchFirst(m_frame.stack(), &m_list, pulled);
+    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
 }
 
 void LegalScreen::pageTaken() {
@@ -112,7 +111,7 @@ void LegalScreen::pageTaken() {
         m_selected = m_categories.first();
     m_list.arrange([](QList<LegalDetail>& rows) { LegalRules::flagFirst(rows); });
     drawTabs();
-    LegalWidgets::showPage(m_frame.stack(), {m_search, m_view, m_listArea}, m_list.rowCount());
+    SearchedList::showPage(m_frame.stack(), m_listArea, m_list.rowCount());
 }
 
 void LegalScreen::drawTabs() {

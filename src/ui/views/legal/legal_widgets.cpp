@@ -310,44 +310,19 @@ void showPdfTiles(QWidget* from, const QString& title, const QStringList& names,
     navigator->pushDialog(dialog);
 }
 
-SearchedList addSearchedList(QBoxLayout* column, QWidget* owner, StateStack* stack, PagedListBase* list,
-                             const QString& objectName, const QString& accessibleName, CardListView::Factory factory,
-                             std::function<void(bool pulled)> fetch) {
-    SearchedList shown;
-    column->addWidget(searchBar(
+SearchedList::Shown addSearchedList(QBoxLayout* column, QWidget* owner, StateStack* stack, PagedListBase* list,
+                                    const QString& objectName, const QString& accessibleName,
+                                    CardListView::Factory factory, std::function<void(bool pulled)> fetch,
+                                    QLineEdit** search) {
+    QWidget* bar = searchBar(
         owner,
         [stack, fetch](const QString&) {
             stack->forgetLoaded();
             fetch(false);
         },
-        &shown.search));
-    column->addWidget(ContractWidgets::divider());
-    shown.view = new CardListView;
-    shown.view->setObjectName(objectName);
-    shown.view->setAccessibleName(accessibleName);
-    shown.view->setFactory(std::move(factory));
-    shown.area = ContractWidgets::listOrNone(shown.view);
-    column->addWidget(shown.area, 1);
-    QObject::connect(stack, &StateStack::retryRequested, owner, [fetch] { fetch(false); });
-    list->setDelay(Timing::scaled(Timing::legalPagingDelayMs));
-    stack->follow(list);
-    shown.view->setPagedList(list);
-    QObject::connect(shown.view, &CardListView::refreshRequested, owner, [fetch] { fetch(true); });
-    return shown;
-}
-
-void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled) {
-    if (!stack->hasLoaded())
-        stack->showLoading();
-    const int delay = Timing::scaled(Timing::legalPagingDelayMs);
-    list->setDelay(pulled ? delay : 0);
-    list->refresh();
-    list->setDelay(delay);
-}
-
-void showPage(StateStack* stack, const SearchedList& shown, int rows) {
-    shown.area->setCurrentIndex(rows == 0 ? 1 : 0);
-    stack->showContent();
+        search);
+    return SearchedList::add(column, bar, ContractWidgets::divider(), {objectName, accessibleName, std::move(factory)},
+                             stack, list, Timing::scaled(Timing::legalPagingDelayMs), std::move(fetch));
 }
 
 } // namespace LegalWidgets

@@ -7,13 +7,13 @@
 #include <QStringList>
 #include <functional>
 
+#include "ui/shared/searched_list.h"
 #include "ui/widgets/card_list_view.h"
 
 class PagedListBase;
 class QBoxLayout;
 class QLineEdit;
 class QScrollArea;
-class QStackedWidget;
 class QWidget;
 class StateStack;
 
@@ -24,22 +24,12 @@ namespace LegalWidgets {
 // change of the text (the close icon's too) reaches onChange.
 QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange, QLineEdit** edit = nullptr);
 
-// What both legal lists show under their heading: the search bar, a divider and the paged cards (or "No Record
-// Found"). A changed search drops what was loaded and asks again, as do "Try again" and a pull; `fetch(pulled)`
-// is the screen's own load.
-struct SearchedList {
-    QLineEdit* search = nullptr;
-    CardListView* view = nullptr;
-    QStackedWidget* area = nullptr;
-};
-SearchedList addSearchedList(QBoxLayout* column, QWidget* owner, StateStack* stack, PagedListBase* list,
-                             const QString& objectName, const QString& accessibleName, CardListView::Factory factory,
-                             std::function<void(bool pulled)> fetch);
-// Asks for the first page: the loading sign until something has been shown; a pull waits a moment before it
-// asks, every other change asks at once, one request each.
-void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled);
-// A page arrived: the rows or "No Record Found".
-void showPage(StateStack* stack, const SearchedList& shown, int rows);
+// What both legal lists show under their heading: the search bar (its field in `search`), a divider and the paged
+// cards. A changed search drops what was loaded and asks again; `fetch(pulled)` is the screen's own load.
+SearchedList::Shown addSearchedList(QBoxLayout* column, QWidget* owner, StateStack* stack, PagedListBase* list,
+                                    const QString& objectName, const QString& accessibleName,
+                                    CardListView::Factory factory, std::function<void(bool pulled)> fetch,
+                                    QLineEdit** search);
 
 // A tab: its name over its count, black with white text when on, else `off` with black text; named
 // "<name> <count>".

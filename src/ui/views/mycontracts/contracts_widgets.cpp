@@ -18,6 +18,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/searched_list.h"
 #include "ui/shared/string_extension.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -179,12 +180,7 @@ void openDocument(Navigator* navigator, const Document& document) {
 }
 
 QStackedWidget* listOrNone(QWidget* view) {
-    auto* area = new QStackedWidget;
-    area->addWidget(view);
-    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
-    none->setObjectName(QStringLiteral("noRecords"));
-    area->addWidget(none);
-    return area;
+    return SearchedList::listOrNone(view);
 }
 
 QWidget* fileMark(const Document& document, bool pdfMark, NetworkHandler* network, const QString& pictureName) {

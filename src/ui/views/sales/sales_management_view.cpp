@@ -20,6 +20,7 @@
 #include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
+#include "ui/views/salesmanagement/booking_list_widgets.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/salesmanagement/cash_flow_view.h"
 #include "ui/views/salesmanagement/membershipform.h"
@@ -116,15 +117,11 @@ QWidget* SalesManagementView::buildBody() {
     heading->addWidget(
         BudgetLook::text(QStringLiteral("SALES MANAGEMENT"), 18, Qt::black, QFont::Bold, Qt::AlignCenter));
     heading->addStretch(1);
-    heading->addWidget(BudgetLook::text(QStringLiteral("GST"), 15, Qt::black, QFont::DemiBold));
-    m_gst = new ToggleSwitch(QStringLiteral("GST"));
-    m_gst->setObjectName(QStringLiteral("gstSwitch"));
-    connect(m_gst, &ToggleSwitch::toggled, this, [this](bool on) {
+    m_gst = BookingWidgets::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
         m_gstSwitch = on;
         redraw();
         fetchProjectSalesManagment();
     });
-    heading->addWidget(m_gst);
     column->addLayout(heading);
     column->addWidget(BudgetLook::divider());
 

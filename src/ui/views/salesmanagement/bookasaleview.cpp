@@ -123,18 +123,9 @@ QWidget* BookaSaleFormView::buildForm() {
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     form->addWidget(BookingLook::row(QStringLiteral("Email"), m_email));
 
-    m_mobile = BookingLook::field(QStringLiteral("mobileField"), QStringLiteral("Enter mobile number"));
-    m_mobile->setInputMethodHints(Qt::ImhDigitsOnly);
-    TextFilter::install(m_mobile, new DigitsValidator(10));
-    connect(m_mobile, &QLineEdit::textChanged, this, [this] { redraw(); });
-    auto* mobile = new QWidget;
-    auto* mobileLine = new QHBoxLayout(mobile);
-    mobileLine->setContentsMargins(0, 0, 0, 0);
-    mobileLine->addWidget(m_mobile, 1);
-    m_mobileCount = new AppText(QStringLiteral("0/10"), 13, Theme::grey);
-    m_mobileCount->setObjectName(QStringLiteral("mobileCount"));
-    mobileLine->addWidget(m_mobileCount);
-    form->addWidget(BookingLook::row(QStringLiteral("Mobile Number"), mobile));
+    const BookingLook::MobileRow mobile = BookingLook::mobileRow();
+    m_mobile = mobile.field;
+    form->addWidget(BookingLook::row(QStringLiteral("Mobile Number"), mobile.row));
 
     m_flatPicker = new PickerTile(QStringLiteral("flatPicker"), QStringLiteral("Select one or multiple flats."),
                                   QStringLiteral("Flat No."), QStringLiteral("Select one or multiple flats."));
@@ -490,7 +481,6 @@ void BookaSaleFormView::redraw() {
     m_investor->setTicked(m_buyerType == u"Investor");
     m_selfFunding->setTicked(m_fundingType == u"Self Funding");
     m_bankFunding->setTicked(m_fundingType == u"Bank Funding");
-    m_mobileCount->setFullText(QString::number(m_mobile->text().size()) + QStringLiteral("/10"));
 
     QStringList flatNames;
     for (const SharedFlat& flat : BookingRules::chosenFlats(m_selectedFlatIds, m_flatList))

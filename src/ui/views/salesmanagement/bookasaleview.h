@@ -168,7 +168,6 @@ private:
     QLineEdit* m_buyerName = nullptr;
     QLineEdit* m_email = nullptr;
     QLineEdit* m_mobile = nullptr;
-    AppText* m_mobileCount = nullptr;
     PickerTile* m_flatPicker = nullptr;
     QLineEdit* m_flatArea = nullptr;
     PickerTile* m_finishingPicker = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/tap_card.h"
+#include "ui/widgets/toggle_switch.h"
 
 using BookingListRules::RowLine;
 
@@ -80,6 +81,16 @@ TapCard* bookingCard(const QList<RowLine>& lines, const QString& name, std::func
     else
         card->setEnabled(false);
     return card;
+}
+
+ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight, QObject* context,
+                           std::function<void(bool on)> onToggled) {
+    row->addWidget(new AppText(QStringLiteral("GST"), pointSize, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, weight));
+    auto* gst = new ToggleSwitch(QStringLiteral("GST"));
+    gst->setObjectName(QStringLiteral("gstSwitch"));
+    QObject::connect(gst, &ToggleSwitch::toggled, context, std::move(onToggled));
+    row->addWidget(gst);
+    return gst;
 }
 
 QVBoxLayout* pageColumn(QWidget* page, const QString& title, const QString& heading) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -9,9 +10,12 @@
 
 class AppText;
 class FloatTextInputField;
+class QBoxLayout;
+class QObject;
 class QVBoxLayout;
 class QWidget;
 class TapCard;
+class ToggleSwitch;
 
 // The pieces the booking, buyer, cash-flow and document screens share.
 namespace BookingWidgets {
@@ -37,6 +41,10 @@ QWidget* searchBand(FloatTextInputField* field);
 // A band 40 high with the text centred, 15 point, medium weight.
 AppText* heading(const QString& text);
 QWidget* blackLine(bool vertical = false);
+// "GST" and its switch ("gstSwitch") at the end of a heading row; onToggled, run with `context`, gets each new
+// position.
+ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight, QObject* context,
+                           std::function<void(bool on)> onToggled);
 
 // Figures side by side, thin lines between them: each a label over its value; one with an action is a card
 // named by its label and value.

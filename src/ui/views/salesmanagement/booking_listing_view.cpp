@@ -10,6 +10,7 @@
 #include "ui/shared/float_text_input_field.h"
 #include "ui/views/accountmanagement/approval_list.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
 #include "ui/views/salesmanagement/booking_list_widgets.h"
 #include "ui/views/salesmanagement/view_documents_view.h"
@@ -173,13 +174,9 @@ QWidget* BookingListingView::buildRow(int row, QWidget* parent) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return nullptr;
-    std::function<void()> onTap;
-    // Completing a reservation belongs to the booking form, which is not part of the client yet.
-    if (m_mode != BookingListRules::kReserve)
-        onTap = [this, row] { openBooking(row); };
     TapCard* card = BookingWidgets::bookingCard(
         BookingListRules::bookingLines(*booking, m_gst, m_mode, m_membershipFlag), BookingListRules::rowName(*booking),
-        std::move(onTap), [this, row] { openDocuments(row); }, 16);
+        [this, row] { openBooking(row); }, [this, row] { openDocuments(row); }, 16);
     card->setParent(parent);
     return card;
 }
@@ -225,11 +222,21 @@ void BookingListingView::openBooking(int row) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return;
-    navigator()->push(new BookingDetailsView(m_scope, QString(), *booking, m_mode, m_membershipFlag),
-                      [self = QPointer(this)](const QVariant&) {
-                          if (self)
-                              self->fetchSalesBookingRequested();
-                      });
+    const auto reload = [self = QPointer(this)](const QVariant&) {
+        if (self)
+            self->fetchSalesBookingRequested();
+    };
+    if (m_mode == BookingListRules::kReserve) {
+        // A reservation is completed in the booking form, with the tower's name for its title.
+        BookaSaleFormView::Named named;
+        named.flatBuyerRequest = *booking;
+        named.strBuyerID = booking->flat_buyer_id.value_or(QString());
+        named.flatbuyerid = booking->flat_buyer_id.value_or(QString());
+        named.flatidfk = booking->flat_id_fk.value_or(QString());
+        navigator()->push(new BookaSaleFormView(m_mode, m_scope, named), reload);
+        return;
+    }
+    navigator()->push(new BookingDetailsView(m_scope, QString(), *booking, m_mode, m_membershipFlag), reload);
 }
 
 void BookingListingView::openDocuments(int row) {

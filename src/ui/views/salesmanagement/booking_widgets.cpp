@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/workorder/workorder_widgets.h"
 #include "ui/widgets/glyph.h"
@@ -90,6 +91,24 @@ TapCard* tile(const QString& objectName, const QString& name, const QString& tit
     if (value)
         *value = line;
     return card;
+}
+
+MobileRow mobileRow() {
+    MobileRow m;
+    m.field = field(QStringLiteral("mobileField"), QStringLiteral("Enter mobile number"));
+    m.field->setInputMethodHints(Qt::ImhDigitsOnly);
+    TextFilter::install(m.field, new DigitsValidator(10));
+    m.row = new QWidget;
+    auto* line = new QHBoxLayout(m.row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(m.field, 1);
+    auto* count = new AppText(QStringLiteral("0/10"), 13, Theme::grey);
+    count->setObjectName(QStringLiteral("mobileCount"));
+    line->addWidget(count);
+    QObject::connect(m.field, &QLineEdit::textChanged, count, [count](const QString& digits) {
+        count->setFullText(QString::number(digits.size()) + QStringLiteral("/10"));
+    });
+    return m;
 }
 
 } // namespace BookingLook

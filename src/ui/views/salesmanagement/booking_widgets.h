@@ -25,6 +25,12 @@ QCheckBox* checkBox(const QString& objectName, const QString& label);
 void setCheckBoxInk(QCheckBox* box, bool black);
 // A grey tile 65 high: a title over the chosen names; one tap target named by `name`.
 TapCard* tile(const QString& objectName, const QString& name, const QString& title, AppText** value);
+// The buyer's mobile number: digits only, at most 10, with the count typed ("4/10") beside the field.
+struct MobileRow {
+    QWidget* row = nullptr;
+    QLineEdit* field = nullptr;
+};
+MobileRow mobileRow();
 } // namespace BookingLook
 
 // A tap row with a round mark, green and ticked while it is chosen: a radio tile, a charge, a parking place. Named

@@ -2,11 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/views/sales/brokerManagement/individual_broker_list.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
 #include "ui/views/salesmanagement/booking_list_widgets.h"
 #include "ui/widgets/app_bar.h"
@@ -80,6 +83,10 @@ Qt::ItemFlags CashFlowModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
+const CashFlowList* CashFlowModel::at(int row) const {
+    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
+}
+
 CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
@@ -97,15 +104,11 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     header->addStretch(47);
     header->addWidget(new AppText(QStringLiteral("CASH FLOW"), 16, Qt::black, Qt::AlignLeft, QFont::Bold));
     header->addStretch(40);
-    header->addWidget(new AppText(QStringLiteral("GST"), 17));
-    m_switch = new ToggleSwitch(QStringLiteral("GST"));
-    m_switch->setObjectName(QStringLiteral("gstSwitch"));
-    connect(m_switch, &ToggleSwitch::toggled, this, [this](bool on) {
+    m_switch = BookingWidgets::addGstSwitch(header, 17, QFont::Normal, this, [this](bool on) {
         // The figures shown stay until the new reply replaces them.
         m_gst = on;
         fetchCashFlowListing();
     });
-    header->addWidget(m_switch);
     column->addLayout(header);
     column->addWidget(BookingWidgets::blackLine());
 
@@ -120,10 +123,11 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     m_table->horizontalHeader()->setMinimumHeight(40);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    // Tab leaves the table; the arrows walk its cells.
+    // Tab leaves the table; the arrows walk its cells, Enter or Space opens an amount's bookings.
     m_table->setTabKeyNavigation(false);
     m_table->setFrameShape(QFrame::NoFrame);
-    // The amount cells open the cash-flow buyer list, which is not part of the client yet.
+    m_table->installEventFilter(this);
+    connect(m_table, &QTableView::clicked, this, &CashFlowView::openFigure);
     auto* tableBand = new QHBoxLayout;
     tableBand->setContentsMargins(35, 0, 35, 0);
     tableBand->addWidget(m_table);
@@ -141,6 +145,35 @@ void CashFlowView::initState() {
     const QSignalBlocker quiet(m_switch);
     m_switch->setChecked(m_gst);
     fetchCashFlowListing();
+}
+
+bool CashFlowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            openFigure(m_table->currentIndex());
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void CashFlowView::openFigure(const QModelIndex& cell) {
+    const CashFlowList* row = cell.isValid() ? m_model->at(cell.row()) : nullptr;
+    // The title cell opens nothing; the amounts are the collectable "0", collected "1" and balance "2".
+    if (!row || cell.column() < 1 || cell.column() > 3)
+        return;
+    IndividualBrokerList::Arguments a;
+    a.id = text(row->id);
+    a.name = text(row->name);
+    a.selectionFlag = QString::number(cell.column() - 1);
+    a.selectionType = text(row->select_type_id);
+    a.mode = QStringLiteral("CASHFLOW");
+    a.gst = m_gst;
+    a.collectable = text(row->collectable_bill);
+    a.collected = text(row->collected);
+    a.balance = text(row->balance);
+    navigator()->push(new IndividualBrokerList(m_scope, a));
 }
 
 void CashFlowView::fetchCashFlowListing() {

@@ -27,12 +27,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The item of a row, or null.
+    const get_cashflow_details::CashFlowList* at(int row) const;
 
 private:
     QList<get_cashflow_details::CashFlowList> m_rows;
 };
 
-// The cash flow of a project and tower as the service works it out, with and without GST.
+// The cash flow of a project and tower as the service works it out, with and without GST. An amount cell opens
+// the bookings behind it.
 class CashFlowView final : public Screen {
     Q_OBJECT
 public:
@@ -40,9 +43,11 @@ public:
 
 protected:
     void initState() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fetchCashFlowListing();
+    void openFigure(const QModelIndex& cell);
     void apply(get_cashflow_details::ResponseGetCashFlow&& r);
     void redraw();
 

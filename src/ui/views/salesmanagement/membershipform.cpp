@@ -111,18 +111,9 @@ QWidget* MembershipFormView::buildForm() {
     connect(m_flatPicker, &TapCard::tapped, this, &MembershipFormView::openFlats);
     form->addWidget(BookingLook::row(QStringLiteral("Flat Number *"), m_flatPicker));
 
-    m_mobile = BookingLook::field(QStringLiteral("mobileField"), QStringLiteral("Enter mobile number"));
-    m_mobile->setInputMethodHints(Qt::ImhDigitsOnly);
-    TextFilter::install(m_mobile, new DigitsValidator(10));
-    connect(m_mobile, &QLineEdit::textChanged, this, [this] { redraw(); });
-    auto* mobile = new QWidget;
-    auto* mobileLine = new QHBoxLayout(mobile);
-    mobileLine->setContentsMargins(0, 0, 0, 0);
-    mobileLine->addWidget(m_mobile, 1);
-    m_mobileCount = new AppText(QStringLiteral("0/10"), 13, Theme::grey);
-    m_mobileCount->setObjectName(QStringLiteral("mobileCount"));
-    mobileLine->addWidget(m_mobileCount);
-    form->addWidget(BookingLook::row(QStringLiteral("Mobile Number *"), mobile));
+    const BookingLook::MobileRow mobile = BookingLook::mobileRow();
+    m_mobile = mobile.field;
+    form->addWidget(BookingLook::row(QStringLiteral("Mobile Number *"), mobile.row));
     m_email = textRow(QStringLiteral("Email *"), QStringLiteral("emailField"), QStringLiteral("Enter email address"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     form->addWidget(BookingLook::row(QStringLiteral("Anniversary Date"),
@@ -269,7 +260,6 @@ void MembershipFormView::apply(ResponseGetFlatListByProject&& r) {
 void MembershipFormView::redraw() {
     m_gold->setTicked(m_memberType == u"Gold");
     m_silver->setTicked(m_memberType == u"Silver");
-    m_mobileCount->setFullText(QString::number(m_mobile->text().size()) + QStringLiteral("/10"));
     QStringList names;
     for (const BookingRules::SharedFlat& flat : chosenFlats())
         names << text(flat->flat_name);

@@ -91,7 +91,6 @@ private:
     ChooserField* m_dates[DayCount] = {};
     PickerTile* m_flatPicker = nullptr;
     QLineEdit* m_mobile = nullptr;
-    AppText* m_mobileCount = nullptr;
     QLineEdit* m_email = nullptr;
     QPlainTextEdit* m_residential = nullptr;
     QPlainTextEdit* m_correspondence = nullptr;

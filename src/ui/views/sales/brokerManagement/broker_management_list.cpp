@@ -9,7 +9,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
-#include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/shared/searched_list.h"
 #include "ui/views/sales/brokerManagement/broker_rules.h"
 #include "ui/views/sales/brokerManagement/broker_widgets.h"
 #include "ui/views/sales/brokerManagement/individual_broker_list.h"
@@ -41,57 +41,36 @@ BrokerManagementList::BrokerManagementList(const ProjectScope& scope, QWidget* p
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(LeadLook::divider());
-    LeadLook::SearchRow search = LeadLook::searchRow(
-        QStringLiteral("Search by Broker Name"), QString(),
-        [this](const QString& text) {
-            m_search = text;
-            getAllBrokerList();
-        },
-        [this] {
-            m_search.clear();
-            getAllBrokerList();
-        });
-    column->addWidget(search.row);
-    column->addWidget(LeadLook::divider());
-
-    m_view = new CardListView;
-    m_view->setObjectName(QStringLiteral("brokerList"));
-    m_view->setAccessibleName(QStringLiteral("Brokers"));
-    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
-    column->addWidget(m_listArea, 1);
+    const SearchedList::Shown shown = BrokerLook::addSearchedCards(
+        column, QStringLiteral("Search by Broker Name"),
+        {QStringLiteral("brokerList"), QStringLiteral("Brokers"),
+         [this](int row, QWidget* parent) { return buildRow(row, parent); }},
+        m_frame.stack(), &m_list, [this](bool pulled) { getAllBrokerList(pulled); }, &m_search);
+    m_listArea = shown.area;
     m_footer = new QVBoxLayout;
     m_footer->setSpacing(0);
     column->addLayout(m_footer);
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &BrokerManagementList::getAllBrokerList);
 
-    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list.setText([](const BrokerList& b) { return text(b.company_name); });
     m_list.setLoader(Api::pages<GetBrokerListResponse, BrokerList>(
         this, kOperation,
-        [this](const QString& offset) { return BrokerRules::brokerListFields(userId(), m_scope, offset, m_search); },
+        [this](const QString& offset) {
+            return BrokerRules::brokerListFields(userId(), m_scope, offset, m_search->text());
+        },
         [this](GetBrokerListResponse&& r) {
             m_pendingTotals = r.total_bar;
             return Page<BrokerList>{std::move(r.broker_list), r.offset};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &BrokerManagementList::pageTaken);
-    m_frame.stack()->follow(&m_list);
-    m_view->setPagedList(&m_list);
 }
 
 void BrokerManagementList::initState() {
     getAllBrokerList();
 }
 
-void BrokerManagementList::getAllBrokerList() {
-    if (!m_frame.stack()->hasLoaded())
-        m_frame.stack()->showLoading();
-    // A search goes at once; a pull and the next page wait.
-    m_list.setDelay(0);
-    m_list.refresh();
-    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+void BrokerManagementList::getAllBrokerList(bool pulled) {
+    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
 }
 
 void BrokerManagementList::pageTaken(bool replaced) {
@@ -100,7 +79,7 @@ void BrokerManagementList::pageTaken(bool replaced) {
         m_totals = *m_pendingTotals;
     m_pendingTotals.reset();
     redraw();
-    m_frame.stack()->showContent();
+    SearchedList::showPage(m_frame.stack(), m_listArea, m_list.rowCount());
 }
 
 void BrokerManagementList::redraw() {
@@ -113,7 +92,6 @@ void BrokerManagementList::redraw() {
         {{QStringLiteral("Total Amount"), BrokerRules::amount(t.total_amount)},
          {QStringLiteral("Total Paid"), BrokerRules::amount(t.total_paid)},
          {QStringLiteral("Total Balance"), BrokerRules::amount(t.total_balance), LeadLook::red}}));
-    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
 }
 
 QWidget* BrokerManagementList::buildRow(int row, QWidget* parent) {

@@ -9,7 +9,7 @@
 #include "ui/shared/paged_list.h"
 #include "utils/project_scope.h"
 
-class CardListView;
+class QLineEdit;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -25,7 +25,7 @@ protected:
     void initState() override;
 
 private:
-    void getAllBrokerList();
+    void getAllBrokerList(bool pulled = false);
     void pageTaken(bool replaced);
     void redraw();
     QWidget* buildRow(int row, QWidget* parent);
@@ -33,10 +33,9 @@ private:
     ProjectScope m_scope;
     PageScaffold m_frame;
     PagedList<get_broker_list::BrokerList> m_list;
-    QString m_search;
+    QLineEdit* m_search = nullptr;
     std::optional<get_broker_list::TotalBar> m_totals;
     std::optional<std::optional<get_broker_list::TotalBar>> m_pendingTotals;
-    CardListView* m_view;
     QStackedWidget* m_listArea;
     QVBoxLayout* m_footer;
 };

@@ -6,6 +6,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/views/sales/salesleads/lead_widgets.h"
+#include "utils/timing.h"
 
 namespace BrokerLook {
 
@@ -45,6 +46,17 @@ QWidget* totalsBar(const QList<Cell>& cells) {
     }
     column->addLayout(line);
     return bar;
+}
+
+SearchedList::Shown addSearchedCards(QBoxLayout* column, const QString& searchLabel, SearchedList::Cards cards,
+                                     StateStack* stack, PagedListBase* list, std::function<void(bool pulled)> fetch,
+                                     QLineEdit** search) {
+    column->addWidget(LeadLook::divider());
+    const LeadLook::SearchRow row = LeadLook::searchRow(
+        searchLabel, QString(), [fetch](const QString&) { fetch(false); }, [fetch] { fetch(false); });
+    *search = row.edit;
+    return SearchedList::add(column, row.row, LeadLook::divider(), std::move(cards), stack, list,
+                             Timing::scaled(Timing::slabPagingDelayMs), std::move(fetch));
 }
 
 } // namespace BrokerLook

@@ -3,8 +3,15 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 
+#include "ui/shared/searched_list.h"
+
+class PagedListBase;
+class QBoxLayout;
+class QLineEdit;
 class QWidget;
+class StateStack;
 
 // The pieces the broker screens share.
 namespace BrokerLook {
@@ -17,5 +24,10 @@ struct Cell {
 };
 // Cells of equal width under a black line, divided by black lines: each a label over its value.
 QWidget* totalsBar(const QList<Cell>& cells);
+// The search field (labelled `searchLabel`, its line edit in `search`) between black dividers over the cards;
+// each change of the search, its clear icon's too, asks for the first page at once.
+SearchedList::Shown addSearchedCards(QBoxLayout* column, const QString& searchLabel, SearchedList::Cards cards,
+                                     StateStack* stack, PagedListBase* list, std::function<void(bool pulled)> fetch,
+                                     QLineEdit** search);
 
 } // namespace BrokerLook

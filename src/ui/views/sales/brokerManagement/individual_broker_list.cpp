@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -9,11 +10,15 @@
 #include <QVBoxLayout>
 
 #include "models/case_flow_buyer_list.h"
+#include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/searched_list.h"
 #include "ui/shared/theme.h"
-#include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/sales/brokerManagement/broker_widgets.h"
 #include "ui/views/sales/salesleads/lead_widgets.h"
+#include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_list_widgets.h"
+#include "ui/views/salesmanagement/view_documents_view.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
@@ -39,16 +44,16 @@ QList<get_broker_details::FlatBuyerRequest>& bookingsOf(case_flow_buyer_list::Ca
     return r.project_buyer_details_list;
 }
 
-// "Documents" for one booking; shown, not usable until the documents screen is part of the client.
-QPushButton* documentsButton(const QString& number) {
+// "Documents" for one booking: the text in a box with a black outline and rounded corners.
+QPushButton* documentsButton(const QString& number, QObject* context, std::function<void()> onTap) {
     auto* button = new QPushButton(QStringLiteral("Documents"));
     button->setObjectName(QStringLiteral("documentsButton"));
     button->setAccessibleName(QStringLiteral("Documents ") + number);
     button->setFont(Theme::font(14));
-    button->setEnabled(false);
-    button->setToolTip(QStringLiteral("Documents are not available in this version"));
+    button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
                                          "border-radius: 6px; padding: 2px 10px; min-height: 0; }"));
+    QObject::connect(button, &QPushButton::clicked, context, std::move(onTap));
     return button;
 }
 } // namespace
@@ -75,53 +80,28 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
     title->setWordWrap(true);
     heading->addWidget(title, 2);
     heading->addStretch(1);
-    if (m_mode == Mode::CashFlow) {
-        AppText* gst = LeadLook::text(QStringLiteral("GST"), 15, Qt::black, QFont::DemiBold);
-        gst->setWordWrap(false);
-        heading->addWidget(gst);
-        m_gstSwitch = new ToggleSwitch(QStringLiteral("GST"));
-        m_gstSwitch->setObjectName(QStringLiteral("gstSwitch"));
-        connect(m_gstSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
+    if (m_mode == Mode::CashFlow)
+        m_gstSwitch = BookingWidgets::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
             m_gst = on;
             getBrokerDetails();
         });
-        heading->addWidget(m_gstSwitch);
-    }
     column->addLayout(heading);
-    column->addWidget(LeadLook::divider());
-    LeadLook::SearchRow search = LeadLook::searchRow(
-        QStringLiteral("Search by Name"), QString(),
-        [this](const QString& text) {
-            m_search = text;
-            getBrokerDetails();
-        },
-        [this] {
-            m_search.clear();
-            getBrokerDetails();
-        });
-    column->addWidget(search.row);
-    column->addWidget(LeadLook::divider());
-
-    m_view = new CardListView;
-    m_view->setObjectName(QStringLiteral("bookingList"));
-    m_view->setAccessibleName(QStringLiteral("Bookings"));
-    m_view->setFactory([this](int row, QWidget* parent) { return buildCard(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
-    column->addWidget(m_listArea, 1);
+    const SearchedList::Shown shown = BrokerLook::addSearchedCards(
+        column, QStringLiteral("Search by Name"),
+        {QStringLiteral("bookingList"), QStringLiteral("Bookings"),
+         [this](int row, QWidget* parent) { return buildCard(row, parent); }},
+        m_frame.stack(), &m_list, [this](bool pulled) { getBrokerDetails(pulled); }, &m_search);
+    m_listArea = shown.area;
     if (QWidget* bar = totals())
         column->addWidget(bar);
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &IndividualBrokerList::getBrokerDetails);
 
-    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list.setText([](const Booking& b) { return QStringLiteral("Booking ") + text(b.flat_buyer_order_no); });
     if (m_mode == Mode::Broker)
         loadPages<get_broker_details::GetBrokerDetailsResponse>(kBrokerDetails);
     else if (m_mode == Mode::CashFlow)
         loadPages<case_flow_buyer_list::CaseFlowBuyerListResponse>(kCashFlow);
     connect(&m_list, &PagedListBase::pageLoaded, this, &IndividualBrokerList::pageTaken);
-    m_frame.stack()->follow(&m_list);
-    m_view->setPagedList(&m_list);
 }
 
 template <class R> void IndividualBrokerList::loadPages(const QString& operation) {
@@ -132,10 +112,11 @@ template <class R> void IndividualBrokerList::loadPages(const QString& operation
                 return;
             const BrokerRules::Figure figure{self->m_args.id, self->m_args.selectionFlag, self->m_args.selectionType,
                                              self->m_gst};
+            const QString search = self->m_search->text();
             const Fields fields =
                 self->m_mode == Mode::Broker
-                    ? BrokerRules::brokerDetailsFields(self->userId(), self->m_scope, offset, figure, self->m_search)
-                    : BrokerRules::cashFlowFields(self->userId(), self->m_scope, offset, figure, self->m_search);
+                    ? BrokerRules::brokerDetailsFields(self->userId(), self->m_scope, offset, figure, search)
+                    : BrokerRules::cashFlowFields(self->userId(), self->m_scope, offset, figure, search);
             const bool gst = self->m_gst;
             Api::fetch<R>(
                 operation, fields, self,
@@ -166,22 +147,32 @@ void IndividualBrokerList::initState() {
     getBrokerDetails();
 }
 
-void IndividualBrokerList::getBrokerDetails() {
+void IndividualBrokerList::getBrokerDetails(bool pulled) {
     if (m_mode == Mode::None)
         return;
-    if (!m_frame.stack()->hasLoaded())
-        m_frame.stack()->showLoading();
-    // A search or a switch goes at once; a pull and the next page wait.
-    m_list.setDelay(0);
-    m_list.refresh();
-    m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
 }
 
 void IndividualBrokerList::pageTaken(bool replaced) {
     if (replaced && m_pendingGst)
         m_rowsGst = *m_pendingGst;
-    m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
-    m_frame.stack()->showContent();
+    SearchedList::showPage(m_frame.stack(), m_listArea, m_list.rowCount());
+}
+
+void IndividualBrokerList::openBooking(int row) {
+    const Booking* booking = m_list.at(row);
+    if (!booking)
+        return;
+    navigator()->push(
+        new BookingDetailsView(m_scope, QString(), *booking, QStringLiteral("SoldInventory"), QStringLiteral("0")));
+}
+
+void IndividualBrokerList::openDocuments(int row) {
+    const Booking* booking = m_list.at(row);
+    if (!booking)
+        return;
+    navigator()->push(new ViewDocumentsView(m_scope, text(booking->flat_buyer_id), text(booking->flat_funding_type),
+                                            QString(), QString(), QStringLiteral("0")));
 }
 
 QWidget* IndividualBrokerList::totals() const {
@@ -211,21 +202,20 @@ QWidget* IndividualBrokerList::buildCard(int row, QWidget* parent) {
     auto* wrapColumn = new QVBoxLayout(wrap);
     wrapColumn->setContentsMargins(0, 0, 0, 0);
     wrapColumn->setSpacing(0);
-    // The booking's details are not part of the client yet: the card shows, but does not open.
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("bookingCard"));
     card->setAccessibleName(QStringLiteral("Booking ") + number);
-    card->setEnabled(false);
+    connect(card, &TapCard::tapped, this, [this, row] { openBooking(row); });
     auto* line = new QHBoxLayout(card);
     line->setContentsMargins(16, 10, 12, 10);
     auto* rows = new QVBoxLayout;
     rows->setSpacing(4);
-    auto withDocuments = [&number](const QString& value) {
+    auto withDocuments = [this, row, &number](const QString& value) {
         auto* box = new QWidget;
         auto* boxLine = new QHBoxLayout(box);
         boxLine->setContentsMargins(0, 0, 0, 0);
         boxLine->addWidget(LeadLook::text(value, 15), 1);
-        boxLine->addWidget(documentsButton(number));
+        boxLine->addWidget(documentsButton(number, this, [this, row] { openDocuments(row); }));
         return box;
     };
     const QString inc = QStringLiteral("(Inc. G.S.T)");

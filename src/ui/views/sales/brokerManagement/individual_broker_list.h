@@ -11,13 +11,14 @@
 #include "ui/views/sales/brokerManagement/broker_rules.h"
 #include "utils/project_scope.h"
 
-class CardListView;
+class QLineEdit;
 class QStackedWidget;
 class ToggleSwitch;
 
 // Bookings as cards, page by page with a search: those one broker brought ("BROKERMANAGEMENT", with the broker
 // list's totals), or the buyers behind one figure of the cash-flow table ("CASHFLOW", with a GST switch and the
-// row's three figures, the tapped one marked).
+// row's three figures, the tapped one marked). A card opens the booking's details, its "Documents" the
+// booking's documents.
 class IndividualBrokerList final : public Screen {
     Q_OBJECT
 public:
@@ -40,8 +41,10 @@ protected:
 private:
     using Booking = get_broker_details::FlatBuyerRequest;
     template <class R> void loadPages(const QString& operation);
-    void getBrokerDetails();
+    void getBrokerDetails(bool pulled = false);
     void pageTaken(bool replaced);
+    void openBooking(int row);
+    void openDocuments(int row);
     QWidget* buildCard(int row, QWidget* parent);
     QWidget* totals() const;
 
@@ -50,11 +53,10 @@ private:
     BrokerRules::Mode m_mode;
     PageScaffold m_frame;
     PagedList<Booking> m_list;
-    QString m_search;
+    QLineEdit* m_search = nullptr;
     bool m_gst = false;
     bool m_rowsGst = false;           // the position the shown cards were fetched for
     std::optional<bool> m_pendingGst; // the position of the page being taken in
-    CardListView* m_view;
     QStackedWidget* m_listArea;
     ToggleSwitch* m_gstSwitch = nullptr;
 };

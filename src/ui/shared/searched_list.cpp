@@ -1,0 +1,54 @@
+#include "ui/shared/searched_list.h"
+
+#include <QBoxLayout>
+#include <QStackedWidget>
+
+#include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
+#include "ui/shared/paged_list.h"
+
+namespace SearchedList {
+
+Shown add(QBoxLayout* column, QWidget* searchRow, QWidget* divider, Cards cards, StateStack* stack, PagedListBase* list,
+          int delayMs, std::function<void(bool pulled)> fetch) {
+    column->addWidget(searchRow);
+    column->addWidget(divider);
+    Shown shown;
+    shown.view = new CardListView;
+    shown.view->setObjectName(cards.objectName);
+    shown.view->setAccessibleName(cards.accessibleName);
+    shown.view->setFactory(std::move(cards.factory));
+    shown.area = listOrNone(shown.view);
+    column->addWidget(shown.area, 1);
+    QObject::connect(stack, &StateStack::retryRequested, stack, [fetch] { fetch(false); });
+    list->setDelay(delayMs);
+    stack->follow(list);
+    shown.view->setPagedList(list);
+    QObject::connect(shown.view, &CardListView::refreshRequested, shown.view, [fetch] { fetch(true); });
+    return shown;
+}
+
+void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled) {
+    if (!stack->hasLoaded())
+        stack->showLoading();
+    const int delay = list->delay();
+    list->setDelay(pulled ? delay : 0);
+    list->refresh();
+    list->setDelay(delay);
+}
+
+void showPage(StateStack* stack, QStackedWidget* area, int rows) {
+    area->setCurrentIndex(rows == 0 ? 1 : 0);
+    stack->showContent();
+}
+
+QStackedWidget* listOrNone(QWidget* view) {
+    auto* area = new QStackedWidget;
+    area->addWidget(view);
+    auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
+    none->setObjectName(QStringLiteral("noRecords"));
+    area->addWidget(none);
+    return area;
+}
+
+} // namespace SearchedList
