@@ -28,13 +28,10 @@ QColor rowColor(const PmsStructure& item) {
 }
 
 // A leading circle (24 across) filled with the item's colour; a parent's holds its minus or plus.
-void paintMark(QPainter& p, const QPointF& centre, const QColor& fill, double scale, std::optional<bool> open) {
-    if (scale <= 0)
-        return;
+void drawMark(QPainter& p, const QPointF& centre, const QColor& fill, std::optional<bool> open) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(centre);
-    p.scale(scale, scale);
     const QRectF circle(-kMark / 2.0, -kMark / 2.0, kMark, kMark);
     p.setPen(QPen(QColor(0, 0, 0, open ? 138 : 115), 1)); // black at 54 % round a sign, else at 45 %
     p.setBrush(fill);
@@ -257,6 +254,33 @@ QModelIndex AnimatedTreeView::indexAt(const QPoint& point) const {
     if (row >= m_model->rowCount() || m_model->geometry().at(row).clipTop > y)
         return {};
     return m_model->index(row);
+}
+
+void AnimatedTreeView::paintMark(QPainter& p, const QPointF& centre, const QColor& fill, double scale,
+                                 std::optional<bool> open) {
+    if (scale <= 0)
+        return;
+    // Drawn once per colour, kind and pixel ratio; a row only copies it (antialiased strokes cost a frame).
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const int kind = open ? (*open ? 1 : 2) : 0;
+    const QString key = QString::number(fill.rgba(), 16) + u':' + QString::number(kind) + u':' + QString::number(ratio);
+    auto it = m_marks.find(key);
+    if (it == m_marks.end()) {
+        const int side = kMark + 2;
+        QPixmap pm(QSize(side, side) * ratio);
+        pm.setDevicePixelRatio(ratio);
+        pm.fill(Qt::transparent);
+        QPainter mp(&pm);
+        drawMark(mp, QPointF(side / 2.0, side / 2.0), fill, open);
+        mp.end();
+        it = m_marks.insert(key, pm);
+    }
+    const double side = (kMark + 2) * scale;
+    p.save();
+    if (scale < 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side), *it, QRectF(it->rect()));
+    p.restore();
 }
 
 QRect AnimatedTreeView::folderRect(int row) const {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPicture>
+#include <QPixmap>
 #include <QPointer>
 #include <optional>
 
@@ -89,6 +90,8 @@ private:
     void placeMenu(const Node* node);
     void openMenu();
     double swapProgress(const Node* node) const;
+    // A row's leading circle at `centre`, at `scale` of its size; `open` gives a parent's sign.
+    void paintMark(QPainter& p, const QPointF& centre, const QColor& fill, double scale, std::optional<bool> open);
 
     QPointer<AnimatedTreeModel> m_model;
     std::optional<QColor> m_guide;
@@ -100,6 +103,7 @@ private:
     bool m_linesRtl = false;
     QColor m_linesColor;
     QHash<const Node*, QVariantAnimation*> m_swaps;
+    QHash<QString, QPixmap> m_marks;
     IconButton* m_menu = nullptr;
     const Node* m_menuNode = nullptr; // the row the button stands on follows its node as rows come and go
 };
