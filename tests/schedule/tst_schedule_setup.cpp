@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "models/add_pms_response.h"
 #include "models/getPmsWorkList.h"
+#include "ready_log.h"
 #include "render_check.h"
 #include "sample_data.h"
 #include "ui/shared/app_text.h"
@@ -453,19 +454,8 @@ private slots:
     }
     void readyInBothModes() {
         QFETCH(bool, setUp);
-        static QList<QByteArray> lines;
-        lines.clear();
-        Startup::setSink([](const QByteArray& line) { lines << line; });
-        const bool wasOn = lcStartup().isInfoEnabled();
-        const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, true);
-        const auto restore = qScopeGuard([wasOn] {
-            Startup::setSink(nullptr);
-            const_cast<QLoggingCategory&>(lcStartup()).setEnabled(QtInfoMsg, wasOn);
-        });
-        auto ready = [] {
-            return std::count_if(lines.cbegin(), lines.cend(),
-                                 [](const QByteArray& l) { return l.startsWith("ready ScheduleView "); });
-        };
+        const ReadyLog log;
+        auto ready = [] { return ReadyLog::count("ScheduleView"); };
         Fixture f;
         f.signIn();
         f.service.setJson("get-project-pms", templates(), 200, 300);
