@@ -5,12 +5,16 @@
 
 #include "fixture.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "utils/project_scope.h"
 
 // What the sales screen tests share: the sample project's two towers and the sample service's replies.
 namespace SalesSamples {
+
+using ScreenReads::texts;
+using ScreenReads::visibleNames;
 
 inline ProjectScope towerA() {
     return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QStringLiteral("Project"),
@@ -33,24 +37,6 @@ inline void sampleData(Fixture& f, QSize size = {1300, 900}) {
 
 inline StateStack::State stateOf(QWidget* page) {
     return page->findChild<StateStack*>()->state();
-}
-
-// The full texts of the shown AppTexts named `name` under `root`, in their order.
-inline QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisibleTo(root))
-            out << t->fullText();
-    return out;
-}
-
-// The accessible names of the shown widgets named `objectName` under `root`, in their order.
-inline QStringList visibleNames(QWidget* root, const QString& objectName) {
-    QStringList out;
-    for (QWidget* w : root->findChildren<QWidget*>(objectName))
-        if (w->isVisibleTo(root))
-            out << w->accessibleName();
-    return out;
 }
 
 } // namespace SalesSamples

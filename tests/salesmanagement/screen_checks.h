@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/paged_list.h"
@@ -15,6 +16,9 @@
 
 // What the booking and tenant screen tests read off a screen.
 namespace ScreenChecks {
+
+using ScreenReads::texts;
+using ScreenReads::visibleNames;
 
 inline ProjectScope towerA() {
     return {QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Sahyadri Heights"), QString(),
@@ -34,23 +38,6 @@ inline StateStack::State stateOf(QWidget* page) {
 
 inline QString title(QWidget* page) {
     return page->findChild<AppBar*>()->title();
-}
-
-// The shown texts named `name` under `root`, in order.
-inline QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisibleTo(root))
-            out << t->fullText();
-    return out;
-}
-
-inline QStringList visibleNames(QWidget* root, const QString& objectName) {
-    QStringList out;
-    for (QWidget* w : root->findChildren<QWidget*>(objectName))
-        if (w->isVisibleTo(root))
-            out << w->accessibleName();
-    return out;
 }
 
 // The names of the rows of the screen's paged list.
