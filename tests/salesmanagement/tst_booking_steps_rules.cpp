@@ -11,9 +11,9 @@ using get_buyer_template::ResponseWebgetbuyertemplate;
 
 namespace {
 // "percentage:amount:title" per stage, ";" between stages.
-QList<SharedStage> stages(const QString& spec) {
+QList<SharedStage> stages(const QString& written) {
     QList<SharedStage> out;
-    for (const QString& one : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString& one : written.split(u';', Qt::SkipEmptyParts)) {
         auto s = SharedStage::create(blankStage());
         s->payment_percentage = one.section(u':', 0, 0);
         s->payment_amount = one.section(u':', 1, 1);
