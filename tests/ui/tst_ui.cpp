@@ -700,11 +700,13 @@ void TestUi::rowThreeTextButton() {
     QVERIFY(b);
     QVERIFY(!b->isEnabled());
     int taps = 0;
-    std::unique_ptr<QWidget> enabled(rowThreeText(
-        "Title", "Value", "VIEW", true, [&] { ++taps; }, " (sub)"));
+    Fixture fx;
+    QWidget* enabled = rowThreeText(
+        "Title", "Value", "VIEW", true, [&] { ++taps; }, " (sub)");
+    fx.navigator->setRoot(enabled);
     auto* e = enabled->findChild<QPushButton*>(QStringLiteral("rowButton"));
     QVERIFY(e->isEnabled());
-    e->click();
+    QVERIFY(fx.tap(e));
     QCOMPARE(taps, 1);
     QCOMPARE(enabled->findChild<QLabel*>(QStringLiteral("rowSubValue"))->text(), QStringLiteral(" (sub)"));
 }
@@ -1281,7 +1283,7 @@ void TestUi::accessibilityCheckFindsFaults() {
     // Its presses were real but their clicks were held back; the buttons work as before afterwards.
     QCOMPARE(clicks, 0);
     QVERIFY(!named->isDown());
-    named->click();
+    QVERIFY(fx.tap(named));
     QCOMPARE(clicks, 1);
 }
 

@@ -622,14 +622,7 @@ void BookaSaleFormView::proceed() {
 void BookaSaleFormView::reserve() {
     if (!m_isLoaded || !passes(Action::Reserve))
         return;
-    showAlert(this, QStringLiteral("Are you sure, you want to reserve a flat?."),
-              {{QStringLiteral("YES"),
-                [self = QPointer(this)] {
-                    if (self)
-                        self->webServiceForReserveBooking();
-                }},
-               {QStringLiteral("NO"), {}}},
-              1);
+    BookingLook::askToReserve(this, [this] { webServiceForReserveBooking(); });
 }
 
 void BookaSaleFormView::webServiceForReserveBooking() {

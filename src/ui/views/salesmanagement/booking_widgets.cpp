@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/message_alert.h"
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/workorder/workorder_widgets.h"
@@ -109,6 +111,17 @@ MobileRow mobileRow() {
         count->setFullText(QString::number(digits.size()) + QStringLiteral("/10"));
     });
     return m;
+}
+
+void askToReserve(QWidget* form, std::function<void()> reserve) {
+    showAlert(form, QStringLiteral("Are you sure, you want to reserve a flat?."),
+              {{QStringLiteral("YES"),
+                [guard = QPointer<QWidget>(form), reserve = std::move(reserve)] {
+                    if (guard)
+                        reserve();
+                }},
+               {QStringLiteral("NO"), {}}},
+              1);
 }
 
 } // namespace BookingLook

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QValidator>
+#include <functional>
 
 #include "ui/widgets/tap_card.h"
 
@@ -31,6 +32,8 @@ struct MobileRow {
     QLineEdit* field = nullptr;
 };
 MobileRow mobileRow();
+// Asks "reserve a flat?" and runs `reserve` on YES while `form` is still open.
+void askToReserve(QWidget* form, std::function<void()> reserve);
 } // namespace BookingLook
 
 // A tap row with a round mark, green and ticked while it is chosen: a radio tile, a charge, a parking place. Named

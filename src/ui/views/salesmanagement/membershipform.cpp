@@ -411,14 +411,7 @@ void MembershipFormView::proceed() {
 void MembershipFormView::reserve() {
     if (!passes())
         return;
-    showAlert(this, QStringLiteral("Are you sure, you want to reserve a flat?."),
-              {{QStringLiteral("YES"),
-                [self = QPointer(this)] {
-                    if (self)
-                        self->webServiceForReserveBooking();
-                }},
-               {QStringLiteral("NO"), {}}},
-              1);
+    BookingLook::askToReserve(this, [this] { webServiceForReserveBooking(); });
 }
 
 void MembershipFormView::webServiceForReserveBooking() {
