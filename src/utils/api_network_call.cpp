@@ -179,10 +179,17 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
         reply->setProperty(tooLargeProperty, true);
         reply->abort();
     };
-    connect(reply, &QNetworkReply::metaDataChanged, reply,
-            [reply, tooLarge] { tooLarge(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    // The body is taken as it comes, into room for all of it: copying a large one at the end would hold up its use.
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, tooLarge, body, maxBytes] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        tooLarge(0, length);
+        if (length > 0 && length <= maxBytes)
+            body->reserve(qsizetype(length));
+    });
     connect(reply, &QNetworkReply::downloadProgress, reply, tooLarge);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, onDone = std::move(onDone), clock] {
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->append(reply->readAll()); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, onDone = std::move(onDone), clock, body] {
         reply->deleteLater();
         HttpResponse r;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -200,7 +207,8 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
                 r.error = QStringLiteral("Connection failed");
         } else if (status.isValid()) {
             r.status = status.toInt();
-            r.bytes = reply->readAll();
+            body->append(reply->readAll());
+            r.bytes = std::move(*body);
             r.contentType = reply->rawHeader("Content-Type");
         } else {
             r.error = QStringLiteral("Connection failed");

@@ -1,8 +1,88 @@
 #include "utils/json_record.h"
 
 #include <QJsonDocument>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "utils/number_format.h"
+
+namespace JsonRecordDetail {
+namespace {
+
+// Set while this thread runs chunks: a list inside a shared list is read by the thread that reads its entry.
+thread_local bool tl_sharing = false;
+
+struct ChunkRun {
+    const std::function<void(int)>* work = nullptr; // the caller's, valid until it returns
+    int chunks = 0;
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+    bool closed = false;
+
+    void take() {
+        tl_sharing = true;
+        for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
+            if (failed.load(std::memory_order_relaxed))
+                continue;
+            try {
+                (*work)(c);
+            } catch (...) {
+                failed.store(true, std::memory_order_relaxed);
+            }
+        }
+        tl_sharing = false;
+    }
+};
+
+int processors() {
+    static const int count = QThread::idealThreadCount();
+    return count;
+}
+
+} // namespace
+
+bool canShare() {
+    return !tl_sharing && processors() > 1;
+}
+
+bool shareChunks(int chunks, const std::function<void(int)>& work) {
+    auto run = std::make_shared<ChunkRun>();
+    run->work = &work;
+    run->chunks = chunks;
+    // Only threads that are idle now help: waiting for a busy pool would be slower than reading alone.
+    const int helpers = std::min(processors(), chunks) - 1;
+    for (int i = 0; i < helpers; ++i) {
+        const bool started = QThreadPool::globalInstance()->tryStart([run] {
+            {
+                const std::lock_guard lock(run->mutex);
+                if (run->closed)
+                    return;
+                ++run->running;
+            }
+            run->take();
+            {
+                const std::lock_guard lock(run->mutex);
+                --run->running;
+            }
+            run->idle.notify_all();
+        });
+        if (!started)
+            break;
+    }
+    run->take();
+    std::unique_lock lock(run->mutex);
+    run->closed = true;
+    run->idle.wait(lock, [&run] { return run->running == 0; });
+    return !run->failed.load(std::memory_order_relaxed);
+}
+
+} // namespace JsonRecordDetail
 
 QByteArray objectBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

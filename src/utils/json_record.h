@@ -8,7 +8,10 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "utils/json_parser.h"
 
@@ -29,6 +32,17 @@ constexpr ListRule operator|(ListRule a, ListRule b) {
 constexpr bool operator&(ListRule a, ListRule b) {
     return (quint8(a) & quint8(b)) != 0;
 }
+
+namespace JsonRecordDetail {
+// Lists of at least this many entries are read on several threads.
+inline constexpr quint32 kSharedEntries = 256;
+inline constexpr qsizetype kEntriesPerChunk = 32;
+// Whether this thread may share a list out: there is another processor, and it is not already reading a share.
+bool canShare();
+// Runs work(0) … work(chunks - 1) on this thread and on idle threads of the global pool beside it, and returns
+// once none runs any more: true when all have run, false when one threw (the rest are then skipped).
+bool shareChunks(int chunks, const std::function<void(int)>& work);
+} // namespace JsonRecordDetail
 
 // Reads a record through its io(): kinds are strict, required keys must be present, lists default to empty.
 // Keys are ASCII and compared as bytes; when a key repeats, its last value counts.
@@ -89,6 +103,10 @@ private:
     // Fills `v` with `make(entry)` for the entries of list `key`, each of which must be of `kind`.
     template <class T, class Make>
     void entries(const char* key, QList<T>& v, ListRule rule, Kind kind, const char* expected, Make make);
+    // entries() for a long list, on several threads; false when the list is to be read the plain way (an entry of
+    // the wrong kind or one that fails).
+    template <class T, class Make>
+    bool sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rule, Kind kind, Make& make);
     [[noreturn]] static void fail(const char* key, const char* expected);
 
     const ParsedJson& m_json;
@@ -191,6 +209,11 @@ void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind,
     const ParsedJson::Index j = listNode(key, rule);
     if (j == ParsedJson::kNone)
         return;
+    if (m_json.count(j) >= JsonRecordDetail::kSharedEntries && JsonRecordDetail::canShare() &&
+        sharedEntries(j, v, rule, kind, make))
+        return;
+    // Also the way a shared read that failed takes again, so the error is the one of the first bad entry.
+    v.clear();
     v.reserve(m_json.count(j));
     ParsedJson::Index e = j + 1;
     for (quint32 n = m_json.count(j); n > 0; --n, e = m_json.next(e)) {
@@ -200,6 +223,29 @@ void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind,
             fail(key, expected);
         v.append(make(e));
     }
+}
+
+template <class T, class Make>
+bool JsonReader::sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rule, Kind kind, Make& make) {
+    std::vector<ParsedJson::Index> at;
+    at.reserve(m_json.count(list));
+    ParsedJson::Index e = list + 1;
+    for (quint32 n = m_json.count(list); n > 0; --n, e = m_json.next(e)) {
+        if (m_json.kind(e) == Kind::Null && (rule & ListRule::SkipNullEntries))
+            continue;
+        if (m_json.kind(e) != kind)
+            return false;
+        at.push_back(e);
+    }
+    v.resize(qsizetype(at.size()));
+    T* out = v.data();
+    const qsizetype total = qsizetype(at.size());
+    const int chunks = int((total + JsonRecordDetail::kEntriesPerChunk - 1) / JsonRecordDetail::kEntriesPerChunk);
+    return JsonRecordDetail::shareChunks(chunks, [&](int chunk) {
+        const qsizetype end = std::min(total, (chunk + 1) * JsonRecordDetail::kEntriesPerChunk);
+        for (qsizetype i = chunk * JsonRecordDetail::kEntriesPerChunk; i < end; ++i)
+            out[i] = make(at[size_t(i)]);
+    });
 }
 
 template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {

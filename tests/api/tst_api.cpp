@@ -90,6 +90,7 @@ private slots:
 
     void pagedList_data();
     void pagedList();
+    void pagedListWaitsOnlyWhenPulledOrPaging();
 
     void stateStackRetries();
     void formFrameShowsErrorsUnderFields();
@@ -503,6 +504,37 @@ void TestApi::pagedList() {
     QCOMPARE(failed.isEmpty(), !steps.join(u' ').contains(u"fail"));
     if (!list.rows().isEmpty())
         QCOMPARE(list.data(list.index(0), Qt::AccessibleTextRole).toString(), list.rows().first());
+}
+
+// The delay is for a pull and the next page; an opening or a new question asks at once.
+void TestApi::pagedListWaitsOnlyWhenPulledOrPaging() {
+    QStringList asked;
+    QList<PagedList<QString>::Deliver> deliver;
+    PagedList<QString> list;
+    list.setDelay(60);
+    list.setLoader([&](const QString& offset, auto ok, auto) {
+        asked << offset;
+        deliver << ok;
+    });
+    list.refresh();
+    QCOMPARE(asked, QStringList{"0"});
+    deliver.last()(Page<QString>{{QStringLiteral("a")}, QStringLiteral("1")});
+    list.loadMore();
+    QCOMPARE(asked.size(), 1);
+    QTRY_COMPARE(asked, (QStringList{"0", "1"}));
+    deliver.last()(Page<QString>{{QStringLiteral("b")}, QStringLiteral("2")});
+    list.pull();
+    QVERIFY(list.isLoading());
+    QCOMPARE(asked.size(), 2);
+    QTRY_COMPARE(asked, (QStringList{"0", "1", "0"}));
+    // A new question overtakes a pull still waiting: the pull asks nothing.
+    list.pull();
+    list.refresh();
+    QCOMPARE(asked.size(), 4);
+    QElapsedTimer waited;
+    waited.start();
+    QTRY_VERIFY(waited.elapsed() > 120);
+    QCOMPARE(asked.size(), 4);
 }
 
 void TestApi::stateStackRetries() {

@@ -126,6 +126,8 @@ private slots:
     void recordsWriteInTheirOrder();
     void listRules_data();
     void listRules();
+    void longListsReadAsShortOnes_data();
+    void longListsReadAsShortOnes();
     void parserAgreesWithQJsonDocument_data();
     void parserAgreesWithQJsonDocument();
     void valuesAsQJsonValue();
@@ -493,6 +495,74 @@ void TestUtils::listRules_data() {
     QTest::newRow("null entry fails by default") << QByteArray(R"({"strict":[null]})") << "fails";
     QTest::newRow("other entries still judged") << QByteArray(R"({"sparse":[null,"x"]})") << "fails";
     QTest::newRow("entries still read strictly") << QByteArray(R"({"sparse":[{}]})") << "fails";
+    QByteArray sparse = "[null";
+    for (int i = 0; i < 600; ++i)
+        sparse += i % 2 ? ",null" : R"(,{"required":"a"})";
+    QByteArray names = "[null";
+    for (int i = 0; i < 1000; ++i)
+        names += ",\"n\"";
+    QTest::newRow("long lists drop their nulls")
+        << QByteArray(R"({"sparse":)" + sparse + R"(],"names":)" + names + "]}") << "0/300/1000";
+}
+
+// A list long enough to be read on several threads: entries in their order, lists inside entries whole, and a
+// failure that is always the one of the first bad entry.
+void TestUtils::longListsReadAsShortOnes_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("expected"); // "required:tags" of each item, or the parse error
+    const auto body = [](int n, const std::function<QByteArray(int)>& odd) {
+        QByteArray items;
+        QStringList shown;
+        for (int i = 0; i < n; ++i) {
+            const int tags = i % 700 == 0 ? 300 : i % 3;
+            QByteArray entry = odd(i);
+            if (entry.isEmpty()) {
+                QByteArray list;
+                for (int t = 0; t < tags; ++t)
+                    list += (t ? ",\"t" : "\"t") + QByteArray::number(t) + '"';
+                entry = R"({"required":"r)" + QByteArray::number(i) + R"(","tags":[)" + list + "]}";
+            }
+            items += (i ? "," : "") + entry;
+            shown << QStringLiteral("r%1:%2").arg(i).arg(tags);
+        }
+        return std::pair{QByteArray(R"({"Response":{"required":""},"items":[)" + items + "]}"), shown.join(u',')};
+    };
+    const auto plain = [](int) { return QByteArray(); };
+    for (const int n : {10, 3000}) {
+        const auto [json, shown] = body(n, plain);
+        QTest::newRow(qPrintable(QStringLiteral("%1 entries").arg(n))) << json << shown;
+    }
+    QTest::newRow("two bad entries") << body(3000,
+                                             [](int i) {
+                                                 if (i == 1200)
+                                                     return QByteArray(R"({"name":"no required"})");
+                                                 return i == 2900 ? QByteArray(R"({"required":"","name":5})")
+                                                                  : QByteArray();
+                                             })
+                                            .first
+                                     << QStringLiteral("missing key \"required\"");
+    QTest::newRow("an entry of the wrong kind")
+        << body(3000, [](int i) { return i == 2000 ? QByteArray(R"("x")") : QByteArray(); }).first
+        << QStringLiteral("\"items\" is not a list of objects");
+}
+
+void TestUtils::longListsReadAsShortOnes() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+    // Several times: the threads that share a list out finish in a different order each time.
+    for (int run = 0; run < 5; ++run) {
+        QString got;
+        try {
+            const Outer o = outerFromJson(json);
+            QStringList shown;
+            for (const Inner& item : o.items)
+                shown << item.required + u':' + QString::number(item.tags.size());
+            got = shown.join(u',');
+        } catch (const ParseError& e) {
+            got = e.message();
+        }
+        QCOMPARE(got, expected);
+    }
 }
 
 void TestUtils::listRules() {

@@ -10,21 +10,27 @@ PagedListBase::PagedListBase(QObject* parent)
 void PagedListBase::refresh() {
     m_loaded = false;
     m_hasMore = false;
-    start(QStringLiteral("0"), true);
+    start(QStringLiteral("0"), true, false);
+}
+
+void PagedListBase::pull() {
+    m_loaded = false;
+    m_hasMore = false;
+    start(QStringLiteral("0"), true, true);
 }
 
 void PagedListBase::loadMore() {
     if (m_loading || !m_hasMore)
         return;
-    start(m_next, false);
+    start(m_next, false, true);
 }
 
-void PagedListBase::start(const QString& offset, bool first) {
+void PagedListBase::start(const QString& offset, bool first, bool wait) {
     const Api::Latest::Ticket ticket = m_latest.next();
     m_requested = offset;
     m_first = first;
     setLoading(true);
-    if (m_delayMs <= 0) {
+    if (!wait || m_delayMs <= 0) {
         request(offset, ticket);
         return;
     }

@@ -14,16 +14,20 @@ class QAbstractScrollArea;
 
 // The paging state of a list that the service hands out page by page: the next offset, the end of pages, the
 // loading flag and the ticket of the newest request. refresh() asks for offset "0" and replaces the rows;
-// loadMore() asks for the next page, one at a time, and appends. An overtaken reply changes nothing.
+// pull() does the same after the delay; loadMore() asks for the next page after the delay, one at a time, and
+// appends. An overtaken reply changes nothing.
 class PagedListBase : public QAbstractListModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PagedListBase)
 public:
     explicit PagedListBase(QObject* parent = nullptr);
 
+    // The first page at once: an opening, a new question, a retry.
     void refresh();
+    // The first page after the delay: the list pulled down.
+    void pull();
     void loadMore();
-    // Waits this long before a refresh or a next page is asked for.
+    // Waits this long before a pulled first page or a next page is asked for.
     void setDelay(int ms) { m_delayMs = ms; }
     int delay() const { return m_delayMs; }
 
@@ -51,7 +55,7 @@ protected:
     void reject(Api::Latest::Ticket ticket, const Api::Problem& problem);
 
 private:
-    void start(const QString& offset, bool first);
+    void start(const QString& offset, bool first, bool wait);
     void setLoading(bool loading);
 
     Api::Latest m_latest;

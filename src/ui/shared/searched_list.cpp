@@ -31,10 +31,10 @@ Shown add(QBoxLayout* column, QWidget* searchRow, QWidget* divider, Cards cards,
 void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled) {
     if (!stack->hasLoaded())
         stack->showLoading();
-    const int delay = list->delay();
-    list->setDelay(pulled ? delay : 0);
-    list->refresh();
-    list->setDelay(delay);
+    if (pulled)
+        list->pull();
+    else
+        list->refresh();
 }
 
 void showPage(StateStack* stack, QStackedWidget* area, int rows) {

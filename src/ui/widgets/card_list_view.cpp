@@ -256,7 +256,7 @@ void CardListView::ensureVisible(int row) {
 void CardListView::refresh() {
     m_pull = 0;
     if (m_paged) {
-        m_paged->refresh();
+        m_paged->pull();
         m_pullRunning = m_paged->isLoading();
     }
     emit refreshRequested();

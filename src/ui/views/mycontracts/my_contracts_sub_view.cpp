@@ -49,7 +49,7 @@ MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString&
     m_footer->setSpacing(0);
     column->addLayout(m_footer);
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &MyContractsSubView::fetchProjectMyContracts);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchProjectMyContracts(); });
 
     m_list.setDelay(Timing::scaled(Timing::pagingDelayMs));
     m_list.setText([](const ContractList& c) { return c.wo_order_no.value_or(QString()); });
@@ -83,19 +83,23 @@ void MyContractsSubView::initState() {
     fetchProjectMyContracts();
 }
 
-void MyContractsSubView::fetchProjectMyContracts() {
+void MyContractsSubView::fetchProjectMyContracts(bool pulled) {
     const Preferences& prefs = services().preferences;
     if (!prefs.contains(PrefKey::mobileNo) || !prefs.contains(PrefKey::loginType))
         return;
     if (!m_loaded)
         m_frame.stack()->showLoading();
-    m_list.refresh();
+    // A pulled first page waits first.
+    if (pulled)
+        m_list.pull();
+    else
+        m_list.refresh();
 }
 
 void MyContractsSubView::_onRefresh() {
     // The list stays in sight meanwhile.
     if (m_searchWord.isEmpty())
-        fetchProjectMyContracts();
+        fetchProjectMyContracts(true);
 }
 
 void MyContractsSubView::pageTaken() {

@@ -27,7 +27,7 @@ protected:
 
 private:
     using ContractList = get_project_my_contracts_sublist::ContractList;
-    void fetchProjectMyContracts();
+    void fetchProjectMyContracts(bool pulled = false);
     void pageTaken();
     void _onRefresh();
     void redraw();

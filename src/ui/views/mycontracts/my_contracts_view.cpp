@@ -67,7 +67,7 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
     m_footer->setSpacing(0);
     column->addLayout(m_footer);
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &MyContractsView::fetchProjectMyContracts);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchProjectMyContracts(); });
 
     m_list.setDelay(Timing::scaled(Timing::contractsPagingDelayMs));
     m_list.setText([](const ContractList& c) { return c.mst_company_name.value_or(QString()); });
@@ -111,13 +111,17 @@ Fields MyContractsView::pageFields(const QString& offset) const {
             {QStringLiteral("login_type"), prefs.stringOr(PrefKey::loginType)}};
 }
 
-void MyContractsView::fetchProjectMyContracts() {
+void MyContractsView::fetchProjectMyContracts(bool pulled) {
     const Preferences& prefs = services().preferences;
     if (!prefs.contains(PrefKey::mobileNo) || !prefs.contains(PrefKey::loginType))
         return;
     if (!m_loaded)
         m_frame.stack()->showLoading();
-    m_list.refresh();
+    // A pulled first page waits first.
+    if (pulled)
+        m_list.pull();
+    else
+        m_list.refresh();
 }
 
 void MyContractsView::pageTaken() {
@@ -182,7 +186,7 @@ void MyContractsView::_onRefresh() {
         return;
     m_loaded = false;
     m_frame.stack()->showLoading();
-    fetchProjectMyContracts();
+    fetchProjectMyContracts(true);
 }
 
 void MyContractsView::openProjectPicker() {

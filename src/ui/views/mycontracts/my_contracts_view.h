@@ -37,7 +37,7 @@ private:
         QList<get_project_my_contracts::TowarList> towers;
     };
     bool fromSideMenu() const;
-    void fetchProjectMyContracts();
+    void fetchProjectMyContracts(bool pulled = false);
     Fields pageFields(const QString& offset) const;
     void pageTaken();
     void _onRefresh();

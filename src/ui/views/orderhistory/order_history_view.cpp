@@ -98,7 +98,7 @@ Fields OrderHistoryView::pageFields(const QString& offset) const {
             {QStringLiteral("login_type"), services().preferences.stringOr(PrefKey::loginType)}};
 }
 
-void OrderHistoryView::fetchOrderHistory(bool overlay) {
+void OrderHistoryView::fetchOrderHistory(bool overlay, bool pulled) {
     const Preferences& prefs = services().preferences;
     if (!prefs.contains(PrefKey::mobileNo) || !prefs.contains(PrefKey::loginType))
         return;
@@ -106,8 +106,11 @@ void OrderHistoryView::fetchOrderHistory(bool overlay) {
         m_frame.stack()->showLoading();
     if (overlay && !m_overlay)
         m_overlay = CustomLoading::open(this, LoadingDialog::Look::BusyRing);
-    // A first page supersedes every request under way.
-    m_list.refresh();
+    // A first page supersedes every request under way; a pulled one waits first.
+    if (pulled)
+        m_list.pull();
+    else
+        m_list.refresh();
 }
 
 void OrderHistoryView::pageTaken() {
@@ -156,7 +159,7 @@ QWidget* OrderHistoryView::buildRow(int row, QWidget* parent) {
 void OrderHistoryView::_onRefresh() {
     if (!m_searchWord.isEmpty())
         return;
-    fetchOrderHistory();
+    fetchOrderHistory(false, true);
 }
 
 void OrderHistoryView::openProjectChoice() {

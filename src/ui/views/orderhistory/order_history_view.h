@@ -30,7 +30,7 @@ protected:
 
 private:
     Fields pageFields(const QString& offset) const;
-    void fetchOrderHistory(bool overlay = false);
+    void fetchOrderHistory(bool overlay = false, bool pulled = false);
     void pageTaken();
     void _onRefresh();
     void redraw();

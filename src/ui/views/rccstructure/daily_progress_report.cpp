@@ -172,10 +172,10 @@ void DailyProgressReport::fetchGetAllDPRlist(bool waits) {
         m_cards->setCount(0);
         m_frame.stack()->showEmpty();
     }
-    const int delay = Timing::scaled(Timing::slabPagingDelayMs);
-    m_list->setDelay(waits ? delay : 0);
-    m_list->refresh();
-    m_list->setDelay(delay);
+    if (waits)
+        m_list->pull();
+    else
+        m_list->refresh();
 }
 
 void DailyProgressReport::_onRefresh() {

@@ -69,7 +69,7 @@ StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* paren
     m_listArea = ContractWidgets::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &StatusOfSupplyView::fetchPoStatusOfSupply);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchPoStatusOfSupply(); });
 
     m_list.setDelay(Timing::scaled(Timing::pagingDelayMs));
     m_list.setText([](const Order& r) { return r.po_no.value_or(QString()); });
@@ -105,13 +105,16 @@ Fields StatusOfSupplyView::pageFields(const QString& offset) const {
             {QStringLiteral("login_type"), services().preferences.stringOr(PrefKey::loginType)}};
 }
 
-void StatusOfSupplyView::fetchPoStatusOfSupply() {
+void StatusOfSupplyView::fetchPoStatusOfSupply(bool pulled) {
     if (!services().preferences.contains(PrefKey::mobileNo))
         return;
     if (!m_loaded)
         m_frame.stack()->showLoading();
-    // A first page supersedes every request under way.
-    m_list.refresh();
+    // A first page supersedes every request under way; a pulled one waits first.
+    if (pulled)
+        m_list.pull();
+    else
+        m_list.refresh();
 }
 
 void StatusOfSupplyView::pageTaken(bool replaced) {
@@ -194,7 +197,7 @@ QWidget* StatusOfSupplyView::buildRow(int row, QWidget* parent) {
 void StatusOfSupplyView::_onRefresh() {
     if (!m_searchWord.isEmpty())
         return;
-    fetchPoStatusOfSupply();
+    fetchPoStatusOfSupply(true);
 }
 
 void StatusOfSupplyView::openTowerChoice() {

@@ -32,7 +32,7 @@ private:
     using Order = get_status_of_supply_list::RccBookingHistory;
     bool fromSideMenu() const;
     Fields pageFields(const QString& offset) const;
-    void fetchPoStatusOfSupply();
+    void fetchPoStatusOfSupply(bool pulled = false);
     void pageTaken(bool replaced);
     void _onRefresh();
     void redraw();

@@ -161,6 +161,8 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &TaskManagerScreen::getUserTaskById);
 
+    // Only a pull and a next page wait before they ask; the other task requests go at once.
+    m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_tasks.setText([](const UserTask& t) { return or_(t.task_title); });
     QPointer<TaskManagerScreen> self(this);
     m_tasks.setLoader([self](const QString& offset, PagedList<UserTask>::Deliver ok, PagedList<UserTask>::Fail fail) {
@@ -215,12 +217,19 @@ Fields TaskManagerScreen::taskFields(const QString& offset) const {
 }
 
 void TaskManagerScreen::getUserTaskById() {
+    loadTasks(false);
+}
+
+void TaskManagerScreen::loadTasks(bool pulled) {
     if (!m_frame.stack()->hasLoaded()) {
         // The first tasks and meetings show together: neither tab shows "No Record Found" for a failed load.
         m_frame.stack()->showLoading();
         m_frame.stack()->expect(2);
     }
-    m_tasks.refresh();
+    if (pulled)
+        m_tasks.pull();
+    else
+        m_tasks.refresh();
 }
 
 void TaskManagerScreen::getUserMeetingsById() {
@@ -256,10 +265,7 @@ void TaskManagerScreen::deleteMeetingById(const QString& mettingId) {
 void TaskManagerScreen::_onRefresh() {
     if (!m_searchText.isEmpty())
         return;
-    // Only a pull and a next page wait before they ask; the other task requests go at once.
-    m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
-    getUserTaskById();
-    m_tasks.setDelay(0);
+    loadTasks(true);
 }
 
 void TaskManagerScreen::_onLoading() {
@@ -267,9 +273,7 @@ void TaskManagerScreen::_onLoading() {
     if (!m_searchText.isEmpty() || !m_tasks.hasMore() || m_tasks.isLoading() || m_tasks.rowCount() == 0)
         return;
     if (bar->maximum() - bar->value() <= bar->pageStep() / 2) {
-        m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
         m_tasks.loadMore();
-        m_tasks.setDelay(0);
     }
 }
 

@@ -31,6 +31,7 @@ protected:
 
 private:
     void getUserTaskById();
+    void loadTasks(bool pulled);
     void getUserMeetingsById();
     void deleteMeetingById(const QString& mettingId);
     void _onRefresh();

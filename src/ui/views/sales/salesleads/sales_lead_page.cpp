@@ -176,11 +176,7 @@ void SalesLeadPage::loadAll() {
 }
 
 void SalesLeadPage::getAllSalesLead() {
-    // A new question goes at once; a pull and the next page wait.
-    PagedList<SalesLead>& leads = state().leads();
-    leads.setDelay(0);
-    leads.refresh();
-    leads.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+    state().leads().refresh();
 }
 
 void SalesLeadPage::getAllSalesLeadFilter() {
