@@ -1149,6 +1149,7 @@ void TestUi::choosersAreNamedAndPressable() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Select Vendor"));
     actionsOf(chooser)->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(tapped.size(), 1);
+    // What a picker writes back once a value is chosen: the field takes no typing of its own.
     chooser->setText(QStringLiteral("Deccan Traders"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Deccan Traders"));
 
