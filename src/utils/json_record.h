@@ -20,6 +20,11 @@ using Text = std::optional<QString>;
 // An object of texts kept as it came: its keys in the order sent, each value a text or null.
 using TextMap = QList<QPair<QString, Text>>;
 
+// The text as shown: "" for an absent one.
+inline QString textOf(const Text& t) {
+    return t.value_or(QString());
+}
+
 // How a list field reads beyond the common rule (absent or null: empty; every entry of its kind).
 enum class ListRule : quint8 {
     Default = 0,

@@ -317,10 +317,12 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("failure");
         const QList<LoadingScreen> all = screens();
+        int row = 0;
         for (int i = 0; i < all.size(); ++i)
             for (const char* failure : {"status 500", "unreadable", "refused connection"})
-                QTest::newRow(qPrintable(all[i].name + u" / " + all[i].operation + u" / " + QLatin1String(failure)))
-                    << i << QString::fromLatin1(failure);
+                if (inTestPart(row++))
+                    QTest::newRow(qPrintable(all[i].name + u" / " + all[i].operation + u" / " + QLatin1String(failure)))
+                        << i << QString::fromLatin1(failure);
     }
 
     void firstLoadFailsAndTryAgainShowsThePage() {

@@ -17,6 +17,15 @@
 #include "ui/widgets/date_picker_dialog.h"
 #include "utils/timing.h"
 
+bool inTestPart(int row) {
+    const QList<QByteArray> part = qgetenv("KELMAREN_TEST_PART").split('/');
+    if (part.size() != 2)
+        return true;
+    const int k = part[0].toInt();
+    const int n = part[1].toInt();
+    return n <= 1 || row % n == k;
+}
+
 Fixture::Fixture(bool tls, double timeScale) {
     Timing::setScale(timeScale);
     if (tls)

@@ -163,6 +163,10 @@ private:
     QWidget* reachableNamed(const QString& name, int index, QPoint* windowPos) const;
 };
 
+// Whether data row `row` is this process's: a long table runs split into parts, each a process of its own that
+// ctest runs beside the others (KELMAREN_TEST_PART="k/n" takes every n-th row from the k-th); without it, all.
+bool inTestPart(int row);
+
 // A widget of type T under `root` with this objectName, or null.
 template <class T> T* findNamed(QObject* root, const QString& name) {
     return root ? root->findChild<T*>(name) : nullptr;

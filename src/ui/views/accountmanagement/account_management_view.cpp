@@ -23,7 +23,7 @@
 #include "ui/widgets/tap_card.h"
 
 namespace {
-QFrame* divider() {
+QFrame* barDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: #ccc;"));
@@ -75,7 +75,7 @@ AccountManagementView::AccountManagementView(const ProjectScope& scope, QWidget*
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(12);
     column->addWidget(new AppText(QStringLiteral("ACCOUNT MANAGEMENT"), 20, Qt::black, Qt::AlignHCenter, QFont::Bold));
-    column->addWidget(divider());
+    column->addWidget(barDivider());
 
     m_towerBlock = new QWidget;
     auto* towerColumn = new QVBoxLayout(m_towerBlock);
@@ -93,7 +93,7 @@ AccountManagementView::AccountManagementView(const ProjectScope& scope, QWidget*
     towerRow->addStretch(1);
     connect(m_towerLine, &TapCard::tapped, this, &AccountManagementView::openTowerDialog);
     towerColumn->addWidget(m_towerLine);
-    towerColumn->addWidget(divider());
+    towerColumn->addWidget(barDivider());
     m_towerBlock->hide();
     column->addWidget(m_towerBlock);
 
@@ -116,14 +116,14 @@ AccountManagementView::AccountManagementView(const ProjectScope& scope, QWidget*
     auto* bar = new QVBoxLayout(m_paymentBar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
-    bar->addWidget(divider());
+    bar->addWidget(barDivider());
     m_dueLine = paymentLine(QStringLiteral("paymentDueLine"), QStringLiteral("Payment Due :"), &m_dueAmount);
     bar->addWidget(m_dueLine);
-    bar->addWidget(divider());
+    bar->addWidget(barDivider());
     m_overdueLine =
         paymentLine(QStringLiteral("paymentOverdueLine"), QStringLiteral("Payment Overdue :"), &m_overdueAmount);
     bar->addWidget(m_overdueLine);
-    bar->addWidget(divider());
+    bar->addWidget(barDivider());
     m_paymentBar->hide();
     // Fixed along the bottom edge, under whatever the body shows.
     if (auto* outer = qobject_cast<QVBoxLayout*>(layout()))

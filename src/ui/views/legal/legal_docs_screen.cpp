@@ -26,14 +26,11 @@
 #include "utils/timing.h"
 
 namespace {
-const QString kList = QStringLiteral("get-project-sub-legal");
-const QString kRemark = QStringLiteral("set-sub-legal-remark");
-const QString kUpload = QStringLiteral("upload-sublegal-diagram");
-const QString kFolder = QStringLiteral("images/sub-legal/");
+const QString kDocsList = QStringLiteral("get-project-sub-legal");
+const QString kDocsRemark = QStringLiteral("set-sub-legal-remark");
+const QString kDocsUpload = QStringLiteral("upload-sublegal-diagram");
+const QString kDocsFolder = QStringLiteral("images/sub-legal/");
 
-QString textOf(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legalId, QWidget* parent)
@@ -58,7 +55,7 @@ LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legal
     m_list.setText([](const SubLegalDetail& r) { return textOf(r.sub_legal_name); });
     // Paged by the reply's offset, as the legal documents are.
     m_list.setLoader(Api::pages<get_all_sub_legal::GetAllSubLegalResponse, SubLegalDetail>(
-        this, kList, [this](const QString& offset) { return pageFields(offset); },
+        this, kDocsList, [this](const QString& offset) { return pageFields(offset); },
         [](get_all_sub_legal::GetAllSubLegalResponse&& r) {
             return Page<SubLegalDetail>{std::move(r.sub_legal_details), r.offset};
         }));
@@ -125,7 +122,7 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
     // A sub-document with no PDF has nothing to open.
     connect(card, &TapCard::tapped, this, [this, pdf] {
         if (!pdf.isEmpty())
-            navigator()->push(new PdfViewer(pdf, ServiceConfig::mediaUrl(kFolder, pdf).toString(), false));
+            navigator()->push(new PdfViewer(pdf, ServiceConfig::mediaUrl(kDocsFolder, pdf).toString(), false));
     });
     return card;
 }
@@ -145,7 +142,7 @@ void LegalDocsScreen::setNotifyDatelLegal(const QString& subLegalId, const QDate
                         {QStringLiteral("legal_remark"), remark},
                         {QStringLiteral("end_date"), LegalRules::formatDate(notify)},
                         {QStringLiteral("start_date"), LegalRules::formatDate(initiated)}};
-    Api::act<Api::NoPayload>(this, kRemark, fields, [this](Api::NoPayload&&) { fetchGetAllLegalDocs(); });
+    Api::act<Api::NoPayload>(this, kDocsRemark, fields, [this](Api::NoPayload&&) { fetchGetAllLegalDocs(); });
 }
 
 void LegalDocsScreen::setuploadLegalDoc(const SubLegalDetail& row) {
@@ -156,7 +153,7 @@ void LegalDocsScreen::setuploadLegalDoc(const SubLegalDetail& row) {
             const QFileInfo info(files.first());
             qCDebug(lcApp) << "FILE SELECTED" << info.fileName() << info.size() << info.suffix() << info.filePath();
             MultipartUpload upload;
-            upload.url = ServiceConfig::operationUrl(kUpload);
+            upload.url = ServiceConfig::operationUrl(kDocsUpload);
             upload.fields = {{QStringLiteral("user_id"), self->userId()},
                              {QStringLiteral("sub_legal_id"), textOf(row.sub_legal_id)}};
             upload.files = {{QStringLiteral("sublegalimg"), files.first()}};

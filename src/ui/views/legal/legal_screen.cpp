@@ -37,9 +37,6 @@ const QString kUpload = QStringLiteral("upload-legal-diagram");
 const QString kFolder = QStringLiteral("images/legal/");
 const QColor kCheckGreen{0x2e, 0x7d, 0x32};
 
-QString textOf(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 LegalScreen::LegalScreen(const ProjectScope& scope, QWidget* parent)

@@ -18,7 +18,7 @@
 #include "utils/timing.h"
 
 namespace {
-const QString kOperation = QStringLiteral("get-company-contractor-list-new");
+const QString kSubViewOperation = QStringLiteral("get-company-contractor-list-new");
 } // namespace
 
 MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString& companyId, const QString& gradeId,
@@ -54,7 +54,7 @@ MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString&
     m_list.setDelay(Timing::scaled(Timing::pagingDelayMs));
     m_list.setText([](const ContractList& c) { return c.wo_order_no.value_or(QString()); });
     m_list.setLoader(Api::pages<ResponseGetProjectMyContractsSubListing, ContractList>(
-        this, kOperation,
+        this, kSubViewOperation,
         [this](const QString& offset) {
             const Preferences& prefs = services().preferences;
             return Fields{{QStringLiteral("user_id"), userId()},

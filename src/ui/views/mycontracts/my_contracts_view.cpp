@@ -9,6 +9,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/layouts.h"
 #include "ui/shared/message_alert.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/mycontracts/list_item.h"
@@ -29,12 +30,6 @@ QString titleOf(const ProjectScope& scope) {
     return AppBar::projectTitle(scope.projectName, scope.towerName);
 }
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 } // namespace
 
 MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)

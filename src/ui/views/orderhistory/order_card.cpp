@@ -20,10 +20,6 @@ namespace {
 using ContractWidgets::labelRow;
 using ContractWidgets::valueText;
 
-QString textOf(const Text& t) {
-    return t.value_or(QString());
-}
-
 bool isPdf(const QString& name) {
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot >= 0 && name.mid(dot + 1).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;

@@ -8,6 +8,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/layouts.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/orderhistory/order_card.h"
 #include "ui/views/orderhistory/order_openers.h"
@@ -17,14 +18,8 @@
 #include "utils/timing.h"
 
 namespace {
-const QString kOperation = QStringLiteral("get-rcc-booking-history");
+const QString kHistoryOperation = QStringLiteral("get-rcc-booking-history");
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 } // namespace
 
 OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
@@ -62,7 +57,7 @@ OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
     m_list.setDelay(Timing::scaled(Timing::pagingDelayMs));
     m_list.setText([](const RccBookingHistory& r) { return r.po_no.value_or(QString()); });
     m_list.setLoader(Api::pages<ResponseGetOrderHistory, RccBookingHistory>(
-        this, kOperation, [this](const QString& offset) { return pageFields(offset); },
+        this, kHistoryOperation, [this](const QString& offset) { return pageFields(offset); },
         [this](ResponseGetOrderHistory&& r) {
             m_pendingProjects = r.order_list;
             // A search shows the first page of its matches only; a reply without an offset is the last page.

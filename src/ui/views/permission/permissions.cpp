@@ -34,18 +34,14 @@
 #include "utils/service_config.h"
 
 namespace {
-const QString kList = QStringLiteral("get-project-permission");
-const QString kStatus = QStringLiteral("update-permission-status");
-const QString kRemark = QStringLiteral("set-permission-remark");
-const QString kUpload = QStringLiteral("upload-permission-diagram");
+const QString kPermissionList = QStringLiteral("get-project-permission");
+const QString kPermissionStatus = QStringLiteral("update-permission-status");
+const QString kPermissionRemark = QStringLiteral("set-permission-remark");
+const QString kPermissionUpload = QStringLiteral("upload-permission-diagram");
 const QString kDocuments = QStringLiteral("images/permission/");
 const QString kLod = QStringLiteral("images/permission-lod/");
 const QColor kGrey{0x75, 0x75, 0x75};
 const QColor kRed{0xbd, 0x09, 0x09};
-
-QString textOf(const Text& t) {
-    return t.value_or(QString());
-}
 
 QLabel* picture(const QString& objectName, const QPixmap& pixmap) {
     auto* label = new QLabel;
@@ -103,7 +99,7 @@ void Permissions::getAllPermission() {
     Api::ActOptions options;
     options.onProblem = m_frame.stack()->failure();
     Api::act<project_permission::ProjectPermissionResponse>(
-        this, kList, scopeFields(m_scope),
+        this, kPermissionList, scopeFields(m_scope),
         [this](project_permission::ProjectPermissionResponse&& r) {
             PermissionRules::Records records;
             records.reserve(r.permission_details.size());
@@ -388,7 +384,7 @@ void Permissions::changeStatusModal(const Record& permission) {
             const Fields fields{{QStringLiteral("user_id"), userId()},
                                 {QStringLiteral("trans_project_per_id"), textOf(permission->trans_project_per_id)},
                                 {QStringLiteral("permission_status"), chosen}};
-            Api::act<Api::NoPayload>(this, kStatus, fields,
+            Api::act<Api::NoPayload>(this, kPermissionStatus, fields,
                                      [this, dialog = QPointer(dialog), permission, chosen](Api::NoPayload&&) {
                                          permission->status = chosen;
                                          rebuild(permission);
@@ -452,7 +448,8 @@ void Permissions::setPermisionRemarkWebervice(const Record& permission, const QD
                         {QStringLiteral("exp_date"), date.toString(QStringLiteral("yyyy-MM-dd"))},
                         {QStringLiteral("permission_remark"), remark}};
     Api::act<upload_permission_res::ResponsePermissionPersionResponse>(
-        this, kRemark, fields, [this, permission](upload_permission_res::ResponsePermissionPersionResponse&& r) {
+        this, kPermissionRemark, fields,
+        [this, permission](upload_permission_res::ResponsePermissionPersionResponse&& r) {
             if (!r.remark_data || textOf(r.remark_data->exp_date).isEmpty())
                 return;
             permission->exp_date = textOf(r.remark_data->exp_date);
@@ -471,7 +468,7 @@ void Permissions::uploadPermissionDoc(const Record& permission) {
             const QString target =
                 permission->sub_permission.isEmpty() ? QString() : textOf(permission->sub_permission.first().id);
             MultipartUpload upload;
-            upload.url = ServiceConfig::operationUrl(kUpload);
+            upload.url = ServiceConfig::operationUrl(kPermissionUpload);
             upload.fields = {{QStringLiteral("user_id"), self->userId()},
                              {QStringLiteral("trans_project_per_id"), target},
                              {QStringLiteral("drawing_is_pdf"), QStringLiteral("1")}};

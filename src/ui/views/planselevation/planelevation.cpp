@@ -22,7 +22,7 @@
 
 namespace {
 const QString kOperation = QStringLiteral("get-plans-elevation");
-const QString kFolder = QStringLiteral("images/plans-elevation/");
+const QString kPlanFolder = QStringLiteral("images/plans-elevation/");
 } // namespace
 
 PlansAndElevation::PlansAndElevation(const ProjectScope& scope, QWidget* parent)
@@ -76,7 +76,7 @@ QWidget* PlansAndElevation::cellOf(int index, QWidget* parent) {
     if (index < 0 || index >= m_files.size())
         return nullptr;
     const QString name = m_files.at(index).image_name.value_or(QString());
-    const QUrl url = ServiceConfig::mediaUrl(kFolder, name);
+    const QUrl url = ServiceConfig::mediaUrl(kPlanFolder, name);
     auto* cell = new TapCard(parent);
     cell->setObjectName(QStringLiteral("planCell"));
     cell->setAccessibleName(name);

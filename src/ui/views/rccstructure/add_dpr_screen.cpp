@@ -120,9 +120,6 @@ void clear(QLayout* layout) {
     }
 }
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 AddDprScreen::AddDprScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId,
@@ -325,12 +322,12 @@ void AddDprScreen::showSummaries() {
 void AddDprScreen::dynamicCustomType() {
     clear(m_labourBlock);
     for (int i = 0; i < m_draft.labourList.size(); ++i) {
-        const QString name = text(m_draft.labourList[i].name);
+        const QString name = textOf(m_draft.labourList[i].name);
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         QLineEdit* count = input(QStringLiteral("labourField"), tr("Enter ") + name);
-        count->setText(text(m_draft.labourList[i].value));
+        count->setText(textOf(m_draft.labourList[i].value));
         connect(count, &QLineEdit::textEdited, this, [this, i](const QString& value) {
             if (i < m_draft.labourList.size())
                 m_draft.labourList[i].value = value;
@@ -360,15 +357,15 @@ void AddDprScreen::yesterdayWorkDone() {
     for (int i = 0; i < m_draft.yesterdayList.size(); ++i) {
         const DprYesterdayActivity& row = m_draft.yesterdayList[i];
         // Numbered from 0, as the service's own page numbers them.
-        auto* line = new QPushButton(QString::number(i) + QStringLiteral(". ") + text(row.description));
+        auto* line = new QPushButton(QString::number(i) + QStringLiteral(". ") + textOf(row.description));
         line->setObjectName(QStringLiteral("yesterdayRow"));
         line->setFlat(true);
         line->setAutoDefault(true);
         line->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 4px; }"
                                            "QPushButton:focus { background: #eeeeee; }"));
-        auto* date = new QPushButton(text(row.targetdate));
+        auto* date = new QPushButton(textOf(row.targetdate));
         date->setObjectName(QStringLiteral("yesterdayTick"));
-        date->setAccessibleName(tr("Tick ") + QString::number(i) + QStringLiteral(". ") + text(row.description));
+        date->setAccessibleName(tr("Tick ") + QString::number(i) + QStringLiteral(". ") + textOf(row.description));
         date->setFlat(true);
         date->setAutoDefault(true);
         date->setLayoutDirection(Qt::RightToLeft);
@@ -412,8 +409,8 @@ void AddDprScreen::todaysPlanActivity() {
     for (int i = 0; i < m_draft.todayPlanList.size(); ++i) {
         DprYesterdayActivity& row = m_draft.todayPlanList[i];
         // The inputs show the row as it stands.
-        row.descriptionEdit = text(row.description);
-        row.targetDateEdit = text(row.targetdate);
+        row.descriptionEdit = textOf(row.description);
+        row.targetDateEdit = textOf(row.targetdate);
         grid->addWidget(new AppText(QString::number(i + 1) + QStringLiteral(" ."), 16), i + 1, 0);
         QLineEdit* planned = input(QStringLiteral("plannedActivityField"), tr("Please Enter Planned Activity"));
         planned->setText(row.descriptionEdit);
@@ -467,10 +464,10 @@ void AddDprScreen::goodsReceived() {
     grid->addWidget(heading(tr("QTY")), 0, 1, Qt::AlignRight);
     for (int i = 0; i < m_draft.goodsList.size(); ++i) {
         const OrderDeliveredList& g = m_draft.goodsList[i];
-        auto* name = new AppText(QString::number(i + 1) + QStringLiteral(". ") + text(g.name), 16);
+        auto* name = new AppText(QString::number(i + 1) + QStringLiteral(". ") + textOf(g.name), 16);
         name->setObjectName(QStringLiteral("goodsName"));
         grid->addWidget(name, i + 1, 0);
-        auto* quantity = new AppText(text(g.total_quantity) + u' ' + text(g.unit), 16, Qt::black, Qt::AlignRight);
+        auto* quantity = new AppText(textOf(g.total_quantity) + u' ' + textOf(g.unit), 16, Qt::black, Qt::AlignRight);
         quantity->setObjectName(QStringLiteral("goodsQuantity"));
         grid->addWidget(quantity, i + 1, 1);
     }
@@ -486,7 +483,7 @@ void AddDprScreen::workProgressList() {
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
-        const QString title = text(m_draft.workProgressList[i].title);
+        const QString title = textOf(m_draft.workProgressList[i].title);
         auto* line = new AppText(QString::number(i + 1) + QStringLiteral(". ") + title, 16);
         line->setObjectName(QStringLiteral("workProgressLine"));
         layout->addWidget(line, 1);

@@ -25,12 +25,8 @@
 #include "utils/url_launcher.h"
 
 namespace {
-constexpr int kInset = 80;
+constexpr int kCheckInset = 80;
 const QString kDocumentFolder = QStringLiteral("images/slab-check-document");
-
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 // A label in a box 300 wide, a grey dash, the value, and an optional widget at the right end; in the columns of
 // the shared label row that ends the card.
@@ -68,7 +64,7 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
     m_frame.setHeading(QStringLiteral("RCC CHECKLIST"), detailed);
 
     auto* form = new FormFrame;
-    form->column()->setContentsMargins(kInset, 8, kInset, 8);
+    form->column()->setContentsMargins(kCheckInset, 8, kCheckInset, 8);
     auto* cards = new QWidget;
     m_cards = new QVBoxLayout(cards);
     m_cards->setContentsMargins(0, 0, 0, 0);
@@ -132,21 +128,21 @@ QWidget* CheckListScreen::card(int index) {
     card->setObjectName(QStringLiteral("checklistCard"));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 10, 0, 10);
-    auto* type = new AppText(u'(' + text(c.checklist_type) + u')', 13, Theme::grey);
+    auto* type = new AppText(u'(' + textOf(c.checklist_type) + u')', 13, Theme::grey);
     column->addWidget(
-        cardLine(saved ? QStringLiteral("Edited By") : QStringLiteral("Submitted By"), text(c.user_name), type));
+        cardLine(saved ? QStringLiteral("Edited By") : QStringLiteral("Submitted By"), textOf(c.user_name), type));
     QPushButton* action =
         RccWidgets::blackButton(saved ? QStringLiteral("Edit") : QStringLiteral("View Pdf"), [this, index, saved] {
             if (saved)
                 return edit(index);
             if (!m_list || index >= m_list->size())
                 return;
-            const QString pdf = text(m_list->at(index).salb_check_pdf);
+            const QString pdf = textOf(m_list->at(index).salb_check_pdf);
             navigator()->push(new PdfViewer(
                 pdf, ServiceConfig::mediaUrl(QStringLiteral("images/project-slab-check"), pdf).toString(), false));
         });
     action->setObjectName(saved ? QStringLiteral("editButton") : QStringLiteral("viewPdfButton"));
-    column->addWidget(cardLine(QStringLiteral("Company"), text(c.company_name), action));
+    column->addWidget(cardLine(QStringLiteral("Company"), textOf(c.company_name), action));
     QPushButton* docs = nullptr;
     if (!m_documents.value(index) || !m_documents[index]->isEmpty()) {
         docs = RccWidgets::blackButton(QStringLiteral("View Docs"), [this, index] {
@@ -155,8 +151,8 @@ QWidget* CheckListScreen::card(int index) {
         });
         docs->setObjectName(QStringLiteral("viewDocsButton"));
     }
-    column->addWidget(cardLine(QStringLiteral("Date"), text(c.project_slab_check_date), docs));
-    column->addWidget(rowThreeText(QStringLiteral("Notes"), text(c.project_slab_remark)));
+    column->addWidget(cardLine(QStringLiteral("Date"), textOf(c.project_slab_check_date), docs));
+    column->addWidget(rowThreeText(QStringLiteral("Notes"), textOf(c.project_slab_remark)));
     return card;
 }
 
@@ -174,7 +170,7 @@ void CheckListScreen::edit(int index) {
         return;
     }
     // A checklist made on the web is edited there; the screen closes once the browser has the address.
-    const QUrl url(text(c.web_check_list_url));
+    const QUrl url(textOf(c.web_check_list_url));
     if (openServiceLink(services().urlLauncher, url))
         navigator()->remove(this);
     else
@@ -194,7 +190,7 @@ void CheckListScreen::viewDocs(const QList<SlabCheckDocument>& documents) {
     grid->setSpacing(24);
     int at = 0;
     for (const SlabCheckDocument& d : documents) {
-        const QString name = text(d.document_name);
+        const QString name = textOf(d.document_name);
         const QUrl url = ServiceConfig::mediaUrl(kDocumentFolder, name);
         const bool pdf = ReportRules::isPdfName(name);
         QWidget* content =
@@ -225,7 +221,7 @@ void CheckListScreen::viewDocs(const QList<SlabCheckDocument>& documents) {
 }
 
 void CheckListScreen::_launchURL() {
-    const QString address = text(m_webCheckListUrl);
+    const QString address = textOf(m_webCheckListUrl);
     if (address.isEmpty())
         return;
     // The screen closes only once the browser has taken the address.

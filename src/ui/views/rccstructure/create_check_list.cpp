@@ -26,11 +26,7 @@
 #include "utils/service_config.h"
 
 namespace {
-const QString kDocumentFolder = QStringLiteral("images/slab-check-document");
-
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
+const QString kCheckDocumentFolder = QStringLiteral("images/slab-check-document");
 
 QPushButton* chip(const QString& label, const QString& itemName, bool chosen) {
     auto* b = new QPushButton(label);
@@ -146,12 +142,12 @@ void CheckListForm::getSlabCheckList() {
          {QStringLiteral("project_id"), m_scope.projectId},
          {QStringLiteral("towar_id"), m_scope.towarId},
          {QStringLiteral("slab_id"), m_slabId},
-         {QStringLiteral("project_slab_check_id"), isNew() ? QString() : text(m_checkListId)}},
+         {QStringLiteral("project_slab_check_id"), isNew() ? QString() : textOf(m_checkListId)}},
         this,
         [this](SlabCheckListResponse&& r) {
             m_list = r.slab_check_list;
-            m_note->setPlainText(text(r.remark));
-            m_sentId = text(r.project_slab_check_id);
+            m_note->setPlainText(textOf(r.remark));
+            m_sentId = textOf(r.project_slab_check_id);
             drawItems();
             m_save->setEnabled(true);
             m_submit->setEnabled(true);
@@ -166,7 +162,7 @@ void CheckListForm::drawItems() {
         return;
     for (int i = 0; i < m_list->size(); ++i) {
         const SlabCheckList& item = m_list->at(i);
-        const QString name = text(item.name);
+        const QString name = textOf(item.name);
         if (i > 0)
             m_items->addWidget(RccWidgets::divider(RccWidgets::grey));
         auto* row = new QWidget;
@@ -192,7 +188,7 @@ void CheckListForm::drawItems() {
         column->addLayout(upper);
         auto* lower = new QHBoxLayout;
         lower->addWidget(new AppText(QStringLiteral("Remarks :"), 14));
-        auto* remark = new QLineEdit(text(item.check_remark));
+        auto* remark = new QLineEdit(textOf(item.check_remark));
         remark->setObjectName(QStringLiteral("remarkField"));
         remark->setPlaceholderText(QStringLiteral("Enter Remark"));
         remark->setAccessibleName(name + QStringLiteral(" Remarks"));
@@ -213,8 +209,8 @@ void CheckListForm::drawDocuments() {
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
     for (const SlabCheckDocument& d : std::as_const(*m_documents)) {
-        const QString name = text(d.document_name);
-        const QUrl url = ServiceConfig::mediaUrl(kDocumentFolder, name);
+        const QString name = textOf(d.document_name);
+        const QUrl url = ServiceConfig::mediaUrl(kCheckDocumentFolder, name);
         const bool pdf = ReportRules::isPdfName(name);
         QWidget* content =
             pdf ? ReportWidgets::pdfMark(80) : ReportWidgets::networkPicture(services().network, url, 80);
@@ -284,7 +280,7 @@ void CheckListForm::deleteDocs(const SlabCheckDocument& document) {
                              return;
                          Api::act<Api::NoPayload>(self, QStringLiteral("slab-check-document-delect"),
                                                   {{QStringLiteral("user_id"), self->userId()},
-                                                   {QStringLiteral("document_id"), text(document.document_id)}},
+                                                   {QStringLiteral("document_id"), textOf(document.document_id)}},
                                                   [self, document](Api::NoPayload&&) {
                                                       if (!self || !self->m_documents)
                                                           return;

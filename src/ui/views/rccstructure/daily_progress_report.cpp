@@ -27,7 +27,7 @@
 #include "utils/url_launcher.h"
 
 namespace {
-const QString kOperation = QStringLiteral("get-project-dpr-list");
+const QString kReportOperation = QStringLiteral("get-project-dpr-list");
 
 // A card or tile that opens something: a click, Return, Enter or Space; its text is its accessible name.
 QPushButton* tapArea(const QString& name, const QString& accessibleName, QWidget* parent) {
@@ -134,7 +134,7 @@ DailyProgressReport::DailyProgressReport(const ProjectScope& scope, const QStrin
 
     m_list->setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list->setLoader(Api::pages<GetProjectDprListResponse, ProjctDprList>(
-        this, kOperation,
+        this, kReportOperation,
         [this](const QString& offset) {
             return dprListFields(userId(), m_filter->from(), m_filter->to(), offset, m_scope.projectId, m_slabId);
         },

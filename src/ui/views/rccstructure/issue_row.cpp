@@ -16,9 +16,6 @@
 #include "utils/service_config.h"
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QPushButton* statusButton(const QString& name, const QString& label, const QString& style) {
     auto* b = new QPushButton(label);
@@ -33,24 +30,24 @@ QPushButton* statusButton(const QString& name, const QString& label, const QStri
 } // namespace
 
 QUrl issueFileUrl(const Text& imagePath, const QString& name) {
-    QUrl url(text(imagePath) + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    QUrl url(textOf(imagePath) + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name)));
     // A folder given as a path lies on the service host.
-    if (url.isRelative() && text(imagePath).startsWith(u'/'))
+    if (url.isRelative() && textOf(imagePath).startsWith(u'/'))
         url = QUrl(ServiceConfig::baseUrl()).resolved(url);
     const QString scheme = url.scheme().toLower();
     return scheme == u"http" || scheme == u"https" ? url : QUrl();
 }
 
 IssueRowItem issueRowOf(const SlabIssueReport& issue, bool reportedBy) {
-    IssueRowItem row{text(issue.mst_slab_issuer_report_id),
-                     text(reportedBy ? issue.reported_by : issue.report_by),
-                     text(issue.issus_in_name),
-                     text(issue.report_to_name),
-                     text(issue.submitdate),
+    IssueRowItem row{textOf(issue.mst_slab_issuer_report_id),
+                     textOf(reportedBy ? issue.reported_by : issue.report_by),
+                     textOf(issue.issus_in_name),
+                     textOf(issue.report_to_name),
+                     textOf(issue.submitdate),
                      issue.issue_resolve,
-                     text(issue.resolved_date),
-                     text(issue.empname),
-                     text(issue.reports),
+                     textOf(issue.resolved_date),
+                     textOf(issue.empname),
+                     textOf(issue.reports),
                      {},
                      {},
                      {},
@@ -68,15 +65,15 @@ IssueRowItem issueRowOf(const SlabIssueReport& issue, bool reportedBy) {
 
 IssueRowItem issueRowOf(const MasonryIssueReport& issue) {
     const QString folder = QStringLiteral("images/masonryissue");
-    IssueRowItem row{text(issue.mst_masonry_issue_report_id),
-                     text(issue.report_by),
-                     text(issue.issus_in_name),
-                     text(issue.report_to_name),
-                     text(issue.submitdate),
+    IssueRowItem row{textOf(issue.mst_masonry_issue_report_id),
+                     textOf(issue.report_by),
+                     textOf(issue.issus_in_name),
+                     textOf(issue.report_to_name),
+                     textOf(issue.submitdate),
                      issue.issue_resolve,
-                     text(issue.resolved_date),
-                     text(issue.empname),
-                     text(issue.reports),
+                     textOf(issue.resolved_date),
+                     textOf(issue.empname),
+                     textOf(issue.reports),
                      {},
                      {},
                      {},

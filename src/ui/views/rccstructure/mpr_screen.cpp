@@ -23,9 +23,6 @@
 #include "utils/service_config.h"
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 const QString kEmptyReview = QStringLiteral("(Monthly Progress Report Review/ Comments Cannot Be Empty)");
 } // namespace
 
@@ -130,7 +127,7 @@ QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
     if (row < 0 || row >= m_reports.size())
         return card;
     const MonthlyReport& report = m_reports[row];
-    const QString name = text(report.slab_mon_document);
+    const QString name = textOf(report.slab_mon_document);
     const QUrl url = issueFileUrl(report.image_path, name);
     auto* outer = new QVBoxLayout(card);
     outer->setContentsMargins(16, 10, 16, 0);
@@ -138,8 +135,8 @@ QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
     line->addWidget(ReportWidgets::serviceFileTile(this, QStringLiteral("mprFile"), name, url, 120));
     line->addSpacing(20);
     auto* lines = new QVBoxLayout;
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Remarks : "), text(report.slab_mon_description), 90));
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Date : "), text(report.created_on), 90));
+    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Remarks : "), textOf(report.slab_mon_description), 90));
+    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Date : "), textOf(report.created_on), 90));
     lines->addStretch(1);
     line->addLayout(lines, 1);
     outer->addLayout(line);

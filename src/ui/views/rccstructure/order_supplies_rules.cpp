@@ -7,14 +7,8 @@
 #include "utils/number_format.h"
 #include "utils/service_config.h"
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 QColor changeColour(const Text& gradePercentage) {
-    const std::optional<double> change = parseNumber(text(gradePercentage));
+    const std::optional<double> change = parseNumber(textOf(gradePercentage));
     if (change && (toHundredths(*change) < 0 || toHundredths(*change) == 10000))
         return QColor(0x21, 0x96, 0xF3);
     return QColor(0xF4, 0x43, 0x36);
@@ -23,9 +17,9 @@ QColor changeColour(const Text& gradePercentage) {
 QString lineQuantities(const QList<get_order_history::OrderDetail>& lines, bool delivered) {
     QStringList out;
     for (const get_order_history::OrderDetail& line : lines) {
-        const QString q = text(delivered ? line.delivery_quantity : line.order_quantity);
+        const QString q = textOf(delivered ? line.delivery_quantity : line.order_quantity);
         const std::optional<double> n = parseNumber(q);
-        out << (n ? fixedDecimals(*n, 2) : q) + u' ' + text(line.casting_unit_name);
+        out << (n ? fixedDecimals(*n, 2) : q) + u' ' + textOf(line.casting_unit_name);
     }
     return out.join(QStringLiteral(", "));
 }
@@ -33,7 +27,7 @@ QString lineQuantities(const QList<get_order_history::OrderDetail>& lines, bool 
 QString lineGrades(const QList<get_order_history::OrderDetail>& lines) {
     QStringList out;
     for (const get_order_history::OrderDetail& line : lines)
-        out << text(line.grade_type_name);
+        out << textOf(line.grade_type_name);
     return out.join(QStringLiteral(", "));
 }
 
@@ -41,17 +35,17 @@ QString linesTotal(const QList<get_order_history::OrderDetail>& lines, bool deli
     qint64 hundredths = 0;
     for (const get_order_history::OrderDetail& line : lines)
         hundredths +=
-            toHundredths(parseNumber(text(delivered ? line.delivery_quantity : line.order_quantity)).value_or(0.0));
+            toHundredths(parseNumber(textOf(delivered ? line.delivery_quantity : line.order_quantity)).value_or(0.0));
     return shortestNumberText(static_cast<double>(hundredths) / 100.0);
 }
 
 QString requirementDate(const Text& castingDate) {
-    const QDate d = QDate::fromString(text(castingDate), QStringLiteral("dd-MM-yyyy"));
-    return d.isValid() ? DateFormat::format(d, QStringLiteral("dd MMM yyyy")) : text(castingDate);
+    const QDate d = QDate::fromString(textOf(castingDate), QStringLiteral("dd-MM-yyyy"));
+    return d.isValid() ? DateFormat::format(d, QStringLiteral("dd MMM yyyy")) : textOf(castingDate);
 }
 
 bool isVerified(const Text& poApproveBy) {
-    const QString s = text(poApproveBy);
+    const QString s = textOf(poApproveBy);
     return !s.isEmpty() && s != u"---";
 }
 

@@ -34,10 +34,6 @@ namespace {
 const QString kBookings = QStringLiteral("rcc-booking-details");
 const QString kHistory = QStringLiteral("get-rcc-booking-history");
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-
 QPushButton* outlined(const QString& label, const QString& name) {
     auto* b = new QPushButton(label);
     b->setObjectName(name);
@@ -202,14 +198,14 @@ void OrderSuppliesScreen::drawGrades() {
         m_grades->addWidget(new AppText(header[c], 15, Qt::black, Qt::AlignLeft, QFont::Bold), 0, c);
     for (int r = 0; r < m_bookings.size(); ++r) {
         const BookingDetail& b = m_bookings[r];
-        const QStringList cells{text(b.name) + QStringLiteral(" (") + text(b.unit) + u')', text(b.est_qunatity),
-                                text(b.order_quantity)};
+        const QStringList cells{textOf(b.name) + QStringLiteral(" (") + textOf(b.unit) + u')', textOf(b.est_qunatity),
+                                textOf(b.order_quantity)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* cell = new AppText(cells[c], 15);
             cell->setObjectName(QStringLiteral("gradeCell"));
             m_grades->addWidget(cell, r + 1, c);
         }
-        auto* change = new AppText(text(b.grade_percentage) + u'%', 15, changeColour(b.grade_percentage));
+        auto* change = new AppText(textOf(b.grade_percentage) + u'%', 15, changeColour(b.grade_percentage));
         change->setObjectName(QStringLiteral("gradeChange"));
         m_grades->addWidget(change, r + 1, 3);
     }
@@ -305,31 +301,31 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("orderCard"));
     card->setRadius(0);
-    card->setAccessibleName(QStringLiteral("P.O. No. ") + text(order.po_no));
+    card->setAccessibleName(QStringLiteral("P.O. No. ") + textOf(order.po_no));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);
 
-    column->addWidget(orderRow(tr("P.O. No."), value(text(order.po_no), true)));
+    column->addWidget(orderRow(tr("P.O. No."), value(textOf(order.po_no), true)));
     QPushButton* docs = nullptr;
     if (!order.po_document.isEmpty()) {
         docs = outlined(tr("VIEW DOCS"), QStringLiteral("viewDocsButton"));
         const QList<QString> names = order.po_document;
         connect(docs, &QPushButton::clicked, this, [this, names] { viewDocs(names); });
     }
-    column->addWidget(orderRow(tr("P.O. Created Date"), value(text(order.po_created_at)), docs));
+    column->addWidget(orderRow(tr("P.O. Created Date"), value(textOf(order.po_created_at)), docs));
     QPushButton* grn = nullptr;
     if (order.grn_active == u"1") {
         grn = outlined(tr("VIEW GRN"), QStringLiteral("viewGrnButton"));
-        const QString orderId = text(order.order_id);
+        const QString orderId = textOf(order.order_id);
         connect(grn, &QPushButton::clicked, this,
                 [this, orderId] { navigator()->push(m_routes.grnListing(m_scope, orderId)); });
     }
     column->addWidget(orderRow(
         tr("P.O. Status"), badge(OrderRules::poStatusBadge(order.po_status, OrderRules::Palette::SlabBookings)), grn));
-    column->addWidget(orderRow(tr("Booking Type"), value(text(order.grade_name))));
+    column->addWidget(orderRow(tr("Booking Type"), value(textOf(order.grade_name))));
     const QString delivered = order.order_status == u"2"
-                                  ? QStringLiteral("( ") + text(order.order_deliver_date) + QStringLiteral(" )")
+                                  ? QStringLiteral("( ") + textOf(order.order_deliver_date) + QStringLiteral(" )")
                                   : QString();
     auto* delivery = new QWidget;
     auto* deliveryRow = new QHBoxLayout(delivery);
@@ -338,18 +334,18 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
     if (!delivered.isEmpty())
         deliveryRow->addWidget(value(delivered));
     column->addWidget(orderRow(tr("Status Delivery"), delivery));
-    column->addWidget(orderRow(tr("Vendor Name"), value(text(order.vender_name), true)));
-    column->addWidget(orderRow(tr("Project Name"), value(text(order.project_name))));
-    column->addWidget(orderRow(tr("Slab No"), value(text(order.slab_name))));
+    column->addWidget(orderRow(tr("Vendor Name"), value(textOf(order.vender_name), true)));
+    column->addWidget(orderRow(tr("Project Name"), value(textOf(order.project_name))));
+    column->addWidget(orderRow(tr("Slab No"), value(textOf(order.slab_name))));
     column->addWidget(orderRow(tr("Requirement Date"), value(requirementDate(order.casting_date))));
-    column->addWidget(orderRow(tr("Requested By"), value(text(order.raised_by))));
+    column->addWidget(orderRow(tr("Requested By"), value(textOf(order.raised_by))));
     QWidget* verified = nullptr;
     if (isVerified(order.po_approve_by))
-        verified = badge({text(order.po_approve_by), QColor(0x00, 0x7A, 0xCC), Qt::white, 14});
+        verified = badge({textOf(order.po_approve_by), QColor(0x00, 0x7A, 0xCC), Qt::white, 14});
     else
-        verified = value(text(order.po_approve_by));
+        verified = value(textOf(order.po_approve_by));
     column->addWidget(orderRow(tr("Verified By"), verified));
-    column->addWidget(orderRow(tr("Received By"), value(text(order.checked_by))));
+    column->addWidget(orderRow(tr("Received By"), value(textOf(order.checked_by))));
     column->addWidget(orderRow(tr("PO Quantity"), value(lineQuantities(order.order_details, false))));
     column->addWidget(orderRow(tr("Delivered Quantity"), value(lineQuantities(order.order_details, true))));
     column->addWidget(orderRow(tr("Grades"), value(lineGrades(order.order_details))));
@@ -376,9 +372,9 @@ void OrderSuppliesScreen::orderDetails(const RccBookingHistory& order) {
         grid->addWidget(new AppText(header[c], 15, Qt::black, Qt::AlignLeft, QFont::Bold), 0, c);
     int r = 1;
     for (const get_order_history::OrderDetail& line : order.order_details) {
-        const QString unit = u' ' + text(line.casting_unit_name);
-        const QStringList cells{text(line.grade_type_name), text(line.order_quantity) + unit,
-                                text(line.delivery_quantity) + unit};
+        const QString unit = u' ' + textOf(line.casting_unit_name);
+        const QStringList cells{textOf(line.grade_type_name), textOf(line.order_quantity) + unit,
+                                textOf(line.delivery_quantity) + unit};
         for (int c = 0; c < cells.size(); ++c)
             grid->addWidget(new AppText(cells[c], 15), r, c);
         ++r;

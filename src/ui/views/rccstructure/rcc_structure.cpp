@@ -24,7 +24,7 @@
 using RccWidgets::StatusMark;
 
 namespace {
-const QString kOperation = QStringLiteral("project-rcc-slab");
+const QString kStructureOperation = QStringLiteral("project-rcc-slab");
 constexpr char kSpeedInfo[] = "Average Slab speed is based on a algorithm calculated on the last 3 slabs.";
 } // namespace
 
@@ -83,7 +83,8 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list.setText([](const SlabDetail& s) { return s.slab_no; });
     m_list.setLoader(Api::pages<RccStructureDataResponse, SlabDetail>(
-        this, kOperation, [this](const QString& offset) { return slabListFields(offset, scopeFields(m_scope)); },
+        this, kStructureOperation,
+        [this](const QString& offset) { return slabListFields(offset, scopeFields(m_scope)); },
         [this](RccStructureDataResponse&& r) {
             // Kept only if the list takes this page (a superseded reply changes nothing).
             m_pending = PageExtras{r.averagedata, r.block_flag.value_or(QString()), r.error_code};

@@ -25,9 +25,9 @@
 #include "utils/service_config.h"
 
 namespace {
-const QString kList = QStringLiteral("get-lab-slab-report");
+const QString kReportList = QStringLiteral("get-lab-slab-report");
 const QString kUpload = QStringLiteral("set-lab-slab-report");
-constexpr int kRowHeight = 124;
+constexpr int kReportRowHeight = 124;
 
 QUrl labReportUrl(const QString& fileName) {
     return ServiceConfig::mediaUrl(QStringLiteral("images/lab-report"), fileName);
@@ -81,7 +81,7 @@ UploadReportsScreen::UploadReportsScreen(const ProjectScope& scope, const QStrin
     FlowGeometry geometry;
     geometry.fillWidth = true;
     geometry.spacing = 0;
-    geometry.cell = {0, kRowHeight};
+    geometry.cell = {0, kReportRowHeight};
     m_list->setGeometrySpec(geometry);
     m_list->setFactory([this](int index, QWidget* parent) { return reportRow(index, parent); });
     m_frame.stack()->setContent(m_list);
@@ -106,7 +106,7 @@ void UploadReportsScreen::initState() {
 
 void UploadReportsScreen::fetchAllSlabReport() {
     Api::fetch<GetAllSlabReportResponse>(
-        kList,
+        kReportList,
         {{QStringLiteral("user_id"), userId()},
          {QStringLiteral("project_id"), m_scope.projectId},
          {QStringLiteral("slab_id"), m_slabId}},

@@ -36,7 +36,7 @@ using namespace get_sale_management_main;
 using SalesRules::isSet;
 
 namespace {
-QLabel* mark(const QIcon& icon, int size = 20) {
+QLabel* tileMark(const QIcon& icon, int size = 20) {
     auto* label = new QLabel;
     label->setPixmap(icon.pixmap(size, size));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -55,9 +55,6 @@ TapCard* boxCard(const QString& objectName) {
     return card;
 }
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* parent)
@@ -134,7 +131,7 @@ QWidget* SalesManagementView::buildBody() {
     m_towerText->setWordWrap(false);
     towerLine->addStretch(1);
     towerLine->addWidget(m_towerText);
-    towerLine->addWidget(mark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 20)));
+    towerLine->addWidget(tileMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 20)));
     towerLine->addStretch(1);
     column->addWidget(m_towerRow);
     m_towerRule = BudgetLook::divider();
@@ -247,7 +244,7 @@ QWidget* SalesManagementView::buildFiguresBar() {
         value->setObjectName(QStringLiteral("figureValue"));
         line->addWidget(label, 1);
         line->addWidget(value);
-        line->addWidget(mark(BudgetLook::arrow(0)));
+        line->addWidget(tileMark(BudgetLook::arrow(0)));
         column->addWidget(row);
         m_rows << row;
         m_rowLabels << label;
@@ -290,29 +287,29 @@ void SalesManagementView::apply(ResponseGetProjectBuyerInventory&& r) {
     // Without both flags the dashboard cannot tell which screens its tiles open.
     if (!r.member_ship_form || !r.sales_plot_flag)
         return m_frame.stack()->loadFailed({.kind = Api::Problem::Unreadable});
-    m_leadsButtonFlag = text(r.show_leads);
+    m_leadsButtonFlag = textOf(r.show_leads);
     m_membershipFormFlag = *r.member_ship_form;
     m_plotSalesFlag = *r.sales_plot_flag;
     const SalesRules::Towers towers = SalesRules::towerChoices(r.order_list, m_scope.projectId, m_scope.towarId);
     m_towerChoices = towers.choices;
     if (towers.matchedName)
         m_selectedTowarName = *towers.matchedName;
-    m_saleAccountFlag = text(r.sale_acc_tab);
+    m_saleAccountFlag = textOf(r.sale_acc_tab);
     m_loaded = true;
     const ProjectBuyerList f = r.project_buyer_list.value_or(ProjectBuyerList{});
-    m_availableInventory = text(f.avaliable_inventory);
-    m_salesRequest = text(f.flat_request);
-    m_soldInventory = text(f.inventry_sold);
-    m_reservedInventory = text(f.flat_reserved);
-    m_soldValue = text(f.total_sold);
-    m_soldArea = text(f.total_sold_flat_area);
-    m_availableArea = text(f.total_avi_flat_area);
-    m_targetAverageRate = text(f.new_avg_flat_rate);
-    m_receivedValue = text(f.total_receive);
+    m_availableInventory = textOf(f.avaliable_inventory);
+    m_salesRequest = textOf(f.flat_request);
+    m_soldInventory = textOf(f.inventry_sold);
+    m_reservedInventory = textOf(f.flat_reserved);
+    m_soldValue = textOf(f.total_sold);
+    m_soldArea = textOf(f.total_sold_flat_area);
+    m_availableArea = textOf(f.total_avi_flat_area);
+    m_targetAverageRate = textOf(f.new_avg_flat_rate);
+    m_receivedValue = textOf(f.total_receive);
     m_paymentToReceive = SalesRules::paymentToReceive(f.total_sold, f.total_receive);
-    m_overdueValue = text(f.payment_to_collect);
-    m_unsoldValue = text(f.unsold_inventory);
-    m_averageRate = text(f.avg_flat_rate);
+    m_overdueValue = textOf(f.payment_to_collect);
+    m_unsoldValue = textOf(f.unsold_inventory);
+    m_averageRate = textOf(f.avg_flat_rate);
     redraw();
     m_frame.stack()->showContent();
 }
@@ -364,8 +361,8 @@ void SalesManagementView::selectTower() {
     column->setSpacing(0);
     QPointer<PlainDialog> guard(dialog);
     for (const TowarList& tower : std::as_const(m_towerChoices)) {
-        const QString name = text(tower.towar_name);
-        const bool chosen = text(tower.towar_id) == m_scope.towarId;
+        const QString name = textOf(tower.towar_name);
+        const bool chosen = textOf(tower.towar_id) == m_scope.towarId;
         TapCard* entry = tapRow(name, [this, guard, tower] {
             chooseTower(tower);
             if (guard)
@@ -376,9 +373,9 @@ void SalesManagementView::selectTower() {
         auto* line = new QHBoxLayout(entry);
         line->setContentsMargins(8, 10, 8, 10);
         line->addWidget(BudgetLook::text(name, 15), 1);
-        line->addWidget(mark(chosen ? Glyph::icon(Glyph::Kind::CircleTicked, QColor(0x2E, 0x7D, 0x32), 22)
-                                    : Glyph::icon(Glyph::Kind::Circle, BudgetLook::grey, 22),
-                             22));
+        line->addWidget(tileMark(chosen ? Glyph::icon(Glyph::Kind::CircleTicked, QColor(0x2E, 0x7D, 0x32), 22)
+                                        : Glyph::icon(Glyph::Kind::Circle, BudgetLook::grey, 22),
+                                 22));
         column->addWidget(entry);
         column->addWidget(BudgetLook::divider());
     }
@@ -396,9 +393,9 @@ void SalesManagementView::selectTower() {
 }
 
 void SalesManagementView::chooseTower(const TowarList& tower) {
-    m_scope.towarId = text(tower.towar_id);
-    m_selectedTowarName = text(tower.towar_name);
-    m_scope.towerName = text(tower.towar_name);
+    m_scope.towarId = textOf(tower.towar_id);
+    m_selectedTowarName = textOf(tower.towar_name);
+    m_scope.towerName = textOf(tower.towar_name);
     redraw();
     fetchProjectSalesManagment();
 }

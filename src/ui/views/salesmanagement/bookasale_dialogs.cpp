@@ -28,9 +28,6 @@
 using namespace get_flat_list_by_project;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 // A dialog that only its buttons close.
 PlainDialog::Options buttonsOnly() {
@@ -166,8 +163,8 @@ void BookaSaleFormView::tapChoice(int shownRow) {
             return;
         m_finishingTypeId = id;
         for (const FinishingBookList& f : std::as_const(m_finishingRecords))
-            if (text(f.mst_finishing_id) == id) {
-                m_finishingTypeName = text(f.mst_finishing_name);
+            if (textOf(f.mst_finishing_id) == id) {
+                m_finishingTypeName = textOf(f.mst_finishing_name);
                 break;
             }
         break;
@@ -176,8 +173,8 @@ void BookaSaleFormView::tapChoice(int shownRow) {
             return;
         m_selectedBrokerId = id;
         for (const BorkerList& broker : std::as_const(m_brokerRecords))
-            if (text(broker.broker_id) == id) {
-                m_brokerPercentage->setText(text(broker.brokerage_percent));
+            if (textOf(broker.broker_id) == id) {
+                m_brokerPercentage->setText(textOf(broker.brokerage_percent));
                 break;
             }
         break;
@@ -307,7 +304,7 @@ void BookaSaleFormView::openCharges() {
             ChargeRow entry;
             entry.charge = charge;
             entry.oneTime = oneTime;
-            entry.ring = new RingTile(QStringLiteral("chargeRing"), text(charge->name));
+            entry.ring = new RingTile(QStringLiteral("chargeRing"), textOf(charge->name));
             connect(entry.ring, &TapCard::tapped, this, [this, charge] {
                 charge->selected = BookingRules::isChosen(*charge) ? QStringLiteral("false") : QStringLiteral("true");
                 redrawCharges();
@@ -318,7 +315,7 @@ void BookaSaleFormView::openCharges() {
             amountLine->setContentsMargins(44, 0, 0, 0);
             amountLine->addWidget(new AppText(QStringLiteral("₹"), 15));
             QLineEdit* field = BookingLook::field(QStringLiteral("chargeAmountField"), QStringLiteral("Rs. 0"));
-            field->setAccessibleName(QStringLiteral("Rs. 0, ") + text(charge->name));
+            field->setAccessibleName(QStringLiteral("Rs. 0, ") + textOf(charge->name));
             field->setFixedWidth(100);
             if (oneTime)
                 connect(field, &QLineEdit::textEdited, this, [this, charge](const QString& typed) {
@@ -327,7 +324,7 @@ void BookaSaleFormView::openCharges() {
                 });
             new EnterKeeper(field, [this, charge, field] { submitCharge(charge, field); });
             amountLine->addWidget(field);
-            auto* unit = new AppText(text(charge->unit), 14);
+            auto* unit = new AppText(textOf(charge->unit), 14);
             amountLine->addWidget(unit);
             amountLine->addStretch(1);
             entry.amount = new AppText(QString(), 15, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
@@ -380,7 +377,7 @@ void BookaSaleFormView::redrawCharges() {
             row.oneTime ? m_oneTimeChargeControllers.value(oneTime++) : m_addedToFlatValueControllers.value(added++);
         row.ring->setTicked(BookingRules::isChosen(*row.charge));
         // The field always shows the stored value: grouped in the flat-value group, as stored in the other.
-        const QString value = text(row.charge->value);
+        const QString value = textOf(row.charge->value);
         const std::optional<double> number = parseNumber(value);
         const QString shown = row.oneTime || !number ? value : currencyFormatWothoutSymbol(*number);
         if (field)
@@ -488,7 +485,7 @@ QWidget* BookaSaleFormView::podiumEntry(int podium) {
     auto* header = new QWidget;
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(8, 10, 8, 10);
-    auto* name = new AppText(text(record.flat_name), 16, Qt::black, Qt::AlignLeft, QFont::Medium);
+    auto* name = new AppText(textOf(record.flat_name), 16, Qt::black, Qt::AlignLeft, QFont::Medium);
     name->setSingleLine(true);
     line->addWidget(name, 1);
     line->addWidget(new AppText(QStringLiteral("Available: ") + record.available, 15));
@@ -501,14 +498,14 @@ QWidget* BookaSaleFormView::podiumEntry(int podium) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* tile = new ExpandableTile(header, places);
-    tile->setTitle(text(record.flat_name));
+    tile->setTitle(textOf(record.flat_name));
     // A podium's places are made when it is first opened.
     connect(tile, &ExpandableTile::expandedChanged, this, [this, podium, placeColumn](bool open) {
         if (!open || placeColumn->count() > 0 || podium >= m_podiumRecords.size())
             return;
         const QList<SharedPlace>& list = m_podiumRecords.at(podium).places;
         for (int i = 0; i < list.size(); ++i) {
-            auto* row = new RingTile(QStringLiteral("placeEntry"), text(list.at(i)->parking_serial_no), 26);
+            auto* row = new RingTile(QStringLiteral("placeEntry"), textOf(list.at(i)->parking_serial_no), 26);
             connect(row, &TapCard::tapped, this, [this, podium, i] { tapPlace(podium, i); });
             placeColumn->addWidget(row);
             m_placeRows.append({podium, i, row});
@@ -554,7 +551,7 @@ void BookaSaleFormView::tapPlace(int podium, int index) {
     }
     QStringList serials;
     for (const SharedPlace& chosen : std::as_const(m_selectedParkingList))
-        serials << text(chosen->parking_serial_no);
+        serials << textOf(chosen->parking_serial_no);
     updateParkingNo(serials.join(QStringLiteral(", ")));
     redrawPlaces();
 }

@@ -27,9 +27,6 @@ using namespace get_flat_list_by_project;
 using BookingRules::Action;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 const QString kOperationFlats = QStringLiteral("get-flat-list-by-project");
 } // namespace
@@ -240,7 +237,7 @@ QWidget* BookaSaleFormView::buildBottomBar() {
 }
 
 QString BookaSaleFormView::stampDutyLabel() const {
-    const QString percent = m_percentagate ? text(m_percentagate->stamp_durty) : QString();
+    const QString percent = m_percentagate ? textOf(m_percentagate->stamp_durty) : QString();
     return QStringLiteral("Stamp Duty Value (") + percent + QStringLiteral("%)");
 }
 
@@ -324,7 +321,7 @@ void BookaSaleFormView::prefill() {
 void BookaSaleFormView::fetchDefaultSalesMgtDropdown() {
     const bool reserve = m_mode == Mode::Reserve && m_named.flatBuyerRequest;
     Fields fields = scopeFields(m_scope);
-    fields.append({QStringLiteral("buyer_id"), reserve ? text(m_named.flatBuyerRequest->flat_buyer_id) : QString()});
+    fields.append({QStringLiteral("buyer_id"), reserve ? textOf(m_named.flatBuyerRequest->flat_buyer_id) : QString()});
     fields.append({QStringLiteral("gst_flag"), QStringLiteral("1")});
     // The reply carries buyers' names and identity numbers: only its status is traced.
     Api::Options options;
@@ -369,10 +366,10 @@ void BookaSaleFormView::apply(ResponseGetFlatListByProject&& r) {
 
     m_flatChoices.clear();
     for (const SharedFlat& flat : std::as_const(m_flatList))
-        m_flatChoices.append({text(flat->flat_id), text(flat->flat_name)});
+        m_flatChoices.append({textOf(flat->flat_id), textOf(flat->flat_name)});
     m_finishingChoices.clear();
     for (const FinishingBookList& f : std::as_const(m_finishingRecords))
-        m_finishingChoices.append({text(f.mst_finishing_id), text(f.mst_finishing_name)});
+        m_finishingChoices.append({textOf(f.mst_finishing_id), textOf(f.mst_finishing_name)});
 
     m_addedToFlatValueCharges = m_customCharges.value(0);
     m_oneTimeCharges.clear();
@@ -383,10 +380,10 @@ void BookaSaleFormView::apply(ResponseGetFlatListByProject&& r) {
         const get_broker_details::FlatBuyerRequest& booking = *m_named.flatBuyerRequest;
         m_selectedFlatIds.clear();
         for (const FlatList& flat : booking.selected_flat)
-            m_selectedFlatIds << text(flat.flat_id);
-        if (!text(booking.broker_name).isEmpty()) {
-            m_selectedBrokerId = text(booking.broker_id_fk);
-            m_brokerPercentage->setText(text(booking.broker_percentage));
+            m_selectedFlatIds << textOf(flat.flat_id);
+        if (!textOf(booking.broker_name).isEmpty()) {
+            m_selectedBrokerId = textOf(booking.broker_id_fk);
+            m_brokerPercentage->setText(textOf(booking.broker_percentage));
         }
         if (!booking.custom_charges.isEmpty()) {
             m_selectedTotalOtherCharges = 0;
@@ -404,7 +401,7 @@ void BookaSaleFormView::apply(ResponseGetFlatListByProject&& r) {
     customChargesCalculation();
     m_brokerChoices.clear();
     for (const BorkerList& broker : std::as_const(m_brokerRecords))
-        m_brokerChoices.append({text(broker.broker_id), text(broker.company_name)});
+        m_brokerChoices.append({textOf(broker.broker_id), textOf(broker.company_name)});
     m_isLoaded = true;
     redraw();
     m_frame.stack()->showContent();
@@ -484,7 +481,7 @@ void BookaSaleFormView::redraw() {
 
     QStringList flatNames;
     for (const SharedFlat& flat : BookingRules::chosenFlats(m_selectedFlatIds, m_flatList))
-        flatNames << text(flat->flat_name);
+        flatNames << textOf(flat->flat_name);
     m_flatPicker->setChosen(flatNames.join(QStringLiteral(", ")));
     QString finishing;
     for (const Choice& c : std::as_const(m_finishingChoices))
@@ -600,7 +597,7 @@ void BookaSaleFormView::proceed() {
     h.area_sqft = m_flatAreaTotal;
     QStringList names;
     for (const SharedFlat& flat : std::as_const(h.flatList))
-        names << text(flat->inventry_flat_name);
+        names << textOf(flat->inventry_flat_name);
     h.inventry_flat_name = names.join(QStringLiteral(", "));
     h.funding_type = m_fundingType;
     h.broker_id = m_selectedBrokerId;
@@ -627,8 +624,9 @@ void BookaSaleFormView::reserve() {
 
 void BookaSaleFormView::webServiceForReserveBooking() {
     const QString investor = m_buyerType == u"End Buyer" ? QStringLiteral("0") : QStringLiteral("1");
-    const QString bookingId =
-        m_mode == Mode::Reserve && m_named.flatBuyerRequest ? text(m_named.flatBuyerRequest->flat_buyer_id) : QString();
+    const QString bookingId = m_mode == Mode::Reserve && m_named.flatBuyerRequest
+                                  ? textOf(m_named.flatBuyerRequest->flat_buyer_id)
+                                  : QString();
     Fields fields = scopeFields(m_scope);
     fields << qMakePair(QStringLiteral("buyer_name"), m_buyerName->text())
            << qMakePair(QStringLiteral("flat_area"), m_flatArea->text())

@@ -15,6 +15,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/layouts.h"
 #include "ui/shared/string_extension.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
@@ -32,18 +33,6 @@ using BookingListRules::DetailButtons;
 using BookingListRules::money;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->layout())
-            clearLayout(item->layout());
-        delete item->widget();
-        delete item;
-    }
-}
 
 // A label at the left and an amount at the right.
 QWidget* amountLine(const QString& label, const Text& amount, const QString& objectName) {
@@ -76,7 +65,7 @@ QWidget* chargeRow(const get_flat_list_by_project::CustomCharge& charge) {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(8, 6, 8, 0);
     column->setSpacing(2);
-    auto* name = new AppText(text(charge.name), 15, Qt::black, Qt::AlignLeft, QFont::Medium);
+    auto* name = new AppText(textOf(charge.name), 15, Qt::black, Qt::AlignLeft, QFont::Medium);
     name->setObjectName(QStringLiteral("chargeName"));
     name->setWordWrap(true);
     column->addWidget(name);
@@ -142,11 +131,11 @@ QVariant StageTableModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case 0:
-        return text(s.flat_payment_test);
+        return textOf(s.flat_payment_test);
     case 1:
-        return QString(text(s.flat_payment_percentage) + u'%');
+        return QString(textOf(s.flat_payment_percentage) + u'%');
     case 2:
-        return text(s.flat_payment_template_remark);
+        return textOf(s.flat_payment_template_remark);
     case 3:
         return money(s.flat_payment_amount);
     }
@@ -230,8 +219,8 @@ QWidget* BookingDetailsView::buildHeader() {
         auto* line = new QHBoxLayout(heading);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(0);
-        auto* buyer = new AppText(text(m_booking.flat_buyer_name) + QStringLiteral(", "), 17);
-        auto* flat = new AppText(text(m_booking.inventry_flat_name), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
+        auto* buyer = new AppText(textOf(m_booking.flat_buyer_name) + QStringLiteral(", "), 17);
+        auto* flat = new AppText(textOf(m_booking.inventry_flat_name), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
         buyer->setObjectName(QStringLiteral("detailsHeading"));
         flat->setObjectName(QStringLiteral("detailsHeading"));
         line->addWidget(buyer);
@@ -276,12 +265,12 @@ QWidget* BookingDetailsView::buildFacts() {
         }
         return cell;
     };
-    row->addWidget(column({QStringLiteral("FLAT AREA"), text(m_booking.flat_area) + QStringLiteral(" Sq.Ft."),
-                           QStringLiteral("No. of Parking - ") + text(m_booking.no_of_parking)},
+    row->addWidget(column({QStringLiteral("FLAT AREA"), textOf(m_booking.flat_area) + QStringLiteral(" Sq.Ft."),
+                           QStringLiteral("No. of Parking - ") + textOf(m_booking.no_of_parking)},
                           QStringLiteral("areaFact")),
                    1);
     row->addWidget(ContractWidgets::divider(true));
-    row->addWidget(column({QStringLiteral("RATE PER Sq.Ft."), QStringLiteral("₹") + text(m_booking.flat_rate_cal)},
+    row->addWidget(column({QStringLiteral("RATE PER Sq.Ft."), QStringLiteral("₹") + textOf(m_booking.flat_rate_cal)},
                           QStringLiteral("rateFact")),
                    1);
     row->addWidget(ContractWidgets::divider(true));
@@ -312,7 +301,7 @@ void BookingDetailsView::fetchBookingPaymentDetails() {
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId},
-                        {QStringLiteral("flat_buyer_id"), text(m_booking.flat_buyer_id)}};
+                        {QStringLiteral("flat_buyer_id"), textOf(m_booking.flat_buyer_id)}};
     Api::fetch<ResponseGetBuyerPaymentsDetails>(
         QStringLiteral("get-buyer-payments-details"), fields, this,
         [this](ResponseGetBuyerPaymentsDetails&& r) { apply(std::move(r)); }, m_frame.stack()->failure());
@@ -474,7 +463,7 @@ void BookingDetailsView::showRegistrationDocuments() {
         return;
     QList<ContractWidgets::Document> documents;
     for (const ArrRegistrationDoc& d : std::as_const(m_reply->arr_registration_doc)) {
-        const QString name = text(d.flat_doc_name);
+        const QString name = textOf(d.flat_doc_name);
         documents << ContractWidgets::Document{name, BookingListRules::registrationDocUrl(name),
                                                BookingListRules::isPdfFile(name)};
     }
@@ -516,9 +505,9 @@ void BookingDetailsView::rejectReserveInventory(QPushButton* yes) {
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId},
-                        {QStringLiteral("flat_buyer_id"), text(m_booking.flat_buyer_id)},
+                        {QStringLiteral("flat_buyer_id"), textOf(m_booking.flat_buyer_id)},
                         {QStringLiteral("status"), QStringLiteral("4")},
-                        {QStringLiteral("flat_id_fk"), text(m_booking.flat_id_fk)}};
+                        {QStringLiteral("flat_id_fk"), textOf(m_booking.flat_id_fk)}};
     Api::ActOptions options;
     options.button = yes;
     // The confirmation stays up while it runs: no loading dialog over it.
@@ -537,7 +526,7 @@ void BookingDetailsView::openPaymentsReceived() {
     if (!m_reply)
         return;
     const ResponseGetBuyerPaymentsDetails& r = *m_reply;
-    navigator()->push(new PaymentReceivedListingView(m_scope.projectName, text(r.total_gst_paid), text(r.total_gst_due),
-                                                     text(r.total_gst_payable), text(r.total_gst_generated_histry),
-                                                     r.flat_payment_history));
+    navigator()->push(new PaymentReceivedListingView(m_scope.projectName, textOf(r.total_gst_paid),
+                                                     textOf(r.total_gst_due), textOf(r.total_gst_payable),
+                                                     textOf(r.total_gst_generated_histry), r.flat_payment_history));
 }

@@ -12,9 +12,6 @@ using get_flat_list_by_project::CustomCharge;
 namespace BookingListRules {
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QString gstSubLabel(bool gst) {
     return gst ? QStringLiteral("(Incl. GST)") : QStringLiteral("(Excl. GST)");
@@ -33,9 +30,9 @@ QString funding(const FlatBuyerRequest& b) {
 QString parking(const FlatBuyerRequest& b) {
     QStringList serials;
     for (const auto& p : b.parking_list)
-        serials << text(p.parking_serial_no);
+        serials << textOf(p.parking_serial_no);
     const QString joined = serials.join(QStringLiteral(", "));
-    const QString count = text(b.no_of_parking);
+    const QString count = textOf(b.no_of_parking);
     return joined.isEmpty() ? count : count + QStringLiteral(" (") + joined + u')';
 }
 
@@ -49,11 +46,11 @@ void addCancellation(QList<RowLine>& lines, const FlatBuyerRequest& b) {
 QList<RowLine> membershipLines(const FlatBuyerRequest& b, bool gst) {
     const bool members = !b.member_details.isEmpty();
     const auto member = [&b](auto field) {
-        return b.member_details.isEmpty() ? QString() : text(field(b.member_details.first()));
+        return b.member_details.isEmpty() ? QString() : textOf(field(b.member_details.first()));
     };
     return {
-        {QStringLiteral("Membership No."), {}, {}, text(b.flat_buyer_order_no)},
-        {QStringLiteral("Membership Name."), {}, {}, text(b.flat_buyer_name)},
+        {QStringLiteral("Membership No."), {}, {}, textOf(b.flat_buyer_order_no)},
+        {QStringLiteral("Membership Name."), {}, {}, textOf(b.flat_buyer_name)},
         {QStringLiteral("Membership Amt."),
          gstSubLabel(gst),
          {},
@@ -62,12 +59,12 @@ QList<RowLine> membershipLines(const FlatBuyerRequest& b, bool gst) {
         {QStringLiteral("Unit."),
          {},
          {},
-         b.selected_flat.isEmpty() ? QString() : text(b.selected_flat.first().inventry_flat_name)},
+         b.selected_flat.isEmpty() ? QString() : textOf(b.selected_flat.first().inventry_flat_name)},
         {QStringLiteral("Spouse Name."), {}, {}, member([](const auto& m) { return m.spouse_name; })},
-        {QStringLiteral("Requested By"), {}, {}, text(b.flat_requested_by_name)},
+        {QStringLiteral("Requested By"), {}, {}, textOf(b.flat_requested_by_name)},
         {QStringLiteral("Membership Period."), {}, {}, member([](const auto& m) { return m.member_ship_period; })},
-        {QStringLiteral("Remark."), {}, {}, members ? text(b.flat_booking_remark) : QString()},
-        {QStringLiteral("Approved By."), {}, {}, members ? text(b.flat_approved_by_name) : QString()},
+        {QStringLiteral("Remark."), {}, {}, members ? textOf(b.flat_booking_remark) : QString()},
+        {QStringLiteral("Approved By."), {}, {}, members ? textOf(b.flat_approved_by_name) : QString()},
     };
 }
 } // namespace
@@ -101,15 +98,15 @@ QString cashFlowGstFlag(bool gst) {
 }
 
 QString money(const Text& amount) {
-    return SalesRules::money(text(amount));
+    return SalesRules::money(textOf(amount));
 }
 
 QList<RowLine> bookingLines(const FlatBuyerRequest& b, bool gst, const QString& mode, const QString& membershipFlag) {
     if (membershipFlag == u"1")
         return membershipLines(b, gst);
-    QList<RowLine> lines{{QStringLiteral("Booking No."), {}, text(b.flat_buyer_order_no), funding(b)},
-                         {QStringLiteral("Buyer's Name"), {}, {}, text(b.flat_buyer_name)}};
-    if (!text(b.broker_name).isEmpty())
+    QList<RowLine> lines{{QStringLiteral("Booking No."), {}, textOf(b.flat_buyer_order_no), funding(b)},
+                         {QStringLiteral("Buyer's Name"), {}, {}, textOf(b.flat_buyer_name)}};
+    if (!textOf(b.broker_name).isEmpty())
         lines.append({QStringLiteral("Broker Name"), {}, {}, *b.broker_name});
     lines.append({QStringLiteral("Total Flat Value"),
                   gstSubLabel(gst),
@@ -118,14 +115,14 @@ QList<RowLine> bookingLines(const FlatBuyerRequest& b, bool gst, const QString& 
     if (gst)
         lines.append(
             {QStringLiteral("Flat Value"), QStringLiteral("(As Per GST Payable)"), {}, money(b.flat_total_value)});
-    lines.append({QStringLiteral("Unit"), {}, {}, text(b.inventry_flat_name)});
+    lines.append({QStringLiteral("Unit"), {}, {}, textOf(b.inventry_flat_name)});
     lines.append({QStringLiteral("No. of Parking"), {}, {}, parking(b)});
     lines.append(
-        {QStringLiteral("Requested By"), {}, {}, text(b.flat_requested_by_name) + u' ' + dated(b.flat_request_date)});
+        {QStringLiteral("Requested By"), {}, {}, textOf(b.flat_requested_by_name) + u' ' + dated(b.flat_request_date)});
     lines.append(
-        {QStringLiteral("Reserved By"), {}, {}, text(b.flat_reserved_by_name) + u' ' + dated(b.reserved_date)});
-    lines.append({QStringLiteral("Remark"), {}, {}, text(b.flat_booking_remark)});
-    const QString approver = text(b.flat_approved_by_name);
+        {QStringLiteral("Reserved By"), {}, {}, textOf(b.flat_reserved_by_name) + u' ' + dated(b.reserved_date)});
+    lines.append({QStringLiteral("Remark"), {}, {}, textOf(b.flat_booking_remark)});
+    const QString approver = textOf(b.flat_approved_by_name);
     RowLine approved{QStringLiteral("Approved By"),
                      {},
                      {},
@@ -137,8 +134,8 @@ QList<RowLine> bookingLines(const FlatBuyerRequest& b, bool gst, const QString& 
 }
 
 QList<RowLine> buyerLines(const FlatBuyerRequest& b, bool gst, const QString& typeId) {
-    QList<RowLine> lines{{QStringLiteral("Booking No."), {}, text(b.flat_buyer_order_no), funding(b)},
-                         {QStringLiteral("Buyer's Name"), {}, {}, text(b.flat_buyer_name)},
+    QList<RowLine> lines{{QStringLiteral("Booking No."), {}, textOf(b.flat_buyer_order_no), funding(b)},
+                         {QStringLiteral("Buyer's Name"), {}, {}, textOf(b.flat_buyer_name)},
                          {QStringLiteral("Total Flat Value"),
                           gstSubLabel(gst),
                           {},
@@ -149,11 +146,11 @@ QList<RowLine> buyerLines(const FlatBuyerRequest& b, bool gst, const QString& ty
     const BuyerType type = buyerType(typeId);
     if (!type.paymentLabel.isEmpty())
         lines.append({type.paymentLabel, {}, {}, money(b.show_value)});
-    lines.append({QStringLiteral("Unit"), {}, {}, text(b.inventry_flat_name)});
+    lines.append({QStringLiteral("Unit"), {}, {}, textOf(b.inventry_flat_name)});
     lines.append({QStringLiteral("No. of Parking"), {}, {}, parking(b)});
-    lines.append({QStringLiteral("Requested By"), {}, {}, text(b.flat_requested_by_name)});
-    lines.append({QStringLiteral("Remark"), {}, {}, text(b.flat_booking_remark)});
-    RowLine approved{QStringLiteral("Approved By"), {}, {}, text(b.flat_approved_by_name)};
+    lines.append({QStringLiteral("Requested By"), {}, {}, textOf(b.flat_requested_by_name)});
+    lines.append({QStringLiteral("Remark"), {}, {}, textOf(b.flat_booking_remark)});
+    RowLine approved{QStringLiteral("Approved By"), {}, {}, textOf(b.flat_approved_by_name)};
     approved.docs = true;
     lines.append(approved);
     addCancellation(lines, b);
@@ -161,7 +158,7 @@ QList<RowLine> buyerLines(const FlatBuyerRequest& b, bool gst, const QString& ty
 }
 
 QString rowName(const FlatBuyerRequest& b) {
-    return QString(text(b.flat_buyer_order_no) + u' ' + text(b.flat_buyer_name)).trimmed();
+    return QString(textOf(b.flat_buyer_order_no) + u' ' + textOf(b.flat_buyer_name)).trimmed();
 }
 
 BuyerType buyerType(const QString& typeId) {
@@ -206,12 +203,12 @@ Charges splitCharges(const QList<QList<CustomCharge>>& groups) {
 }
 
 QString chargeValueText(const CustomCharge& charge) {
-    const QString value = text(charge.value).isEmpty() ? QStringLiteral("₹0") : money(charge.value);
-    return value + u' ' + text(charge.unit);
+    const QString value = textOf(charge.value).isEmpty() ? QStringLiteral("₹0") : money(charge.value);
+    return value + u' ' + textOf(charge.unit);
 }
 
 QString chargeTotalText(const CustomCharge& charge) {
-    return text(charge.total_value).isEmpty() ? QStringLiteral("₹0") : money(charge.total_value);
+    return textOf(charge.total_value).isEmpty() ? QStringLiteral("₹0") : money(charge.total_value);
 }
 
 bool isPdfFile(const QString& name) {
@@ -248,14 +245,14 @@ bool isMarked(const get_cashflow_details::CashFlowList& row) {
 }
 
 bool balanceRed(const get_cashflow_details::CashFlowList& row) {
-    const std::optional<double> balance = parseNumber(text(row.balance));
+    const std::optional<double> balance = parseNumber(textOf(row.balance));
     return isMarked(row) && balance && toHundredths(*balance) > 0;
 }
 
 qint64 markedBalance(const QList<get_cashflow_details::CashFlowList>& rows) {
     qint64 sum = 0;
     for (const auto& row : rows) {
-        if (!isMarked(row) || text(row.balance).isEmpty())
+        if (!isMarked(row) || textOf(row.balance).isEmpty())
             continue;
         if (const std::optional<double> balance = parseNumber(*row.balance))
             sum += toHundredths(*balance);
@@ -264,7 +261,7 @@ qint64 markedBalance(const QList<get_cashflow_details::CashFlowList>& rows) {
 }
 
 QString plainAmount(const Text& amount) {
-    const std::optional<double> v = parseNumber(text(amount));
+    const std::optional<double> v = parseNumber(textOf(amount));
     return v ? currencyFormatWothoutSymbol(*v) : QStringLiteral("--");
 }
 

@@ -22,7 +22,7 @@
 using get_sale_buyer_request::ResponseGetSaleBuyerRequest;
 
 namespace {
-const QString kOperation = QStringLiteral("get-flat-buyer-request");
+const QString kListingOperation = QStringLiteral("get-flat-buyer-request");
 const QStringList kTypes{QStringLiteral("sold"), QStringLiteral("registered"), QStringLiteral("nonregistered")};
 const QStringList kTypeLabels{QStringLiteral("Total Sold"), QStringLiteral("Registered"),
                               QStringLiteral("Non-Registered")};
@@ -65,7 +65,7 @@ BookingListingView::BookingListingView(const ProjectScope& scope, const QString&
     m_list.setDelay(Timing::scaled(Timing::bookingsPagingDelayMs));
     m_list.setText([](const Booking& b) { return BookingListRules::rowName(b); });
     m_list.setLoader(Api::pages<ResponseGetSaleBuyerRequest, Booking>(
-        this, kOperation, [this](const QString& offset) { return pageFields(offset); },
+        this, kListingOperation, [this](const QString& offset) { return pageFields(offset); },
         [this](ResponseGetSaleBuyerRequest&& r) {
             QList<get_sale_buyer_request::OrderShort> filters = std::move(r.order_short);
             m_pending = Extras{r.total_sold.value_or(QString()), r.total_registered.value_or(QString()),

@@ -25,9 +25,6 @@ using get_template_flat_sell_after::ResponseGetFlatTemplateAfter;
 namespace {
 constexpr int kDialogButtonWidth = 100;
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 BookingPreview::BookingPreview(const ProjectScope& scope, const get_broker_details::FlatBuyerRequest& booking,
@@ -88,12 +85,12 @@ void BookingPreview::fetchBookingTemplate() {
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId},
-                        {QStringLiteral("flat_buyer_id"), text(m_booking.flat_buyer_id)},
+                        {QStringLiteral("flat_buyer_id"), textOf(m_booking.flat_buyer_id)},
                         {QStringLiteral("fluter"), QStringLiteral("1")}};
     Api::fetch<ResponseGetFlatTemplateAfter>(
         QStringLiteral("template-flat-sell-after"), fields, this,
         [this](ResponseGetFlatTemplateAfter&& r) {
-            m_temporaryFileName = text(r.fileName);
+            m_temporaryFileName = textOf(r.fileName);
             m_frame.stack()->showContent();
             m_reject->setEnabled(true);
             m_approve->setEnabled(true);
@@ -157,9 +154,9 @@ void BookingPreview::fetchSetApproveReject() {
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId},
-                        {QStringLiteral("flat_buyer_id"), text(m_booking.flat_buyer_id)},
+                        {QStringLiteral("flat_buyer_id"), textOf(m_booking.flat_buyer_id)},
                         {QStringLiteral("status"), m_status},
-                        {QStringLiteral("flat_id_fk"), text(m_booking.flat_id_fk)},
+                        {QStringLiteral("flat_id_fk"), textOf(m_booking.flat_id_fk)},
                         {QStringLiteral("remark"), remark}};
     Api::ActOptions options;
     options.busySign = BusyOverlay::sign();

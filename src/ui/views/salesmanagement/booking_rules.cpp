@@ -8,9 +8,6 @@
 namespace BookingRules {
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QString without(QString text, const QStringList& parts) {
     for (const QString& part : parts)
@@ -64,7 +61,7 @@ QString areaText(double total) {
 }
 
 ChargeKind chargeKind(const CustomCharge& charge) {
-    const QString calculated = text(charge.calculated);
+    const QString calculated = textOf(charge.calculated);
     const bool floor = charge.charges_id == QLatin1String("3");
     if (calculated == u"2")
         return ChargeKind::PerParking;
@@ -93,7 +90,7 @@ std::optional<double> chargeAmount(const CustomCharge& charge, const ChargeConte
     const ChargeKind kind = chargeKind(charge);
     if (kind == ChargeKind::None)
         return std::nullopt;
-    const std::optional<double> value = number(text(charge.value).trimmed());
+    const std::optional<double> value = number(textOf(charge.value).trimmed());
     if (!value)
         return std::nullopt;
     double amount = 0;
@@ -105,8 +102,8 @@ std::optional<double> chargeAmount(const CustomCharge& charge, const ChargeConte
         break;
     case ChargeKind::FloorRise:
         for (const FlatList& flat : context.flats) {
-            const std::optional<double> floor = number(text(flat.floor_number).trimmed());
-            const std::optional<double> flatArea = number(text(flat.flat_area).trimmed());
+            const std::optional<double> floor = number(textOf(flat.floor_number).trimmed());
+            const std::optional<double> flatArea = number(textOf(flat.flat_area).trimmed());
             if (!floor || !flatArea)
                 return std::nullopt;
             amount += *floor * *value * *flatArea;
@@ -123,7 +120,7 @@ std::optional<double> chargeAmount(const CustomCharge& charge, const ChargeConte
     case ChargeKind::None:
         return std::nullopt;
     }
-    const QString gst = text(charge.charges_gst).trimmed();
+    const QString gst = textOf(charge.charges_gst).trimmed();
     if (charge.collected != QLatin1String("0") && !gst.isEmpty()) {
         const std::optional<double> rate = parseNumber(gst);
         if (!rate)
@@ -237,7 +234,7 @@ QList<SharedFlat> chosenFlats(const QStringList& ids, const QList<SharedFlat>& f
 double chosenArea(const QStringList& ids, const QList<SharedFlat>& flats) {
     double total = 0;
     for (const SharedFlat& flat : chosenFlats(ids, flats))
-        total += parseNumber(text(flat->flat_area)).value_or(0);
+        total += parseNumber(textOf(flat->flat_area)).value_or(0);
     return total;
 }
 
@@ -253,7 +250,7 @@ QList<SharedCharge> chosenCharges(const QList<SharedCharge>& added, const QList<
 QString chargeNames(const QList<SharedCharge>& added, const QList<SharedCharge>& oneTime) {
     QStringList names;
     for (const SharedCharge& charge : chosenCharges(added, oneTime))
-        names << text(charge->name);
+        names << textOf(charge->name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -289,8 +286,8 @@ ReservePrefill reservePrefill(const get_broker_details::FlatBuyerRequest& b) {
         return number(t->trimmed());
     };
     if (filled(b.broker_name)) {
-        out.brokerId = text(b.broker_id_fk);
-        out.brokerPercentage = text(b.broker_percentage);
+        out.brokerId = textOf(b.broker_id_fk);
+        out.brokerPercentage = textOf(b.broker_percentage);
     }
     if (filled(b.flag_stump_cal)) {
         bool ok = false;
@@ -305,31 +302,31 @@ ReservePrefill reservePrefill(const get_broker_details::FlatBuyerRequest& b) {
     out.buyerName = filled(b.flat_buyer_name);
     out.email = filled(b.flat_buyer_email);
     out.mobile = filled(b.flat_buyer_number);
-    out.flatAreaTotal = area(text(b.flat_area)).value_or(0);
-    out.flatAreaText = text(b.flat_area);
+    out.flatAreaTotal = area(textOf(b.flat_area)).value_or(0);
+    out.flatAreaText = textOf(b.flat_area);
     if (b.finshing_type == QLatin1String("1")) {
         out.finishingTypeName = QStringLiteral("Raw");
         out.finishingTypeId = QStringLiteral("1");
     } else {
         out.finishingTypeName = QStringLiteral("Finished");
-        out.finishingTypeId = b.finshing_type == QLatin1String("0") ? QStringLiteral("2") : text(b.finshing_type);
+        out.finishingTypeId = b.finshing_type == QLatin1String("0") ? QStringLiteral("2") : textOf(b.finshing_type);
     }
-    out.rateText = cleanMoney(text(b.flat_rate_cal));
-    if (const std::optional<double> value = money(text(b.flat_value)))
+    out.rateText = cleanMoney(textOf(b.flat_rate_cal));
+    if (const std::optional<double> value = money(textOf(b.flat_value)))
         out.agreementText = currencyFormat(*value);
     if (filled(b.flat_market_value))
         if (const std::optional<double> value = money(*b.flat_market_value))
             out.marketText = currencyFormat(*value);
     if (const std::optional<QString> count = filled(b.no_of_parking); count && *count != u"0")
         out.parkingCount = *count;
-    out.podiumId = text(b.flat_id_fk);
+    out.podiumId = textOf(b.flat_id_fk);
     QStringList serials;
     for (const ParkingList& place : b.parking_list) {
         out.places << place;
-        serials << text(place.parking_serial_no);
+        serials << textOf(place.parking_serial_no);
     }
     out.parkingSerialNos = serials.join(QStringLiteral(", "));
-    out.gstOnTotal = number(text(b.flat_gst_value).trimmed()).value_or(0);
+    out.gstOnTotal = number(textOf(b.flat_gst_value).trimmed()).value_or(0);
     if (const std::optional<double> stamp = given(b.flat_stamp_duty_value)) {
         out.stampDutyAmount = *stamp;
         out.stampDutyText = *b.flat_stamp_duty_value;
@@ -338,7 +335,7 @@ ReservePrefill reservePrefill(const get_broker_details::FlatBuyerRequest& b) {
     QStringList names;
     for (const QList<get_broker_details::CustomCharge>& group : b.custom_charges)
         for (const get_broker_details::CustomCharge& charge : group)
-            names << text(charge.name);
+            names << textOf(charge.name);
     out.chargeNames = names.join(QStringLiteral(", "));
     return out;
 }

@@ -24,12 +24,6 @@
 
 using get_sale_booking_preview::ResponseWebgetSalePreview;
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 BookingPreviewView::BookingPreviewView(const ProjectScope& scope, const PreviewHandOver& booking, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)

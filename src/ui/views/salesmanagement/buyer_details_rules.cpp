@@ -5,7 +5,6 @@
 #include "utils/number_format.h"
 
 using flat_buyer_upload_files::BuyerUploadFiles;
-using flat_buyer_upload_files::PickedFile;
 using flat_buyers_list::BuyerListDetail;
 
 namespace BuyerDetailsRules {
@@ -69,7 +68,8 @@ bool isIdentityFile(const QString& path) {
     return kIdentityFileTypes.contains(QFileInfo(path).suffix().toLower());
 }
 
-void keepPick(QList<BuyerUploadFiles>& uploads, QList<PickedFile>& files, int index, const PickedFile& file) {
+void keepPick(QList<BuyerUploadFiles>& uploads, QList<flat_buyer_upload_files::PickedFile>& files, int index,
+              const flat_buyer_upload_files::PickedFile& file) {
     // The two lists run side by side, one file per upload.
     for (qsizetype i = uploads.size() - 1; i >= 0; --i)
         if (uploads.at(i).index == index) {

@@ -20,9 +20,6 @@
 using namespace get_cashflow_details;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 const QStringList kCellNames{QString(), QStringLiteral("collectable"), QStringLiteral("collected"),
                              QStringLiteral("balance")};
@@ -50,10 +47,10 @@ QVariant CashFlowModel::data(const QModelIndex& index, int role) const {
     const Text values[] = {row.name, row.collectable_bill, row.collected, row.balance};
     switch (role) {
     case Qt::DisplayRole:
-        return column == 0 ? text(row.name) : BookingListRules::plainAmount(values[column]);
+        return column == 0 ? textOf(row.name) : BookingListRules::plainAmount(values[column]);
     case Qt::AccessibleTextRole:
         // A cash cell is named for what it counts of its item.
-        return column == 0 ? text(row.name) : text(row.name) + u' ' + kCellNames.at(column);
+        return column == 0 ? textOf(row.name) : textOf(row.name) + u' ' + kCellNames.at(column);
     case Qt::AccessibleDescriptionRole:
         return column == 0 ? QVariant() : QVariant(BookingListRules::plainAmount(values[column]));
     case Qt::TextAlignmentRole:
@@ -164,15 +161,15 @@ void CashFlowView::openFigure(const QModelIndex& cell) {
     if (!row || cell.column() < 1 || cell.column() > 3)
         return;
     IndividualBrokerList::Arguments a;
-    a.id = text(row->id);
-    a.name = text(row->name);
+    a.id = textOf(row->id);
+    a.name = textOf(row->name);
     a.selectionFlag = QString::number(cell.column() - 1);
-    a.selectionType = text(row->select_type_id);
+    a.selectionType = textOf(row->select_type_id);
     a.mode = QStringLiteral("CASHFLOW");
     a.gst = m_gst;
-    a.collectable = text(row->collectable_bill);
-    a.collected = text(row->collected);
-    a.balance = text(row->balance);
+    a.collectable = textOf(row->collectable_bill);
+    a.collected = textOf(row->collected);
+    a.balance = textOf(row->balance);
     navigator()->push(new IndividualBrokerList(m_scope, a));
 }
 

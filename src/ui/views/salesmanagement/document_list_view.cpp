@@ -15,9 +15,6 @@
 #include "utils/logging.h"
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QString headingFor(const QString& kind, const QString& heading) {
     if (kind == BookingListRules::kTenantMode)
@@ -42,10 +39,10 @@ DocumentListView::DocumentListView(const ProjectScope& scope, const QString& kin
     QStringList names;
     if (tenant)
         for (const auto& d : std::as_const(m_tenantDocuments))
-            names << text(d.document_name);
+            names << textOf(d.document_name);
     else
         for (const auto& d : std::as_const(m_buyerDocuments))
-            names << text(d.title);
+            names << textOf(d.title);
     if (names.isEmpty()) {
         auto* none = new AppText(QStringLiteral("No Record Found"), 20, Qt::black, Qt::AlignCenter);
         none->setObjectName(QStringLiteral("noRecords"));
@@ -71,7 +68,7 @@ void DocumentListView::initState() {
 QWidget* DocumentListView::tenantRow(int row, QWidget* parent) {
     if (row < 0 || row >= m_tenantDocuments.size())
         return nullptr;
-    const QString name = text(m_tenantDocuments.at(row).document_name);
+    const QString name = textOf(m_tenantDocuments.at(row).document_name);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("documentRow"));
     card->setAccessibleName(name);
@@ -98,10 +95,10 @@ QWidget* DocumentListView::buyerRow(int row, QWidget* parent) {
     if (row < 0 || row >= m_buyerDocuments.size())
         return nullptr;
     const get_document_list::FlatBuyer& d = m_buyerDocuments.at(row);
-    const QString file = text(d.view_pdf);
+    const QString file = textOf(d.view_pdf);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("documentRow"));
-    card->setAccessibleName(text(d.title));
+    card->setAccessibleName(textOf(d.title));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 8, 16, 0);
@@ -124,9 +121,9 @@ QWidget* DocumentListView::buyerRow(int row, QWidget* parent) {
         row->addWidget(v, 1);
         lines->addLayout(row);
     };
-    add(QStringLiteral("Title."), text(d.title), QStringLiteral("documentTitle"));
+    add(QStringLiteral("Title."), textOf(d.title), QStringLiteral("documentTitle"));
     add(QStringLiteral("Amount Due"), BookingListRules::money(d.amount_due), QStringLiteral("amountDue"));
-    add(QStringLiteral("Date"), text(d.due_date), QStringLiteral("dueDate"));
+    add(QStringLiteral("Date"), textOf(d.due_date), QStringLiteral("dueDate"));
     lines->addStretch(1);
     line->addLayout(lines, 1);
     column->addLayout(line);

@@ -25,12 +25,6 @@
 
 using namespace get_flat_list_by_project;
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 MembershipFormView::MembershipFormView(const QString& mode, const ProjectScope& scope, const Named& named,
                                        QWidget* parent)
     : Screen(parent)
@@ -226,7 +220,8 @@ void MembershipFormView::prefill() {
 
 void MembershipFormView::fetchDefaultSalesMgtDropdown() {
     Fields fields = scopeFields(m_scope);
-    fields.append({QStringLiteral("buyer_id"), m_reserve ? text(m_named.flatBuyerRequest->flat_buyer_id) : QString()});
+    fields.append(
+        {QStringLiteral("buyer_id"), m_reserve ? textOf(m_named.flatBuyerRequest->flat_buyer_id) : QString()});
     fields.append({QStringLiteral("gst_flag"), QStringLiteral("1")});
     Api::Options options;
     options.trace = Trace::StatusOnly;
@@ -248,7 +243,7 @@ void MembershipFormView::apply(ResponseGetFlatListByProject&& r) {
     if (m_reserve) {
         m_selectedFlatIds.clear();
         for (const FlatList& flat : m_named.flatBuyerRequest->selected_flat)
-            m_selectedFlatIds << text(flat.flat_id);
+            m_selectedFlatIds << textOf(flat.flat_id);
     }
     amountChanged();
     redraw();
@@ -262,9 +257,9 @@ void MembershipFormView::redraw() {
     m_silver->setTicked(m_memberType == u"Silver");
     QStringList names;
     for (const BookingRules::SharedFlat& flat : chosenFlats())
-        names << text(flat->flat_name);
+        names << textOf(flat->flat_name);
     m_flatPicker->setChosen(names.join(QStringLiteral(", ")));
-    const QString gstPer = m_percentagate ? text(m_percentagate->gst_per) : QString();
+    const QString gstPer = m_percentagate ? textOf(m_percentagate->gst_per) : QString();
     m_gstLabel->setFullText(QStringLiteral("GST Value (") + gstPer + QStringLiteral("%)"));
     m_gstValue->setFullText(currencyFormat(m_gstOnTotal));
     m_totalText->setFullText(currencyFormat(m_totalValue));
@@ -287,14 +282,14 @@ void MembershipFormView::openFlats() {
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& search) {
         QStringList names;
         for (const BookingRules::SharedFlat& flat : std::as_const(m_flatList))
-            names << text(flat->flat_name);
+            names << textOf(flat->flat_name);
         m_shown = narrowChoices(names, search, m_shown, 1);
         refreshFlats();
     });
     connect(picker, &ChoicePickerDialog::entryTapped, this, [this](int row) {
         if (row < 0 || row >= m_shown.size() || m_shown.at(row) >= m_flatList.size())
             return;
-        const QString id = text(m_flatList.at(m_shown.at(row))->flat_id);
+        const QString id = textOf(m_flatList.at(m_shown.at(row))->flat_id);
         if (m_selectedFlatIds.contains(id))
             m_selectedFlatIds.removeAll(id);
         else
@@ -314,8 +309,9 @@ void MembershipFormView::refreshFlats() {
     QList<ChoicePickerDialog::Entry> entries;
     for (int i : std::as_const(m_shown))
         if (i < m_flatList.size())
-            entries.append(
-                {text(m_flatList.at(i)->flat_name), {}, m_selectedFlatIds.contains(text(m_flatList.at(i)->flat_id))});
+            entries.append({textOf(m_flatList.at(i)->flat_name),
+                            {},
+                            m_selectedFlatIds.contains(textOf(m_flatList.at(i)->flat_id))});
     m_picker->setEntries(entries);
 }
 
@@ -391,7 +387,7 @@ void MembershipFormView::proceed() {
     b.area_sqft = m_flatAreaTotal;
     QStringList names;
     for (const BookingRules::SharedFlat& flat : std::as_const(b.flatList))
-        names << text(flat->inventry_flat_name);
+        names << textOf(flat->inventry_flat_name);
     b.inventry_flat_name = names.join(QStringLiteral(", "));
     b.funding_type = QStringLiteral("Self Funding");
     b.flat_buyer_id = m_named.strBuyerID;
@@ -430,7 +426,7 @@ void MembershipFormView::webServiceForReserveBooking() {
     m.flat_booking_status = QStringLiteral("3");
     m.flag_investor = m_memberType == u"Gold" ? QStringLiteral("0") : QStringLiteral("1");
     m.aadhar_no = m_aadhar->text();
-    m.flat_buyer_id = m_reserve ? text(m_named.flatBuyerRequest->flat_buyer_id) : QString();
+    m.flat_buyer_id = m_reserve ? textOf(m_named.flatBuyerRequest->flat_buyer_id) : QString();
     m.flat_remark = m_remark->toPlainText();
     m.member = memberDetails();
     const Fields fields = MembershipRules::memberBookingFields(m);

@@ -15,12 +15,6 @@
 
 using ws_get_buyer_payment_details::FlatPaymentHistory;
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 PaymentsModel::PaymentsModel(QList<FlatPaymentHistory> all, QObject* parent)
     : QAbstractListModel(parent)
     , m_all(std::move(all))
@@ -50,7 +44,7 @@ QVariant PaymentsModel::data(const QModelIndex& index, int role) const {
     const FlatPaymentHistory* p = at(index.row());
     if (!p || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
-    return text(p->title);
+    return textOf(p->title);
 }
 
 PaymentReceivedListingView::PaymentReceivedListingView(const QString& projectName, const QString& gstPaid,
@@ -109,14 +103,14 @@ QWidget* PaymentReceivedListingView::buildEntry(int row, QWidget* parent) {
                          QFont::Weight weight = QFont::Normal) {
         column->addWidget(ContractWidgets::labelRow(label, ContractWidgets::valueText(value, name, Qt::black, weight)));
     };
-    line(QStringLiteral("Title"), text(p->title), QStringLiteral("paymentTitle"), QFont::Bold);
-    line(QStringLiteral("Demand No."), text(p->demand_number), QStringLiteral("demandNumber"));
+    line(QStringLiteral("Title"), textOf(p->title), QStringLiteral("paymentTitle"), QFont::Bold);
+    line(QStringLiteral("Demand No."), textOf(p->demand_number), QStringLiteral("demandNumber"));
     line(QStringLiteral("Payment On"), BookingListRules::paymentDate(p->payment_date), QStringLiteral("paymentOn"));
     line(QStringLiteral("Amount"), BookingListRules::money(p->flat_buyer_payment_amount), QStringLiteral("amount"));
-    line(QStringLiteral("Payment Mode"), text(p->flat_buyer_payement_mode), QStringLiteral("paymentMode"));
+    line(QStringLiteral("Payment Mode"), textOf(p->flat_buyer_payement_mode), QStringLiteral("paymentMode"));
     line(QStringLiteral("Dated On"), BookingListRules::paymentDate(p->flat_buyer_payment_date),
          QStringLiteral("datedOn"));
-    line(QStringLiteral("Remarks"), text(p->flat_buyer_payment_remarks), QStringLiteral("remarks"));
+    line(QStringLiteral("Remarks"), textOf(p->flat_buyer_payment_remarks), QStringLiteral("remarks"));
     column->addSpacing(8);
     column->addWidget(ContractWidgets::divider());
     return entry;

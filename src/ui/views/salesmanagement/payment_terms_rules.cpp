@@ -8,9 +8,6 @@
 namespace PaymentTermsRules {
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 std::optional<double> readNumber(const QString& typed) {
     return typed.trimmed().isEmpty() ? std::nullopt : parseNumber(typed);
@@ -53,7 +50,7 @@ std::optional<double> total(const QString& totalValue) {
 }
 
 std::optional<QString> templateAmount(const Text& percentage, const QString& totalValue) {
-    const std::optional<double> share = readNumber(text(percentage));
+    const std::optional<double> share = readNumber(textOf(percentage));
     const std::optional<double> t = readNumber(totalValue);
     if (!share || !t)
         return std::nullopt;
@@ -78,7 +75,7 @@ QList<Template> templates(const get_buyer_template::ResponseWebgetbuyertemplate&
     QList<Template> out;
     out.append({QStringLiteral("Default Payment Template"), priced(reply.masory_list, true)});
     for (const get_buyer_template::DefaultMasonryList& t : reply.default_masonry_list)
-        out.append({text(t.name), priced(t.details, false)});
+        out.append({textOf(t.name), priced(t.details, false)});
     return out;
 }
 
@@ -120,8 +117,8 @@ bool amountTyped(MasoryList& stage, const QString& typed, const QString& totalVa
 Totals totals(const QList<SharedStage>& stages) {
     Totals out;
     for (const SharedStage& s : stages) {
-        out.percent += readNumber(text(s->payment_percentage)).value_or(0);
-        out.amount += readNumber(text(s->payment_amount)).value_or(0);
+        out.percent += readNumber(textOf(s->payment_percentage)).value_or(0);
+        out.amount += readNumber(textOf(s->payment_amount)).value_or(0);
     }
     return out;
 }
@@ -169,8 +166,8 @@ PreviewCheck checkPreview(const QList<SharedStage>& stages, const QString& total
         return out;
     }
     for (const SharedStage& s : stages) {
-        const bool titled = !text(s->payment_name).isEmpty();
-        const bool shared = !text(s->payment_percentage).isEmpty();
+        const bool titled = !textOf(s->payment_name).isEmpty();
+        const bool shared = !textOf(s->payment_percentage).isEmpty();
         if (titled && !shared) {
             out.problem = QStringLiteral("Please enter percentage");
             return out;
@@ -181,7 +178,7 @@ PreviewCheck checkPreview(const QList<SharedStage>& stages, const QString& total
         }
     }
     for (const SharedStage& s : stages) {
-        const QString share = text(s->payment_percentage);
+        const QString share = textOf(s->payment_percentage);
         if (!share.isEmpty() && share != u"0")
             out.handedOver << *s;
     }
@@ -199,7 +196,7 @@ void settleDifference(const QList<SharedStage>& stages, double difference, const
         return;
     MasoryList& last = *stages.last();
     // A last stage without an amount counts as 0; the sum is kept in hundredths.
-    const double before = readNumber(text(last.payment_amount)).value_or(0);
+    const double before = readNumber(textOf(last.payment_amount)).value_or(0);
     const double after = double(toHundredths(before) + toHundredths(difference)) / 100;
     last.payment_amount = shortestNumberText(after);
     last.payment_percentage = fixedDecimals(after / *t * 100, 3);
@@ -210,7 +207,7 @@ QList<SalesType> narrowTitles(const QList<SalesType>& all, const QString& search
         return all;
     QList<SalesType> out;
     for (const SalesType& t : all)
-        if (text(t.name).contains(search, Qt::CaseInsensitive))
+        if (textOf(t.name).contains(search, Qt::CaseInsensitive))
             out << t;
     return out;
 }
@@ -219,7 +216,7 @@ QString customTitleProblem(const QList<SalesType>& all, const QString& typed) {
     if (typed.isEmpty())
         return QStringLiteral("Please enter payment title.");
     for (const SalesType& t : all)
-        if (text(t.name).compare(typed, Qt::CaseInsensitive) == 0)
+        if (textOf(t.name).compare(typed, Qt::CaseInsensitive) == 0)
             return QStringLiteral("Entered payment title has already exists. Please enter new payment title or "
                                   "select from a payment title list.");
     return {};

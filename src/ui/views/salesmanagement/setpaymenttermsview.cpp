@@ -33,9 +33,6 @@ using get_buyer_template::ResponseWebgetbuyertemplate;
 using PaymentTermsRules::SalesType;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QFrame* divider() {
     auto* line = new QFrame;
@@ -294,7 +291,7 @@ QWidget* PaymentTermsView::stageCard(int index) {
     title->setObjectName(QStringLiteral("stageTitleField"));
     title->setAccessibleName(QStringLiteral("Title, stage ") + number);
     title->setMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18));
-    title->setText(text(stage->payment_name));
+    title->setText(textOf(stage->payment_name));
     connect(title, &ChooserField::tapped, this, [this, stage] { openTitles(int(m_paymentStages.indexOf(stage))); });
     grid->addWidget(title, 1, 0);
 
@@ -302,12 +299,12 @@ QWidget* PaymentTermsView::stageCard(int index) {
     if (stage->date_show == QLatin1String("1")) {
         auto* date = new ChooserField(QStringLiteral("Remark"));
         date->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 18));
-        date->setText(text(stage->payment_date));
+        date->setText(textOf(stage->payment_date));
         connect(date, &ChooserField::tapped, this, [this, stage] { pickDate(int(m_paymentStages.indexOf(stage))); });
         remark = date;
     } else {
         remark = BookingLook::field(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"));
-        remark->setText(text(stage->template_remark));
+        remark->setText(textOf(stage->template_remark));
         connect(remark, &QLineEdit::textEdited, this, [stage](const QString& typed) {
             stage->template_remark = typed;
             stage->masnory_date = QString();
@@ -320,25 +317,25 @@ QWidget* PaymentTermsView::stageCard(int index) {
 
     QLineEdit* percent = BookingLook::field(QStringLiteral("stagePercentField"), QStringLiteral("Percentage"));
     percent->setAccessibleName(QStringLiteral("Percentage, stage ") + number);
-    percent->setText(text(stage->payment_percentage));
+    percent->setText(textOf(stage->payment_percentage));
     numbersOnly(percent);
     grid->addWidget(percent, 1, 2);
     QLineEdit* amount = BookingLook::field(QStringLiteral("stageAmountField"), QStringLiteral("Amount"));
     amount->setAccessibleName(QStringLiteral("Amount, stage ") + number);
-    amount->setText(text(stage->payment_amount));
+    amount->setText(textOf(stage->payment_amount));
     numbersOnly(amount);
     grid->addWidget(amount, 1, 3);
     // The card stays while it is typed in, so its fields keep the focus and the cursor; the other figure follows.
     connect(percent, &QLineEdit::textEdited, this, [this, stage, amount](const QString& typed) {
         if (!PaymentTermsRules::percentageTyped(*stage, typed, m_booking.booking.total_value))
             return;
-        amount->setText(text(stage->payment_amount));
+        amount->setText(textOf(stage->payment_amount));
         recompute();
     });
     connect(amount, &QLineEdit::textEdited, this, [this, stage, percent](const QString& typed) {
         if (!PaymentTermsRules::amountTyped(*stage, typed, m_booking.booking.total_value))
             return;
-        percent->setText(text(stage->payment_percentage));
+        percent->setText(textOf(stage->payment_percentage));
         recompute();
     });
     column->addLayout(grid);
@@ -504,7 +501,7 @@ void PaymentTermsView::refreshTitles() {
         return;
     QList<ChoicePickerDialog::Entry> entries;
     for (const SalesType& t : std::as_const(m_salesTypes))
-        entries.append({text(t.name), {}, false});
+        entries.append({textOf(t.name), {}, false});
     m_titles->setEntries(entries);
 }
 

@@ -26,9 +26,6 @@ using BookingListRules::DocumentTile;
 using BookingListRules::TileOpen;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QString headingText(const QString& tenantName) {
     return tenantName.isEmpty() ? QStringLiteral(" VIEW DOCUMENTS")
@@ -92,8 +89,8 @@ void ViewDocumentsView::fetchDocumentList() {
     Api::fetch<get_document_list::ResponseGetDocumentList>(
         QStringLiteral("get-flat-demand-invoice-list"), fields, this,
         [this, dialog](get_document_list::ResponseGetDocumentList&& r) {
-            m_bankLetter = text(r.bank_letter);
-            m_allotLetter = text(r.flat_allot_letter);
+            m_bankLetter = textOf(r.bank_letter);
+            m_allotLetter = textOf(r.flat_allot_letter);
             m_demandNotes = std::move(r.flat_buyer_demand_note);
             m_invoices = std::move(r.flat_buyer_invoice_data);
             redraw();

@@ -8,6 +8,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/layouts.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/orderhistory/order_card.h"
 #include "ui/views/orderhistory/order_openers.h"
@@ -24,12 +25,6 @@
 namespace {
 const QString kOperation = QStringLiteral("supplier-booking-history");
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
 } // namespace
 
 StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* parent)

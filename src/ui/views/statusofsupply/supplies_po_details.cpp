@@ -33,10 +33,6 @@ namespace {
 using SuppliesPoRules::Submit;
 using SuppliesPoRules::Verdict;
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-
 const QString kFieldStyle = QStringLiteral("QLineEdit, QPlainTextEdit { background: #f5f5f5; border: 1px solid "
                                            "#9e9e9e; border-radius: 4px; padding: 4px 6px; color: black; }"
                                            "QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid black; }");
@@ -183,8 +179,8 @@ QWidget* SuppliesPoDetails::buildPage() {
     bandLine->addStretch(1);
     bandLine->addWidget(new AppText(QStringLiteral("UPDATE PROGRESS"), 16, Qt::black, Qt::AlignCenter, QFont::Bold));
     bandLine->addStretch(1);
-    const QString orderId = text(m_order.order_id);
-    const QString poNo = text(m_order.po_no);
+    const QString orderId = textOf(m_order.order_id);
+    const QString poNo = textOf(m_order.po_no);
     QPushButton* viewPo = RccWidgets::outlinedButton(QStringLiteral("VIEW PO"), [this, orderId, poNo] {
         navigator()->push(OrderOpeners::poPreview(m_scope, orderId, poNo));
     });
@@ -198,13 +194,14 @@ QWidget* SuppliesPoDetails::buildPage() {
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(12, 6, 12, 6);
     grid->addWidget(pair(QStringLiteral("P.O. No."), poNo, QStringLiteral("poNo")), 0, 0);
-    grid->addWidget(pair(QStringLiteral("P.O. Date"), text(m_order.po_created_at), QStringLiteral("poDate")), 1, 0);
-    grid->addWidget(pair(QStringLiteral("Slab No"), text(m_order.slab_name), QStringLiteral("slabNo")), 2, 0);
-    grid->addWidget(pair(QStringLiteral("Booking Type"), text(m_order.grade_name), QStringLiteral("bookingType")), 0,
+    grid->addWidget(pair(QStringLiteral("P.O. Date"), textOf(m_order.po_created_at), QStringLiteral("poDate")), 1, 0);
+    grid->addWidget(pair(QStringLiteral("Slab No"), textOf(m_order.slab_name), QStringLiteral("slabNo")), 2, 0);
+    grid->addWidget(pair(QStringLiteral("Booking Type"), textOf(m_order.grade_name), QStringLiteral("bookingType")), 0,
                     1);
-    grid->addWidget(pair(QStringLiteral("Project Name"), text(m_order.project_name), QStringLiteral("projectName")), 1,
+    grid->addWidget(pair(QStringLiteral("Project Name"), textOf(m_order.project_name), QStringLiteral("projectName")),
+                    1, 1);
+    grid->addWidget(pair(QStringLiteral("Vendor Name"), textOf(m_order.vender_name), QStringLiteral("vendorName")), 2,
                     1);
-    grid->addWidget(pair(QStringLiteral("Vendor Name"), text(m_order.vender_name), QStringLiteral("vendorName")), 2, 1);
     column->addWidget(header);
     column->addWidget(RccWidgets::divider(Qt::black));
 
@@ -261,7 +258,7 @@ QWidget* SuppliesPoDetails::buildEntryCard() {
     m_vehicle = entryField(QStringLiteral("Enter Vehicle No"), QStringLiteral("vehicleField"));
     QPushButton* sameVehicle = RccWidgets::outlinedButton(QStringLiteral("Same Vehicle"), [this] {
         if (!m_deliveries.isEmpty())
-            m_vehicle->setText(text(m_deliveries.last().chalan_type));
+            m_vehicle->setText(textOf(m_deliveries.last().chalan_type));
     });
     sameVehicle->setObjectName(QStringLiteral("sameVehicleButton"));
     rows->addWidget(labelled(QStringLiteral("Vehicle No."), m_vehicle, sameVehicle));
@@ -269,7 +266,7 @@ QWidget* SuppliesPoDetails::buildEntryCard() {
     m_challanNo = entryField(QStringLiteral("Enter Challan No."), QStringLiteral("challanNoField"));
     QPushButton* sameChallan = RccWidgets::outlinedButton(QStringLiteral("Same Challan"), [this] {
         if (!m_deliveries.isEmpty())
-            m_challanNo->setText(text(m_deliveries.last().challan_no));
+            m_challanNo->setText(textOf(m_deliveries.last().challan_no));
     });
     sameChallan->setObjectName(QStringLiteral("sameChallanButton"));
     rows->addWidget(labelled(QStringLiteral("Challan No."), m_challanNo, sameChallan));
@@ -307,7 +304,7 @@ QWidget* SuppliesPoDetails::buildEntryCard() {
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 10, 0, 0);
-    const QString orderId = text(m_order.order_id);
+    const QString orderId = textOf(m_order.order_id);
     QPushButton* upload = RccWidgets::outlinedButton(QStringLiteral("UPLOAD CHALLAN"), [this, orderId] {
         const ProjectScope scope{m_scope.projectId, QString(), m_scope.projectName, QString(), QString()};
         navigator()->push(new UploadChallanofPo(scope, orderId));
@@ -331,30 +328,30 @@ QWidget* SuppliesPoDetails::deliveryCard(int index) {
     const auto& d = m_deliveries.at(index);
     auto* rows = new QVBoxLayout(c);
     rows->setContentsMargins(0, 8, 0, 8);
-    rows->addWidget(labelled(QStringLiteral("Grade"), shownValue(text(d.grad_name), QStringLiteral("Select Grade"),
+    rows->addWidget(labelled(QStringLiteral("Grade"), shownValue(textOf(d.grad_name), QStringLiteral("Select Grade"),
                                                                  QStringLiteral("shownGrade"))));
     auto* quantity = new QWidget;
     auto* ql = new QHBoxLayout(quantity);
     ql->setContentsMargins(0, 0, 0, 0);
     QLineEdit* q =
-        shownValue(text(d.chalan_quantity), QStringLiteral("Enter Quantity"), QStringLiteral("shownQuantity"));
+        shownValue(textOf(d.chalan_quantity), QStringLiteral("Enter Quantity"), QStringLiteral("shownQuantity"));
     q->setFixedWidth(250);
     ql->addWidget(q);
-    ql->addWidget(new AppText(text(d.casting_unit_name), 14));
+    ql->addWidget(new AppText(textOf(d.casting_unit_name), 14));
     ql->addStretch(1);
     rows->addWidget(labelled(QStringLiteral("Quantity"), quantity));
     rows->addWidget(
-        labelled(QStringLiteral("Vehicle No."),
-                 shownValue(text(d.chalan_type), QStringLiteral("Enter Vehicle No"), QStringLiteral("shownVehicle"))));
+        labelled(QStringLiteral("Vehicle No."), shownValue(textOf(d.chalan_type), QStringLiteral("Enter Vehicle No"),
+                                                           QStringLiteral("shownVehicle"))));
     rows->addWidget(labelled(QStringLiteral("Challan No."),
-                             shownValue(text(d.challan_no), QString(), QStringLiteral("shownChallanNo"))));
+                             shownValue(textOf(d.challan_no), QString(), QStringLiteral("shownChallanNo"))));
     rows->addWidget(labelled(QStringLiteral("Delivery On."),
-                             shownValue(text(d.delivery_date), QString(), QStringLiteral("shownDate"))));
+                             shownValue(textOf(d.delivery_date), QString(), QStringLiteral("shownDate"))));
     rows->addWidget(labelled(QStringLiteral("Handover to"),
-                             shownValue(text(d.company_name), QString(), QStringLiteral("shownHandover"))));
+                             shownValue(textOf(d.company_name), QString(), QStringLiteral("shownHandover"))));
     rows->addWidget(labelled(QStringLiteral("Work Order No."),
-                             shownValue(text(d.work_order_number), QString(), QStringLiteral("shownWorkOrder"))));
-    auto* remark = new QPlainTextEdit(text(d.stock_remark));
+                             shownValue(textOf(d.work_order_number), QString(), QStringLiteral("shownWorkOrder"))));
+    auto* remark = new QPlainTextEdit(textOf(d.stock_remark));
     remark->setObjectName(QStringLiteral("shownRemark"));
     remark->setReadOnly(true);
     remark->setFocusPolicy(Qt::NoFocus);
@@ -368,7 +365,7 @@ void SuppliesPoDetails::fetchtPurchaseOrderChallanByOrder() {
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId},
-                        {QStringLiteral("order_id"), text(m_order.order_id)}};
+                        {QStringLiteral("order_id"), textOf(m_order.order_id)}};
     m_frame.stack()->showLoading();
     Api::fetch<ResponseGetPoChallanByOrder>(
         QStringLiteral("get-chalan-by-order"), fields, this,
@@ -421,15 +418,17 @@ void SuppliesPoDetails::refreshPicker() {
     switch (m_pickerKind) {
     case Picker::Grade:
         for (const GradeDetail& g : std::as_const(m_grades))
-            entries << ChoicePickerDialog::Entry{text(g.grade_type_name), {}, text(g.grade_type_id) == m_gradeId};
+            entries << ChoicePickerDialog::Entry{textOf(g.grade_type_name), {}, textOf(g.grade_type_id) == m_gradeId};
         break;
     case Picker::Contractor:
         for (const ContractorList& c : std::as_const(m_contractors))
-            entries << ChoicePickerDialog::Entry{text(c.mst_company_name), {}, text(c.mst_company_id) == m_companyId};
+            entries << ChoicePickerDialog::Entry{
+                textOf(c.mst_company_name), {}, textOf(c.mst_company_id) == m_companyId};
         break;
     case Picker::WorkOrder:
         for (const WoList& w : std::as_const(m_workOrders))
-            entries << ChoicePickerDialog::Entry{text(w.work_order_number), {}, text(w.work_order_id) == m_workOrderId};
+            entries << ChoicePickerDialog::Entry{
+                textOf(w.work_order_number), {}, textOf(w.work_order_id) == m_workOrderId};
         break;
     }
     m_picker->setEntries(entries);
@@ -438,14 +437,14 @@ void SuppliesPoDetails::refreshPicker() {
 void SuppliesPoDetails::searchPicker(const QString& search) {
     switch (m_pickerKind) {
     case Picker::Grade:
-        narrow(m_grades, m_allGrades, search, [](const GradeDetail& g) { return text(g.grade_type_name); });
+        narrow(m_grades, m_allGrades, search, [](const GradeDetail& g) { return textOf(g.grade_type_name); });
         break;
     case Picker::Contractor:
         narrow(m_contractors, m_allContractors, search,
-               [](const ContractorList& c) { return text(c.mst_company_name); });
+               [](const ContractorList& c) { return textOf(c.mst_company_name); });
         break;
     case Picker::WorkOrder:
-        narrow(m_workOrders, m_allWorkOrders, search, [](const WoList& w) { return text(w.work_order_number); });
+        narrow(m_workOrders, m_allWorkOrders, search, [](const WoList& w) { return textOf(w.work_order_number); });
         break;
     }
     refreshPicker();
@@ -456,14 +455,14 @@ void SuppliesPoDetails::tapPicker(int row) {
     case Picker::Grade:
         if (row < 0 || row >= m_grades.size())
             return;
-        m_gradeId = text(m_grades.at(row).grade_type_id);
-        m_gradeName = text(m_grades.at(row).grade_type_name);
+        m_gradeId = textOf(m_grades.at(row).grade_type_id);
+        m_gradeName = textOf(m_grades.at(row).grade_type_name);
         m_gradeField->setText(m_gradeName);
         break;
     case Picker::Contractor: {
         if (row < 0 || row >= m_contractors.size())
             return;
-        const QString id = text(m_contractors.at(row).mst_company_id);
+        const QString id = textOf(m_contractors.at(row).mst_company_id);
         if (id != m_companyId) {
             // The work orders shown so far belong to the earlier contractor.
             m_workOrderId.clear();
@@ -472,15 +471,15 @@ void SuppliesPoDetails::tapPicker(int row) {
             m_allWorkOrders.clear();
         }
         m_companyId = id;
-        m_handover->setText(text(m_contractors.at(row).mst_company_name));
+        m_handover->setText(textOf(m_contractors.at(row).mst_company_name));
         fetchWorkOrderNoWithContractor();
         break;
     }
     case Picker::WorkOrder:
         if (row < 0 || row >= m_workOrders.size())
             return;
-        m_workOrderId = text(m_workOrders.at(row).work_order_id);
-        m_workOrder->setText(text(m_workOrders.at(row).work_order_number));
+        m_workOrderId = textOf(m_workOrders.at(row).work_order_id);
+        m_workOrder->setText(textOf(m_workOrders.at(row).work_order_number));
         break;
     }
     refreshPicker();
@@ -612,7 +611,7 @@ void SuppliesPoDetails::orderComplete() {
 void SuppliesPoDetails::submitPurchaseOrderAddMore() {
     Fields fields{
         {QStringLiteral("user_id"), userId()},
-        {QStringLiteral("order_id"), text(m_order.order_id)},
+        {QStringLiteral("order_id"), textOf(m_order.order_id)},
         {QStringLiteral("project_id"), m_scope.projectId},
         {QStringLiteral("towar_id"), m_scope.towarId},
         {QStringLiteral("supplier_details_json"), SuppliesPoRules::supplierDetailsJson(entry(), Submit::AddMore)}};
@@ -647,7 +646,7 @@ void SuppliesPoDetails::submitPurchaseOrderAddMore() {
 void SuppliesPoDetails::submitStatus(Submit submit) {
     const bool complete = submit == Submit::Complete;
     Fields fields{{QStringLiteral("user_id"), userId()},
-                  {QStringLiteral("order_id"), text(m_order.order_id)},
+                  {QStringLiteral("order_id"), textOf(m_order.order_id)},
                   {QStringLiteral("project_id"), m_scope.projectId},
                   {QStringLiteral("towar_id"), m_scope.towarId},
                   {QStringLiteral("supplier_details_json"), SuppliesPoRules::supplierDetailsJson(entry(), submit)}};

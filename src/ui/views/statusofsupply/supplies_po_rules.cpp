@@ -7,12 +7,9 @@
 namespace SuppliesPoRules {
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QString twoDecimals(const Text& t) {
-    const std::optional<double> v = parseNumber(text(t));
+    const std::optional<double> v = parseNumber(textOf(t));
     return v ? fixedDecimals(*v, 2) : QStringLiteral("--");
 }
 
@@ -44,10 +41,10 @@ struct EntryJson {
 HeaderTexts headerTexts(const QList<OrderLine>& lines) {
     QStringList ordered, grades, delivered;
     for (const OrderLine& l : lines) {
-        const QString unit = text(l.casting_unit_name);
+        const QString unit = textOf(l.casting_unit_name);
         ordered << twoDecimals(l.order_quantity) + u' ' + unit;
         delivered << twoDecimals(l.delivery_quantity) + u' ' + unit;
-        grades << text(l.grade_type_name);
+        grades << textOf(l.grade_type_name);
     }
     const QString sep = QStringLiteral(", ");
     return {ordered.join(sep), grades.join(sep), delivered.join(sep)};
@@ -57,9 +54,9 @@ std::optional<qint64> remainingHundredths(const QList<OrderLine>& lines, const Q
                                           const QString& gradeId) {
     qint64 ordered = 0;
     for (const OrderLine& l : lines) {
-        if (text(l.grade_type_id) != gradeId || text(l.order_quantity).isEmpty())
+        if (textOf(l.grade_type_id) != gradeId || textOf(l.order_quantity).isEmpty())
             continue;
-        const std::optional<double> v = parseNumber(text(l.order_quantity));
+        const std::optional<double> v = parseNumber(textOf(l.order_quantity));
         if (!v)
             return std::nullopt;
         ordered = toHundredths(*v);
@@ -68,9 +65,9 @@ std::optional<qint64> remainingHundredths(const QList<OrderLine>& lines, const Q
     // 20 % over the order, rounded to the nearest hundredth.
     qint64 remaining = ordered + (ordered * 20 + (ordered >= 0 ? 50 : -50)) / 100;
     for (const Delivery& d : deliveries) {
-        if (text(d.grad_id) != gradeId || text(d.chalan_quantity).isEmpty())
+        if (textOf(d.grad_id) != gradeId || textOf(d.chalan_quantity).isEmpty())
             continue;
-        const std::optional<double> v = parseNumber(text(d.chalan_quantity));
+        const std::optional<double> v = parseNumber(textOf(d.chalan_quantity));
         if (!v)
             return std::nullopt;
         remaining -= toHundredths(*v);

@@ -21,12 +21,6 @@
 #include "utils/multipart_upload.h"
 #include "utils/service_config.h"
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 UploadChallanofPo::UploadChallanofPo(const ProjectScope& scope, const QString& orderId, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
@@ -125,7 +119,7 @@ QWidget* UploadChallanofPo::challanItem(int row, QWidget* parent) {
     if (row < 0 || row >= m_challans.size())
         return item;
     const auto& c = m_challans.at(row);
-    const QString name = text(c.po_challan_report);
+    const QString name = textOf(c.po_challan_report);
     const QUrl url = ServiceConfig::mediaUrl(QStringLiteral("images/chalan-report"), name);
     auto* outer = new QVBoxLayout(item);
     outer->setContentsMargins(16, 10, 16, 0);
@@ -140,7 +134,7 @@ QWidget* UploadChallanofPo::challanItem(int row, QWidget* parent) {
     date->setObjectName(QStringLiteral("challanDate"));
     heading->addWidget(date);
     lines->addLayout(heading);
-    auto* remark = new AppText(text(c.po_challan_remarks), 14, Qt::black);
+    auto* remark = new AppText(textOf(c.po_challan_remarks), 14, Qt::black);
     remark->setObjectName(QStringLiteral("challanRemark"));
     remark->setWordWrap(true);
     lines->addWidget(remark);

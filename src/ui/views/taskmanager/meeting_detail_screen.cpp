@@ -16,12 +16,6 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 
-namespace {
-QString or_(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const MettingDatum& meeting, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
@@ -35,17 +29,17 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(4);
-    column->addWidget(TaskWidgets::labelled(QStringLiteral("Date"), new AppText(or_(m_meeting.metting_create), 16)));
+    column->addWidget(TaskWidgets::labelled(QStringLiteral("Date"), new AppText(textOf(m_meeting.metting_create), 16)));
     auto* participants = new QWidget;
     auto* pRow = new QHBoxLayout(participants);
     pRow->setContentsMargins(0, 0, 0, 0);
-    auto* names = new AppText(or_(m_meeting.participants), 16);
+    auto* names = new AppText(textOf(m_meeting.participants), 16);
     names->setSingleLine(false);
     pRow->addWidget(names, 1);
     pRow->addWidget(TaskWidgets::rowAction(QStringLiteral("addParticipantsButton"), QStringLiteral("Add participants"),
                                            Glyph::Kind::People, [this] { customShowUpdateDialog(); }));
     column->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants));
-    column->addWidget(TaskWidgets::labelled(QStringLiteral("Assignor"), new AppText(or_(m_meeting.assign_by), 16)));
+    column->addWidget(TaskWidgets::labelled(QStringLiteral("Assignor"), new AppText(textOf(m_meeting.assign_by), 16)));
     column->addWidget(TaskWidgets::divider());
     auto* head = new QHBoxLayout;
     head->setContentsMargins(12, 4, 12, 4);
@@ -58,7 +52,7 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
                                           "QPushButton:focus { border: 2px solid black; }"));
     connect(addTask, &QPushButton::clicked, this, [this] {
         navigator()->push(new AssignMeeting(false, TaskManagerRules::shared(m_meeting.member_details),
-                                            or_(m_meeting.metting_title), m_scope, m_meeting));
+                                            textOf(m_meeting.metting_title), m_scope, m_meeting));
     });
     head->addWidget(addTask);
     column->addLayout(head);
@@ -73,7 +67,7 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
 }
 
 QString MeetingDetailsScreen::mettingId() const {
-    return or_(m_meeting.metting_id);
+    return textOf(m_meeting.metting_id);
 }
 
 void MeetingDetailsScreen::initState() {
@@ -122,7 +116,7 @@ void MeetingDetailsScreen::getMembersByProject() {
 void MeetingDetailsScreen::redraw() {
     ReportWidgets::clear(m_taskColumn);
     for (const UserTask& task : std::as_const(m_tasks)) {
-        const QString taskId = or_(task.task_id);
+        const QString taskId = textOf(task.task_id);
         QPointer<MeetingDetailsScreen> self(this);
         TapCard* row = TaskWidgets::taskRow(task, true, [self, taskId] {
             if (self)

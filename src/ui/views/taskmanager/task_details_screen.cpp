@@ -26,11 +26,7 @@
 #include "utils/url_launcher.h"
 
 namespace {
-const QColor kRed(0xd3, 0x2f, 0x2f);
-
-QString or_(const Text& t) {
-    return t.value_or(QString());
-}
+const QColor kOverdueRed(0xd3, 0x2f, 0x2f);
 
 // The history marker: an empty ring for the deadline in force, a red disc with a white cross before it.
 QLabel* historyMarker(bool last) {
@@ -43,7 +39,7 @@ QLabel* historyMarker(bool last) {
         p.drawEllipse(QRectF(2, 2, 36, 36));
     } else {
         p.setPen(Qt::NoPen);
-        p.setBrush(kRed);
+        p.setBrush(kOverdueRed);
         p.drawEllipse(QRectF(0, 0, 40, 40));
         p.setPen(QPen(Qt::white, 4));
         p.drawLine(QPointF(13, 13), QPointF(27, 27));
@@ -93,16 +89,17 @@ void TaskDetailsScreen::buildBody() {
     auto* bandRow = new QHBoxLayout(band);
     auto* left = new QVBoxLayout;
     left->addWidget(new AppText(QStringLiteral("Assignor"), 14, Qt::darkGray));
-    left->addWidget(new AppText(or_(m_task.assign_by), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold));
-    left->addWidget(new AppText(or_(m_task.task_create_at), 14));
+    left->addWidget(new AppText(textOf(m_task.assign_by), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold));
+    left->addWidget(new AppText(textOf(m_task.task_create_at), 14));
     bandRow->addLayout(left, 1);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::VLine);
     bandRow->addWidget(line);
     auto* right = new QVBoxLayout;
     right->addWidget(new AppText(QStringLiteral("Deadline"), 14, Qt::darkGray));
-    auto* deadline = new AppText(or_(m_task.task_deadline), 18, m_task.deadlineLate() ? kRed : QColor(Qt::black),
-                                 Qt::AlignLeft, QFont::DemiBold);
+    auto* deadline =
+        new AppText(textOf(m_task.task_deadline), 18, m_task.deadlineLate() ? kOverdueRed : QColor(Qt::black),
+                    Qt::AlignLeft, QFont::DemiBold);
     deadline->setObjectName(QStringLiteral("deadlineText"));
     right->addWidget(deadline);
     right->addStretch(1);
@@ -110,7 +107,7 @@ void TaskDetailsScreen::buildBody() {
     column->addWidget(band);
 
     column->addWidget(new AppText(QStringLiteral("Task"), 14, Qt::darkGray));
-    auto* title = new AppText(or_(m_task.task_title), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold);
+    auto* title = new AppText(textOf(m_task.task_title), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold);
     title->setSingleLine(false);
     column->addWidget(title);
 
@@ -138,7 +135,7 @@ void TaskDetailsScreen::buildBody() {
         column->addWidget(TaskWidgets::divider());
         column->addWidget(new AppText(QStringLiteral("Task Completed"), 16, Qt::black, Qt::AlignLeft, QFont::Bold));
         column->addWidget(new AppText(QStringLiteral("Remark :"), 14, Qt::darkGray));
-        auto* remark = new AppText(or_(m_task.task_remark), 15);
+        auto* remark = new AppText(textOf(m_task.task_remark), 15);
         remark->setObjectName(QStringLiteral("remarkText"));
         column->addWidget(remark);
         auto* docs = new QHBoxLayout;
@@ -197,7 +194,7 @@ void TaskDetailsScreen::extendDeadLine(const QDate& date) {
     Api::act<Api::NoPayload>(this, QStringLiteral("task-extend-date"),
                              {{QStringLiteral("user_id"), userId()},
                               {QStringLiteral("extend_date"), TaskManagerRules::dashedDate(date)},
-                              {QStringLiteral("task_id"), or_(m_task.task_id)}},
+                              {QStringLiteral("task_id"), textOf(m_task.task_id)}},
                              [this](Api::NoPayload&&) { leave(); });
 }
 
@@ -237,7 +234,7 @@ void TaskDetailsScreen::markTaskComplete() {
     MultipartUpload upload;
     upload.url = ServiceConfig::operationUrl(QStringLiteral("task-completed-by-user"));
     upload.fields = {{QStringLiteral("user_id"), userId()},
-                     {QStringLiteral("task_id"), or_(m_task.task_id)},
+                     {QStringLiteral("task_id"), textOf(m_task.task_id)},
                      {QStringLiteral("task_remark"), m_remark},
                      {QStringLiteral("task_status"), QStringLiteral("1")}};
     for (const QString& path : std::as_const(m_files))

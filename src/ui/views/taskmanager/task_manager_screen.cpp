@@ -36,10 +36,6 @@ const QString kTasks = QStringLiteral("user-task-by-id-new");
 const QString kMeetings = QStringLiteral("list-metting-by-user-new");
 const QString kDelete = QStringLiteral("delete-metting-task-by-id");
 
-QString or_(const Text& t) {
-    return t.value_or(QString());
-}
-
 // The filter's entries as check rows, narrowed by the query.
 class FilterModel final : public QAbstractListModel {
 public:
@@ -163,7 +159,7 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
 
     // Only a pull and a next page wait before they ask; the other task requests go at once.
     m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
-    m_tasks.setText([](const UserTask& t) { return or_(t.task_title); });
+    m_tasks.setText([](const UserTask& t) { return textOf(t.task_title); });
     QPointer<TaskManagerScreen> self(this);
     m_tasks.setLoader([self](const QString& offset, PagedList<UserTask>::Deliver ok, PagedList<UserTask>::Fail fail) {
         if (!self)
@@ -311,10 +307,10 @@ void TaskManagerScreen::redraw() {
     m_tabs->setCurrentIndex(m_taskTab ? 0 : 1);
     m_pages->setCurrentIndex(m_taskTab ? 0 : 1);
     m_filterButton->setVisible(!m_taskTab);
-    m_remaining->setText(QStringLiteral("Total Task Remaining : ") + or_(m_totalPending));
+    m_remaining->setText(QStringLiteral("Total Task Remaining : ") + textOf(m_totalPending));
     QStringList titles;
     for (const MettingDatum& m : std::as_const(m_meetings))
-        titles << or_(m.metting_title);
+        titles << textOf(m.metting_title);
     if (m_meetingModel->stringList() != titles || m_meetingView->count() != titles.size())
         m_meetingModel->setStringList(titles);
     else
@@ -344,18 +340,20 @@ QWidget* TaskManagerScreen::buildMeetingRow(int row, QWidget* parent) {
     const MettingDatum meeting = m_meetings.at(row);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("meetingRow"));
-    card->setAccessibleName(or_(meeting.metting_title));
+    card->setAccessibleName(textOf(meeting.metting_title));
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
-    auto* title = new AppText(or_(meeting.metting_title), 16, Qt::black, Qt::AlignLeft, QFont::Bold);
+    auto* title = new AppText(textOf(meeting.metting_title), 16, Qt::black, Qt::AlignLeft, QFont::Bold);
     grid->addWidget(TaskWidgets::labelled(QStringLiteral("Title"), title), 0, 0);
     grid->addWidget(new AppText(QStringLiteral("Tasks"), 15), 0, 1, Qt::AlignRight);
-    grid->addWidget(TaskWidgets::labelled(QStringLiteral("Date"), new AppText(or_(meeting.metting_create), 16)), 1, 0);
-    grid->addWidget(new AppText(or_(meeting.taskcomple_details), 15, QColor(0xd3, 0x2f, 0x2f)), 1, 1, Qt::AlignRight);
-    auto* participants = new AppText(or_(meeting.participants), 16);
+    grid->addWidget(TaskWidgets::labelled(QStringLiteral("Date"), new AppText(textOf(meeting.metting_create), 16)), 1,
+                    0);
+    grid->addWidget(new AppText(textOf(meeting.taskcomple_details), 15, QColor(0xd3, 0x2f, 0x2f)), 1, 1,
+                    Qt::AlignRight);
+    auto* participants = new AppText(textOf(meeting.participants), 16);
     participants->setSingleLine(false);
     grid->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants), 2, 0);
-    const QString id = or_(meeting.metting_id);
+    const QString id = textOf(meeting.metting_id);
     QPointer<TaskManagerScreen> self(this);
     grid->addWidget(TaskWidgets::rowAction(
                         QStringLiteral("deleteMeetingButton"), QStringLiteral("Delete meeting"), Glyph::Kind::Close,

@@ -33,10 +33,6 @@ namespace TaskWidgets {
 namespace {
 const QColor kRed(0xd3, 0x2f, 0x2f);
 
-QString or_(const Text& t) {
-    return t.value_or(QString());
-}
-
 // The members of a chooser as check rows; a toggle flips the record's own mark.
 class MemberModel final : public QAbstractListModel {
 public:
@@ -135,30 +131,30 @@ QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind k
 TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onDelete) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("taskRow"));
-    card->setAccessibleName(or_(task.task_title));
+    card->setAccessibleName(textOf(task.task_title));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);
     auto* head = new QHBoxLayout;
-    auto* title = new AppText(or_(task.task_title), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
+    auto* title = new AppText(textOf(task.task_title), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
     title->setObjectName(QStringLiteral("taskTitle"));
     head->addWidget(title, 1);
     if (!inMeeting || task.completed())
         head->addWidget(mark(task.completed()));
     column->addLayout(head);
     auto* assigned = new QHBoxLayout;
-    assigned->addWidget(rowThreeText(QStringLiteral("Assigned On"), or_(task.task_create_at)), 1);
+    assigned->addWidget(rowThreeText(QStringLiteral("Assigned On"), textOf(task.task_create_at)), 1);
     if (onDelete)
         assigned->addWidget(rowAction(QStringLiteral("deleteTaskButton"), QStringLiteral("Delete task"),
                                       Glyph::Kind::Close, std::move(onDelete)));
     column->addLayout(assigned);
-    column->addWidget(rowThreeText(QStringLiteral("Deadline"), or_(task.task_deadline), {}, false, {}, {}, Qt::black,
+    column->addWidget(rowThreeText(QStringLiteral("Deadline"), textOf(task.task_deadline), {}, false, {}, {}, Qt::black,
                                    task.deadlineLate() ? kRed : QColor(Qt::black)));
     column->addWidget(
-        rowThreeText(inMeeting ? QStringLiteral("Assign To") : QStringLiteral("Assigned To"), or_(task.assign_to)));
-    column->addWidget(rowThreeText(QStringLiteral("Assignor"), or_(task.assign_by)));
+        rowThreeText(inMeeting ? QStringLiteral("Assign To") : QStringLiteral("Assigned To"), textOf(task.assign_to)));
+    column->addWidget(rowThreeText(QStringLiteral("Assignor"), textOf(task.assign_by)));
     if (!inMeeting) {
-        const QString by = or_(task.task_completed_by).trimmed();
+        const QString by = textOf(task.task_completed_by).trimmed();
         column->addWidget(rowThreeText(QStringLiteral("Completed By"), by.isEmpty() ? QStringLiteral("--") : by));
     }
     return card;

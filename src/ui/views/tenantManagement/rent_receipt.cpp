@@ -20,12 +20,6 @@
 
 using tenant_payment_list::TenantPaymentListElement;
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 RentREceiptScreen::RentREceiptScreen(const ProjectScope& scope, const QString& tenantId, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
@@ -80,17 +74,17 @@ void RentREceiptScreen::redraw() {
             m_payments->addWidget(ContractWidgets::divider());
         auto* block = new TapCard;
         block->setObjectName(QStringLiteral("receiptBlock"));
-        block->setAccessibleName(QStringLiteral("Receipt ") + text(p.tenant_invoice_sr_no) + u' ' +
-                                 text(p.tenant_date_punch));
+        block->setAccessibleName(QStringLiteral("Receipt ") + textOf(p.tenant_invoice_sr_no) + u' ' +
+                                 textOf(p.tenant_date_punch));
         block->setRadius(0);
         auto* rows = new QVBoxLayout(block);
         rows->setContentsMargins(0, 0, 0, 10);
         rows->setSpacing(0);
-        rows->addWidget(rowThreeText(QStringLiteral("Flat No."), text(p.tenant_invoice_sr_no)));
-        rows->addWidget(rowThreeText(QStringLiteral("Payment On"), text(p.tenant_date_punch)));
-        rows->addWidget(rowThreeText(QStringLiteral("Amount"), text(p.paid_amount)));
-        rows->addWidget(rowThreeText(QStringLiteral("Payment Mode"), text(p.tenant_pay_mode)));
-        rows->addWidget(rowThreeText(QStringLiteral("Remarks"), text(p.remark)));
+        rows->addWidget(rowThreeText(QStringLiteral("Flat No."), textOf(p.tenant_invoice_sr_no)));
+        rows->addWidget(rowThreeText(QStringLiteral("Payment On"), textOf(p.tenant_date_punch)));
+        rows->addWidget(rowThreeText(QStringLiteral("Amount"), textOf(p.paid_amount)));
+        rows->addWidget(rowThreeText(QStringLiteral("Payment Mode"), textOf(p.tenant_pay_mode)));
+        rows->addWidget(rowThreeText(QStringLiteral("Remarks"), textOf(p.remark)));
         const int index = int(i);
         connect(block, &TapCard::tapped, this, [this, index] { openReceipt(index); });
         auto* line = new QHBoxLayout;
@@ -108,7 +102,7 @@ void RentREceiptScreen::openReceipt(int index) {
     if (index < 0 || index >= m_list.size())
         return;
     // The receipt's address comes whole from the service: it opens only from the web.
-    const QUrl url(text(m_list.at(index).payment_receipt));
+    const QUrl url(textOf(m_list.at(index).payment_receipt));
     if (!SalesRules::isWebAddress(url))
         return;
     navigator()->push(new PdfViewer(QStringLiteral("Receipt"), url.toString(QUrl::FullyEncoded), false));

@@ -32,9 +32,6 @@
 using tenant_list::ResponseTenantList;
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 QLabel* mark(const QPixmap& pixmap, int size) {
     auto* label = new QLabel;
@@ -95,13 +92,13 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &TenantManagementList::getAllTenants);
 
-    m_list.setText([](const Tenant& t) { return text(t.tenant_name); });
+    m_list.setText([](const Tenant& t) { return textOf(t.tenant_name); });
     m_list.setLoader(Api::pages<ResponseTenantList, Tenant>(
         this, QStringLiteral("project-tenant-list"), [this](const QString& offset) { return pageFields(offset); },
         [this](ResponseTenantList&& r) {
             QList<tenant_list::FilterArr> filters = std::move(r.filter_arr);
-            m_pending =
-                Extras{std::move(filters), text(r.total_tenants), text(r.signed_consents), text(r.registered_paa)};
+            m_pending = Extras{std::move(filters), textOf(r.total_tenants), textOf(r.signed_consents),
+                               textOf(r.registered_paa)};
             return Page<Tenant>{std::move(r.tenant_list), r.offset};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &TenantManagementList::pageTaken);
@@ -189,17 +186,17 @@ void TenantManagementList::sortBy() {
     column->setSpacing(0);
     QPointer<PlainDialog> guard(dialog);
     for (const tenant_list::FilterArr& option : std::as_const(m_filters)) {
-        const QString id = text(option.id);
+        const QString id = textOf(option.id);
         const bool chosen = !id.isEmpty() && id == m_filter;
         auto* line = new TapCard;
         line->setObjectName(QStringLiteral("sortOption"));
-        line->setAccessibleName(text(option.title));
+        line->setAccessibleName(textOf(option.title));
         line->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
         line->setRadius(0);
         line->setFixedHeight(48);
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(16, 0, 16, 0);
-        row->addWidget(new AppText(text(option.title), 16), 1);
+        row->addWidget(new AppText(textOf(option.title), 16), 1);
         row->addWidget(mark(chosen ? Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::black, 22)
                                    : Glyph::pixmap(Glyph::Kind::Circle, Theme::grey, 22),
                             22));
@@ -234,7 +231,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     const Tenant tenant = *found;
     auto* card = new QWidget(parent);
     card->setObjectName(QStringLiteral("tenantCard"));
-    card->setAccessibleName(text(tenant.tenant_name));
+    card->setAccessibleName(textOf(tenant.tenant_name));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 12, 16, 0);
     column->setSpacing(4);
@@ -248,7 +245,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     mail->setObjectName(QStringLiteral("mailButton"));
     connect(mail, &IconButton::clicked, this, [this, tenant] { sendMail(tenant); });
     const bool resident = TenantRules::isResident(tenant);
-    auto* badge = new AppText(text(tenant.user_residnt_name), 14, resident ? QColor(Qt::white) : QColor(Qt::black),
+    auto* badge = new AppText(textOf(tenant.user_residnt_name), 14, resident ? QColor(Qt::white) : QColor(Qt::black),
                               Qt::AlignCenter);
     badge->setObjectName(QStringLiteral("residentBadge"));
     badge->setAttribute(Qt::WA_StyledBackground);
@@ -256,7 +253,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
                              .arg(resident ? QStringLiteral("#3678E9") : QStringLiteral("#D7AA42")));
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    column->addWidget(cardTitleIcon({spacer, phone, mail, badge}, text(tenant.tenant_name)));
+    column->addWidget(cardTitleIcon({spacer, phone, mail, badge}, textOf(tenant.tenant_name)));
 
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
@@ -289,7 +286,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
 }
 
 void TenantManagementList::showMobile(const Tenant& tenant) {
-    auto* dialog = new PlainDialog(text(tenant.tenant_name), {.closesOnOutsideTap = true, .titleBar = true});
+    auto* dialog = new PlainDialog(textOf(tenant.tenant_name), {.closesOnOutsideTap = true, .titleBar = true});
     dialog->setObjectName(QStringLiteral("mobileDialog"));
     if (const std::optional<QString> mobile = TenantRules::mobileText(tenant)) {
         auto* number = new AppText(*mobile, 16, Qt::black, Qt::AlignCenter);
@@ -311,6 +308,6 @@ void TenantManagementList::sendMail(const Tenant& tenant) {
 }
 
 void TenantManagementList::openDocuments(const Tenant& tenant) {
-    navigator()->push(new ViewDocumentsView(m_scope, text(tenant.tenant_id), QString(), BookingListRules::kTenantMode,
-                                            text(tenant.tenant_name), QStringLiteral("0")));
+    navigator()->push(new ViewDocumentsView(m_scope, textOf(tenant.tenant_id), QString(), BookingListRules::kTenantMode,
+                                            textOf(tenant.tenant_name), QStringLiteral("0")));
 }

@@ -8,12 +8,6 @@ using tenant_list::TenantListElement;
 
 namespace TenantRules {
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 QString typeFor(bool transit) {
     return transit ? QStringLiteral("2") : QStringLiteral("1");
 }
@@ -24,9 +18,9 @@ QString searchData(const QString& text) {
 
 QList<InfoLine> infoLines(const TenantListElement& t) {
     QList<InfoLine> lines{
-        {QStringLiteral("Existing Area"), text(t.area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
-        {QStringLiteral("Proposed Area"), text(t.proposed_area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
-        {QStringLiteral("Alloted Flat"), text(t.number_allocated), {}},
+        {QStringLiteral("Existing Area"), textOf(t.area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
+        {QStringLiteral("Proposed Area"), textOf(t.proposed_area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
+        {QStringLiteral("Alloted Flat"), textOf(t.number_allocated), {}},
         {QStringLiteral("Category"), t.category_name.value_or(QStringLiteral("0")), {}},
         {QStringLiteral("Monthly Rent"), SalesRules::money(t.month_rent.value_or(QStringLiteral("0"))), {}},
     };
@@ -62,7 +56,7 @@ std::optional<QString> mobileText(const TenantListElement& t) {
 }
 
 std::optional<QUrl> mailAddress(const TenantListElement& t) {
-    const QString email = text(t.email).trimmed();
+    const QString email = textOf(t.email).trimmed();
     // A query would add a subject, copies or a body the service never meant.
     if (email.isEmpty() || email.contains(u'?') || email.contains(u'&'))
         return std::nullopt;

@@ -24,9 +24,6 @@
 #include "utils/date_format.h"
 
 namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 
 // The texts and rules in which the three first steps differ.
 struct Variant {
@@ -236,14 +233,14 @@ void WorkOrderFirstStep::load() {
             [this](ResponseWorkorderQuantity&& r) {
                 QList<Type> types;
                 for (const auto& g : r.grade_list) {
-                    Type t{text(g.grader_name), text(g.grade_id), {}, g.grade_unit};
+                    Type t{textOf(g.grader_name), textOf(g.grade_id), {}, g.grade_unit};
                     for (const auto& c : g.company_list)
-                        t.companies << Company{text(c.company_name), text(c.company_id)};
+                        t.companies << Company{textOf(c.company_name), textOf(c.company_id)};
                     types << t;
                 }
                 QList<Company> companies;
                 for (const auto& c : r.company_list)
-                    companies << Company{text(c.company_name), text(c.company_id)};
+                    companies << Company{textOf(c.company_name), textOf(c.company_id)};
                 loaded(std::move(types), std::move(companies));
             },
             m_frame.stack()->failure());
@@ -254,14 +251,14 @@ void WorkOrderFirstStep::load() {
         [this](ResponseWorkorderCreate&& r) {
             QList<Type> types;
             for (const auto& g : r.grade_list) {
-                Type t{text(g.grader_name), text(g.grade_id), {}, {}};
+                Type t{textOf(g.grader_name), textOf(g.grade_id), {}, {}};
                 for (const auto& c : g.company_list)
-                    t.companies << Company{text(c.company_name), text(c.company_id)};
+                    t.companies << Company{textOf(c.company_name), textOf(c.company_id)};
                 types << t;
             }
             QList<Company> companies;
             for (const auto& c : r.company_list)
-                companies << Company{text(c.company_name), text(c.company_id)};
+                companies << Company{textOf(c.company_name), textOf(c.company_id)};
             loaded(std::move(types), std::move(companies));
         },
         m_frame.stack()->failure());

@@ -6,12 +6,6 @@
 #include "utils/number_format.h"
 #include "utils/range.h"
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 QString estimationDate(const QString& completionDate) {
     const QDate date = QLocale(QLocale::English).toDate(completionDate, QStringLiteral("dd MMM yyyy"));
     return date.isValid() ? DateFormat::format(date, QStringLiteral("dd-MM-yyyy")) : QString();
@@ -78,7 +72,7 @@ QString linkText(const QList<wsslabmasonrystructure::ListElement>& types) {
     QStringList names;
     for (const auto& t : types)
         if (t.selected == QLatin1String("1"))
-            names << text(t.name);
+            names << textOf(t.name);
     return names.join(QStringLiteral(", "));
 }
 
@@ -91,7 +85,7 @@ std::optional<QList<WoHeading>> linkedHeadings(const QString& linkText,
         return std::nullopt;
     auto blockItem = [](const wsslabmasonrystructure::Block& b) {
         WoSubItem s;
-        s.wo_name = text(b.block_name);
+        s.wo_name = textOf(b.block_name);
         s.block_id = b.block_id.value_or(QStringLiteral("0"));
         return s;
     };
@@ -101,7 +95,7 @@ std::optional<QList<WoHeading>> linkedHeadings(const QString& linkText,
             return out;
         for (const auto& m : types[1].masonrylist) {
             WoHeading h;
-            h.title = text(m.masonry_name);
+            h.title = textOf(m.masonry_name);
             h.inner_wo_data.clear();
             for (const auto& b : m.block)
                 h.inner_wo_data << blockItem(b);
@@ -118,7 +112,7 @@ std::optional<QList<WoHeading>> linkedHeadings(const QString& linkText,
                                                             : QList<wsslabmasonrystructure::Block>{};
     for (const auto& s : types[0].slablist) {
         WoHeading h;
-        h.inner_wo_data.first().wo_name = text(s.slab_name);
+        h.inner_wo_data.first().wo_name = textOf(s.slab_name);
         h.inner_wo_data.first().slab_id = s.slab_id.value_or(QStringLiteral("0"));
         for (const auto& b : blocks)
             h.inner_wo_data << blockItem(b);
@@ -147,7 +141,7 @@ QString woArrData(const QList<QtyWoItems>& rows) {
 
 bool unitExists(const QList<GradeUnit>& units, const QString& name) {
     return std::any_of(units.begin(), units.end(), [&name](const GradeUnit& u) {
-        return text(u.unit_name).compare(name, Qt::CaseInsensitive) == 0;
+        return textOf(u.unit_name).compare(name, Qt::CaseInsensitive) == 0;
     });
 }
 

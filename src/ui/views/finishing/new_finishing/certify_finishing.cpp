@@ -48,7 +48,7 @@ using FinishingRules::quantity;
 namespace {
 const QString kPdfMark = QStringLiteral(":/images/projectmanagement/pdf.png");
 const QString kAddTile = QStringLiteral(":/images/projectmanagement/img5.png");
-const QColor kRed(0xC6, 0x28, 0x28);
+const QColor kCertifyRed(0xC6, 0x28, 0x28);
 
 // A box with its heading as a dark label over its top-left corner.
 QWidget* headedBox(const QString& heading, QWidget* content) {
@@ -74,7 +74,7 @@ QWidget* headedBox(const QString& heading, QWidget* content) {
 }
 
 AppText* errorLine() {
-    auto* e = new AppText(QString(), 12, kRed);
+    auto* e = new AppText(QString(), 12, kCertifyRed);
     e->setObjectName(QStringLiteral("fieldError"));
     e->hide();
     return e;
@@ -508,7 +508,7 @@ void CertifyFinishingScreen::uploadDocument() {
     m_strip->addWidget(add);
 
     auto closeMark = [](const QString& name, const QString& objectName) {
-        auto* b = new IconButton(Glyph::icon(Glyph::Kind::Close, kRed, 20), 20, name);
+        auto* b = new IconButton(Glyph::icon(Glyph::Kind::Close, kCertifyRed, 20), 20, name);
         b->setObjectName(objectName);
         return b;
     };

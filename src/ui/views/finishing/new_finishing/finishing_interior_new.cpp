@@ -23,7 +23,7 @@ namespace {
 constexpr int kCellWidth = 100;
 constexpr int kHeadHeight = 92;
 constexpr int kCellHeight = 70;
-const QColor kGrey(0xEE, 0xEE, 0xEE);
+const QColor kInteriorGrey(0xEE, 0xEE, 0xEE);
 const QColor kIndigo(0x1A, 0x23, 0x7E);
 
 QString nameOf(const QList<HeaderPart>& headers, int j) {

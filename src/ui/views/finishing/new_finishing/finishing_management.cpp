@@ -251,9 +251,9 @@ void FinishingManagement::initState() {
 void FinishingManagement::getFinishingExteriorNew() {
     const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
     FinishingWidgets::closeWith(this, dialog);
-    Api::fetch<Response>(
+    Api::fetch<get_finishing_exterior_list_new::Response>(
         QStringLiteral("get-finishing-exterior-list"), scopeFields(m_scope), this, m_exteriorLatest,
-        [this, dialog](Response&& r) {
+        [this, dialog](get_finishing_exterior_list_new::Response&& r) {
             CustomLoading::close(dialog);
             m_exteriorList.clear();
             for (FinalResult& item : r.final_result) {

@@ -31,10 +31,10 @@ using namespace finishing_interior_quantification;
 namespace {
 constexpr int kItemWidth = 220;
 constexpr int kUnitWidth = 220;
-constexpr int kCellWidth = 320;
+constexpr int kQtyCellWidth = 320;
 constexpr int kTotalWidth = 160;
 constexpr int kInputWidth = 110;
-constexpr int kHeadHeight = 46;
+constexpr int kQtyHeadHeight = 46;
 constexpr int kRowHeight = 39;
 constexpr int kEditRole = Qt::UserRole + 1;
 } // namespace
@@ -219,7 +219,7 @@ QTableView* gridView(const QString& name, const QString& accessible) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(kRowHeight);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->horizontalHeader()->setFixedHeight(kHeadHeight);
+    view->horizontalHeader()->setFixedHeight(kQtyHeadHeight);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #e0e0e0; color: black; font-weight: bold; border: none; "
@@ -299,7 +299,7 @@ InventoryQuantification::InventoryQuantification(const ProjectScope& scope, QWid
         m_items->setColumnWidth(0, kItemWidth);
         m_grid->setColumnWidth(1, kUnitWidth);
         for (int c = 2; c < columns - 1; ++c)
-            m_grid->setColumnWidth(c, kCellWidth);
+            m_grid->setColumnWidth(c, kQtyCellWidth);
         m_grid->setColumnWidth(columns - 1, kTotalWidth);
     });
     row->addWidget(m_items);

@@ -28,9 +28,9 @@
 
 namespace {
 const QString kDatePattern = QStringLiteral("dd-MM-yyyy");
-constexpr int kLabelWidth = 230;
+constexpr int kVehicleLabelWidth = 230;
 
-QLineEdit* input(const QString& name, const QString& hint) {
+QLineEdit* vehicleInput(const QString& name, const QString& hint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setPlaceholderText(hint);
@@ -54,7 +54,7 @@ DateField* dateField(const QString& name, const QString& hint) {
     return field;
 }
 
-QWidget* divider() {
+QWidget* vehicleDivider() {
     auto* l = new QFrame;
     l->setFixedHeight(1);
     l->setStyleSheet(QStringLiteral("background: black; border: none;"));
@@ -89,7 +89,7 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     m_form->setFont(Theme::font(15));
     m_form->addWidget(
         new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter, QFont::DemiBold));
-    m_form->addWidget(divider());
+    m_form->addWidget(vehicleDivider());
 
     m_vehicleTypeField = chooser(QStringLiteral("vehicleTypeField"), tr("Select Vehicle Type"));
     connect(m_vehicleTypeField, &ChooserField::tapped, this, [this] {
@@ -98,7 +98,7 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     labelled(tr("Vehicle Type."), m_vehicleTypeField, Row::Always,
              need(m_vehicleTypeField, tr("Vehicle Type Cannot be Empty")));
 
-    m_vehicleNo = input(QStringLiteral("vehicleNumberField"), tr("Enter Vehicle Number"));
+    m_vehicleNo = vehicleInput(QStringLiteral("vehicleNumberField"), tr("Enter Vehicle Number"));
     labelled(tr("Vehicle Number."), m_vehicleNo, Row::TruckOnly,
              need(m_vehicleNo, tr("Vehicle Number Cannot be Empty")));
 
@@ -108,7 +108,7 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     labelled(tr("Truck Size."), m_truckSizeField, Row::TruckOnly,
              need(m_truckSizeField, tr("Truck Size Cannot be Empty")));
 
-    m_cumLoaded = input(QStringLiteral("cumLoadedField"), tr("Enter CUM. Loaded"));
+    m_cumLoaded = vehicleInput(QStringLiteral("cumLoadedField"), tr("Enter CUM. Loaded"));
     labelled(tr("CUM. Loaded."), m_cumLoaded, Row::TruckOnly, need(m_cumLoaded, tr("CUM. Loaded Cannot be Empty")));
 
     m_royaltyField = chooser(QStringLiteral("royaltyTypeField"), tr("Select Type"));
@@ -144,24 +144,24 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     shiftRow(tr("Shift To."), QStringLiteral("shiftTo"), m_shiftToDate, m_shiftToTime, m_shiftToHeld,
              tr("Shift To Cannot be Empty"));
 
-    m_shiftRequired = input(QStringLiteral("shiftRequiredField"), tr("Enter Shift Require For"));
+    m_shiftRequired = vehicleInput(QStringLiteral("shiftRequiredField"), tr("Enter Shift Require For"));
     labelled(tr("Shift Require."), m_shiftRequired, Row::ShiftOnly,
              need(m_shiftRequired, tr("Shift Require Cannot be Empty")));
-    m_hiringCharges = input(QStringLiteral("hiringChargesField"), tr("Enter Hiring Charges"));
+    m_hiringCharges = vehicleInput(QStringLiteral("hiringChargesField"), tr("Enter Hiring Charges"));
     labelled(tr("Hiring Charges."), m_hiringCharges, Row::ShiftOnly,
              need(m_hiringCharges, tr("Hiring Charges Cannot be Empty")));
-    m_challanNo = input(QStringLiteral("challanNoField"), tr("Enter Royality Challan No"));
+    m_challanNo = vehicleInput(QStringLiteral("challanNoField"), tr("Enter Royality Challan No"));
     labelled(tr("Royality Challan No."), m_challanNo, Row::Always,
              need(m_challanNo, tr("Royality Challan No Cannot be Empty")));
 
-    m_form->addWidget(divider());
+    m_form->addWidget(vehicleDivider());
     m_form->addWidget(new AppText(tr("Upload Challan"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
     m_filesRow = new QWidget;
     new QHBoxLayout(m_filesRow);
     m_filesRow->layout()->setContentsMargins(0, 0, 0, 0);
     m_form->addWidget(m_filesRow);
 
-    m_excavatedFrom = input(QStringLiteral("excavatedFromField"), tr("Enter Excavation From"));
+    m_excavatedFrom = vehicleInput(QStringLiteral("excavatedFromField"), tr("Enter Excavation From"));
     m_excavatedFrom->setText(slabNo);
     labelled(tr("Excavation From."), m_excavatedFrom, Row::Always, {}, &m_excavatedFromLabel);
 
@@ -195,22 +195,22 @@ AddVehicle::AddVehicle(const ProjectScope& scope, const QString& slabNo, const Q
     redrawRows();
 }
 
-QWidget* AddVehicle::labelled(const QString& label, QWidget* input, Row::Shows shows, std::function<QString()> missing,
-                              QLabel** labelOut) {
+QWidget* AddVehicle::labelled(const QString& label, QWidget* vehicleInput, Row::Shows shows,
+                              std::function<QString()> missing, QLabel** labelOut) {
     auto* row = new QWidget;
-    row->setObjectName(input->objectName() + QStringLiteral("Row"));
+    row->setObjectName(vehicleInput->objectName() + QStringLiteral("Row"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* text = new QLabel(label);
     text->setFont(Theme::font(16));
-    text->setFixedWidth(kLabelWidth);
-    text->setBuddy(input);
+    text->setFixedWidth(kVehicleLabelWidth);
+    text->setBuddy(vehicleInput);
     layout->addWidget(text);
-    layout->addWidget(input, 1);
+    layout->addWidget(vehicleInput, 1);
     m_form->addField(row);
     // The message stands under the field, past the label column (an indent: the style sheet resets margins).
     if (QLabel* error = m_form->errorOf(row))
-        error->setIndent(kLabelWidth + layout->spacing());
+        error->setIndent(kVehicleLabelWidth + layout->spacing());
     // A message shown is checked again as its field changes: it goes once the field is filled.
     if (missing)
         for (QLineEdit* field : row->findChildren<QLineEdit*>())

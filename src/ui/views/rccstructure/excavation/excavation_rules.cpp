@@ -7,14 +7,8 @@
 #include "utils/number_format.h"
 #include "utils/service_config.h"
 
-namespace {
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-} // namespace
-
 QString bottomBarQuantity(const Text& value) {
-    return fixedDecimals(parseNumber(text(value)).value_or(0.0), 2);
+    return fixedDecimals(parseNumber(textOf(value)).value_or(0.0), 2);
 }
 
 bool showsTruckRows(const FinalExcavalionList& trip) {
@@ -23,23 +17,23 @@ bool showsTruckRows(const FinalExcavalionList& trip) {
 
 QString tripDate(const FinalExcavalionList& trip, const QDate& today) {
     const QDate day = trip.excavation_updated_at ? trip.excavation_updated_at->date() : today;
-    return DateFormat::format(day, QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" by ") + text(trip.user_name);
+    return DateFormat::format(day, QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" by ") + textOf(trip.user_name);
 }
 
 TitledRows tripCardRows(const FinalExcavalionList& trip, const QDate& today) {
     const bool truck = showsTruckRows(trip);
-    TitledRows rows{{QStringLiteral("Vehicle Type"), text(trip.vehilce_type_name)}};
+    TitledRows rows{{QStringLiteral("Vehicle Type"), textOf(trip.vehilce_type_name)}};
     if (truck) {
-        rows.append({QStringLiteral("Truck Size"), text(trip.truck_size_name)});
+        rows.append({QStringLiteral("Truck Size"), textOf(trip.truck_size_name)});
     } else {
-        rows.append({QStringLiteral("Hiring Charges"), text(trip.hiring_charges)});
-        rows.append({QStringLiteral("Shift Required"), text(trip.shift_required)});
-        rows.append({QStringLiteral("Excavation From"), text(trip.excavation_used_for)});
+        rows.append({QStringLiteral("Hiring Charges"), textOf(trip.hiring_charges)});
+        rows.append({QStringLiteral("Shift Required"), textOf(trip.shift_required)});
+        rows.append({QStringLiteral("Excavation From"), textOf(trip.excavation_used_for)});
     }
-    rows.append({QStringLiteral("Challan No"), text(trip.excavation_challan_no)});
+    rows.append({QStringLiteral("Challan No"), textOf(trip.excavation_challan_no)});
     if (truck) {
-        rows.append({QStringLiteral("CUM Loaded"), text(trip.cum_load_value)});
-        rows.append({QStringLiteral("Type"), text(trip.type_royality_name)});
+        rows.append({QStringLiteral("CUM Loaded"), textOf(trip.cum_load_value)});
+        rows.append({QStringLiteral("Type"), textOf(trip.type_royality_name)});
     }
     rows.append({QStringLiteral("Date"), tripDate(trip, today)});
     return rows;
@@ -47,20 +41,20 @@ TitledRows tripCardRows(const FinalExcavalionList& trip, const QDate& today) {
 
 TitledRows tripDetailRowsAbove(const FinalExcavalionList& trip) {
     const bool truck = showsTruckRows(trip);
-    auto joined = [](const Text& a, const Text& b) -> QString { return text(a) + QStringLiteral(" - ") + text(b); };
-    TitledRows rows{{QStringLiteral("Vehicle Type"), text(trip.vehilce_type_name)}};
+    auto joined = [](const Text& a, const Text& b) -> QString { return textOf(a) + QStringLiteral(" - ") + textOf(b); };
+    TitledRows rows{{QStringLiteral("Vehicle Type"), textOf(trip.vehilce_type_name)}};
     if (truck) {
-        rows.append({QStringLiteral("Truck Size"), text(trip.truck_size_name)});
+        rows.append({QStringLiteral("Truck Size"), textOf(trip.truck_size_name)});
     } else {
         rows.append({QStringLiteral("Shift From"), joined(trip.shift_start_date, trip.shift_start_time)});
         rows.append({QStringLiteral("Shift To"), joined(trip.shift_end_date, trip.shift_end_time)});
-        rows.append({QStringLiteral("Shift Required"), text(trip.shift_required)});
-        rows.append({QStringLiteral("Hiring Charges"), text(trip.hiring_charges)});
+        rows.append({QStringLiteral("Shift Required"), textOf(trip.shift_required)});
+        rows.append({QStringLiteral("Hiring Charges"), textOf(trip.hiring_charges)});
     }
-    rows.append({QStringLiteral("Royality Challan No"), text(trip.excavation_challan_no)});
+    rows.append({QStringLiteral("Royality Challan No"), textOf(trip.excavation_challan_no)});
     if (truck) {
-        rows.append({QStringLiteral("CUM Loaded"), text(trip.cum_load_value)});
-        rows.append({QStringLiteral("Type"), text(trip.type_royality_name)});
+        rows.append({QStringLiteral("CUM Loaded"), textOf(trip.cum_load_value)});
+        rows.append({QStringLiteral("Type"), textOf(trip.type_royality_name)});
     }
     if (!trip.chalan_document.isEmpty())
         rows.append({QStringLiteral("Upload Challan"), QString()});
@@ -68,7 +62,8 @@ TitledRows tripDetailRowsAbove(const FinalExcavalionList& trip) {
 }
 
 TitledRows tripDetailRowsBelow(const FinalExcavalionList& trip, const QDate& today) {
-    return {{QStringLiteral("Used For"), text(trip.from_excavation)}, {QStringLiteral("Date"), tripDate(trip, today)}};
+    return {{QStringLiteral("Used For"), textOf(trip.from_excavation)},
+            {QStringLiteral("Date"), tripDate(trip, today)}};
 }
 
 QString documentCaption(const QString& fileName) {

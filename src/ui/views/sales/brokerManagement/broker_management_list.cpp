@@ -25,9 +25,6 @@ using namespace get_broker_list;
 namespace {
 const QString kOperation = QStringLiteral("get-broker-list");
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 BrokerManagementList::BrokerManagementList(const ProjectScope& scope, QWidget* parent)
@@ -52,7 +49,7 @@ BrokerManagementList::BrokerManagementList(const ProjectScope& scope, QWidget* p
     column->addLayout(m_footer);
     m_frame.stack()->setContent(content);
 
-    m_list.setText([](const BrokerList& b) { return text(b.company_name); });
+    m_list.setText([](const BrokerList& b) { return textOf(b.company_name); });
     m_list.setLoader(Api::pages<GetBrokerListResponse, BrokerList>(
         this, kOperation,
         [this](const QString& offset) {
@@ -104,13 +101,13 @@ QWidget* BrokerManagementList::buildRow(int row, QWidget* parent) {
     wrapColumn->setSpacing(0);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("brokerRow"));
-    card->setAccessibleName(text(broker->company_name));
+    card->setAccessibleName(textOf(broker->company_name));
     const BrokerList b = *broker;
     connect(card, &TapCard::tapped, this, [this, b] {
         IndividualBrokerList::Arguments a;
         a.totals = m_totals;
-        a.id = text(b.broker_id);
-        a.name = text(b.company_name);
+        a.id = textOf(b.broker_id);
+        a.name = textOf(b.company_name);
         a.mode = QStringLiteral("BROKERMANAGEMENT");
         navigator()->push(new IndividualBrokerList(m_scope, a));
     });
@@ -119,8 +116,8 @@ QWidget* BrokerManagementList::buildRow(int row, QWidget* parent) {
     auto* rows = new QVBoxLayout;
     rows->setSpacing(4);
     const QString inc = QStringLiteral("(Inc. G.S.T)");
-    rows->addWidget(LeadLook::labelRow(QStringLiteral("Broker Name"), text(b.company_name), 220));
-    rows->addWidget(LeadLook::labelRow(QStringLiteral("No. of Flats"), text(b.total_flat), 220));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Broker Name"), textOf(b.company_name), 220));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("No. of Flats"), textOf(b.total_flat), 220));
     rows->addWidget(
         LeadLook::labelRow(QStringLiteral("Total Flat Value"), BrokerRules::amount(b.total_flat_value), 220, inc));
     rows->addWidget(

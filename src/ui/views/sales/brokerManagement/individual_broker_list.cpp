@@ -33,10 +33,6 @@ namespace {
 const QString kBrokerDetails = QStringLiteral("get-broker-details");
 const QString kCashFlow = QStringLiteral("get-case-flow-buyer-list");
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-
 QList<get_broker_details::FlatBuyerRequest>& bookingsOf(get_broker_details::GetBrokerDetailsResponse& r) {
     return r.flat_buyer_request;
 }
@@ -96,7 +92,7 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
         column->addWidget(bar);
     m_frame.stack()->setContent(content);
 
-    m_list.setText([](const Booking& b) { return QStringLiteral("Booking ") + text(b.flat_buyer_order_no); });
+    m_list.setText([](const Booking& b) { return QStringLiteral("Booking ") + textOf(b.flat_buyer_order_no); });
     if (m_mode == Mode::Broker)
         loadPages<get_broker_details::GetBrokerDetailsResponse>(kBrokerDetails);
     else if (m_mode == Mode::CashFlow)
@@ -171,7 +167,7 @@ void IndividualBrokerList::openDocuments(int row) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return;
-    navigator()->push(new ViewDocumentsView(m_scope, text(booking->flat_buyer_id), text(booking->flat_funding_type),
+    navigator()->push(new ViewDocumentsView(m_scope, textOf(booking->flat_buyer_id), textOf(booking->flat_funding_type),
                                             QString(), QString(), QStringLiteral("0")));
 }
 
@@ -197,7 +193,7 @@ QWidget* IndividualBrokerList::buildCard(int row, QWidget* parent) {
     if (!booking)
         return nullptr;
     const Booking& b = *booking;
-    const QString number = text(b.flat_buyer_order_no);
+    const QString number = textOf(b.flat_buyer_order_no);
     auto* wrap = new QWidget(parent);
     auto* wrapColumn = new QVBoxLayout(wrap);
     wrapColumn->setContentsMargins(0, 0, 0, 0);
@@ -221,16 +217,16 @@ QWidget* IndividualBrokerList::buildCard(int row, QWidget* parent) {
     const QString inc = QStringLiteral("(Inc. G.S.T)");
     if (m_mode == Mode::Broker) {
         rows->addWidget(LeadLook::labelRow(QStringLiteral("Booking No."), withDocuments(number), 220));
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Buyer's Name"), text(b.flat_buyer_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Buyer's Name"), textOf(b.flat_buyer_name), 220));
         rows->addWidget(
             LeadLook::labelRow(QStringLiteral("Total Flat Value"), amount(b.gst_flat_total_value), 220, inc));
         rows->addWidget(LeadLook::labelRow(QStringLiteral("Total Brokerage"), amount(b.broker_total), 220, inc));
         rows->addWidget(LeadLook::labelRow(QStringLiteral("Brokerage Paid"), amount(b.broker_total_paid), 220, inc));
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Unit"), text(b.inventry_flat_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Unit"), textOf(b.inventry_flat_name), 220));
     } else {
         const bool gst = m_pendingGst.value_or(m_rowsGst);
         rows->addWidget(LeadLook::labelRow(QStringLiteral("Booking No."), number, 220));
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Buyer's Name"), text(b.flat_buyer_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Buyer's Name"), textOf(b.flat_buyer_name), 220));
         if (gst) {
             rows->addWidget(
                 LeadLook::labelRow(QStringLiteral("Total Flat Value"), amount(b.flat_total_value_with_gst), 220, inc));
@@ -240,12 +236,12 @@ QWidget* IndividualBrokerList::buildCard(int row, QWidget* parent) {
             rows->addWidget(LeadLook::labelRow(QStringLiteral("Total Flat Value"), amount(b.flat_total_value), 220,
                                                QStringLiteral("(Excl. G.S.T)")));
         }
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Unit"), text(b.inventry_flat_name), 220));
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("No. of Parking"), text(b.no_of_parking), 220));
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Requested By"), text(b.flat_requested_by_name), 220));
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Remark"), text(b.flat_booking_remark), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Unit"), textOf(b.inventry_flat_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("No. of Parking"), textOf(b.no_of_parking), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Requested By"), textOf(b.flat_requested_by_name), 220));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Remark"), textOf(b.flat_booking_remark), 220));
         rows->addWidget(
-            LeadLook::labelRow(QStringLiteral("Approved By"), withDocuments(text(b.flat_approved_by_name)), 220));
+            LeadLook::labelRow(QStringLiteral("Approved By"), withDocuments(textOf(b.flat_approved_by_name)), 220));
     }
     line->addLayout(rows, 1);
     auto* arrow = new QLabel;

@@ -30,7 +30,6 @@
 #include "utils/url_launcher.h"
 
 using namespace get_all_sales_lead;
-using LeadRules::text;
 using sales_lead_default_filter::AreaRangeList;
 
 namespace {
@@ -338,9 +337,9 @@ void AddSalesLeadPage::tapOutside() {
         const int at = LeadRules::exactName(LeadRules::namesOf(m_options.location), m_location->text());
         if (at >= 0) {
             const AreaRangeList& option = m_options.location.at(at);
-            m_entry.location = text(option.name);
+            m_entry.location = textOf(option.name);
             m_location->setText(m_entry.location);
-            m_entry.locationId = text(option.id);
+            m_entry.locationId = textOf(option.id);
             m_entry.area.clear();
             m_area->setText(QString());
             getRegionList(option.id.value_or(QStringLiteral("0")));
@@ -351,9 +350,9 @@ void AddSalesLeadPage::tapOutside() {
         // Against the regions held before any request just started.
         const int at = LeadRules::exactName(LeadRules::namesOf(m_regionList), m_area->text());
         if (at >= 0) {
-            m_entry.area = text(m_regionList.at(at).name);
+            m_entry.area = textOf(m_regionList.at(at).name);
             m_area->setText(m_entry.area);
-            m_entry.regionId = text(m_regionList.at(at).id);
+            m_entry.regionId = textOf(m_regionList.at(at).id);
         }
     }
     redraw();
@@ -377,7 +376,7 @@ void AddSalesLeadPage::locationPicked(const QString& name) {
             continue;
         const AreaRangeList& option = m_options.location.at(at);
         m_showLocationSuggestions = false;
-        m_entry.locationId = text(option.id);
+        m_entry.locationId = textOf(option.id);
         m_entry.location = name;
         m_entry.area.clear();
         m_area->setText(QString());
@@ -393,7 +392,7 @@ void AddSalesLeadPage::areaPicked(const QString& name) {
         return;
     m_showAreaSuggestions = false;
     m_entry.area = name;
-    m_entry.regionId = text(m_regionList.at(at).id);
+    m_entry.regionId = textOf(m_regionList.at(at).id);
     redraw();
 }
 
@@ -442,8 +441,8 @@ void AddSalesLeadPage::selectInterest() {
     LeadLook::radioList(this, QStringLiteral("Select Interest"), LeadRules::namesOf(o),
                         LeadRules::positionOf(LeadRules::idsOf(o), m_entry.interestId), QStringLiteral("CLOSE"),
                         [this, o](int row) {
-                            m_entry.interestId = text(o.at(row).id);
-                            m_entry.interest = text(o.at(row).name);
+                            m_entry.interestId = textOf(o.at(row).id);
+                            m_entry.interest = textOf(o.at(row).name);
                             redraw();
                         });
 }
@@ -454,8 +453,8 @@ void AddSalesLeadPage::selectLostReason() {
         this, QStringLiteral("Select Lost Reason"), LeadRules::namesOf(o),
         LeadRules::positionOf(LeadRules::idsOf(o), m_entry.lostReasonId), QStringLiteral("CLOSE"),
         [this, o](int row) {
-            m_entry.lostReasonId = text(o.at(row).id);
-            m_entry.lostReason = text(o.at(row).name);
+            m_entry.lostReasonId = textOf(o.at(row).id);
+            m_entry.lostReason = textOf(o.at(row).name);
             redraw();
         },
         [this] { addCustom(LeadRules::CustomKind::LostReason); });
@@ -466,8 +465,8 @@ void AddSalesLeadPage::selectEthnicity() {
     LeadLook::radioList(this, QStringLiteral("Select Ethnicity"), LeadRules::namesOf(o),
                         LeadRules::positionOf(LeadRules::idsOf(o), m_entry.ethnicityId), QStringLiteral("CLOSE"),
                         [this, o](int row) {
-                            m_entry.ethnicityId = text(o.at(row).id);
-                            m_entry.ethnicity = text(o.at(row).name);
+                            m_entry.ethnicityId = textOf(o.at(row).id);
+                            m_entry.ethnicity = textOf(o.at(row).name);
                             redraw();
                         });
 }
@@ -477,8 +476,8 @@ void AddSalesLeadPage::selectSubSource() {
     LeadLook::radioList(this, QStringLiteral("Select Sub Source"), LeadRules::namesOf(o),
                         LeadRules::positionOf(LeadRules::idsOf(o), m_entry.subSourceId), QStringLiteral("OKAY"),
                         [this, o](int row) {
-                            m_entry.subSourceId = text(o.at(row).id);
-                            m_entry.subSource = text(o.at(row).name);
+                            m_entry.subSourceId = textOf(o.at(row).id);
+                            m_entry.subSource = textOf(o.at(row).name);
                             redraw();
                         });
 }
@@ -500,8 +499,8 @@ void AddSalesLeadPage::selectBudget() {
     LeadLook::radioList(this, QStringLiteral("Select Budget"), LeadRules::namesOf(o),
                         LeadRules::positionOf(LeadRules::idsOf(o), m_entry.budgetId), QStringLiteral("OKAY"),
                         [this, o](int row) {
-                            m_entry.budgetId = text(o.at(row).id);
-                            m_entry.budget = text(o.at(row).name);
+                            m_entry.budgetId = textOf(o.at(row).id);
+                            m_entry.budget = textOf(o.at(row).name);
                             redraw();
                         });
 }
@@ -512,8 +511,8 @@ void AddSalesLeadPage::selectReraArea() {
         this, QStringLiteral("Select Area"), LeadRules::namesOf(o),
         LeadRules::positionOf(LeadRules::idsOf(o), m_entry.areaRangeId), QStringLiteral("OKAY"),
         [this, o](int row) {
-            m_entry.areaRangeId = text(o.at(row).id);
-            m_entry.reraArea = text(o.at(row).name);
+            m_entry.areaRangeId = textOf(o.at(row).id);
+            m_entry.reraArea = textOf(o.at(row).name);
             redraw();
         },
         [this] { addCustom(LeadRules::CustomKind::ReraArea); });
@@ -523,8 +522,8 @@ void AddSalesLeadPage::selectFlat() {
     const QList<sales_lead_default_filter::FlatDetail> flats = m_options.flatDetails;
     QStringList names, ids;
     for (const auto& f : flats) {
-        names << text(f.flat_name);
-        ids << text(f.flat_id);
+        names << textOf(f.flat_name);
+        ids << textOf(f.flat_id);
     }
     LeadLook::radioList(this, QStringLiteral("Select Flat"), names, LeadRules::positionOf(ids, m_entry.flatId),
                         QStringLiteral("OKAY"), [this, flats](int row) {
@@ -552,17 +551,17 @@ void AddSalesLeadPage::selectLeadStage() {
             LeadLook::CheckRows r;
             r.names = LeadRules::namesOf(m_options.leadStage);
             for (const AreaRangeList& o : std::as_const(m_options.leadStage))
-                r.marked << (text(o.id) == m_entry.leadStageId);
+                r.marked << (textOf(o.id) == m_entry.leadStageId);
             return r;
         },
         [this](int row) {
             const AreaRangeList& o = m_options.leadStage.at(row);
-            if (text(o.id) == m_entry.leadStageId) {
+            if (textOf(o.id) == m_entry.leadStageId) {
                 m_entry.leadStageId = QStringLiteral("0");
                 m_entry.leadStage.clear();
             } else {
-                m_entry.leadStageId = text(o.id);
-                m_entry.leadStage = text(o.name);
+                m_entry.leadStageId = textOf(o.id);
+                m_entry.leadStage = textOf(o.name);
             }
             redraw();
         },
@@ -581,19 +580,19 @@ void AddSalesLeadPage::selectBroker() {
             LeadLook::CheckRows r;
             for (int at : shown()) {
                 const auto& b = m_options.brokerFilters.at(at);
-                r.names << text(b.company_name);
-                r.marked << (text(b.broker_id) == m_entry.brokerId);
+                r.names << textOf(b.company_name);
+                r.marked << (textOf(b.broker_id) == m_entry.brokerId);
             }
             return r;
         },
         [this, shown](int row) {
             const auto& b = m_options.brokerFilters.at(shown().at(row));
-            if (text(b.broker_id) == m_entry.brokerId) {
+            if (textOf(b.broker_id) == m_entry.brokerId) {
                 m_entry.brokerId.clear();
                 m_entry.broker.clear();
             } else {
-                m_entry.brokerId = text(b.broker_id);
-                m_entry.broker = text(b.company_name);
+                m_entry.brokerId = textOf(b.broker_id);
+                m_entry.broker = textOf(b.company_name);
             }
             redraw();
         },
@@ -615,20 +614,20 @@ void AddSalesLeadPage::selectUser(const QString& title, bool assignee) {
         [this, held] {
             LeadLook::CheckRows r;
             for (const auto& u : std::as_const(m_options.assingUserList)) {
-                r.names << text(u.trans_emp_name);
-                r.marked << (text(u.trans_emp_id) == held());
+                r.names << textOf(u.trans_emp_name);
+                r.marked << (textOf(u.trans_emp_id) == held());
             }
             return r;
         },
         [this, held, assignee](int row) {
             const auto& u = m_options.assingUserList.at(row);
             QString& shown = assignee ? m_entry.assignTo : m_entry.sourceManager;
-            if (text(u.trans_emp_id) == held()) {
+            if (textOf(u.trans_emp_id) == held()) {
                 held() = QStringLiteral("0");
                 shown.clear();
             } else {
-                held() = text(u.trans_emp_id);
-                shown = text(u.trans_emp_name);
+                held() = textOf(u.trans_emp_id);
+                shown = textOf(u.trans_emp_name);
             }
             redraw();
         });
@@ -772,7 +771,7 @@ void AddSalesLeadPage::save() {
     Api::ActOptions options;
     options.button = m_save;
     options.busyOverlay = true;
-    const QString leadId = m_dataEdit ? text(m_dataEdit->mst_sales_lead_id) : QString();
+    const QString leadId = m_dataEdit ? textOf(m_dataEdit->mst_sales_lead_id) : QString();
     Api::act<Api::NoPayload>(
         this, kSave,
         LeadRules::addLeadFields(userId(), m_scope, m_entry, addMode(), leadId, state().assignToId,

@@ -124,7 +124,7 @@ void LeadFilterDialog::redraw() {
     for (int i = 0; i < m_groupCards.size(); ++i) {
         const FilterList& g = m_groups.at(i);
         TapCard* card = m_groupCards.at(i);
-        const QString name = LeadRules::text(g.name);
+        const QString name = textOf(g.name);
         card->findChild<AppText*>(QStringLiteral("groupName"))->setFullText(name);
         card->findChild<AppText*>(QStringLiteral("groupDot"))->setVisible(g.chosenCount > 0);
         card->setAccessibleName(name);
@@ -142,8 +142,8 @@ void LeadFilterDialog::redraw() {
         m_shown = LeadRules::shownValues(g, m_search);
         for (int at : std::as_const(m_shown)) {
             const sales_lead_filter::Detail& d = g.details.at(at);
-            auto* item = new QStandardItem(LeadRules::text(d.name));
-            item->setData(LeadRules::text(d.name), Qt::AccessibleTextRole);
+            auto* item = new QStandardItem(textOf(d.name));
+            item->setData(textOf(d.name), Qt::AccessibleTextRole);
             item->setData(d.isChosen ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
             item->setEditable(false);
             m_model->appendRow(item);

@@ -26,11 +26,10 @@
 #include "utils/url_launcher.h"
 
 using namespace get_all_sales_lead;
-using LeadRules::text;
 using sales_lead_default_filter::AreaRangeList;
 
 namespace {
-const QString kDefaults = QStringLiteral("sales-lead-default");
+const QString kDetailDefaults = QStringLiteral("sales-lead-default");
 const QString kUpdate = QStringLiteral("sales-lead-update");
 
 ChooserField* chooser(const QString& name, const QString& hint, const QString& label) {
@@ -131,7 +130,7 @@ void SalesLeadDeatilsPage::initState() {
     }
     getAllSalesLeadFilter();
     d.leadIntrestId = LeadRules::interestIdOf(m_lead.lead_intrested);
-    d.leadStatusId = text(m_lead.lead_buyer_status);
+    d.leadStatusId = textOf(m_lead.lead_buyer_status);
     m_revisit->setText(state().controllerRevisitdate);
     m_comment->setPlainText(d.updateText);
     connect(m_comment, &QPlainTextEdit::textChanged, this,
@@ -145,7 +144,7 @@ void SalesLeadDeatilsPage::initState() {
 
 void SalesLeadDeatilsPage::getAllSalesLeadFilter() {
     Api::fetch<sales_lead_default_filter::ResponseSalesLeadDefaultFilter>(
-        kDefaults, scopeFields(m_scope), this,
+        kDetailDefaults, scopeFields(m_scope), this,
         [this](sales_lead_default_filter::ResponseSalesLeadDefaultFilter&& r) {
             state().detail.options.take(std::move(r));
         },
@@ -159,7 +158,7 @@ void SalesLeadDeatilsPage::buildCard() {
     rows->setContentsMargins(0, 8, 0, 0);
     rows->setSpacing(5);
     auto* head = new QHBoxLayout;
-    AppText* name = LeadLook::text(text(m_lead.lead_buyer_name), 20, Qt::black, QFont::Bold);
+    AppText* name = LeadLook::text(textOf(m_lead.lead_buyer_name), 20, Qt::black, QFont::Bold);
     name->setObjectName(QStringLiteral("leadName"));
     head->addWidget(name, 1);
     if (m_lead.lead_intrested)
@@ -172,8 +171,8 @@ void SalesLeadDeatilsPage::buildCard() {
     auto* timer = new QLabel;
     timer->setPixmap(Glyph::pixmap(Glyph::Kind::Calendar, Qt::black, 16));
     followedLine->addWidget(timer);
-    followedLine->addWidget(LeadLook::text(text(m_lead.lead_buyer_updated_at), 16), 1);
-    if (!text(m_lead.lead_source).isEmpty())
+    followedLine->addWidget(LeadLook::text(textOf(m_lead.lead_buyer_updated_at), 16), 1);
+    if (!textOf(m_lead.lead_source).isEmpty())
         followedLine->addWidget(LeadLook::capsule(*m_lead.lead_source, LeadLook::sourceYellow));
     rows->addWidget(LeadLook::labelRow(QStringLiteral("Last Followed"), followed));
 
@@ -201,15 +200,15 @@ void SalesLeadDeatilsPage::buildCard() {
                                             {QStringLiteral("Lead Stage"), m_lead.lead_stage_id_name},
                                             {QStringLiteral("Src. Manger"), m_lead.source_manager_name}};
     for (const auto& [label, value] : plain)
-        rows->addWidget(LeadLook::labelRow(label, text(value)));
+        rows->addWidget(LeadLook::labelRow(label, textOf(value)));
     if (m_lead.lead_stage_id_name == QLatin1String("Not interested"))
-        rows->addWidget(LeadLook::labelRow(QStringLiteral("Lost Reason"), text(m_lead.lost_reason_name)));
+        rows->addWidget(LeadLook::labelRow(QStringLiteral("Lost Reason"), textOf(m_lead.lost_reason_name)));
 
     m_form->addWidget(card);
 
     m_interest =
         chooser(QStringLiteral("interestField"), QStringLiteral("Please Select Interest"), QStringLiteral("Interest"));
-    m_interest->setText(text(m_lead.lead_intrested));
+    m_interest->setText(textOf(m_lead.lead_intrested));
     connect(m_interest, &ChooserField::tapped, this, &SalesLeadDeatilsPage::selectInterest);
     m_interestRow = LeadLook::labelRow(QStringLiteral("Interest"), m_interest);
     m_form->addField(m_interestRow);
@@ -270,7 +269,7 @@ QWidget* SalesLeadDeatilsPage::buildHistory() {
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < m_lead.details.size(); ++i) {
         const TextMap& e = m_lead.details.at(i);
-        auto value = [&e](const char* key) { return text(LeadRules::historyValue(e, QString::fromLatin1(key))); };
+        auto value = [&e](const char* key) { return textOf(LeadRules::historyValue(e, QString::fromLatin1(key))); };
         auto* block = new QWidget;
         block->setObjectName(QStringLiteral("historyBlock"));
         auto* rows = new QVBoxLayout(block);
@@ -282,7 +281,7 @@ QWidget* SalesLeadDeatilsPage::buildHistory() {
         rows->addWidget(
             historyRow(QStringLiteral("Dated On"), value("trans_lead_updated_at"), Qt::black, value("approved_user")));
         const Text notify = LeadRules::historyValue(e, QStringLiteral("sales_notify"));
-        QWidget* notifyRow = historyRow(QStringLiteral("Notify On"), text(notify),
+        QWidget* notifyRow = historyRow(QStringLiteral("Notify On"), textOf(notify),
                                         LeadRules::isOverdue(notify, now) ? LeadLook::red : QColor(Qt::black));
         notifyRow->setObjectName(QStringLiteral("historyNotify"));
         rows->addWidget(notifyRow);
@@ -312,8 +311,8 @@ void SalesLeadDeatilsPage::selectInterest() {
                         QStringLiteral("CLOSE"), [self = QPointer(this), options](int row) {
                             if (!self)
                                 return;
-                            self->state().detail.leadIntrestId = text(options.at(row).id);
-                            self->m_interest->setText(text(options.at(row).name));
+                            self->state().detail.leadIntrestId = textOf(options.at(row).id);
+                            self->m_interest->setText(textOf(options.at(row).name));
                         });
 }
 
@@ -326,8 +325,8 @@ void SalesLeadDeatilsPage::selectStatus() {
                         QStringLiteral("CLOSE"), [self = QPointer(this), &choices](int row) {
                             if (!self)
                                 return;
-                            self->state().detail.leadStatusId = text(choices.at(row).id);
-                            self->m_status->setText(text(choices.at(row).name));
+                            self->state().detail.leadStatusId = textOf(choices.at(row).id);
+                            self->m_status->setText(textOf(choices.at(row).name));
                         });
 }
 
@@ -338,15 +337,15 @@ void SalesLeadDeatilsPage::selectAssignee() {
     const QList<sales_lead_default_filter::AssingUserList> users = state().detail.options.assingUserList;
     QStringList names, ids;
     for (const auto& u : users) {
-        names << text(u.trans_emp_name);
-        ids << text(u.trans_emp_id);
+        names << textOf(u.trans_emp_name);
+        ids << textOf(u.trans_emp_id);
     }
     LeadLook::radioList(this, QStringLiteral("Lead Assign To"), names, LeadRules::positionOf(ids, state().assignToId),
                         QStringLiteral("CLOSE"), [self = QPointer(this), users](int row) {
                             if (!self)
                                 return;
-                            self->state().assignToId = text(users.at(row).trans_emp_id);
-                            self->m_assignTo->setText(text(users.at(row).trans_emp_name));
+                            self->state().assignToId = textOf(users.at(row).trans_emp_id);
+                            self->m_assignTo->setText(textOf(users.at(row).trans_emp_name));
                         });
 }
 
@@ -377,7 +376,7 @@ void SalesLeadDeatilsPage::update() {
     LeadRules::FollowUp f;
     f.interest = m_interest->text();
     f.comment = state().detail.updateText;
-    f.leadId = text(m_lead.mst_sales_lead_id);
+    f.leadId = textOf(m_lead.mst_sales_lead_id);
     f.interestId = state().detail.leadIntrestId;
     f.statusId = state().detail.leadStatusId;
     f.notifyOn = state().detail.leadNotifyOn;
@@ -412,11 +411,11 @@ void SalesLeadDeatilsPage::update() {
 
 void SalesLeadDeatilsPage::proceedForBooking() {
     BookaSaleFormView::Named named;
-    named.buyerName = text(m_lead.lead_buyer_name);
+    named.buyerName = textOf(m_lead.lead_buyer_name);
     // A masked contact is not handed on: the form would keep the asterisks as the buyer's own.
     if (!masked()) {
-        named.emailId = text(m_lead.lead_buyer_email);
-        named.mobileNumber = text(m_lead.lead_buyer_phone);
+        named.emailId = textOf(m_lead.lead_buyer_email);
+        named.mobileNumber = textOf(m_lead.lead_buyer_phone);
     }
     navigator()->push(new BookaSaleFormView(QStringLiteral("BookNewSale"), m_scope, named));
 }

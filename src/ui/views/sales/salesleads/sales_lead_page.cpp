@@ -31,7 +31,6 @@
 #include "utils/url_launcher.h"
 
 using namespace get_all_sales_lead;
-using LeadRules::text;
 
 namespace {
 const QString kList = QStringLiteral("sales-lead-list");
@@ -134,7 +133,7 @@ void SalesLeadPage::initState() {
     m_state->openList(m_scope);
     PagedList<SalesLead>& leads = state().leads();
     leads.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
-    leads.setText([](const SalesLead& lead) { return text(lead.lead_buyer_name); });
+    leads.setText([](const SalesLead& lead) { return textOf(lead.lead_buyer_name); });
     QPointer<SalesLeadPage> self(this);
     leads.setLoader([self](const QString& offset, PagedList<SalesLead>::Deliver ok, PagedList<SalesLead>::Fail fail) {
         if (!self)
@@ -315,7 +314,7 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     const bool masked = LeadRules::masksContacts(m_pending ? m_pending : state().list.lastLeadReply);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("leadCard"));
-    card->setAccessibleName(text(lead->lead_buyer_name));
+    card->setAccessibleName(textOf(lead->lead_buyer_name));
     connect(card, &TapCard::tapped, this, [this, row] { openLead(row); });
     auto* line = new QHBoxLayout(card);
     line->setContentsMargins(16, 10, 12, 10);
@@ -323,7 +322,7 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     rows->setSpacing(4);
 
     auto* head = new QHBoxLayout;
-    AppText* name = LeadLook::text(text(lead->lead_buyer_name), 18, Qt::black, QFont::Bold);
+    AppText* name = LeadLook::text(textOf(lead->lead_buyer_name), 18, Qt::black, QFont::Bold);
     name->setObjectName(QStringLiteral("leadName"));
     head->addWidget(name, 1);
     if (lead->lead_intrested)
@@ -336,8 +335,8 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     auto* timer = new QLabel;
     timer->setPixmap(Glyph::pixmap(Glyph::Kind::Calendar, Qt::black, 16));
     followedLine->addWidget(timer);
-    followedLine->addWidget(LeadLook::text(text(lead->lead_buyer_updated_at), 15), 1);
-    if (!text(lead->lead_source).isEmpty())
+    followedLine->addWidget(LeadLook::text(textOf(lead->lead_buyer_updated_at), 15), 1);
+    if (!textOf(lead->lead_source).isEmpty())
         followedLine->addWidget(LeadLook::capsule(*lead->lead_source, LeadLook::sourceYellow));
     rows->addWidget(LeadLook::labelRow(QStringLiteral("Last Followed"), followed));
 
@@ -354,12 +353,12 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     rows->addWidget(LeadLook::labelRow(QStringLiteral("Email"),
                                        LeadLook::contactPill(QStringLiteral(":/images/projectmanagement/emailIcon.svg"),
                                                              email, QStringLiteral("Email ") + email, mail)));
-    rows->addWidget(LeadLook::labelRow(QStringLiteral("Requirement"), text(lead->lead_requirement)));
-    rows->addWidget(LeadLook::labelRow(QStringLiteral("Location"), text(lead->lead_location)));
-    rows->addWidget(LeadLook::labelRow(QStringLiteral("Budget"), text(lead->lead_budget_value)));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Requirement"), textOf(lead->lead_requirement)));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Location"), textOf(lead->lead_location)));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Budget"), textOf(lead->lead_budget_value)));
     rows->addWidget(LeadLook::labelRow(QStringLiteral("Follow Up"),
                                        lead->total_lead ? *lead->total_lead + QStringLiteral(" times") : QString()));
-    rows->addWidget(LeadLook::labelRow(QStringLiteral("Lead Owner"), text(lead->lead_owner)));
+    rows->addWidget(LeadLook::labelRow(QStringLiteral("Lead Owner"), textOf(lead->lead_owner)));
     rows->addWidget(LeadLook::labelRow(QStringLiteral("Assign To"),
                                        LeadRules::lastHistory(*lead, QStringLiteral("assignto_name"))));
     rows->addWidget(LeadLook::labelRow(QStringLiteral("Broker"), lead->broker_name.value_or(QStringLiteral("--"))));

@@ -9,10 +9,6 @@
 
 namespace LeadRules {
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
-
 // ---- the list
 
 QString searchData(const QString& search) {
@@ -62,7 +58,7 @@ void resetFilters(QList<FilterList>& groups) {
 QList<int> shownValues(const FilterList& group, const QString& search) {
     QList<int> shown;
     for (int i = 0; i < group.details.size(); ++i)
-        if (search.isEmpty() || text(group.details.at(i).name).contains(search, Qt::CaseInsensitive))
+        if (search.isEmpty() || textOf(group.details.at(i).name).contains(search, Qt::CaseInsensitive))
             shown << i;
     return shown;
 }
@@ -91,11 +87,11 @@ QString tabCount(const std::optional<ResponseGetAllSalesLead>& reply, int tab) {
         return {};
     switch (tab) {
     case 0:
-        return text(reply->generated_lead);
+        return textOf(reply->generated_lead);
     case 1:
-        return text(reply->converted_lead);
+        return textOf(reply->converted_lead);
     case 2:
-        return text(reply->cancel_lead);
+        return textOf(reply->cancel_lead);
     default:
         return {};
     }
@@ -108,14 +104,14 @@ bool masksContacts(const std::optional<ResponseGetAllSalesLead>& reply) {
 }
 
 QString shownContact(const Text& value, bool masked) {
-    const QString v = text(value);
+    const QString v = textOf(value);
     if (!masked || v.size() < 4)
         return v;
     return QString(v.size() - 4, u'*') + v.right(4);
 }
 
 QString bookingContact(const Text& value, bool masked) {
-    return masked ? QString() : text(value);
+    return masked ? QString() : textOf(value);
 }
 
 QUrl mailtoUrl(const QString& address) {
@@ -134,13 +130,13 @@ Text historyValue(const TextMap& entry, const QString& key) {
 QString lastHistory(const SalesLead& lead, const QString& key) {
     if (lead.details.isEmpty())
         return {};
-    return text(historyValue(lead.details.last(), key));
+    return textOf(historyValue(lead.details.last(), key));
 }
 
 // ---- the detail
 
 QString interestIdOf(const Text& interest) {
-    const QString name = text(interest);
+    const QString name = textOf(interest);
     if (name == u"Lucrative")
         return QStringLiteral("0");
     if (name == u"Enquiry")
@@ -159,10 +155,10 @@ const QList<AreaRangeList>& statusChoices() {
 
 QString statusNameOf(const Text& status) {
     bool ok = false;
-    const int at = text(status).toInt(&ok);
+    const int at = textOf(status).toInt(&ok);
     if (!ok || at < 0 || at >= statusChoices().size())
         return {};
-    return text(statusChoices().at(at).name);
+    return textOf(statusChoices().at(at).name);
 }
 
 QString ordinalTitle(int n) {
@@ -192,7 +188,7 @@ QString dayText(const QDate& day) {
 }
 
 bool isOverdue(const Text& notify, const QDateTime& now) {
-    const std::optional<QDate> day = readDay(text(notify));
+    const std::optional<QDate> day = readDay(textOf(notify));
     return day && QDateTime(*day, QTime(0, 0)) < now;
 }
 
@@ -310,44 +306,44 @@ Fields addLeadFields(const QString& userId, const ProjectScope& scope, const Lea
 
 LeadEntry prefill(const SalesLead& lead, const QList<AreaRangeList>& interests) {
     LeadEntry e;
-    e.email = text(lead.lead_buyer_email);
-    e.phone = text(lead.lead_buyer_phone);
-    e.areaRangeId = text(lead.area_range_id_fk);
-    e.reraArea = text(lead.area_range_name);
-    e.budgetId = text(lead.lead_budget_id_fk);
-    e.budget = text(lead.lead_budget_value);
+    e.email = textOf(lead.lead_buyer_email);
+    e.phone = textOf(lead.lead_buyer_phone);
+    e.areaRangeId = textOf(lead.area_range_id_fk);
+    e.reraArea = textOf(lead.area_range_name);
+    e.budgetId = textOf(lead.lead_budget_id_fk);
+    e.budget = textOf(lead.lead_budget_value);
     // The source goes by its name, as the pick-list stores it.
-    e.sourceId = text(lead.lead_source);
-    e.source = text(lead.lead_source);
-    e.subSourceId = text(lead.sub_source_id_fk);
-    e.subSource = text(lead.sub_source_name);
-    e.ethnicityId = text(lead.ethinicity_id_fk);
-    e.ethnicity = text(lead.ethinicity_id_name);
-    e.locationText = text(lead.location_id_fk);
-    e.location = text(lead.lead_location);
+    e.sourceId = textOf(lead.lead_source);
+    e.source = textOf(lead.lead_source);
+    e.subSourceId = textOf(lead.sub_source_id_fk);
+    e.subSource = textOf(lead.sub_source_name);
+    e.ethnicityId = textOf(lead.ethinicity_id_fk);
+    e.ethnicity = textOf(lead.ethinicity_id_name);
+    e.locationText = textOf(lead.location_id_fk);
+    e.location = textOf(lead.lead_location);
     e.locationId = lead.location_id_fk.value_or(QStringLiteral(" "));
     e.sourceManagerId = lead.lead_source_manager_id.value_or(QStringLiteral("0"));
-    e.sourceManager = text(lead.source_manager_name);
+    e.sourceManager = textOf(lead.source_manager_name);
     if (lead.lead_flat_id_fk == QLatin1String("0")) {
-        e.requirement = text(lead.lead_requirement);
+        e.requirement = textOf(lead.lead_requirement);
         e.selectedRequirement = e.requirement;
     } else {
-        e.flat = text(lead.lead_requirement);
+        e.flat = textOf(lead.lead_requirement);
         e.flatId = lead.lead_flat_id_fk.value_or(QStringLiteral("0"));
     }
-    e.leadStageId = text(lead.lead_stage_id_fk);
-    e.leadStage = text(lead.lead_stage_id_name);
+    e.leadStageId = textOf(lead.lead_stage_id_fk);
+    e.leadStage = textOf(lead.lead_stage_id_name);
     for (const AreaRangeList& option : interests)
         if (option.name && option.name == lead.lead_intrested)
-            e.interestId = text(option.id);
-    e.interest = text(lead.lead_intrested);
-    e.brokerId = text(lead.broker_id_fk);
-    e.broker = text(lead.broker_name);
-    e.buyerName = text(lead.lead_buyer_name);
-    e.area = text(lead.region_name);
-    e.regionId = text(lead.region_id_fk);
-    e.lostReasonId = text(lead.lost_reason_id_fk);
-    e.lostReason = text(lead.lost_reason_name);
+            e.interestId = textOf(option.id);
+    e.interest = textOf(lead.lead_intrested);
+    e.brokerId = textOf(lead.broker_id_fk);
+    e.broker = textOf(lead.broker_name);
+    e.buyerName = textOf(lead.lead_buyer_name);
+    e.area = textOf(lead.region_name);
+    e.regionId = textOf(lead.region_id_fk);
+    e.lostReasonId = textOf(lead.lost_reason_id_fk);
+    e.lostReason = textOf(lead.lost_reason_name);
     return e;
 }
 
@@ -359,8 +355,8 @@ void chooseRequirement(LeadEntry& e, const QString& requirement) {
 }
 
 void chooseFlat(LeadEntry& e, const sales_lead_default_filter::FlatDetail& flat) {
-    e.flatId = text(flat.flat_id);
-    e.flat = text(flat.flat_name);
+    e.flatId = textOf(flat.flat_id);
+    e.flat = textOf(flat.flat_name);
     e.selectedRequirement.clear();
     e.requirement.clear();
 }
@@ -384,14 +380,14 @@ int exactName(const QStringList& names, const QString& typed) {
 QStringList namesOf(const QList<AreaRangeList>& options) {
     QStringList names;
     for (const AreaRangeList& o : options)
-        names << text(o.name);
+        names << textOf(o.name);
     return names;
 }
 
 QStringList idsOf(const QList<AreaRangeList>& options) {
     QStringList ids;
     for (const AreaRangeList& o : options)
-        ids << text(o.id);
+        ids << textOf(o.id);
     return ids;
 }
 
@@ -402,14 +398,14 @@ int positionOf(const QStringList& ids, const QString& held) {
 QStringList namesOf(const QList<region_list_response::RegionList>& regions) {
     QStringList names;
     for (const auto& r : regions)
-        names << text(r.name);
+        names << textOf(r.name);
     return names;
 }
 
 QStringList namesOf(const QList<sales_lead_default_filter::BrokerList>& brokers) {
     QStringList names;
     for (const auto& b : brokers)
-        names << text(b.company_name);
+        names << textOf(b.company_name);
     return names;
 }
 

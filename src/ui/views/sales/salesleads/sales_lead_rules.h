@@ -22,8 +22,6 @@ using get_all_sales_lead::SalesLead;
 using sales_lead_default_filter::AreaRangeList;
 using sales_lead_filter::FilterList;
 
-QString text(const Text& t);
-
 // ---- the list
 
 // The search text sent: the text from its third character on, otherwise "".

@@ -49,9 +49,6 @@ QWidget* withError(QWidget* field, QLabel* error) {
     return w;
 }
 
-QString text(const Text& t) {
-    return t.value_or(QString());
-}
 } // namespace
 
 QuantityWoItemsView::QuantityWoItemsView(const ProjectScope& scope, const QuantityOrder& order, QWidget* parent)
@@ -238,7 +235,7 @@ void QuantityWoItemsView::openUnitChooser(int row) {
         QStringList names;
         QList<bool> marks;
         for (int u : std::as_const(*shown)) {
-            names << text(m_units[u].unit_name);
+            names << textOf(m_units[u].unit_name);
             marks << (row < m_rows.size() && m_units[u].unit_id && *m_units[u].unit_id == m_rows[row].selectedUnitId);
         }
         dialog->setEntries(names, marks);
@@ -246,7 +243,7 @@ void QuantityWoItemsView::openUnitChooser(int row) {
     connect(dialog, &SearchChoiceDialog::searchEdited, this, [this, redraw, shown](const QString& search) {
         shown->clear();
         for (int u = 0; u < m_units.size(); ++u)
-            if (search.isEmpty() || text(m_units[u].unit_name).toLower().contains(search.toLower()))
+            if (search.isEmpty() || textOf(m_units[u].unit_name).toLower().contains(search.toLower()))
                 *shown << u;
         redraw();
     });
@@ -259,8 +256,8 @@ void QuantityWoItemsView::openUnitChooser(int row) {
             r.selectedUnitId.clear();
             r.wo_unit.clear();
         } else {
-            r.selectedUnitId = text(unit.unit_id);
-            r.wo_unit = text(unit.unit_name);
+            r.selectedUnitId = textOf(unit.unit_id);
+            r.wo_unit = textOf(unit.unit_name);
         }
         if (row < m_drawn.size())
             m_drawn[row].unit->setText(r.wo_unit);
@@ -322,7 +319,7 @@ void QuantityWoItemsView::submitAddCustomUnit(int row, const QString& unitName) 
                 item.wo_unit = unitName;
                 for (const GradeUnit& u : std::as_const(m_units))
                     if (u.unit_name == unitName) {
-                        item.selectedUnitId = text(u.unit_id);
+                        item.selectedUnitId = textOf(u.unit_id);
                         break;
                     }
                 if (row < m_drawn.size())

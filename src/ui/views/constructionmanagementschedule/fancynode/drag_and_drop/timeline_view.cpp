@@ -16,7 +16,7 @@
 using namespace TimelineRules;
 
 namespace {
-const QColor kSelected(0xF0, 0xF0, 0xF0);
+const QColor kSelectedRow(0xF0, 0xF0, 0xF0);
 }
 
 TimelineView::TimelineView(AnimatedTreeModel* model, QWidget* parent)
@@ -259,7 +259,7 @@ void TimelineView::paintEvent(QPaintEvent*) {
                       Qt::IntersectClip);
         const QRectF rowRect(0, header + g.top - top, viewport()->width(), g.height);
         if (&item == m_model->selectedItem())
-            p.fillRect(rowRect, kSelected);
+            p.fillRect(rowRect, kSelectedRow);
         const Bar bar = barOf(item, m_calendar, m_dayWidth);
         if (bar.visible && bar.x + bar.width + 60 >= left && bar.x <= right) {
             auto fill = m_fills.find(&item);
@@ -271,7 +271,7 @@ void TimelineView::paintEvent(QPaintEvent*) {
             const QRectF r = barRect(row);
             QPainterPath outline;
             outline.addRoundedRect(r.adjusted(1, 1, -1, -1), 9, 9);
-            p.fillPath(outline, kSelected);
+            p.fillPath(outline, kSelectedRow);
             const double grown = bar.fill * fillShare(&item);
             if (grown > 0) {
                 QColor c = bar.color;

@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kShown = QStringLiteral("dd/MM/yyyy");
+const QString kShownDay = QStringLiteral("dd/MM/yyyy");
 const QColor kFrame(0, 0, 0, 115); // black at 45 %
 constexpr int kRowHeight = 44;
 
@@ -235,9 +235,9 @@ QVariant EditorRowsModel::data(const QModelIndex& index, int role) const {
         case Days:
             return EditorRules::daysText(row);
         case Start:
-            return EditorRules::realStart(row) ? DateFormat::format(*row.pmsStartDate, kShown) : QString();
+            return EditorRules::realStart(row) ? DateFormat::format(*row.pmsStartDate, kShownDay) : QString();
         case End:
-            return EditorRules::realEnd(row) ? DateFormat::format(*row.pmsEndDate, kShown) : QString();
+            return EditorRules::realEnd(row) ? DateFormat::format(*row.pmsEndDate, kShownDay) : QString();
         }
         return {};
     case Qt::AccessibleTextRole:
@@ -611,7 +611,7 @@ void ItemEditor::pickDate(int row, int column) {
                 EditorRules::pickEnd(rows, row, picked, QDate::currentDate());
             self->m_model->rowsEdited();
         },
-        kShown);
+        kShownDay);
 }
 
 void ItemEditor::showError(const QString& text) {

@@ -23,15 +23,11 @@
 
 namespace {
 
-const QString kShown = QStringLiteral("dd/MM/yyyy");
+const QString kShownDate = QStringLiteral("dd/MM/yyyy");
 const QColor kRed(0xD3, 0x2F, 0x2F);
 const QColor kGrey(0x75, 0x75, 0x75);
 const QColor kGreen(0x2E, 0x7D, 0x32);
 constexpr int kLabelWidth = 200;
-
-QString textOf(const Text& t) {
-    return t.value_or(QString());
-}
 
 AppText* label(const QString& text, int width) {
     auto* l = new AppText(text, 14, Qt::black, Qt::AlignRight | Qt::AlignVCenter, QFont::DemiBold);
@@ -234,8 +230,8 @@ void SetupForm::refresh() {
     m_cancel->setVisible(m_isChangeTemplate);
     m_switch->setVisible(selectedTemplate && selectedTemplate->delete_flag.has_value());
     m_missing->setVisible(isTemplateMissing && !selectedTemplate);
-    m_start->setText(selectedStartDate ? DateFormat::format(*selectedStartDate, kShown) : QString());
-    m_end->setText(selectedEndDate ? DateFormat::format(*selectedEndDate, kShown) : QString());
+    m_start->setText(selectedStartDate ? DateFormat::format(*selectedStartDate, kShownDate) : QString());
+    m_end->setText(selectedEndDate ? DateFormat::format(*selectedEndDate, kShownDate) : QString());
 }
 
 QWidget* SetupForm::mark(const ProjectDefaultLsit& t) const {
@@ -396,7 +392,7 @@ void SetupForm::pickDate(const SetupRules::Bounds& bounds, std::optional<QDate> 
             (*self).*chosen = picked;
             self->refresh();
         },
-        kShown);
+        kShownDate);
 }
 
 bool SetupForm::validate(bool datesOnly) {
