@@ -542,6 +542,7 @@ private slots:
         auto* list = listOf(f, "poList");
         QTRY_COMPARE(list->count(), 20);
         list->ensureVisible(19);
+        QVERIFY(f.wheel(QStringLiteral("poList"), -1)); // the wheel at the end asks for the next page
         QTRY_COMPARE(list->count(), 25);
         QCOMPARE(field(f.service.lastRequest(kOrders), "offset"), QStringLiteral("20"));
         list->ensureVisible(24);

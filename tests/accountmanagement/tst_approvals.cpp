@@ -377,6 +377,7 @@ private slots:
         auto* list = listOf(f, "woList");
         QTRY_COMPARE(list->count(), 20);
         list->ensureVisible(19);
+        QVERIFY(f.wheel(QStringLiteral("woList"), -1)); // the wheel at the end asks for the next page
         QTRY_COMPARE(list->count(), 23);
         QCOMPARE(f.service.lastRequest(kWo).field("offset"), QStringLiteral("20"));
         const int before = f.service.count(kWo);

@@ -91,6 +91,7 @@ private slots:
     void pagedList_data();
     void pagedList();
     void pagedListWaitsOnlyWhenPulledOrPaging();
+    void pagedListShowsEachRowOnce();
 
     void stateStackRetries();
     void formFrameShowsErrorsUnderFields();
@@ -535,6 +536,28 @@ void TestApi::pagedListWaitsOnlyWhenPulledOrPaging() {
     waited.start();
     QTRY_VERIFY(waited.elapsed() > 120);
     QCOMPARE(asked.size(), 4);
+}
+
+// Rows are "id:text"; the id is the key. A later page's row already shown is left out, the first page replaces.
+void TestApi::pagedListShowsEachRowOnce() {
+    QList<PagedList<QString>::Deliver> deliver;
+    PagedList<QString> list;
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.setKey([](const QString& row) { return row.section(u':', 0, 0); });
+    list.setLoader([&](const QString&, auto ok, auto) { deliver << ok; });
+    list.refresh();
+    deliver.last()(Page<QString>{{"1:a", "2:b", "2:b again", ":x", ":y"}, QStringLiteral("5")});
+    QCOMPARE(list.rows(), (QStringList{"1:a", "2:b", ":x", ":y"})); // rows without an id all stay
+    list.loadMore();
+    deliver.last()(Page<QString>{{"2:b", "1:a"}, QStringLiteral("7")});
+    QCOMPARE(list.rows().size(), 4);
+    QVERIFY(list.hasMore()); // a page of repeats still came: the next offset stands
+    list.loadMore();
+    deliver.last()(Page<QString>{{"3:c", "2:b"}, std::nullopt});
+    QCOMPARE(list.rows(), (QStringList{"1:a", "2:b", ":x", ":y", "3:c"}));
+    list.refresh();
+    deliver.last()(Page<QString>{{"2:b", "3:c"}, std::nullopt});
+    QCOMPARE(list.rows(), (QStringList{"2:b", "3:c"}));
 }
 
 void TestApi::stateStackRetries() {

@@ -251,14 +251,22 @@ private slots:
             return reply;
         });
         auto* list = f.push(new DailyProgressReport(scope(), QStringLiteral("S5"), QStringLiteral("501")));
+        // A short first page asks for no more until the wheel pulls past its end.
+        QTRY_COMPARE(list->findChildren<QPushButton*>("dprCard").size(), 2);
+        QTRY_COMPARE(f.answered(kList), 1);
+        QVERIFY_RENDERED(list);
+        QCOMPARE(f.asked(kList), 1);
+        QVERIFY(f.wheel(QStringLiteral("dprCards"), -1));
         QTRY_COMPARE(list->findChildren<QPushButton*>("dprCard").size(), 3);
         // A page without an offset ends the list; an empty offset is never asked for.
+        QVERIFY(f.wheel(QStringLiteral("dprCards"), -1));
         QVERIFY(f.tap("Reset"));
-        QTRY_COMPARE(f.service.count(kList), 4);
+        QTRY_COMPARE(f.service.count(kList), 3);
+        QTRY_COMPARE(f.answered(kList), 3);
         QStringList offsets;
         for (const TestService::Request& r : f.service.requestsTo(kList))
             offsets << r.field("offset");
-        QCOMPARE(offsets, (QStringList{"0", "2", "0", "2"}));
+        QCOMPARE(offsets, (QStringList{"0", "2", "0"}));
     }
 
     void totalsOfTheLatestReportsStayAtTheEnd() {
@@ -275,7 +283,11 @@ private slots:
             return reply;
         });
         auto* list = f.push(new DailyProgressReport(scope(), QStringLiteral("S5"), QStringLiteral("501")));
+        QTRY_COMPARE(list->findChildren<QPushButton*>("dprCard").size(), 2);
+        QVERIFY(f.wheel(QStringLiteral("dprCards"), -1));
         QTRY_COMPARE(list->findChildren<QPushButton*>("dprCard").size(), 3);
+        QTRY_COMPARE(f.answered(kList), 2);
+        QVERIFY(f.wheel(QStringLiteral("dprCards"), -1));
         QTRY_COMPARE(f.service.count(kList), 3);
         auto* pages = list->findChild<PagedListBase*>();
         QVERIFY(pages);

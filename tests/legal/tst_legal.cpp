@@ -265,12 +265,42 @@ private slots:
             return reply;
         });
         auto* screen = f.push(new LegalScreen(scope()));
+        QTRY_COMPARE(titles(screen).size(), 3);
+        // Further pages only when the wheel pulls past the end.
+        QVERIFY(f.wheel(QStringLiteral("legalList"), -1));
         QTRY_COMPARE(titles(screen).size(), 5);
         QCOMPARE(titles(screen), (QStringList{"Doc 2", "Doc 5", "Doc 1", "Doc 3", "Doc 4"}));
-        QTRY_COMPARE(f.service.count(kList), 3);
+        QVERIFY(f.wheel(QStringLiteral("legalList"), -1));
+        QTRY_COMPARE(f.answered(kList), 3);
         // An empty later page leaves the rows.
         QCOMPARE(titles(screen).size(), 5);
         QVERIFY(!shownNamed(screen, QStringLiteral("noRecords")));
+    }
+
+    // The field stays in sight with the focus while each search runs; only the list shows the loading sign.
+    void searchKeepsWhatIsTyped() {
+        Fixture f;
+        LegalScreen* screen = open(f, page({doc("1")}));
+        TestService::Reply slow;
+        slow.body = page({doc("7")}, "");
+        slow.delayMs = 300;
+        f.service.setReply(kList, slow);
+        QVERIFY(f.tap(QStringLiteral("searchField")));
+        for (const QChar c : QStringLiteral("Deed"))
+            QVERIFY(f.type(QStringLiteral("searchField"), c));
+        QVERIFY(shownNamed(screen, QStringLiteral("listLoading")));
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("searchField"));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+        QTRY_VERIFY(f.find(QStringLiteral("Doc 7")));
+        QTRY_COMPARE(f.answered(kList), f.asked(kList));
+        QCOMPARE(findNamed<QLineEdit>(screen, QStringLiteral("searchField"))->text(), QStringLiteral("Deed"));
+        QStringList searches;
+        for (const TestService::Request& r : f.service.requestsTo(kList))
+            searches << r.field(QStringLiteral("search_data"));
+        QCOMPARE(searches, (QStringList{"", "D", "De", "Dee", "Deed"})); // one request per change
+        QVERIFY(!shownNamed(screen, QStringLiteral("listLoading")));
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("searchField"));
     }
 
     void emptyFirstPageShowsNone() {

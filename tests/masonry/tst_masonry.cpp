@@ -192,8 +192,12 @@ private slots:
         });
         QList<Opened> opened;
         CardListView* list = findNamed<CardListView>(open(f, &opened), "masonryList");
-        // A short first page leaves its end in view: the next page follows. Each load runs under its own
-        // dialog, opened before the request goes out.
+        // A short first page asks for nothing more until the wheel pulls past its end. Each load runs under its
+        // own dialog, opened before the request goes out.
+        QTRY_COMPARE(list->count(), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(f.asked(kOp), 1);
+        QVERIFY(f.wheel(QStringLiteral("masonryList"), -1));
         QTRY_COMPARE(f.service.count(kOp), 2);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(list->count(), 3);
@@ -207,12 +211,12 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0].args, (QStringList{"Floor 2", "k1", "1", "7002", "true"}));
         f.navigator->pop();
-        // The return loads the first page again (and, its end in view, the next) and keeps the expanded item.
-        QTRY_COMPARE(f.service.count(kOp), 4);
+        // The return loads the first page again (and no more) and keeps the expanded item.
+        QTRY_COMPARE(f.service.count(kOp), 3);
         QCOMPARE(f.service.requestsTo(kOp).at(2).field("offset"), QStringLiteral("0"));
-        QCOMPARE(f.service.requestsTo(kOp).at(3).field("offset"), QStringLiteral("10"));
         QTRY_COMPARE(f.loadingDialogs(), 0);
-        QCOMPARE(list->count(), 3);
+        QTRY_COMPARE(list->count(), 2);
+        QCOMPARE(f.asked(kOp), 3);
         QVERIFY(in(list, 1, "masonryExpanded"));
 
         // The drawing's red mark opens its issues and nothing loads on return; "Issues" reloads.
@@ -225,8 +229,8 @@ private slots:
         QVERIFY(!received.wait(200));
         QVERIFY(f.tap(in(list, 1, "drawingIssuesButton")));
         f.navigator->pop();
-        QTRY_COMPARE(f.service.count(kOp), 6);
-        QCOMPARE(f.service.requestsTo(kOp).at(4).field("offset"), QStringLiteral("0"));
+        QTRY_COMPARE(f.service.count(kOp), 4);
+        QCOMPARE(f.service.requestsTo(kOp).at(3).field("offset"), QStringLiteral("0"));
 
         // The row itself opens the revisions.
         QTRY_COMPARE(f.loadingDialogs(), 0);

@@ -343,7 +343,8 @@ private slots:
         QVERIFY(list);
         auto* scroll = qobject_cast<QAbstractScrollArea*>(list);
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        // The bar's "Bottom", as a user picks it.
+        scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         QTRY_COMPARE(f.service.count(kList), 2);
         QTRY_COMPARE(view->findChildren<QWidget*>("contractEntry").size() > 0, true);
         QCOMPARE(f.service.requestsTo(kList).at(1).field("offset"), QStringLiteral("20"));

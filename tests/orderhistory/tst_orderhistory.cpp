@@ -266,7 +266,7 @@ private slots:
                          "20", projects()));
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("ORDER HISTORY"));
         QVERIFY(!f.find(QStringLiteral("Back")) || !f.find(QStringLiteral("Back"))->isVisible());
-        // The first ask; the end of the short list may come into view and ask for offset 20 too.
+        // The one ask: a short first page asks for no next page by itself.
         QCOMPARE(f.service.requestsTo(kHistory).first().fields, (FieldList{{"user_id", "9876543210"},
                                                                            {"project_id", ""},
                                                                            {"towar_id", ""},
@@ -276,6 +276,8 @@ private slots:
                                                                            {"login_type", "developer"}}));
         QCOMPARE(texts(view, "projectChoiceText"), QStringList{"ALL PROJECTS"});
         QTRY_COMPARE(view->findChildren<QWidget*>("orderCard").size(), 2);
+        QVERIFY_RENDERED(f.navigator->top());
+        QCOMPARE(f.asked(kHistory), 1);
         QWidget* first = view->findChildren<QWidget*>("orderCard").at(0);
         QCOMPARE(texts(first, "poQuantity"), QStringList{"10.00 Cum, 5.00 Cum"});
         QCOMPARE(texts(first, "deliveredOn"), QStringList{"( 12-03-2024 )"});

@@ -529,11 +529,16 @@ private slots:
         QCOMPARE(in(list, 24, "slabCard")->accessibleName(), QStringLiteral("Slab 25"));
         QVERIFY(!list->card(0)); // scrolled far away: dropped
 
-        // F5 starts again from the first page, which replaces the list; the place in it stays, at the end here,
-        // so the second page follows.
+        // F5 starts again from the first page, which replaces the list; the end it leaves in view asks for
+        // nothing until the user scrolls on.
         QVERIFY(f.key("slabList", Qt::Key_F5));
-        QTRY_COMPARE(list->count(), 20);
+        QTRY_COMPARE(list->count(), 10);
+        QTRY_COMPARE(f.answered(kOp), 4);
         QCOMPARE(f.service.requestsTo(kOp).at(3).field("offset"), QStringLiteral("0"));
+        QVERIFY_RENDERED(f.navigator->top());
+        QCOMPARE(f.asked(kOp), 4);
+        QVERIFY(f.key("slabList", Qt::Key_PageDown));
+        QTRY_COMPARE(list->count(), 20);
         QCOMPARE(f.service.requestsTo(kOp).at(4).field("offset"), QStringLiteral("10"));
     }
 

@@ -114,7 +114,7 @@ private slots:
                  (QStringList{"₹ 41,87,500.00", "₹ 35,65,000.00", "₹ 30,22,500.00"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         QTRY_COMPARE(list->count(), 23);
         QCOMPARE(f.service.lastRequest(kBrokers).field("offset"), QStringLiteral("20"));
         // Two characters search nothing; the third sends the text.

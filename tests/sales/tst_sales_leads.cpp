@@ -487,17 +487,17 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         // The next page goes with the reply's offset and is added after the first.
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         QTRY_COMPARE(list->count(), 25);
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("20"));
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         QTRY_COMPARE(f.service.count(kList), 3);
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("25"));
         // An empty page changes nothing and asks for no more.
         QTRY_COMPARE(f.answered(kList), f.asked(kList));
         QVERIFY(!f.salesLeadState.leads().isLoading());
         list->verticalScrollBar()->setValue(0);
-        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        list->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         QVERIFY(!f.salesLeadState.leads().isLoading());
         QCOMPARE(list->count(), 25);
         QCOMPARE(f.service.count(kList), 3);
@@ -582,8 +582,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.navigator->top(), below);
         // Opened again, it shows what it left at once and asks with the same tab.
-        // The page after the last one has come back empty: nothing more is asked for.
-        QTRY_VERIFY(!f.salesLeadState.leads().hasMore() && f.answered(kList) == f.asked(kList));
+        // Every reply is in; nobody scrolled, so no next page was asked for.
+        QTRY_COMPARE(f.answered(kList), f.asked(kList));
         f.service.clearLog();
         auto* again = f.push(new SalesLeadPage(towerA()));
         QCOMPARE(stateOf(again), StateStack::State::Content);

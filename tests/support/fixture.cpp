@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/message_alert.h"
@@ -225,6 +229,27 @@ bool Fixture::tapRow(const QString& view, int row) {
         return false;
     }
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+    return true;
+}
+
+bool Fixture::wheel(const QString& name, int notches) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(find(name));
+    if (!area) {
+        qWarning().noquote() << "No scrolling list on the top route:" << name;
+        return false;
+    }
+    QPoint windowPos;
+    if (!reachable(area->viewport(), name, &windowPos))
+        return false;
+    // Steps 10 ms apart are one gesture; a second between calls starts another.
+    m_wheelTime += 1000;
+    const QPointF local(area->viewport()->rect().center());
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(local, area->viewport()->mapToGlobal(local), {}, {0, notches < 0 ? -120 : 120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(m_wheelTime += 10);
+        QApplication::sendEvent(area->viewport(), &event);
+    }
     return true;
 }
 

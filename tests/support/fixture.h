@@ -138,6 +138,9 @@ public:
     [[nodiscard]] bool tapAt(QWidget* widget, QPoint local);
     // Clicks row `row` of the item view named `view` on the top route; the row must be scrolled into sight.
     [[nodiscard]] bool tapRow(const QString& view, int row);
+    // Turns the mouse wheel over the scrolling list `name` on the top route, `notches` steps (down when negative)
+    // in one gesture; every call is a gesture of its own.
+    [[nodiscard]] bool wheel(const QString& name, int notches);
     // Types `text` with key clicks into the field `name` (or the line edit inside it) on the top route.
     [[nodiscard]] bool type(const QString& name, const QString& text);
     // Presses one key on `name` (Return to submit, Space to toggle).
@@ -157,6 +160,7 @@ public:
     template <class T> T* top() const { return qobject_cast<T*>(navigator->top()); }
 
 private:
+    ulong m_wheelTime = 0;
     bool reachable(QWidget* widget, const QString& what, QPoint* windowPos,
                    std::optional<QPoint> local = std::nullopt) const;
     // find() and reachable() together, trying again when the widget found is rebuilt meanwhile.

@@ -150,7 +150,12 @@ private slots:
         QTRY_VERIFY(contentShown(screen));
         QVERIFY(f.find("Task 1"));
         QVERIFY_ACCESSIBLE(screen);
-        // The keyboard walk reaches the end of the list, which asks for the next page.
+        // Nothing more is asked for until the wheel pulls past the end of the list.
+        QCOMPARE(f.asked(kTasks), 1);
+        auto* tasks = qobject_cast<CardListView*>(f.find(QStringLiteral("taskList")));
+        QVERIFY(tasks);
+        tasks->ensureVisible(19);
+        QVERIFY(f.wheel(QStringLiteral("taskList"), -1));
         QTRY_COMPARE(f.service.count(kTasks), 2);
         QCOMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("20"));
         QTRY_COMPARE(taskRows(screen), 40);

@@ -2,7 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QScrollEvent>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include "ui/widgets/pull_gesture.h"
 
 PagedListBase::PagedListBase(QObject* parent)
     : QAbstractListModel(parent) {}
@@ -70,14 +74,84 @@ void PagedListBase::setLoading(bool loading) {
     emit loadingChanged(loading);
 }
 
-void PagedListBase::followScroll(QAbstractScrollArea* view) {
-    QScrollBar* bar = view->verticalScrollBar();
-    auto check = [this, bar] {
-        if (bar->maximum() - bar->value() <= bar->pageStep() / 2)
-            loadMore();
-    };
-    connect(bar, &QScrollBar::valueChanged, this, check);
-    connect(bar, &QScrollBar::rangeChanged, this, check);
-    // A page that does not fill the view leaves nothing to scroll: the next one is asked for once it is drawn.
-    connect(this, &PagedListBase::pageLoaded, bar, check, Qt::QueuedConnection);
+namespace {
+// The user's gestures over a list's view, read as asks for its next page. Wheel steps come through the viewport's
+// events (a pull past the end counts once per gesture); the bar's own actions (a drag, a click, the keys) through
+// its signal; touch through the scroller's events.
+class PageFollower final : public QObject {
+public:
+    PageFollower(QAbstractScrollArea* view, std::function<void()> ask, std::function<bool()> busy)
+        : QObject(view)
+        , m_view(view)
+        , m_ask(std::move(ask))
+        , m_busy(std::move(busy)) {
+        view->viewport()->installEventFilter(this);
+        QScrollBar* bar = view->verticalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
+            // The wheel's steps arrive as moves with the slider up; they are the filter's.
+            const bool dragged = action == QAbstractSlider::SliderMove && bar->isSliderDown();
+            const bool forward =
+                action == QAbstractSlider::SliderSingleStepAdd || action == QAbstractSlider::SliderPageStepAdd ||
+                action == QAbstractSlider::SliderToMaximum || (dragged && bar->sliderPosition() > bar->value());
+            // The position is already the action's; the value follows once this returns.
+            if (forward && nearEnd(bar->sliderPosition()))
+                m_ask();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_view->viewport())
+            return false;
+        const QScrollBar* bar = m_view->verticalScrollBar();
+        switch (event->type()) {
+        case QEvent::Wheel:
+            if (m_wheel.step(static_cast<QWheelEvent*>(event), false, nearEnd(bar->value()), m_busy()) ==
+                PullGesture::Pull::End)
+                m_ask();
+            break;
+        case QEvent::ScrollPrepare:
+            m_touchFrom = bar->value();
+            m_touchForward = false;
+            break;
+        case QEvent::Scroll: {
+            const auto* scroll = static_cast<QScrollEvent*>(event);
+            if (scroll->overshootDistance().y() > 0 || scroll->contentPos().y() > m_touchFrom)
+                m_touchForward = true;
+            if (scroll->scrollState() == QScrollEvent::ScrollFinished && m_touchForward) {
+                m_touchForward = false;
+                if (nearEnd(bar->value()))
+                    m_ask();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool nearEnd(int position) const {
+        const QScrollBar* bar = m_view->verticalScrollBar();
+        return bar->maximum() - position <= bar->pageStep() / 2;
+    }
+
+    QAbstractScrollArea* m_view;
+    std::function<void()> m_ask;
+    std::function<bool()> m_busy;
+    PullGesture m_wheel{120}; // a notch past the end
+    qreal m_touchFrom = 0;
+    bool m_touchForward = false;
+};
+} // namespace
+
+QObject* PagedListBase::followScroll(QAbstractScrollArea* view, std::function<void()> ask) {
+    QPointer<PagedListBase> self(this);
+    if (!ask)
+        ask = [self] {
+            if (self)
+                self->loadMore();
+        };
+    return new PageFollower(view, std::move(ask), [self] { return !self || self->isLoading(); });
 }

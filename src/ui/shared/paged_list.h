@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -36,8 +37,10 @@ public:
     // Whether a first page has arrived since the last refresh began.
     bool isLoaded() const { return m_loaded; }
     QString nextOffset() const { return m_next; }
-    // Loads the next page when `view` is scrolled near its end.
-    void followScroll(QAbstractScrollArea* view);
+    // Asks for the next page (`ask`, else loadMore()) on the user's gestures over `view`: a scroll by the wheel,
+    // the keys, the bar or touch that brings its end near, or a pull past the end (one gesture, one ask). A layout,
+    // a resize or a short page asks nothing. The follower is a child of `view`; delete it to stop.
+    QObject* followScroll(QAbstractScrollArea* view, std::function<void()> ask = {});
 
 signals:
     void loadingChanged(bool loading);
@@ -87,6 +90,9 @@ public:
     void setLoader(Loader loader) { m_loader = std::move(loader); }
     // The row's text for Qt::DisplayRole and Qt::AccessibleTextRole.
     void setText(std::function<QString(const Row&)> text) { m_text = std::move(text); }
+    // The row's id: a later page's row whose id is already shown is not taken again (the service may repeat rows
+    // across pages). Without it every row is taken.
+    void setKey(std::function<QString(const Row&)> key) { m_key = std::move(key); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -133,24 +139,47 @@ protected:
     }
     int take(bool replace, void* rows) override {
         auto& incoming = *static_cast<QList<Row>*>(rows);
+        // A page of repeated rows still came: paging goes on while the service names a further offset.
+        const int came = static_cast<int>(incoming.size());
+        dropShown(incoming, replace);
         if (replace) {
             beginResetModel();
             m_rows = std::move(incoming);
             endResetModel();
-            return static_cast<int>(m_rows.size());
+            return came;
         }
-        if (incoming.isEmpty())
-            return 0;
-        const int first = static_cast<int>(m_rows.size());
-        beginInsertRows({}, first, first + static_cast<int>(incoming.size()) - 1);
-        m_rows.append(std::move(incoming));
-        endInsertRows();
-        return static_cast<int>(m_rows.size()) - first;
+        if (!incoming.isEmpty()) {
+            const int first = static_cast<int>(m_rows.size());
+            beginInsertRows({}, first, first + static_cast<int>(incoming.size()) - 1);
+            m_rows.append(std::move(incoming));
+            endInsertRows();
+        }
+        return came;
     }
 
 private:
+    // Leaves out the rows whose id is shown already (or came earlier in the same page); a row without one stays.
+    void dropShown(QList<Row>& incoming, bool replace) const {
+        if (!m_key)
+            return;
+        QSet<QString> shown;
+        if (!replace)
+            for (const Row& r : m_rows)
+                shown.insert(m_key(r));
+        QList<Row> fresh;
+        for (Row& r : incoming) {
+            QString key = m_key(r);
+            if (key.isEmpty() || !shown.contains(key)) {
+                shown.insert(std::move(key));
+                fresh.append(std::move(r));
+            }
+        }
+        incoming = std::move(fresh);
+    }
+
     Loader m_loader;
     std::function<QString(const Row&)> m_text;
+    std::function<QString(const Row&)> m_key;
     QList<Row> m_rows;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/paged_list.h"
+#include "ui/widgets/lottie_view.h"
 
 namespace SearchedList {
 
@@ -28,9 +29,32 @@ Shown add(QBoxLayout* column, QWidget* searchRow, QWidget* divider, Cards cards,
     return shown;
 }
 
-void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled) {
-    if (!stack->hasLoaded())
-        stack->showLoading();
+namespace {
+// The running animation in place of the list, made when first needed.
+void showListLoading(QStackedWidget* area) {
+    auto* sign = area->findChild<QWidget*>(QStringLiteral("listLoading"), Qt::FindDirectChildrenOnly);
+    if (!sign) {
+        sign = new QWidget;
+        sign->setObjectName(QStringLiteral("listLoading"));
+        auto* column = new QVBoxLayout(sign);
+        auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"));
+        animation->setObjectName(QStringLiteral("loadingAnimation"));
+        animation->setFixedSize(100, 100);
+        animation->setAccessibleName(QStringLiteral("Loading"));
+        column->addWidget(animation, 0, Qt::AlignCenter);
+        area->addWidget(sign);
+    }
+    area->setCurrentWidget(sign);
+}
+} // namespace
+
+void fetchFirst(StateStack* stack, QStackedWidget* area, PagedListBase* list, bool pulled) {
+    if (!stack->hasLoaded()) {
+        if (area && stack->state() == StateStack::State::Content)
+            showListLoading(area);
+        else
+            stack->showLoading();
+    }
     if (pulled)
         list->pull();
     else

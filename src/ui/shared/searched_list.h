@@ -28,9 +28,11 @@ struct Shown {
 // `delayMs`. fetch(pulled) is the screen's load of the first page, which ends in fetchFirst().
 Shown add(QBoxLayout* column, QWidget* searchRow, QWidget* divider, Cards cards, StateStack* stack, PagedListBase* list,
           int delayMs, std::function<void(bool pulled)> fetch);
-// Asks for the first page, with the loading sign until something has been shown.
-void fetchFirst(StateStack* stack, PagedListBase* list, bool pulled);
-// A page arrived: the cards, or "No Record Found" without any.
+// Asks for the first page, with the loading sign until something has been shown: over the whole page at first,
+// then over the list in `area` alone, so the search row stays as it is (its field keeps the focus and what is
+// typed while the search runs).
+void fetchFirst(StateStack* stack, QStackedWidget* area, PagedListBase* list, bool pulled);
+// A page arrived: the cards, or "No Record Found" without any (the list's loading sign goes).
 void showPage(StateStack* stack, QStackedWidget* area, int rows);
 // `view`, with "No Record Found" shown in its place while there is nothing to list.
 QStackedWidget* listOrNone(QWidget* view);

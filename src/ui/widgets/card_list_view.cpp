@@ -59,13 +59,19 @@ void CardListView::setModel(QAbstractItemModel* model) {
 }
 
 void CardListView::setPagedList(PagedListBase* list) {
+    if (m_paged)
+        disconnect(m_paged, &PagedListBase::loadingChanged, this, nullptr);
+    delete m_follower;
     m_paged = list;
     setModel(list);
-    if (list)
-        connect(list, &PagedListBase::loadingChanged, this, [this](bool loading) {
-            if (!loading)
-                m_pullRunning = false;
-        });
+    if (!list)
+        return;
+    connect(list, &PagedListBase::loadingChanged, this, [this](bool loading) {
+        if (!loading)
+            m_pullRunning = false;
+    });
+    // Its next page only on the user's gesture: a layout, however short the page, asks for nothing.
+    m_follower = list->followScroll(this);
 }
 
 void CardListView::setSpacing(int spacing) {
@@ -166,7 +172,6 @@ void CardListView::relayout() {
     layoutPass();
     layoutPass();
     m_inLayout = false;
-    loadMoreIfAtEnd();
 }
 
 void CardListView::layoutPass() {
@@ -231,12 +236,6 @@ void CardListView::layoutPass() {
         if (card->isHidden())
             card->show();
     }
-}
-
-void CardListView::loadMoreIfAtEnd() {
-    const QScrollBar* bar = verticalScrollBar();
-    if (m_paged && count() > 0 && bar->maximum() - bar->value() <= bar->pageStep() / 2)
-        m_paged->loadMore();
 }
 
 void CardListView::ensureVisible(int row) {
@@ -337,7 +336,7 @@ bool CardListView::focusNextPrevChild(bool next) {
         return QAbstractScrollArea::focusNextPrevChild(next);
     const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     const int step = next ? 1 : -1;
-    auto focusIn = [this, reason](QWidget* w) {
+    auto focusIn = [this, reason, from = verticalScrollBar()->value()](QWidget* w) {
         w->setFocus(reason);
         // Bring the focused control into sight, and its card into being first.
         QScrollBar* bar = verticalScrollBar();
@@ -346,6 +345,9 @@ bool CardListView::focusNextPrevChild(bool next) {
             bar->setValue(bar->value() + r.top());
         else if (r.bottom() > viewport()->height())
             bar->setValue(bar->value() + std::min(r.top(), r.bottom() - viewport()->height()));
+        // Tab that scrolled the list to its end is the keyboard's scroll: the next page comes.
+        if (m_paged && bar->value() > from && bar->maximum() - bar->value() <= bar->pageStep() / 2)
+            m_paged->loadMore();
     };
     const QList<QWidget*> inCard = focusables(m_cards.value(current));
     const int at = static_cast<int>(inCard.indexOf(focused));

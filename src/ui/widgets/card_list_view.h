@@ -14,7 +14,7 @@ class QAbstractItemModel;
 // A scrolling column of cards of differing heights, one per row of a model, that builds a card only while it
 // is near the visible band (a card's height is measured once it is built; rows not built yet count with the
 // average). Bound to a paged list, it pages too: pulling past the top (wheel or touch) or F5 refreshes, and the
-// end of the list coming into view loads the next page.
+// user scrolling to the end or pulling past it loads the next page.
 class CardListView final : public QAbstractScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CardListView)
@@ -63,14 +63,14 @@ private:
     int rowTop(int row) const;
     void relayout();
     void layoutPass();
-    void loadMoreIfAtEnd();
     // The focusable widgets of a card, in the order Tab visits them.
     static QList<QWidget*> focusables(QWidget* card);
 
     Factory m_factory;
     QPointer<QAbstractItemModel> m_model;
     QPointer<PagedListBase> m_paged;
-    QList<int> m_heights; // measured heights, -1 while not measured
+    QPointer<QObject> m_follower; // reads the gestures that ask for the next page
+    QList<int> m_heights;         // measured heights, -1 while not measured
     QHash<int, QWidget*> m_cards;
     int m_spacing = 0;
     bool m_inLayout = false;

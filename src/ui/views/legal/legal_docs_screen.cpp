@@ -53,6 +53,7 @@ LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legal
     m_frame.stack()->setContent(content);
 
     m_list.setText([](const SubLegalDetail& r) { return textOf(r.sub_legal_name); });
+    m_list.setKey([](const SubLegalDetail& r) { return textOf(r.sub_legal_id); });
     // Paged by the reply's offset, as the legal documents are.
     m_list.setLoader(Api::pages<get_all_sub_legal::GetAllSubLegalResponse, SubLegalDetail>(
         this, kDocsList, [this](const QString& offset) { return pageFields(offset); },
@@ -77,7 +78,7 @@ Fields LegalDocsScreen::pageFields(const QString& offset) const {
 }
 
 void LegalDocsScreen::fetchGetAllLegalDocs(bool pulled) {
-    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
+    SearchedList::fetchFirst(m_frame.stack(), m_listArea, &m_list, pulled);
 }
 
 void LegalDocsScreen::pageTaken() {

@@ -72,6 +72,7 @@ LegalScreen::LegalScreen(const ProjectScope& scope, QWidget* parent)
     m_frame.stack()->setContent(content);
 
     m_list.setText([](const LegalDetail& r) { return textOf(r.legal_name); });
+    m_list.setKey([](const LegalDetail& r) { return textOf(r.project_legal_id); });
     m_list.setLoader(Api::pages<get_all_legal_response::GetAllLegalResponse, LegalDetail>(
         this, kList, [this](const QString& offset) { return pageFields(offset); },
         [this](get_all_legal_response::GetAllLegalResponse&& r) {
@@ -98,7 +99,7 @@ Fields LegalScreen::pageFields(const QString& offset) const {
 
 void LegalScreen::fetchGetAllLegal(bool pulled) {
     // Offset "0": the reply replaces the rows, and every request under way is overtaken.
-    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
+    SearchedList::fetchFirst(m_frame.stack(), m_listArea, &m_list, pulled);
 }
 
 void LegalScreen::pageTaken() {

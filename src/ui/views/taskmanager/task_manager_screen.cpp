@@ -195,7 +195,7 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     // Paged here rather than by the view: refresh and load-more stop while a search stands.
     m_taskView->setModel(&m_tasks);
     connect(m_taskView, &CardListView::refreshRequested, this, &TaskManagerScreen::_onRefresh);
-    connect(m_taskView->verticalScrollBar(), &QScrollBar::valueChanged, this, &TaskManagerScreen::_onLoading);
+    m_tasks.followScroll(m_taskView, [this] { _onLoading(); });
 }
 
 void TaskManagerScreen::initState() {
@@ -265,12 +265,9 @@ void TaskManagerScreen::_onRefresh() {
 }
 
 void TaskManagerScreen::_onLoading() {
-    const QScrollBar* bar = m_taskView->verticalScrollBar();
-    if (!m_searchText.isEmpty() || !m_tasks.hasMore() || m_tasks.isLoading() || m_tasks.rowCount() == 0)
+    if (!m_searchText.isEmpty() || m_tasks.rowCount() == 0)
         return;
-    if (bar->maximum() - bar->value() <= bar->pageStep() / 2) {
-        m_tasks.loadMore();
-    }
+    m_tasks.loadMore();
 }
 
 void TaskManagerScreen::searchCheck(const QString& text) {

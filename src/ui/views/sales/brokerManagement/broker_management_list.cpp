@@ -67,7 +67,7 @@ void BrokerManagementList::initState() {
 }
 
 void BrokerManagementList::getAllBrokerList(bool pulled) {
-    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
+    SearchedList::fetchFirst(m_frame.stack(), m_listArea, &m_list, pulled);
 }
 
 void BrokerManagementList::pageTaken(bool replaced) {

@@ -146,7 +146,7 @@ void IndividualBrokerList::initState() {
 void IndividualBrokerList::getBrokerDetails(bool pulled) {
     if (m_mode == Mode::None)
         return;
-    SearchedList::fetchFirst(m_frame.stack(), &m_list, pulled);
+    SearchedList::fetchFirst(m_frame.stack(), m_listArea, &m_list, pulled);
 }
 
 void IndividualBrokerList::pageTaken(bool replaced) {
