@@ -848,7 +848,9 @@ private slots:
         QCOMPARE(dialog->title(), QStringLiteral("ADD TO SUBSTRUCTURE"));
         QCOMPARE(findNamed<AppText>(dialog, "parentDates")->text(),
                  QStringLiteral("*Substructure - 06/01/2025 to 05/02/2025*"));
-        QVERIFY(f.type("Please Enter Title", "Dewatering"));
+        // It opens in its title: what is typed at once is kept.
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("scheduleTitleField"));
+        f.typeHere(QStringLiteral("Dewatering"));
         QVERIFY(f.pickDay("Select Start Date", QDate(2025, 1, 7)));
         QVERIFY(f.pickDay("Select End Date", QDate(2025, 1, 12)));
         QVERIFY(f.type("Please Enter Remark", "Pumps on site"));
@@ -990,9 +992,10 @@ private slots:
         QTRY_COMPARE(findNamed<QWidget>(f.top<PlainDialog>(), "workOrderList")->findChildren<TapCard*>().size(), 2);
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
         QVERIFY_RENDERED(f.top<PlainDialog>());
-        // Two letters still ask for the whole list; none found shows so.
+        // Two letters still ask for the whole list; none found shows so. What is typed at once goes to the search.
         f.service.setJson("get-pms-work-list", orders({}));
-        QVERIFY(f.type("Search By Work Order", "zzz"));
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("workOrderSearch"));
+        f.typeHere(QStringLiteral("zzz"));
         QTRY_VERIFY(shownNamed(f.top<PlainDialog>(), "noWorkOrders"));
         const QList<TestService::Request> asked = f.service.requestsTo("get-pms-work-list");
         QCOMPARE(asked.at(asked.size() - 2).field("search_data"), QString());

@@ -291,6 +291,26 @@ private slots:
         QCOMPARE(field(QStringLiteral("nameField"))->text(), QStringLiteral("Asha"));
     }
 
+    // Return in the form's last field runs SIGN IN, and in the code VERIFY.
+    void enterSubmitsEachStep() {
+        f->service.setJson(QStringLiteral("mobile-no-exit"), codeSent);
+        f->service.setJson(QStringLiteral("mobile-no-with-otp-login"), userReply(fullUser));
+        LoginScreen* login = openTutorial();
+        QVERIFY(fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), QStringLiteral("Acme")));
+        QVERIFY(f->key(QStringLiteral("companyField"), Qt::Key_Return));
+        QTRY_VERIFY(login->showsCodeForm());
+        QCOMPARE(f->service.lastRequest(QStringLiteral("mobile-no-exit")).field(QStringLiteral("company_name")),
+                 QStringLiteral("Acme"));
+        QTRY_VERIFY(codeField());
+        QVERIFY_ACCESSIBLE(f->navigator->top());
+        QVERIFY_RENDERED(f->navigator->top());
+        QVERIFY(f->type(QStringLiteral("codeField"), QStringLiteral("4321")));
+        QVERIFY(f->key(QStringLiteral("codeField"), Qt::Key_Return));
+        QTRY_COMPARE(f->service.count(QStringLiteral("mobile-no-with-otp-login")), 1);
+        QCOMPARE(f->service.lastRequest(QStringLiteral("mobile-no-with-otp-login")).field(QStringLiteral("code")),
+                 QStringLiteral("4321"));
+    }
+
     void firstStepOutcomes_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");

@@ -11,6 +11,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "models/get_all_legal_response.h"
 #include "ready_log.h"
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/custom_loading/custom_loading.h"
@@ -20,6 +21,7 @@
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/shared/paged_list.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/rows.h"
 #include "ui/shared/string_extension.h"
@@ -80,8 +82,11 @@ private slots:
     void tabReadsPagesInOrderAndStaysInDialogs();
     void backReturnsTheFocusToTheCard();
     void f5RefreshesTheListOfThePage();
+    void pagedCardsAskOnlyOnAGesture();
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
+    void datePickerShowsItsBounds();
+    void dialogsOpenInTheirFirstField();
     void screenStartsWhenFirstShown();
     void readyAtEveryOpening_data();
     void readyAtEveryOpening();
@@ -425,6 +430,77 @@ void TestUi::f5RefreshesTheListOfThePage() {
     QCOMPARE(refreshed.size(), 1); // not under a dialog
 }
 
+// A short first page is all that is asked for, however often the list is laid out; the wheel past the end asks for
+// the next page once per gesture, and a row shown already is not shown again.
+void TestUi::pagedCardsAskOnlyOnAGesture() {
+    using get_all_legal_response::GetAllLegalResponse;
+    using get_all_legal_response::LegalDetail;
+    Fixture fx;
+    const QString op = QStringLiteral("paged-test-list");
+    // Two rows of a longer list, then "Two" again with "Three", then the end.
+    fx.service.setHandler(op, [](const TestService::Request& r) {
+        const QString offset = r.field(QStringLiteral("offset"));
+        const QByteArray rows = offset == u"0"   ? R"({"project_legal_id":"1","legal_name":"One"},)"
+                                                   R"({"project_legal_id":"2","legal_name":"Two"})"
+                                : offset == u"2" ? R"({"project_legal_id":"2","legal_name":"Two"},)"
+                                                   R"({"project_legal_id":"3","legal_name":"Three"})"
+                                                 : "";
+        const QByteArray next = offset == u"0" ? "2" : offset == u"2" ? "4" : "";
+        TestService::Reply reply;
+        reply.body = R"({"Response":{"error_code":"0","offset":")" + next + R"(","legal_details":[)" + rows + "]}}";
+        return reply;
+    });
+    auto* page = new Screen;
+    auto* column = new QVBoxLayout(page);
+    auto* view = new CardListView;
+    view->setObjectName(QStringLiteral("cards"));
+    view->setAccessibleName(QStringLiteral("Cards"));
+    column->addWidget(view);
+    PagedList<LegalDetail> list;
+    list.setKey([](const LegalDetail& d) { return d.project_legal_id.value_or(QString()); });
+    list.setLoader(Api::pages<GetAllLegalResponse, LegalDetail>(
+        page, op,
+        [](const QString& offset) {
+            return Fields{{QStringLiteral("offset"), offset}};
+        },
+        [](GetAllLegalResponse&& r) {
+            return Page<LegalDetail>{std::move(r.legal_details), r.offset};
+        }));
+    view->setFactory([&list](int row, QWidget* parent) -> QWidget* {
+        auto* card = new TapCard(parent);
+        card->setObjectName(QStringLiteral("card"));
+        card->setAccessibleName(list.at(row)->legal_name.value_or(QString()));
+        card->setMinimumHeight(40);
+        return card;
+    });
+    view->setPagedList(&list);
+    fx.navigator->setRoot(page);
+    list.refresh();
+    QTRY_COMPARE(list.rowCount(), 2);
+    QTRY_COMPARE(fx.answered(op), 1);
+    // Layouts of every kind: a card's size hint, the window's size, a paint.
+    QCoreApplication::postEvent(view->viewport(), new QEvent(QEvent::LayoutRequest));
+    fx.navigator->window()->resize(fx.navigator->window()->size() + QSize(0, 10));
+    QVERIFY_RENDERED(page);
+    QVERIFY_ACCESSIBLE(page);
+    QCOMPARE(fx.asked(op), 1);
+
+    QVERIFY(fx.wheel(QStringLiteral("cards"), -1));
+    QCOMPARE(fx.asked(op), 2);
+    QVERIFY(fx.wheel(QStringLiteral("cards"), -3)); // while it runs
+    QCOMPARE(fx.asked(op), 2);
+    QTRY_COMPARE(fx.service.lastRequest(op).field(QStringLiteral("offset")), QStringLiteral("2"));
+    QTRY_COMPARE(list.rowCount(), 3);
+    QVERIFY(fx.wheel(QStringLiteral("cards"), -3)); // one gesture, one request
+    QCOMPARE(fx.asked(op), 3);
+    QTRY_COMPARE(fx.service.lastRequest(op).field(QStringLiteral("offset")), QStringLiteral("4"));
+    QTRY_COMPARE(fx.answered(op), 3);
+    QVERIFY(fx.wheel(QStringLiteral("cards"), -1)); // nothing more to ask for
+    QCOMPARE(fx.asked(op), 3);
+    QCOMPARE(view->count(), 3);
+    QCOMPARE(list.rows().at(2).legal_name.value_or(QString()), QStringLiteral("Three"));
+}
+
 void TestUi::pickerByKeys() {
     Fixture fx;
     auto* page = new FormPage;
@@ -505,6 +581,86 @@ void TestUi::datePickerTakesKeysAndTypedDates() {
     fx.press(Qt::Key_Return);
     QTRY_VERIFY(!fx.top<DatePickerDialog>());
     QCOMPARE(field->date(), QDate(2025, 6, 21));
+}
+
+// Days outside the range are drawn in the disabled colour and neither a click nor the arrows land on them.
+void TestUi::datePickerShowsItsBounds() {
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    DatePickerDialog::open(page, QDate(2024, 3, 12), QDate(2024, 3, 10), QDate(2024, 3, 20), {});
+    auto* picker = fx.top<DatePickerDialog>();
+    QVERIFY(picker);
+    auto* days = picker->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days);
+    // The cell of a day of March (the grid's rows before the 1st hold February's last days).
+    auto cellOf = [days](int day) {
+        bool march = false;
+        for (int r = 0; r < days->model()->rowCount(); ++r)
+            for (int c = 0; c < days->model()->columnCount(); ++c) {
+                const QModelIndex i = days->model()->index(r, c);
+                bool number = false;
+                const int shown = i.data().toInt(&number);
+                if (number && shown == 1)
+                    march = true;
+                if (march && number && shown == day)
+                    return i;
+            }
+        return QModelIndex();
+    };
+    const QColor disabled = picker->calendar()->palette().color(QPalette::Disabled, QPalette::Text);
+    auto ink = [](const QModelIndex& i) { return i.data(Qt::ForegroundRole).value<QBrush>().color(); };
+    QCOMPARE(ink(cellOf(5)), disabled);
+    QCOMPARE(ink(cellOf(25)), disabled);
+    QVERIFY(ink(cellOf(15)) != disabled);
+    QVERIFY_RENDERED(picker);
+    QVERIFY(fx.tapAt(days->viewport(), days->visualRect(cellOf(5)).center()));
+    QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 12));
+    QCOMPARE(days->currentIndex(), cellOf(12));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left})
+        fx.press(key);
+    QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 10));
+    QCOMPARE(days->currentIndex(), cellOf(10));
+    // Another month keeps the bounds drawn.
+    picker->calendar()->setCurrentPage(2024, 2);
+    QCOMPARE(ink(cellOf(15)), disabled);
+}
+
+// A dialog with a field opens with the focus in its first field (a chooser is no field), so typing at once is kept;
+// one without keeps the focus on its default button.
+void TestUi::dialogsOpenInTheirFirstField() {
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    auto* dialog = new PlainDialog(QStringLiteral("Add"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* chooser = new ChooserField(QStringLiteral("Select Date"));
+    chooser->setObjectName(QStringLiteral("chooser"));
+    column->addWidget(chooser);
+    for (const char* name : {"titleField", "remarkField"}) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QLatin1String(name));
+        field->setAccessibleName(QLatin1String(name));
+        column->addWidget(field);
+    }
+    dialog->setContent(content);
+    dialog->setCancelButton(dialog->addButton(QStringLiteral("CLOSE"), [dialog] { dialog->closeDialog(); }));
+    int added = 0;
+    dialog->setDefaultButton(dialog->addButton(QStringLiteral("ADD"), [&added] { ++added; }));
+    fx.navigator->pushDialog(dialog);
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("titleField"));
+    fx.typeHere(QStringLiteral("Pumps"));
+    QCOMPARE(findNamed<QLineEdit>(dialog, QStringLiteral("titleField"))->text(), QStringLiteral("Pumps"));
+    fx.press(Qt::Key_Return); // Enter still runs the default
+    QCOMPARE(added, 1);
+    QVERIFY_ACCESSIBLE(dialog);
+    fx.press(Qt::Key_Escape);
+    QTRY_COMPARE(fx.navigator->top(), page);
+    auto* plain = new PlainDialog(QStringLiteral("Saved"));
+    plain->setDefaultButton(plain->addButton(QStringLiteral("OK"), [plain] { plain->closeDialog(); }));
+    fx.navigator->pushDialog(plain);
+    QCOMPARE(fx.focused(), plain->defaultButton());
 }
 
 void TestUi::screenStartsWhenFirstShown() {

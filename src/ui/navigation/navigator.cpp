@@ -1,10 +1,15 @@
 #include "ui/navigation/navigator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTextEdit>
 
 #include "ui/navigation/focus_order.h"
 #include "ui/navigation/screen.h"
@@ -14,6 +19,34 @@
 namespace {
 QString classOf(const QWidget* w) {
     return QString::fromLatin1(w->metaObject()->className());
+}
+
+// A field that takes typing (a chooser drawn as a read-only line takes none).
+bool takesTyping(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return !plain->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return combo->isEditable();
+    return false;
+}
+
+// A dialog opens with the focus in its first field, so what the user types at once is kept. One that names its own
+// first stop other than a button (a calendar, a question's extra control) keeps it.
+void focusFirstField(QWidget* dialog) {
+    QWidget* proxy = dialog;
+    while (proxy->focusProxy())
+        proxy = proxy->focusProxy();
+    if (proxy != dialog && !qobject_cast<QAbstractButton*>(proxy))
+        return;
+    for (QWidget* stop : FocusOrder::stops(dialog))
+        if (takesTyping(stop)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 } // namespace
 
@@ -130,6 +163,8 @@ void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
     m_routes.append({widget, dialog, std::move(onReturn), isAncestorOf(focused) ? focused : nullptr});
     // relayout() shows and stacks every route; a route pushed while this one first shows stays above it.
     relayout();
+    if (dialog && top() == widget)
+        focusFirstField(widget);
     emit stackChanged();
 }
 

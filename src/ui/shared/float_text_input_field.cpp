@@ -46,6 +46,8 @@ FloatTextInputField::FloatTextInputField(const QString& initialText, const QStri
         refresh();
         if (m_next) {
             m_next->setFocus(Qt::TabFocusReason);
+        } else if (m_submit) {
+            m_submit();
         } else {
             m_edit->clearFocus();
             if (QWidget* page = window())

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 
 // A form text field in a white box with a floating label. Its hint is the label until its focus changed once;
-// Return moves the focus to the next field.
+// Return moves the focus to the next field, or in the last field runs the form's action.
 class FloatTextInputField : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +19,8 @@ public:
                         Save save = {}, QWidget* parent = nullptr);
 
     void setNextField(QWidget* next) { m_next = next; }
+    // What Return runs in the last field of a form (its main action); the focus stays for what it shows.
+    void setSubmit(std::function<void()> submit) { m_submit = std::move(submit); }
     QLineEdit* lineEdit() const { return m_edit; }
     QString text() const;
     void setText(const QString& text);
@@ -44,5 +46,6 @@ private:
     Check m_check;
     Save m_save;
     QPointer<QWidget> m_next;
+    std::function<void()> m_submit;
     bool m_flag = false;
 };

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,6 +54,8 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     }
     column->addWidget(m_calendar);
     setContent(content);
+    markBounds();
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this] { markBounds(); });
     connect(m_calendar, &QCalendarWidget::activated, this, [this] { pick(); });
     connect(m_calendar, &QCalendarWidget::selectionChanged, this,
             [this] { m_entry->setDate(m_calendar->selectedDate()); });
@@ -76,6 +79,17 @@ bool DatePickerDialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return PlainDialog::eventFilter(watched, event);
+}
+
+void DatePickerDialog::markBounds() {
+    // The days that cannot be picked look it, on every month shown (a grid reaches two weeks either side).
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat outside;
+    outside.setForeground(m_calendar->palette().brush(QPalette::Disabled, QPalette::Text));
+    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    for (QDate day = first.addDays(-14); day < first.addDays(49); day = day.addDays(1))
+        if (day < m_calendar->minimumDate() || day > m_calendar->maximumDate())
+            m_calendar->setDateTextFormat(day, outside);
 }
 
 void DatePickerDialog::pick() {

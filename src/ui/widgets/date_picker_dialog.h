@@ -10,7 +10,8 @@ class QDateEdit;
 
 // A calendar in a dialog under an entry that shows the day in the field's pattern and takes a typed date: arrows
 // move by days and weeks, Page Up/Down by months, digits start a typed date; "OK" (or Enter, or a double click on
-// a day) picks the day shown, "CANCEL" (or Escape, or a tap outside) picks nothing.
+// a day) picks the day shown, "CANCEL" (or Escape, or a tap outside) picks nothing. Days outside the range are
+// drawn disabled and take neither a click nor the keys' cursor.
 class DatePickerDialog final : public PlainDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void markBounds();
     void pick();
     QCalendarWidget* m_calendar;
     QDateEdit* m_entry;

@@ -97,6 +97,8 @@ QWidget* LoginScreen::buildForm() {
     txtCompany->setObjectName(QStringLiteral("companyField"));
     txtFullname->setNextField(txtMobilenumber);
     txtMobilenumber->setNextField(txtCompany);
+    // Return in the last field signs in, as SIGN IN does.
+    txtCompany->setSubmit([this] { _validateAndSave(); });
     column->addWidget(txtFullname);
     column->addSpacing(25);
     column->addWidget(txtMobilenumber);
