@@ -127,7 +127,11 @@ private slots:
     void tasksPageSearchAndCount() {
         Fixture f;
         f.signIn();
-        f.service.setJson(kTasks, taskPage(1, 20, "20"), 200, 200);
+        // Each page its own tasks: 1-20, then 21-40.
+        f.service.setHandler(kTasks, [](const TestService::Request& r) {
+            const bool first = r.field(QStringLiteral("offset")) != u"20";
+            return TestService::Reply{.body = taskPage(first ? 1 : 21, 20, first ? "20" : "40"), .delayMs = 200};
+        });
         f.service.setJson(kMeetings, meetings);
         TaskManagerScreen* screen = f.push(new TaskManagerScreen(kScope));
         QTRY_COMPARE(f.service.count(kTasks), 1);

@@ -34,6 +34,7 @@ MasonryStructure::MasonryStructure(const ProjectScope& scope, QWidget* parent)
 
     m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list.setText([](const MasonryDetail& m) { return m.masonry_no.value_or(QString()); });
+    m_list.setKey([](const MasonryDetail& m) { return m.masonry_id.value_or(QString()); });
     m_list.setLoader([this](const QString& offset, PagedList<MasonryDetail>::Deliver ok,
                             PagedList<MasonryDetail>::Fail fail) { fetchGetMasonryDetails(offset, ok, fail); });
     connect(&m_list, &PagedListBase::pageLoaded, this, &MasonryStructure::pageTaken);

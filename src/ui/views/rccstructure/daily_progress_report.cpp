@@ -133,6 +133,7 @@ DailyProgressReport::DailyProgressReport(const ProjectScope& scope, const QStrin
     static_cast<QVBoxLayout*>(layout())->addWidget(totals);
 
     m_list->setDelay(Timing::scaled(Timing::slabPagingDelayMs));
+    m_list->setKey([](const ProjctDprList& r) { return r.mst_project_dpr_id.value_or(QString()); });
     m_list->setLoader(Api::pages<GetProjectDprListResponse, ProjctDprList>(
         this, kReportOperation,
         [this](const QString& offset) {

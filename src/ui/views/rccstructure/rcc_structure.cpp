@@ -82,6 +82,7 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
 
     m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list.setText([](const SlabDetail& s) { return s.slab_no; });
+    m_list.setKey([](const SlabDetail& s) { return s.slab_id; });
     m_list.setLoader(Api::pages<RccStructureDataResponse, SlabDetail>(
         this, kStructureOperation,
         [this](const QString& offset) { return slabListFields(offset, scopeFields(m_scope)); },

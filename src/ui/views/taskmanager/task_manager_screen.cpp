@@ -160,6 +160,7 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     // Only a pull and a next page wait before they ask; the other task requests go at once.
     m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_tasks.setText([](const UserTask& t) { return textOf(t.task_title); });
+    m_tasks.setKey([](const UserTask& t) { return textOf(t.task_id); });
     QPointer<TaskManagerScreen> self(this);
     m_tasks.setLoader([self](const QString& offset, PagedList<UserTask>::Deliver ok, PagedList<UserTask>::Fail fail) {
         if (!self)

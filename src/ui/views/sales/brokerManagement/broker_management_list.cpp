@@ -50,6 +50,7 @@ BrokerManagementList::BrokerManagementList(const ProjectScope& scope, QWidget* p
     m_frame.stack()->setContent(content);
 
     m_list.setText([](const BrokerList& b) { return textOf(b.company_name); });
+    m_list.setKey([](const BrokerList& b) { return textOf(b.broker_id); });
     m_list.setLoader(Api::pages<GetBrokerListResponse, BrokerList>(
         this, kOperation,
         [this](const QString& offset) {

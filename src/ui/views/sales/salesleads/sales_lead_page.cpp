@@ -134,6 +134,7 @@ void SalesLeadPage::initState() {
     PagedList<SalesLead>& leads = state().leads();
     leads.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     leads.setText([](const SalesLead& lead) { return textOf(lead.lead_buyer_name); });
+    leads.setKey([](const SalesLead& lead) { return textOf(lead.mst_sales_lead_id); });
     QPointer<SalesLeadPage> self(this);
     leads.setLoader([self](const QString& offset, PagedList<SalesLead>::Deliver ok, PagedList<SalesLead>::Fail fail) {
         if (!self)
