@@ -6,23 +6,18 @@
 #include <optional>
 #include <type_traits>
 
-#include "utils/date_format.h"
+#include "utils/json_date_time.h"
 #include "utils/json_record.h"
 
 namespace budget_statutory_details {
-// A payment date: ISO-8601 text or absent; any other text makes the reply unreadable. Written as yyyy-MM-dd.
+// A payment date: ISO-8601 text, or none (absent, or a text that is no date). Written as yyyy-MM-dd.
 template <class Io> void statutoryDate(Io& f, const char* key, std::optional<QDateTime>& v) {
     if constexpr (std::is_same_v<Io, JsonWriter>) {
         f.text(key, v ? Text(v->date().toString(QStringLiteral("yyyy-MM-dd"))) : Text());
     } else {
         Text t;
         f.text(key, t);
-        v.reset();
-        if (!t)
-            return;
-        v = DateFormat::parseIso(*t);
-        if (!v)
-            throw ParseError(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(key)));
+        v = readDateText(t);
     }
 }
 

@@ -44,8 +44,8 @@ struct FinishingConsumeDetail {
         f.text("finishing_consum_remark", finishing_consum_remark);
         f.text("user_id_fk", user_id_fk);
         f.text("finishing_consum_status", finishing_consum_status);
-        strictDateTimeField(f, "finishing_consum_update_at", finishing_consum_update_at);
-        strictDateTimeField(f, "finishing_consum_created_at", finishing_consum_created_at);
+        dateTimeField(f, "finishing_consum_update_at", finishing_consum_update_at);
+        dateTimeField(f, "finishing_consum_created_at", finishing_consum_created_at);
         f.text("company_name", company_name);
         f.text("user_name", user_name);
         f.text("unit_name", unit_name);

@@ -10,19 +10,6 @@
 
 namespace get_all_slab_report {
 
-// A date-time key read strictly: none when absent or null, a failure when its text is no ISO-8601 date-time.
-template <class Io> void strictDateTime(Io& f, const char* key, std::optional<QDateTime>& v) {
-    if constexpr (std::is_same_v<Io, JsonWriter>) {
-        dateTimeField(f, key, v);
-    } else {
-        Text t;
-        f.text(key, t);
-        v = t ? DateFormat::parseIso(*t) : std::nullopt;
-        if (t && !v)
-            throw ParseError(QStringLiteral("%1 is not an ISO-8601 date-time").arg(QLatin1String(key)));
-    }
-}
-
 // One lab test report of a slab.
 struct LabReportList {
     Text lab_testing_report_id;
@@ -40,8 +27,8 @@ struct LabReportList {
         f.text("lab_testing_remarks", lab_testing_remarks);
         f.value("user_id_fk", user_id_fk);
         f.text("lab_testing_report_status", lab_testing_report_status);
-        strictDateTime(f, "lab_testing_report_update_at", lab_testing_report_update_at);
-        strictDateTime(f, "lab_testing_report_created_at", lab_testing_report_created_at);
+        dateTimeField(f, "lab_testing_report_update_at", lab_testing_report_update_at);
+        dateTimeField(f, "lab_testing_report_created_at", lab_testing_report_created_at);
     }
 };
 

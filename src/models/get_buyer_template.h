@@ -73,15 +73,7 @@ struct SalesType {
         f.text("select_type", select_type);
         f.text("template_remark", template_remark);
         f.text("date_show", date_show);
-        if constexpr (std::is_same_v<Io, JsonWriter>) {
-            f.number("key", key ? std::optional<double>(double(*key)) : std::nullopt);
-        } else {
-            std::optional<double> n;
-            f.number("key", n);
-            if (n && (*n != double(qint64(*n))))
-                throw ParseError(QStringLiteral("\"key\" is not a whole number"));
-            key = n ? std::optional<qint64>(qint64(*n)) : std::nullopt;
-        }
+        wholeNumberField(f, "key", key);
     }
 };
 

@@ -34,7 +34,7 @@ struct NotificationList {
         f.text("project_id", project_id);
         f.text("show_status", show_status);
         dateTimeField(f, "update_at", update_at);
-        strictDateTimeField(f, "created_at", created_at);
+        dateTimeField(f, "created_at", created_at);
         f.text("towar_id_fk", towar_id_fk);
         f.text("notification_module_type", notification_module_type);
     }

@@ -7,16 +7,14 @@
 #include <type_traits>
 
 #include "models/get_flat_list_by_project.h"
+#include "utils/json_date_time.h"
 #include "utils/json_record.h"
 
 // The payment details of one flat booking: its payment stages, the payments received, the totals bar, the tax
 // figures, the other charges in their groups and the registration documents.
 namespace ws_get_buyer_payment_details {
 
-std::optional<QDateTime> readDateTime(const char* key, const Text& text);
-std::optional<qint64> readWhole(const char* key, const std::optional<double>& number);
-
-// A date-time key: absent or null reads as none, any other value must be a date text or the reply fails.
+// A date-time key: absent, null or a text that is no date reads as none; a value that is not text fails.
 // Written back as the day alone (`dayOnly`) or as ISO-8601 with milliseconds, null when none.
 template <class Io> void dateTime(Io& f, const char* key, std::optional<QDateTime>& v, bool dayOnly = false) {
     if constexpr (std::is_same_v<Io, JsonWriter>) {
@@ -27,17 +25,7 @@ template <class Io> void dateTime(Io& f, const char* key, std::optional<QDateTim
     } else {
         Text t;
         f.text(key, t);
-        v = readDateTime(key, t);
-    }
-}
-// A JSON number that is a whole number, or null.
-template <class Io> void wholeNumber(Io& f, const char* key, std::optional<qint64>& v) {
-    if constexpr (std::is_same_v<Io, JsonWriter>) {
-        f.number(key, v ? std::optional<double>(double(*v)) : std::nullopt);
-    } else {
-        std::optional<double> n;
-        f.number(key, n);
-        v = readWhole(key, n);
+        v = readDateText(t);
     }
 }
 // One payment stage of the booking's payment plan.
@@ -213,7 +201,7 @@ struct ResponseGetBuyerPaymentsDetails {
         f.list("buyer_payment_details", buyer_payment_details);
         f.object("payment_bottom_bar", payment_bottom_bar);
         f.list("flat_payment_history", flat_payment_history);
-        wholeNumber(f, "buyer_payment_details1", buyer_payment_details1);
+        wholeNumberField(f, "buyer_payment_details1", buyer_payment_details1);
         f.list("payment_type", payment_type);
         f.text("flat_payment_amount", flat_payment_amount);
         f.list("arr_registration_doc", arr_registration_doc);

@@ -12,6 +12,7 @@
 
 #include "utils/logging.h"
 #include "utils/multipart_upload.h"
+#include "utils/service_config.h"
 #include "utils/timing.h"
 
 namespace {
@@ -128,7 +129,27 @@ void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* contex
 }
 
 void NetworkHandler::get(const QUrl& url, QObject* context, Done onDone) {
-    watch(m_manager->get(QNetworkRequest(url)), context, std::move(onDone), maxMediaReplyBytes);
+    // Every document, picture and PDF comes through here: the one place that keeps them on the service's scheme.
+    const QUrl fetched = ServiceConfig::fetchUrl(url);
+    if (!fetched.isValid()) {
+        failWithoutRequest(QStringLiteral("A clear-text address is not fetched from a secure service."), context,
+                           std::move(onDone));
+        return;
+    }
+    watch(m_manager->get(QNetworkRequest(fetched)), context, std::move(onDone), maxMediaReplyBytes);
+}
+
+void NetworkHandler::failWithoutRequest(const QString& error, QObject* context, Done onDone) {
+    HttpResponse r;
+    r.error = error;
+    QPointer<QObject> guard(context);
+    QMetaObject::invokeMethod(
+        this,
+        [guard, r, onDone = std::move(onDone)] {
+            if (guard)
+                onDone(r);
+        },
+        Qt::QueuedConnection);
 }
 
 void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Done onDone) {
@@ -136,16 +157,7 @@ void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Don
     QHttpMultiPart* multipart = buildMultipart(upload, &error);
     if (!multipart) {
         // A file that cannot be read ends the upload without a request; reported like a failed connection.
-        HttpResponse r;
-        r.error = error;
-        QPointer<QObject> guard(context);
-        QMetaObject::invokeMethod(
-            this,
-            [guard, r, onDone = std::move(onDone)] {
-                if (guard)
-                    onDone(r);
-            },
-            Qt::QueuedConnection);
+        failWithoutRequest(error, context, std::move(onDone));
         return;
     }
     QNetworkRequest request(upload.url);

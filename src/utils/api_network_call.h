@@ -123,5 +123,7 @@ signals:
 
 private:
     void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes);
+    // Answers `onDone` later with a failure, as a connection that failed; no request is made.
+    void failWithoutRequest(const QString& error, QObject* context, Done onDone);
     QNetworkAccessManager* m_manager;
 };

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -83,6 +84,12 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
 }
 
 } // namespace JsonRecordDetail
+
+std::optional<qint64> wholeNumberOf(const std::optional<double>& number) {
+    if (!number || !std::isfinite(*number) || std::trunc(*number) != *number || std::fabs(*number) > 9007199254740992.0)
+        return std::nullopt;
+    return qint64(*number);
+}
 
 QByteArray objectBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "utils/json_parser.h"
@@ -24,6 +25,10 @@ using TextMap = QList<QPair<QString, Text>>;
 inline QString textOf(const Text& t) {
     return t.value_or(QString());
 }
+
+// A number of a reply as a whole number: none when absent, not whole, or beyond 2^53 (where a double no longer
+// tells whole numbers apart).
+std::optional<qint64> wholeNumberOf(const std::optional<double>& number);
 
 // How a list field reads beyond the common rule (absent or null: empty; every entry of its kind).
 enum class ListRule : quint8 {
@@ -287,4 +292,16 @@ template <class R> void JsonWriter::requiredObject(const char* key, const R& v) 
 
 template <class R> void JsonWriter::list(const char* key, const QList<R>& v, ListRule) {
     put(key, toJson(v));
+}
+
+// A number key kept as a whole number: none when absent, null, not whole or beyond 2^53 (the reply still reads);
+// a value that is not a number fails like any number key.
+template <class Io> void wholeNumberField(Io& f, const char* key, std::optional<qint64>& v) {
+    if constexpr (std::is_same_v<Io, JsonWriter>) {
+        f.number(key, v ? std::optional<double>(double(*v)) : std::nullopt);
+    } else {
+        std::optional<double> n;
+        f.number(key, n);
+        v = wholeNumberOf(n);
+    }
 }

@@ -35,4 +35,19 @@ QUrl downloadPageUrl() {
     return QUrl(baseUrl() + u"/download-center/index.html");
 }
 
+QUrl fetchUrl(const QUrl& url) {
+    if (url.scheme().compare(u"http", Qt::CaseInsensitive) != 0)
+        return url;
+    const QUrl service(baseUrl());
+    if (service.scheme().compare(u"https", Qt::CaseInsensitive) != 0)
+        return url;
+    const int servicePort = service.port(443);
+    if (url.host().compare(service.host(), Qt::CaseInsensitive) != 0 || (url.port() != -1 && url.port() != servicePort))
+        return {};
+    QUrl secure = url;
+    secure.setScheme(QStringLiteral("https"));
+    secure.setPort(service.port());
+    return secure;
+}
+
 } // namespace ServiceConfig

@@ -11,4 +11,8 @@ QUrl operationUrl(const QString& operation);                   // ".../kelmaren-
 QUrl mediaUrl(const QString& folder, const QString& fileName); // file name percent-encoded
 QUrl mediaPathUrl(const QString& relativePath);                // a path under media/backend/ given whole
 QUrl downloadPageUrl();
+// The address a document, picture or PDF named in a reply is fetched from. While the service is HTTPS nothing is
+// fetched in clear text: an http address of the service's own host and port is taken over HTTPS, any other http
+// address gives the invalid QUrl (not fetched).
+QUrl fetchUrl(const QUrl& url);
 } // namespace ServiceConfig

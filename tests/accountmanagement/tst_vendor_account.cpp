@@ -158,7 +158,8 @@ private slots:
         QTest::newRow("no vender_grade") << without("vender_grade") << false;
         QTest::newRow("no payment_history") << without("payment_history") << false;
         QTest::newRow("no total") << without("total_overdue") << false;
-        QTest::newRow("key no date") << rowWithout("key", "5 March") << false;
+        QTest::newRow("key no date") << rowWithout("key", "5 March") << true; // shown without a date
+        QTest::newRow("key a zero date") << rowWithout("key", "0000-00-00") << true;
         QTest::newRow("no key") << rowWithout("key") << false;
         QTest::newRow("no invoice_pdf_arr") << rowWithout("invoice_pdf_arr") << false;
         QTest::newRow("invoice_list_arr not a list") << rowWithout("invoice_list_arr", "x") << false;
@@ -179,6 +180,11 @@ private slots:
             const GetPaymentDetailsByVendor r = getPaymentDetailsByVendorFromJson(body);
             if (reads) {
                 const Row& first = r.Response.payment_history.first();
+                // A key that is no date is kept as none and written back empty.
+                if (!first.key.isValid()) {
+                    QVERIFY(toJson(first).startsWith(QStringLiteral(R"({"key":"")")));
+                    return;
+                }
                 QCOMPARE(first.key, QDateTime(QDate(2024, 3, 5), QTime(10, 15)));
                 // Written back with the same keys in the same order, the date as ISO-8601.
                 const QString again = toJson(first);

@@ -81,6 +81,8 @@ private slots:
     void repliesOverTheirBoundFailAsTooLarge();
     void largeReplyIsDecodedOffTheWindowThread();
     void oneWordingPerKind();
+    void documentsStayOnTheServicesScheme_data();
+    void documentsStayOnTheServicesScheme();
 
     void actShowsLoadingAndTheServicesMessage_data();
     void actShowsLoadingAndTheServicesMessage();
@@ -341,6 +343,39 @@ void TestApi::oneWordingPerKind() {
     QCOMPARE(Api::problemText(Api::detail::transportProblem(timedOut)), Api::problemText({Problem::TimedOut}));
 }
 
+void TestApi::documentsStayOnTheServicesScheme_data() {
+    QTest::addColumn<bool>("tls");        // of the service
+    QTest::addColumn<QString>("address"); // %1: the service's port, %2: another clear-text server's
+    QTest::addColumn<bool>("fetched");    // by the service; the other server is never asked
+    QTest::newRow("https service, https address") << true << "https://127.0.0.1:%1/doc.pdf" << true;
+    QTest::newRow("https service, http of its own host") << true << "http://127.0.0.1:%1/doc.pdf" << true;
+    QTest::newRow("https service, http elsewhere") << true << "http://127.0.0.1:%2/doc.pdf" << false;
+    QTest::newRow("https service, http of another host") << true << "http://localhost:%1/doc.pdf" << false;
+    QTest::newRow("http service, http address") << false << "http://127.0.0.1:%1/doc.pdf" << true;
+}
+
+void TestApi::documentsStayOnTheServicesScheme() {
+    QFETCH(bool, tls);
+    QFETCH(QString, address);
+    QFETCH(bool, fetched);
+    Fixture f(tls);
+    TestService other;
+    QVERIFY(other.start());
+    const TestService::Reply pdf{.contentType = "application/pdf", .body = "%PDF-1.4"};
+    f.service.setReply("/doc.pdf", pdf);
+    other.setReply("/doc.pdf", pdf);
+    std::optional<HttpResponse> got;
+    const QString url = QString(address)
+                            .replace(QStringLiteral("%1"), QString::number(f.service.port()))
+                            .replace(QStringLiteral("%2"), QString::number(other.port()));
+    f.network.get(QUrl(url), &other, [&](const HttpResponse& r) { got = r; });
+    QTRY_VERIFY(got);
+    QCOMPARE(got->statusOk(), fetched);
+    QCOMPARE(got->failed(), !fetched);
+    QCOMPARE(f.service.count("/doc.pdf"), fetched ? 1 : 0);
+    QCOMPARE(other.count("/doc.pdf"), 0);
+}
+
 void TestApi::actShowsLoadingAndTheServicesMessage_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
@@ -353,6 +388,12 @@ void TestApi::actShowsLoadingAndTheServicesMessage_data() {
                                          << Api::problemText({Problem::Refused});
     QTest::newRow("status 500") << QByteArray("oops") << 500 << false << Api::problemText({Problem::Status});
     QTest::newRow("unreadable") << QByteArray("oops") << 200 << false << Api::problemText({Problem::Unreadable});
+    const QString unavailable = QStringLiteral("The service is not available right now. Please try again later.");
+    QTest::newRow("status 413") << QByteArray("too big") << 413 << false
+                                << QStringLiteral("The file is too large for the service.");
+    QTest::newRow("status 502") << QByteArray("<html>") << 502 << false << unavailable;
+    QTest::newRow("status 503") << QByteArray() << 503 << false << unavailable;
+    QTest::newRow("status 504") << QByteArray("<html>") << 504 << false << unavailable;
 }
 
 void TestApi::actShowsLoadingAndTheServicesMessage() {

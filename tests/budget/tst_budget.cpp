@@ -222,9 +222,13 @@ private slots:
         QCOMPARE(d.Response->statutory_details_list.at(0).trans_statutory_date->date(), QDate(2024, 3, 5));
         QVERIFY(!d.Response->statutory_details_list.at(1).trans_statutory_date);
         QVERIFY(toJson(d.Response->statutory_details_list.at(0)).contains(u"\"trans_statutory_date\":\"2024-03-05\""));
-        QVERIFY_THROWS_EXCEPTION(ParseError,
-                                 budgetStatutoryDetailsResponseFromJson(
-                                     R"({"Response":{"statutory_details_list":[{"trans_statutory_date":"soon"}]}})"));
+        // One that cannot be read is none; the payment still lists.
+        const BudgetStatutoryDetailsResponse odd = budgetStatutoryDetailsResponseFromJson(
+            R"({"Response":{"statutory_details_list":[{"trans_statutory_date":"soon"},)"
+            R"({"trans_statutory_date":"0000-00-00"}]}})");
+        QCOMPARE(odd.Response->statutory_details_list.size(), 2);
+        QVERIFY(!odd.Response->statutory_details_list.at(0).trans_statutory_date);
+        QVERIFY(!odd.Response->statutory_details_list.at(1).trans_statutory_date);
     }
 
     void money_data() {
@@ -877,15 +881,20 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
     }
 
-    void unreadablePaymentDateShowsTryAgain() {
+    void unreadablePaymentDateShowsNoDate() {
         Fixture f;
         auto* page =
             open(f, new LegalStatutoryScreen(scope(), "901", "Fire NOC"), "get-statutory-details",
-                 body({{"statutory_details_list", QJsonArray{QJsonObject{{"trans_statutory_date", "5th March"}}}}}));
-        QVERIFY(top(f, "rowValue").isEmpty());
-        // Not zeros: the reply could not be read.
-        QVERIFY(shownNamed(page, "failedState"));
-        QVERIFY(!shownNamed(page, "totalsBar"));
+                 body({{"statutory_details_list", QJsonArray{QJsonObject{{"trans_statutory_date", "5th March"},
+                                                                         {"trans_statutory_amount", "2500"},
+                                                                         {"trans_statutory_note", "Odd"}},
+                                                             QJsonObject{{"trans_statutory_date", "0000-00-00"},
+                                                                         {"trans_statutory_note", "Zero"}}}}}));
+        // The one date that cannot be read is shown as no date; the rest of the reply stands.
+        QCOMPARE(top(f, "rowValue"), (QStringList{"--", "Rs 2,500.00", "Odd", "--", "Rs 0.00", "Zero"}));
+        QVERIFY(!shownNamed(page, "failedState"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 };
 

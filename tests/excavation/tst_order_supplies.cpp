@@ -254,8 +254,11 @@ private slots:
         const GetAllSlabReport ok = getAllSlabReportFromJson(R"({"Response":{"lab_report_list":[
             {"user_id_fk":41,"lab_testing_report_created_at":"2024-03-05T10:00:00"}]}})");
         QCOMPARE(ok.Response->lab_report_list.first().lab_testing_report_created_at->date(), QDate(2024, 3, 5));
-        QVERIFY_THROWS_EXCEPTION(ParseError, getAllSlabReportFromJson(R"({"Response":{"lab_report_list":[
-            {"lab_testing_report_created_at":"yesterday"}]}})"));
+        // A date that cannot be read is none; the report still lists.
+        QVERIFY(!getAllSlabReportFromJson(R"({"Response":{"lab_report_list":[
+            {"lab_testing_report_created_at":"0000-00-00 00:00:00"}]}})")
+                     .Response->lab_report_list.first()
+                     .lab_testing_report_created_at);
         QVERIFY_THROWS_EXCEPTION(ParseError, rccBookingDetailsFromJson(R"({"Response":{"booking_details":[
             {"est_qunatity":5}]}})"));
     }

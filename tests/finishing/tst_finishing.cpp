@@ -117,11 +117,17 @@ private slots:
             << reply({{"finishing_consume_details",
                        QJsonArray{QJsonObject{{"finishing_consum_created_at", "2025-03-04T10:20:00"}}}}})
             << true;
+        // A date-time that cannot be read is none; the certification still lists.
         QTest::newRow("certifications, a bad date-time")
             << "certifications"
             << reply({{"finishing_consume_details",
                        QJsonArray{QJsonObject{{"finishing_consum_created_at", "04/03/2025"}}}}})
-            << false;
+            << true;
+        QTest::newRow("certifications, a zero date-time")
+            << "certifications"
+            << reply({{"finishing_consume_details",
+                       QJsonArray{QJsonObject{{"finishing_consum_created_at", "0000-00-00 00:00:00"}}}}})
+            << true;
     }
     void records() {
         QFETCH(QString, reply);

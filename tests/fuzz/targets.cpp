@@ -5,16 +5,28 @@
 #include "fuzz_targets.h"
 #include "json_differential.h"
 #include "models/add_custom_po_unit.h"
+#include "models/add_lead_details_response.h"
+#include "models/add_pms_response.h"
+#include "models/brochure_plan.h"
 #include "models/budget_categories_response.h"
 #include "models/budget_statutory_details.h"
 #include "models/budget_vender_list.h"
+#include "models/case_flow_buyer_list.h"
 #include "models/company_payment_due.h"
 #include "models/contract_budget_list.h"
 #include "models/dpr_preview_html.h"
+#include "models/flat_status.h"
 #include "models/getLabReportOk.h"
+#include "models/getPmsWorkList.h"
 #include "models/get_all_check_list.h"
+#include "models/get_all_legal_response.h"
 #include "models/get_all_members_by_project.h"
+#include "models/get_all_sales_lead.h"
 #include "models/get_all_slab_report.h"
+#include "models/get_all_sub_legal.h"
+#include "models/get_broker_details.h"
+#include "models/get_broker_list.h"
+#include "models/get_buyer_template.h"
 #include "models/get_cashflow_details.h"
 #include "models/get_challan_po_order_list.h"
 #include "models/get_cms_details.h"
@@ -27,6 +39,7 @@
 #include "models/get_document_list.h"
 #include "models/get_edit_dpr_response.h"
 #include "models/get_excavation_list.h"
+#include "models/get_flat_list_by_project.h"
 #include "models/get_grn_list.h"
 #include "models/get_masonry_issue_report.h"
 #include "models/get_masonry_status.h"
@@ -37,10 +50,15 @@
 #include "models/get_over_view.h"
 #include "models/get_payment_details_by_vendor.h"
 #include "models/get_payment_details_status.h"
+#include "models/get_plans_elevation.h"
+#include "models/get_plot_images_details.h"
+#include "models/get_plot_listing.h"
 #include "models/get_po_challan_by_order.h"
 #include "models/get_po_details_by_status.h"
+#include "models/get_po_invoice_list.h"
 #include "models/get_po_preview_html.h"
 #include "models/get_po_requistion_vendor_list.h"
+#include "models/get_po_viewchallan.h"
 #include "models/get_project_account_management.h"
 #include "models/get_project_account_management_new.h"
 #include "models/get_project_buyer_list.h"
@@ -57,7 +75,9 @@
 #include "models/get_rccissuereport_data.h"
 #include "models/get_rccissuereport_dropdown.h"
 #include "models/get_rccstructure.h"
+#include "models/get_sale_booking_preview.h"
 #include "models/get_sale_buyer_request.h"
+#include "models/get_sale_management_main.h"
 #include "models/get_status_of_supply_list.h"
 #include "models/get_team_list.h"
 #include "models/get_template_flat_sell_after.h"
@@ -66,6 +86,8 @@
 #include "models/get_wo_preview_html.h"
 #include "models/get_work_order_details.h"
 #include "models/grade_description.h"
+#include "models/lead_other_add.h"
+#include "models/lead_phone_number.h"
 #include "models/login_model.h"
 #include "models/message_success.h"
 #include "models/metting_details_by_user.h"
@@ -74,13 +96,19 @@
 #include "models/projectSlabCheckList.h"
 #include "models/project_budget_list.h"
 #include "models/project_budget_response.h"
+#include "models/project_permission.h"
 #include "models/rcc_booking_details.h"
+#include "models/region_list_response.h"
+#include "models/sales_lead_default_filter.h"
+#include "models/sales_lead_filter.h"
 #include "models/set_workorder_status.h"
 #include "models/statutory_response.h"
 #include "models/submit_deactivate_account.h"
 #include "models/tenant_documents.h"
 #include "models/tenant_list.h"
 #include "models/tenant_payment_list.h"
+#include "models/upload_permission_res.h"
+#include "models/upload_permission_response.h"
 #include "models/verifyotp.h"
 #include "models/webforceupdatepopup.h"
 #include "models/wo_budget_categories.h"
@@ -88,6 +116,12 @@
 #include "models/workorderpreview.h"
 #include "models/ws_get_buyer_payment_details.h"
 #include "models/wsslabmasonrystructure.h"
+#include "ui/views/constructionmanagementschedule/models/delete_pms_response.h"
+#include "ui/views/constructionmanagementschedule/models/duplicatePmsResponse.h"
+#include "ui/views/constructionmanagementschedule/models/get_pms_project.h"
+#include "ui/views/constructionmanagementschedule/models/update_project_pms_info.h"
+#include "ui/views/constructionmanagementschedule/models/updating_existing_drawer.h"
+#include "ui/views/constructionmanagementschedule/models/ws_get_pms_structure.h"
 #include "utils/api_network_call.h"
 #include "utils/date_format.h"
 #include "utils/number_format.h"
@@ -256,6 +290,40 @@ const FuzzTarget kTargets[] = {
     {"metting_details_by_user", reply<mettingDetailsByUserFromJson>},
     {"get_all_members_by_project", reply<getAllMembersByProjectFromJson>},
     {"notification_response", reply<notificationResponseFromJson>},
+    {"add_lead_details_response", reply<addLeadDetailsResponseFromJson>},
+    {"add_pms_response", reply<addPmsResponseFromJson>},
+    {"brochure_plan", reply<brochurePlanFromJson>},
+    {"case_flow_buyer_list", reply<caseFlowBuyerListFromJson>},
+    {"delete_pms_response", reply<deletePmsResponseFromJson>},
+    {"duplicatePmsResponse", reply<duplicatePmsResponseFromJson>},
+    {"flat_status", reply<flatStatusFromJson>},
+    {"get_all_legal_response", reply<getAllLegalFromJson>},
+    {"get_all_sales_lead", reply<getAllSalesLeadFromJson>},
+    {"get_all_sub_legal", reply<getAllSubLegalFromJson>},
+    {"get_broker_details", reply<getBrokerDetailsFromJson>},
+    {"get_broker_list", reply<getBrokerListFromJson>},
+    {"get_flat_list_by_project", reply<getFlatListByProjectFromJson>},
+    {"get_po_invoice_list", reply<getInvoiceListFromJson>},
+    {"get_plans_elevation", reply<getPlansElevationFromJson>},
+    {"get_plot_listing", reply<getPlotListingFromJson>},
+    {"getPmsWorkList", reply<getPmsWorkListFromJson>},
+    {"get_po_viewchallan", reply<getPoViewChallanFromJson>},
+    {"get_sale_management_main", reply<getProjectBuyerInventoryFromJson>},
+    {"get_pms_project", reply<getyPmsProjectResponseFromJson>},
+    {"lead_other_add", reply<laedOtherAddFromJson>},
+    {"lead_phone_number", reply<leadPhoneNumberResponseFromJson>},
+    {"upload_permission_res", reply<permissionPersionResponseFromJson>},
+    {"get_plot_images_details", reply<plotdrawingimagesFromJson>},
+    {"project_permission", reply<projectPermissionFromJson>},
+    {"ws_get_pms_structure", reply<projectScheduleFromJson>},
+    {"region_list_response", reply<regionListResponseFromJson>},
+    {"sales_lead_default_filter", reply<salesLeadDefaultFilterFromJson>},
+    {"sales_lead_filter", reply<salesLeadFilterFromJson>},
+    {"updating_existing_drawer", reply<updateExistingDrawerFromJson>},
+    {"update_project_pms_info", reply<updateProjectPmsInfoFromJson>},
+    {"get_sale_booking_preview", reply<webgetSalePreviewFromJson>},
+    {"get_buyer_template", reply<webgetbuyertemplateFromJson>},
+    {"upload_permission_response", reply<uploadPermissionDiagraMResponseFromJson>},
 };
 
 } // namespace

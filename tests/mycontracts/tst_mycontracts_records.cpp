@@ -132,7 +132,7 @@ private slots:
             << "detail"
             << QByteArray(
                    R"({"Response":{"discount_arr":[{"discount_add_date":"March"}],"header_part":{},"contractor_details":[],"total_bar":{}}})")
-            << false;
+            << true; // a date that cannot be read is no date
         QTest::newRow("payments: no list") << "payments" << QByteArray(R"({"Response":{"total_paid":"1"}})") << false;
         QTest::newRow("invoices: no list") << "invoices" << QByteArray(R"({"Response":{"error_code":"0"}})") << false;
         QTest::newRow("history: a row without dates")

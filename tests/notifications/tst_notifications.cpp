@@ -146,8 +146,11 @@ private slots:
                                            << "2025-03-04T10:15:30" << false;
         QTest::newRow("date without a time") << one(R"(,"created_at":"2025-03-04")") << true << 1 << "absent"
                                              << "2025-03-04T00:00:00" << false;
-        QTest::newRow("created_at unreadable") << one(R"(,"created_at":"yesterday")") << false << 0 << ""
-                                               << "" << false;
+        // A date that cannot be read is no date; the notification still lists.
+        QTest::newRow("created_at unreadable") << one(R"(,"created_at":"yesterday")") << true << 1 << "absent"
+                                               << "-" << false;
+        QTest::newRow("created_at zero") << one(R"(,"created_at":"0000-00-00 00:00:00")") << true << 1 << "absent"
+                                         << "-" << false;
         QTest::newRow("update_at unreadable") << one(R"(,"update_at":"soon")") << true << 1 << "absent"
                                               << "-" << false;
         QTest::newRow("update_at read") << one(R"(,"update_at":"2025-03-04 09:00:00")") << true << 1 << "absent"
@@ -427,9 +430,8 @@ private slots:
         QTest::newRow("500") << 500 << QByteArray("{}");
         QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"No user"}})");
         QTest::newRow("unreadable") << 200 << QByteArray("<html>busy</html>");
-        QTest::newRow("bad date") << 200
-                                  << QByteArray(R"({"Response":{"error_code":"0","notification_list":[)"
-                                                R"({"msg":"m","created_at":"later"}]}})");
+        QTest::newRow("list not a list") << 200
+                                         << QByteArray(R"({"Response":{"error_code":"0","notification_list":{}}})");
         QTest::newRow("connection refused") << 0 << QByteArray();
     }
     void failedLoadOffersTryAgain() {

@@ -616,6 +616,38 @@ private slots:
         QCOMPARE(f.service.count(kPlots), 1);
     }
 
+    void plotWithUnreadablePointsIsLeftOut() {
+        Fixture f;
+        sampleData(f);
+        QFile file(QStringLiteral(KELMAREN_SAMPLE_DIR "/data/get-plot-flat.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject reply = QJsonDocument::fromJson(file.readAll())["cases"][0]["reply"].toObject();
+        QJsonObject response = reply["Response"].toObject();
+        QJsonArray plots = response["plot_details"].toArray();
+        QJsonObject first = plots[0].toObject();
+        QJsonArray points = first["plot_points"].toArray();
+        points[0] = QJsonObject{{"x", "NaN"}, {"y", "40"}};
+        first["plot_points"] = points;
+        plots[0] = first;
+        response["plot_details"] = plots;
+        reply["Response"] = response;
+        f.service.setJson(kPlots, QJsonDocument(reply)
+                                      .toJson(QJsonDocument::Compact)
+                                      .replace("http://127.0.0.1:8765", f.service.baseUrl().toUtf8()));
+        auto* page = f.push(new PlotDisplayView(plotsPhase(), QStringLiteral("0")));
+        // The other plots show; P-01 has no outline to draw or tap.
+        QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        auto* map = page->findChild<PlotMapView*>();
+        QCOMPARE(map->plotCount(), 6);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        // Where P-01 and P-02 overlap, P-02 answers.
+        QVERIFY(f.tapAt(map->viewport(), onMap(map, {165, 100})));
+        QVERIFY(f.tap(QStringLiteral("VIEW DETAILS")));
+        QTRY_VERIFY(f.top<PlotDetailsView>());
+        QTRY_COMPARE(f.service.lastRequest(kPictures).field("flat_id"), QStringLiteral("1202"));
+    }
+
     void plotMapByKeyboard() {
         Fixture f;
         sampleData(f);

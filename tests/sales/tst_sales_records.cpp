@@ -147,7 +147,14 @@ private slots:
             << QByteArray(R"({"member_details":[{"member_ship_created_at":""}]})") << true << false;
         QTest::newRow("timestamp with blank")
             << QByteArray(R"({"buyer_flat_upated_at":"2024-03-05 14:20:00"})") << true << true;
-        QTest::newRow("date not a date") << QByteArray(R"({"flat_request_date":"05/03/2024"})") << false << false;
+        // A date that cannot be read is no date; the rest of the reply stands.
+        QTest::newRow("date not a date") << QByteArray(R"({"flat_request_date":"05/03/2024"})") << true << false;
+        QTest::newRow("zero day") << QByteArray(R"({"reserved_date":"0000-00-00"})") << true << false;
+        QTest::newRow("zero timestamp") << QByteArray(R"({"buyer_flat_create_at":"0000-00-00 00:00:00"})") << true
+                                        << false;
+        QTest::newRow("zero day first") << QByteArray(R"({"flat_approved_date":"00-00-0000"})") << true << false;
+        QTest::newRow("member zero date")
+            << QByteArray(R"({"member_details":[{"member_ship_update_at":"0000-00-00 00:00:00"}]})") << true << false;
         QTest::newRow("number in a text key") << QByteArray(R"({"flat_buyer_id":12})") << false << false;
         QTest::newRow("number in a date") << QByteArray(R"({"reserved_date":20240305})") << false << false;
         QTest::newRow("charges not lists") << QByteArray(R"({"custom_charges":[{"id":"1"}]})") << false << false;
@@ -230,9 +237,11 @@ private slots:
         QVERIFY(getFlatListByProjectFromJson(R"({"Response":{"error_code":"0"}})").Response->podium_list.isEmpty());
         QVERIFY(!getFlatListByProjectFromJson(R"({"Response":null})").Response);
         QVERIFY_THROWS_EXCEPTION(ParseError, getFlatListByProjectFromJson(R"({"Response":{"podium_list":{}}})"));
-        QVERIFY_THROWS_EXCEPTION(
-            ParseError,
-            getFlatListByProjectFromJson(R"({"Response":{"finishing_book_list":[{"mst_finishing_update_at":"x"}]}})"));
+        // A date that cannot be read is none; the list stays.
+        const auto odd = getFlatListByProjectFromJson(
+            R"({"Response":{"finishing_book_list":[{"mst_finishing_update_at":"0000-00-00 00:00:00"}]}})");
+        QCOMPARE(odd.Response->finishing_book_list.size(), 1);
+        QVERIFY(!odd.Response->finishing_book_list.at(0).mst_finishing_update_at);
     }
 
     void inventoryUnitWriteOrderAndNames() {
@@ -350,7 +359,10 @@ private slots:
             << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"lead_buyer_created_at":null}]}})") << "none ";
         QTest::newRow("creation not a date")
             << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"lead_buyer_created_at":"yesterday"}]}})")
-            << "fails";
+            << "none ";
+        QTest::newRow("creation a zero date")
+            << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"lead_buyer_created_at":"0000-00-00 00:00:00"}]}})")
+            << "none ";
         QTest::newRow("history value a number")
             << "leads" << QByteArray(R"({"Response":{"sales_lead":[{"details":[{"sales_notify":5}]}]}})") << "fails";
         QTest::newRow("history entry not an object")

@@ -109,16 +109,23 @@ private slots:
         QTest::newRow("empty body") << QByteArray("{}") << true;
         QTest::newRow("whole number") << QByteArray(R"({"buyer_payment_details1":5})") << true;
         QTest::newRow("null whole number") << QByteArray(R"({"buyer_payment_details1":null})") << true;
-        QTest::newRow("fraction for the whole number") << QByteArray(R"({"buyer_payment_details1":2.5})") << false;
+        // A number that cannot be a whole one counts as none.
+        QTest::newRow("fraction for the whole number") << QByteArray(R"({"buyer_payment_details1":2.5})") << true;
+        QTest::newRow("huge whole number") << QByteArray(R"({"buyer_payment_details1":1e308})") << true;
+        QTest::newRow("overlong whole number")
+            << QByteArray(R"({"buyer_payment_details1":99999999999999999999999})") << true;
         QTest::newRow("text for the whole number") << QByteArray(R"({"buyer_payment_details1":"5"})") << false;
         QTest::newRow("number for a text") << QByteArray(R"({"flat_tds_amount":61750})") << false;
         QTest::newRow("number for a stage text")
             << QByteArray(R"({"buyer_payment_details":[{"flat_payment_amount":10}]})") << false;
         QTest::newRow("stage that is no object") << QByteArray(R"({"buyer_payment_details":["x"]})") << false;
         QTest::newRow("date that does not read")
-            << QByteArray(R"({"buyer_payment_details":[{"flat_payment_date":"soon"}]})") << false;
+            << QByteArray(R"({"buyer_payment_details":[{"flat_payment_date":"soon"}]})") << true;
+        QTest::newRow("zero date") << QByteArray(
+                                          R"({"buyer_payment_details":[{"flat_payment_date":"0000-00-00 00:00:00"}]})")
+                                   << true;
         QTest::newRow("empty date") << QByteArray(R"({"buyer_payment_details":[{"flat_payment_update_at":""}]})")
-                                    << false;
+                                    << true;
         QTest::newRow("null date") << QByteArray(R"({"buyer_payment_details":[{"flat_payment_date":null}]})") << true;
         QTest::newRow("charge group that is no list") << QByteArray(R"({"custom_charges":[{"id":"1"}]})") << false;
         QTest::newRow("number in a charge") << QByteArray(R"({"custom_charges":[[{"value":50}]]})") << false;

@@ -62,12 +62,15 @@ private slots:
                 "\"payment_amount\":\"50000\",\"masonry_percentage\":\"1.000\",\"payment_percentage\":\"1.000\","
                 "\"masnory_date\":null,\"select_type_id\":\"1\",\"template_remark\":\"Cheque\","
                 "\"trans_project_slab_end_date\":null}"));
-        // Wrong kinds and a half whole number are no reply.
+        // Wrong kinds are no reply; a key that is no whole number is none.
         for (const char* bad :
              {"{\"Response\":{\"masory_list\":[{\"payment_name\":5}]}}",
-              "{\"Response\":{\"sales_type\":[{\"key\":\"3\"}]}}", "{\"Response\":{\"sales_type\":[{\"key\":2.5}]}}",
-              "{\"Response\":{\"masory_list\":[\"Plinth\"]}}"})
+              "{\"Response\":{\"sales_type\":[{\"key\":\"3\"}]}}", "{\"Response\":{\"masory_list\":[\"Plinth\"]}}"})
             QVERIFY_THROWS_EXCEPTION(ParseError, webgetbuyertemplateFromJson(bad));
+        for (const char* odd : {"2.5", "1e308", "99999999999999999999999"})
+            QVERIFY(!webgetbuyertemplateFromJson(QByteArray("{\"Response\":{\"sales_type\":[{\"key\":") + odd + "}]}}")
+                         .Response->sales_type.at(0)
+                         .key);
         const auto preview = webgetSalePreviewFromJson("{\"Response\":{\"error_code\":\"0\",\"filePath\":\"http://h/"
                                                        "p\",\"fileName\":\"b.pdf\",\"before_sell_template\":null}}");
         QCOMPARE(toJson(*preview.Response),

@@ -717,6 +717,25 @@ private slots:
         QVERIFY(f.find(QStringLiteral("APPROVE BOOKING"))->isEnabled());
     }
 
+    void refusedRejectionKeepsItsRemark() {
+        Fixture f;
+        sampleData(f);
+        auto* preview = f.push(new BookingPreview(towerA(), request("6004", "0")));
+        QTRY_VERIFY(f.find(QStringLiteral("REJECT BOOKING"))->isEnabled());
+        QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
+        QVERIFY(f.type(QStringLiteral("remarkField"), QStringLiteral("Buyer withdrew")));
+        QVERIFY(f.tap(QStringLiteral("YES")));
+        QTRY_COMPARE(f.alertText(), QStringLiteral("This booking has been changed by someone else. Please reload."));
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QTRY_COMPARE(f.top<BookingPreview>(), preview);
+        QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QCOMPARE(findNamed<QWidget>(f.navigator->top(), "remarkField")->findChild<QLineEdit*>()->text(),
+                 QStringLiteral("Buyer withdrew"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     // ---- payments received
 
     void paymentsSearchByTitle() {

@@ -263,8 +263,11 @@ private slots:
         QTest::newRow("no end") << QJsonValue("2025-01-06") << absent << absent << absent << false << "";
         QTest::newRow("start null") << QJsonValue(QJsonValue::Null) << QJsonValue("") << absent << absent << false
                                     << "";
-        QTest::newRow("not a date") << QJsonValue("soon") << QJsonValue("") << absent << absent << false << "";
-        QTest::newRow("no such day") << QJsonValue("2025-02-30") << QJsonValue("") << absent << absent << false << "";
+        // A date that cannot be read counts as the empty one.
+        QTest::newRow("not a date") << QJsonValue("soon") << QJsonValue("") << absent << absent << true << "|||";
+        QTest::newRow("no such day") << QJsonValue("2025-02-30") << QJsonValue("") << absent << absent << true << "|||";
+        QTest::newRow("zero dates") << QJsonValue("0000-00-00") << QJsonValue("0000-00-00 00:00:00")
+                                    << QJsonValue("00-00-0000") << QJsonValue("0000-00-00") << true << "|||";
         QTest::newRow("dates with times")
             << QJsonValue("2025-01-06 23:30:00") << QJsonValue("2025-01-10T00:15:00") << QJsonValue("2025-01-06")
             << QJsonValue("2025-01-10") << true << "2025-01-06|2025-01-10|2025-01-06|2025-01-10";
@@ -294,13 +297,16 @@ private slots:
         const ProjectSchedule s = projectScheduleFromJson(schedule({it}));
         QVERIFY(s.Response);
         const PmsStructure& p = *s.Response->pms_structure.at(0);
-        if (start.toString().isEmpty())
+        const auto noDate = [](const QJsonValue& v) {
+            return !QDate::fromString(v.toString().left(10), Qt::ISODate).isValid();
+        };
+        if (noDate(start))
             QCOMPARE(p.pms_start_date, QDate(2000, 1, 1));
-        if (end.toString().isEmpty())
+        if (noDate(end))
             QCOMPARE(p.pms_end_date, QDate(2101, 1, 1));
-        if (minDate.toString().isEmpty())
+        if (noDate(minDate))
             QCOMPARE(p.min_date, QDate(2101, 1, 1));
-        if (maxDate.toString().isEmpty())
+        if (noDate(maxDate))
             QCOMPARE(p.max_date, QDate(2000, 1, 1));
         const QJsonObject out = QJsonDocument::fromJson(DupliacateDataPms::of(p, false).toJson().toUtf8()).object();
         QCOMPARE(QStringList({out["pmsStartDate"].toString(), out["pmsEndDate"].toString(), out["minDate"].toString(),
@@ -392,8 +398,11 @@ private slots:
             updateProjectPmsInfoFromJson(R"({"Response":{"error_code":"0","pms_start_date":"2025-02-01"}})");
         QCOMPARE(header.Response->pms_start_date, std::optional<QDate>(QDate(2025, 2, 1)));
         QVERIFY(!header.Response->pms_end_date);
-        QVERIFY_THROWS_EXCEPTION(ParseError,
-                                 updateProjectPmsInfoFromJson(R"({"Response":{"error_code":"0","pms_end_date":""}})"));
+        // An empty or zero date is none.
+        for (const char* end : {R"("")", R"("0000-00-00")"})
+            QVERIFY(!updateProjectPmsInfoFromJson(QByteArray(R"({"Response":{"error_code":"0","pms_end_date":)") + end +
+                                                  "}}")
+                         .Response->pms_end_date);
         const auto added = addPmsResponseFromJson(
             QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"},
                                                                {"added_pms_list", QJsonArray{item("9", "New")}}}}})

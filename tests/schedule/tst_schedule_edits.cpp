@@ -113,7 +113,10 @@ private slots:
         QTest::newRow("empty everywhere") << QJsonValue("") << QJsonValue("") << QJsonValue("") << QJsonValue("")
                                           << true << "2000-01-01|2101-01-01|2101-01-01|2000-01-01";
         QTest::newRow("not a date") << QJsonValue("2025-13-01") << QJsonValue("") << QJsonValue("") << QJsonValue("")
-                                    << false << "";
+                                    << true << "2000-01-01|2101-01-01|2101-01-01|2000-01-01";
+        QTest::newRow("zero dates") << QJsonValue("0000-00-00") << QJsonValue("0000-00-00 00:00:00")
+                                    << QJsonValue("00-00-0000") << QJsonValue("0000-00-00") << true
+                                    << "2000-01-01|2101-01-01|2101-01-01|2000-01-01";
     }
     void savedItemDates() {
         QFETCH(QJsonValue, start);

@@ -449,7 +449,10 @@ private slots:
         const QString unreadable = Api::problemText({Api::Problem::Unreadable});
         QTest::newRow("no Response") << QByteArray("{}") << 200 << unreadable;
         QTest::newRow("unreadable") << QByteArray("not json") << 200 << unreadable;
-        QTest::newRow("status 502") << userReply(fullUser) << 502 << notDone;
+        QTest::newRow("status 500") << userReply(fullUser) << 500 << notDone;
+        QTest::newRow("status 502") << userReply(fullUser) << 502
+                                    << QStringLiteral(
+                                           "The service is not available right now. Please try again later.");
     }
     void codeFailureKeepsTheForm() {
         QFETCH(QByteArray, body);

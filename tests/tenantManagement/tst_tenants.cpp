@@ -302,6 +302,39 @@ private slots:
         QCOMPARE(f.service.count(kTenants), asked);
     }
 
+    void receiptOverHttpsIsNeverFetchedInClearText() {
+        Fixture f(true);
+        sampleData(f);
+        TestService other;
+        QVERIFY(other.start());
+        other.setReply("/r.pdf", {.contentType = "application/pdf", .body = "%PDF-1.4"});
+        const QString path = QStringLiteral("/kelmaren-new/media/backend/images/tenant-receipt/receipt_71.pdf");
+        const QString own = QStringLiteral("http://127.0.0.1:%1").arg(f.service.port()) + path;
+        const QString elsewhere = QStringLiteral("http://127.0.0.1:%1/r.pdf").arg(other.port());
+        const QJsonArray list{QJsonObject{{"tenant_invoice_sr_no", "A-101"}, {"payment_receipt", own}},
+                              QJsonObject{{"tenant_invoice_sr_no", "A-102"}, {"payment_receipt", elsewhere}}};
+        f.service.setJson(
+            kReceipts,
+            QJsonDocument(QJsonObject{{"Response", QJsonObject{{"error_code", "0"}, {"tenant_payment_list", list}}}})
+                .toJson(QJsonDocument::Compact));
+        auto* receipts = f.push(new RentREceiptScreen(towerA(), "2000"));
+        QTRY_COMPARE(visibleNames(receipts, "receiptBlock").size(), 2);
+        // The service's own host is asked over HTTPS.
+        QVERIFY(f.tap(receipts->findChildren<QWidget*>(QStringLiteral("receiptBlock")).at(0)));
+        QVERIFY(f.top<PdfViewer>());
+        QTRY_VERIFY(f.top<PdfViewer>()->document()->pageCount() > 0);
+        QCOMPARE(f.service.count(path), 1);
+        QVERIFY(f.tap(QStringLiteral("Back")));
+        // Another clear-text address is not asked at all: the document shows its failed state.
+        QVERIFY(f.tap(receipts->findChildren<QWidget*>(QStringLiteral("receiptBlock")).at(1)));
+        auto* pdf = f.top<PdfViewer>();
+        QVERIFY(pdf);
+        QTRY_VERIFY(shownNamed(pdf, "failedState"));
+        QCOMPARE(other.count("/r.pdf"), 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     void failedTenantLoadsCloseTheirDialog_data() {
         QTest::addColumn<bool>("receipts");
         QTest::newRow("documents") << false;

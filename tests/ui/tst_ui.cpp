@@ -1106,7 +1106,9 @@ void TestUi::textFilter_data() {
     QTest::newRow("isolates") << QStringLiteral("\u2066x\u2067y\u2068z\u2069") << "xyz";
     QTest::newRow("lines become blanks") << QStringLiteral("Asha\r\nVerma\tPune") << "Asha  Verma Pune";
     QTest::newRow("other scripts kept") << QStringLiteral("आशा ✓ \U0001F3D7") << QStringLiteral("आशा ✓ \U0001F3D7");
-    QTest::newRow("marks kept") << QStringLiteral("a\u200Eb") << QStringLiteral("a\u200Eb");
+    QTest::newRow("invisible marks") << QStringLiteral("\uFEFFa\u200Eb\u200Fc\u061Cd\u200Be\u2060f") << "abcdef";
+    QTest::newRow("joiners kept") << QStringLiteral("\u0915\u094D\u200D\u0937")
+                                  << QStringLiteral("\u0915\u094D\u200D\u0937");
 }
 
 void TestUi::textFilter() {
@@ -1127,6 +1129,7 @@ void TestUi::serviceTextIsShownSafely_data() {
     QTest::newRow("controls") << QStringLiteral("A\u0000s\u0007h\u007fa\u0085") << "Asha";
     QTest::newRow("override cannot reverse what follows") << QStringLiteral("\u202EVerma\u202C Asha") << "Verma Asha";
     QTest::newRow("isolates and embeddings") << QStringLiteral("\u2067a\u2069\u202Bb\u202C") << "ab";
+    QTest::newRow("invisible marks") << QStringLiteral("\u200FAsha\u0000 \u200EVerma\uFEFF") << "Asha Verma";
     QTest::newRow("line breaks of a multi-line text stay")
         << QStringLiteral("one\r\ntwo\rthree\nfour\tfive") << "one\ntwo\nthree\nfour five";
     QTest::newRow("right-to-left script kept")

@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "models/message_success.h"
 #include "utils/date_format.h"
+#include "utils/json_date_time.h"
 #include "utils/json_record.h"
 #include "utils/multipart_upload.h"
 #include "utils/number_format.h"
@@ -65,6 +66,18 @@ struct Any {
         f.anyText("t2", asText[2]);
         f.anyText("t3", asText[3]);
         f.anyText("t4", asText[4]);
+    }
+};
+
+// One key of each kind a value of which may not read.
+struct Odd {
+    std::optional<QDateTime> at;
+    QDateTime required;
+    std::optional<qint64> whole;
+    template <class Io> void io(Io& f) {
+        dateTimeField(f, "at", at);
+        requiredDateTimeField(f, "required", required);
+        wholeNumberField(f, "whole", whole);
     }
 };
 
@@ -142,6 +155,8 @@ private slots:
     void amountFilter();
     void hundredthsAndRatios();
     void datesUseEnglishNames();
+    void oneUnreadableValueIsAbsent_data();
+    void oneUnreadableValueIsAbsent();
     void isoDates_data();
     void isoDates();
     void mediaUrlsEncodeFileNames();
@@ -828,6 +843,44 @@ void TestUtils::datesUseEnglishNames() {
     QCOMPARE(DateFormat::format(QDateTime(d, QTime(14, 7)), QStringLiteral("hh:mm AP")), QStringLiteral("02:07 PM"));
     QCOMPARE(DateFormat::requestDate(d), QStringLiteral("2024-03-05"));
     QLocale::setDefault(QLocale::c());
+}
+
+void TestUtils::oneUnreadableValueIsAbsent_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("read"); // at|required|whole as read back, or "fails"
+    const QByteArray good = R"("required":"2024-03-05 14:20:00")";
+    QTest::newRow("all read") << QByteArray(R"({"at":"2024-03-05",)" + good + R"(,"whole":12})")
+                              << "2024-03-05T00:00:00|2024-03-05T14:20:00|12";
+    for (const char* zero : {"0000-00-00", "0000-00-00 00:00:00", "00-00-0000", "2024-02-30", "soon", " "})
+        QTest::newRow(qPrintable(QStringLiteral("date %1").arg(QLatin1String(zero))))
+            << QByteArray(R"({"at":")") + zero + R"(","required":")" + zero + R"("})"
+            << "||";
+    QTest::newRow("fraction") << QByteArray(R"({)" + good + R"(,"whole":2.5})") << "|2024-03-05T14:20:00|";
+    QTest::newRow("beyond 2^53") << QByteArray(R"({)" + good + R"(,"whole":1e308})") << "|2024-03-05T14:20:00|";
+    QTest::newRow("overlong integer") << QByteArray(R"({)" + good + R"(,"whole":99999999999999999999999})")
+                                      << "|2024-03-05T14:20:00|";
+    // Of the wrong kind, or missing where it is needed, the reply still fails.
+    QTest::newRow("date a number") << QByteArray(R"({"at":20240305,)" + good + "}") << "fails";
+    QTest::newRow("required date missing") << QByteArray(R"({"at":"2024-03-05"})") << "fails";
+    QTest::newRow("required date null") << QByteArray(R"({"required":null})") << "fails";
+    QTest::newRow("number a text") << QByteArray(R"({)" + good + R"(,"whole":"NaN"})") << "fails";
+}
+
+void TestUtils::oneUnreadableValueIsAbsent() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, read);
+    QString got;
+    try {
+        const Odd o = parseBody<Odd>(json);
+        got = QStringList{o.at ? o.at->toString(Qt::ISODate) : QString(), o.required.toString(Qt::ISODate),
+                          o.whole ? QString::number(*o.whole) : QString()}
+                  .join(u'|');
+        // What is absent is written back as absent, never as a made-up date.
+        QVERIFY(!toJson(o).contains(u"1970"));
+    } catch (const ParseError&) {
+        got = QStringLiteral("fails");
+    }
+    QCOMPARE(got, read);
 }
 
 void TestUtils::isoDates_data() {

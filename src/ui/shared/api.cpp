@@ -33,6 +33,11 @@ QString problemText(const Problem& problem) {
     case Problem::Unreadable:
         return QStringLiteral("The service's reply could not be read. Please try again.");
     case Problem::Status:
+        // A request the service will not take as it is, or a service that is down: "try again" alone would not do.
+        if (problem.status == 413)
+            return QStringLiteral("The file is too large for the service.");
+        if (problem.status == 502 || problem.status == 503 || problem.status == 504)
+            return QStringLiteral("The service is not available right now. Please try again later.");
         break;
     }
     return QStringLiteral("The service could not complete the request. Please try again.");

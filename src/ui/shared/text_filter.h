@@ -7,16 +7,18 @@ class QLineEdit;
 
 namespace TextFilter {
 
-// True for the characters no single-line field keeps: C0 and C1 controls, DEL, and the bidirectional
-// embeddings, overrides and isolates (U+202A to U+202E, U+2066 to U+2069).
+// True for the characters no single-line field keeps: C0 and C1 controls, DEL, the bidirectional embeddings,
+// overrides and isolates (U+202A to U+202E, U+2066 to U+2069), and the invisible marks (U+061C, U+200B, U+200E,
+// U+200F, U+2060 to U+2064, U+FEFF). The joiners U+200C and U+200D stay: Indic and Arabic words need them.
 bool isDropped(char32_t c);
 
 // `text` without those characters; tabs and line breaks become blanks, so pasted lines keep their words apart.
 QString singleLine(const QString& text);
 
-// `text` as it may be shown: without control characters (escape sequences whole), the bidirectional
-// embeddings, overrides and isolates, so that a text from the service can neither reverse what follows it nor
-// show boxes. Line breaks stay where `multiLine`, else they become blanks, as tabs always do.
+// `text` as it may be shown, and as a screen reader names it: without control characters (escape sequences
+// whole), the bidirectional embeddings, overrides, isolates and invisible marks, so that a text from the service can
+// neither reverse what follows it nor show boxes. Line breaks stay where `multiLine`, else they become blanks, as tabs
+// always do.
 QString shown(const QString& text, bool multiLine = true);
 
 // `text` cut to at most `maxChars` characters, with "…" in place of the rest (never inside a surrogate pair).

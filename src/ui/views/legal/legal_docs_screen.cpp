@@ -10,6 +10,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/legal/legal_rules.h"
 #include "ui/views/legal/legal_widgets.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
@@ -92,7 +93,7 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
     const SubLegalDetail d = *found;
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("subLegalRow"));
-    card->setAccessibleName(textOf(d.sub_legal_name));
+    card->setAccessibleName(TextFilter::shown(textOf(d.sub_legal_name), false));
     card->setRadius(0);
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(20, 10, 20, 10);

@@ -14,6 +14,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/legal/legal_docs_screen.h"
 #include "ui/views/legal/legal_rules.h"
 #include "ui/views/legal/legal_widgets.h"
@@ -142,7 +143,7 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
     const LegalDetail d = *found;
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("legalRow"));
-    card->setAccessibleName(textOf(d.legal_name));
+    card->setAccessibleName(TextFilter::shown(textOf(d.legal_name), false));
     card->setRadius(0);
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(20, 10, 12, 10);

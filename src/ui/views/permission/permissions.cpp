@@ -20,6 +20,7 @@
 #include "ui/shared/buttons.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/legal/legal_widgets.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/widgets/app_bar.h"
@@ -160,7 +161,7 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
     const project_permission::PermissionDetail& d = *permission;
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("permissionRow"));
-    card->setAccessibleName(textOf(d.permission_name));
+    card->setAccessibleName(TextFilter::shown(textOf(d.permission_name), false));
     card->setRadius(0);
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(60, 8, 60, 14);
@@ -248,7 +249,7 @@ QWidget* Permissions::expandedSection(const Record& permission) {
         row->setContentsMargins(0, 2, 0, 2);
         const bool hasPdf = !sub.sub_permission_pdf.isEmpty();
         if (uploaded) {
-            line->setAccessibleName(textOf(sub.sub_permission_name));
+            line->setAccessibleName(TextFilter::shown(textOf(sub.sub_permission_name), false));
             auto* name = new AppText(textOf(sub.sub_permission_name), 16, hasPdf ? QColor(Qt::black) : kGrey);
             name->setObjectName(QStringLiteral("subPermissionName"));
             row->addWidget(name);
@@ -316,7 +317,7 @@ void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>&
         for (const project_permission::LodList& entry : lodList) {
             auto* line = new TapCard;
             line->setObjectName(QStringLiteral("lodLine"));
-            line->setAccessibleName(textOf(entry.document_name));
+            line->setAccessibleName(TextFilter::shown(textOf(entry.document_name), false));
             line->setRadius(0);
             auto* row = new QHBoxLayout(line);
             row->setContentsMargins(12, 8, 12, 8);

@@ -55,13 +55,10 @@ void PlotDisplayView::getPlotingDisplayStatus() {
 }
 
 void PlotDisplayView::take(ResponseGetPlotListing&& r) {
+    // A plot whose points cannot be read has no outline to draw or tap; the other plots still show.
     QList<QPainterPath> outlines;
-    for (const PlotDetail& plot : std::as_const(r.plot_details)) {
-        std::optional<QPainterPath> path = SalesRules::outline(plot.plot_points);
-        if (!path)
-            return m_frame.stack()->loadFailed({.kind = Api::Problem::Unreadable});
-        outlines << *path;
-    }
+    for (const PlotDetail& plot : std::as_const(r.plot_details))
+        outlines << SalesRules::outline(plot.plot_points).value_or(QPainterPath());
     m_plots = std::move(r.plot_details);
     // Yellow means chosen here: a mark the reply brings along chose nothing.
     for (PlotDetail& plot : m_plots)

@@ -160,13 +160,10 @@ void BookingPreview::fetchSetApproveReject() {
                         {QStringLiteral("remark"), remark}};
     Api::ActOptions options;
     options.busySign = BusyOverlay::sign();
+    // A refusal keeps the typed remark for another try; only a success clears it.
     options.onProblem = [self = QPointer(this)](const Api::Problem& problem) {
-        if (!self)
-            return;
-        // A reply the service gave clears the remark, whatever it says.
-        if (problem.status == 200 || problem.status == 201)
-            self->m_remark.clear();
-        showMessageAlert(self, Api::problemText(problem));
+        if (self)
+            showMessageAlert(self, Api::problemText(problem));
     };
     Api::act<ResponseGetFlatTemplateAfter>(
         this, QStringLiteral("set-flat-status"), fields,

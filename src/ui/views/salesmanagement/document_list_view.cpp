@@ -6,6 +6,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
 #include "ui/views/salesmanagement/booking_list_widgets.h"
@@ -98,7 +99,7 @@ QWidget* DocumentListView::buyerRow(int row, QWidget* parent) {
     const QString file = textOf(d.view_pdf);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("documentRow"));
-    card->setAccessibleName(textOf(d.title));
+    card->setAccessibleName(TextFilter::shown(textOf(d.title), false));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 8, 16, 0);

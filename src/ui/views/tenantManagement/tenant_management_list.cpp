@@ -14,6 +14,7 @@
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/rows.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
@@ -190,7 +191,7 @@ void TenantManagementList::sortBy() {
         const bool chosen = !id.isEmpty() && id == m_filter;
         auto* line = new TapCard;
         line->setObjectName(QStringLiteral("sortOption"));
-        line->setAccessibleName(textOf(option.title));
+        line->setAccessibleName(TextFilter::shown(textOf(option.title), false));
         line->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
         line->setRadius(0);
         line->setFixedHeight(48);
@@ -231,7 +232,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     const Tenant tenant = *found;
     auto* card = new QWidget(parent);
     card->setObjectName(QStringLiteral("tenantCard"));
-    card->setAccessibleName(textOf(tenant.tenant_name));
+    card->setAccessibleName(TextFilter::shown(textOf(tenant.tenant_name), false));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 12, 16, 0);
     column->setSpacing(4);

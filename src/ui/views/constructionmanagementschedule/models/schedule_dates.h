@@ -6,7 +6,8 @@
 
 #include "utils/json_record.h"
 
-// The schedule's date keys. A missing date is one of two fixed dates, or no date at all, as each key says.
+// The schedule's date keys. A missing date is one of two fixed dates, or no date at all, as each key says; a text
+// that is no date counts as missing.
 namespace schedule_dates {
 
 inline const QDate kEarly(2000, 1, 1);
@@ -19,8 +20,8 @@ enum class Missing : quint8 {
     EmptyOrAbsentLate,  // "", null or no key read as kLate
 };
 
-// A date text of the service ("2024-03-05", or a date-time); throws ParseError when it is none.
-QDate parseDate(const char* key, const QString& text);
+// A date text of the service ("2024-03-05", or a date-time); none when it is no date (a zero date among them).
+std::optional<QDate> parseDate(const QString& text);
 
 template <class Io> void date(Io& f, const char* key, QDate& v, Missing rule) {
     if constexpr (std::is_same_v<Io, JsonWriter>) {
@@ -35,21 +36,18 @@ template <class Io> void date(Io& f, const char* key, QDate& v, Missing rule) {
             f.text(key, o);
             t = o.value_or(QString());
         }
-        v = t.isEmpty() ? (late ? kLate : kEarly) : parseDate(key, t);
+        v = parseDate(t).value_or(late ? kLate : kEarly);
     }
 }
 
-// A date that may be absent: null or no key give none; with `emptyIsNone` so does "", else "" fails.
-template <class Io> void optionalDate(Io& f, const char* key, std::optional<QDate>& v, bool emptyIsNone = false) {
+// A date that may be absent: null, no key, "" or a text that is no date give none.
+template <class Io> void optionalDate(Io& f, const char* key, std::optional<QDate>& v) {
     if constexpr (std::is_same_v<Io, JsonWriter>) {
         f.text(key, v ? Text(v->toString(Qt::ISODate)) : Text());
     } else {
         Text t;
         f.text(key, t);
-        if (!t || (emptyIsNone && t->isEmpty()))
-            v.reset();
-        else
-            v = parseDate(key, *t);
+        v = t ? parseDate(*t) : std::nullopt;
     }
 }
 

@@ -5,7 +5,7 @@
 #include "utils/date_format.h"
 
 namespace schedule_dates {
-QDate parseDate(const char* key, const QString& text) {
+std::optional<QDate> parseDate(const QString& text) {
     // Nearly every date is a plain day: read as a date-time it would go through the local time zone, a lookup
     // that costs more than the rest of an item's reading.
     if (text.size() == 10) {
@@ -15,7 +15,7 @@ QDate parseDate(const char* key, const QString& text) {
     }
     const std::optional<QDateTime> parsed = DateFormat::parseIso(text);
     if (!parsed || !parsed->date().isValid())
-        throw ParseError(QStringLiteral("\"%1\" is not a date").arg(QLatin1String(key)));
+        return std::nullopt;
     return parsed->date();
 }
 } // namespace schedule_dates

@@ -98,8 +98,8 @@ struct PmsStructure {
         f.text("check_status", check_status);
         schedule_dates::date(f, "pms_start_date", pms_start_date, Missing::EmptyEarly);
         schedule_dates::date(f, "pms_end_date", pms_end_date, Missing::EmptyLate);
-        schedule_dates::optionalDate(f, "parent_start_date", parent_start_date, true);
-        schedule_dates::optionalDate(f, "parent_end_date", parent_end_date, true);
+        schedule_dates::optionalDate(f, "parent_start_date", parent_start_date);
+        schedule_dates::optionalDate(f, "parent_end_date", parent_end_date);
         f.text("totol_percentage", totol_percentage);
         f.text("consume_percentage", consume_percentage);
         f.text("pms_total_days", pms_total_days);

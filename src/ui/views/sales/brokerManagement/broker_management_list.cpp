@@ -10,6 +10,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/searched_list.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/sales/brokerManagement/broker_rules.h"
 #include "ui/views/sales/brokerManagement/broker_widgets.h"
 #include "ui/views/sales/brokerManagement/individual_broker_list.h"
@@ -102,7 +103,7 @@ QWidget* BrokerManagementList::buildRow(int row, QWidget* parent) {
     wrapColumn->setSpacing(0);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("brokerRow"));
-    card->setAccessibleName(textOf(broker->company_name));
+    card->setAccessibleName(TextFilter::shown(textOf(broker->company_name), false));
     const BrokerList b = *broker;
     connect(card, &TapCard::tapped, this, [this, b] {
         IndividualBrokerList::Arguments a;

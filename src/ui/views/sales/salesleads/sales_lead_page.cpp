@@ -14,6 +14,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/paged_list.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/sales/salesleads/add_sales_lead_page.h"
@@ -315,7 +316,7 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     const bool masked = LeadRules::masksContacts(m_pending ? m_pending : state().list.lastLeadReply);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("leadCard"));
-    card->setAccessibleName(textOf(lead->lead_buyer_name));
+    card->setAccessibleName(TextFilter::shown(textOf(lead->lead_buyer_name), false));
     connect(card, &TapCard::tapped, this, [this, row] { openLead(row); });
     auto* line = new QHBoxLayout(card);
     line->setContentsMargins(16, 10, 12, 10);

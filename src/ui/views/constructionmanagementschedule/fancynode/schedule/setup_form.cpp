@@ -11,6 +11,7 @@
 
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/setup_rules.h"
 #include "ui/widgets/chooser_field.h"
@@ -247,7 +248,7 @@ QWidget* SetupForm::mark(const ProjectDefaultLsit& t) const {
 QWidget* SetupForm::defaultRow(const ProjectDefaultLsit& t, int number) {
     auto* card = new TapCard;
     card->setRadius(0);
-    card->setAccessibleName(textOf(t.project_pms_name));
+    card->setAccessibleName(TextFilter::shown(textOf(t.project_pms_name), false));
     if (t.selected_flag == QLatin1String("1")) {
         card->setObjectName(QStringLiteral("currentTemplate"));
         card->setStyleSheet(QStringLiteral("#currentTemplate { background: #EEEEEE; }"));
@@ -278,7 +279,7 @@ QWidget* SetupForm::savedRow(const ProjectDefaultLsit& t, int number) {
     QWidget* row = current ? new QWidget : new TapCard;
     if (auto* card = qobject_cast<TapCard*>(row)) {
         card->setRadius(0);
-        card->setAccessibleName(textOf(t.project_pms_name));
+        card->setAccessibleName(TextFilter::shown(textOf(t.project_pms_name), false));
         connect(card, &TapCard::tapped, this, [this, t] { choose(t, textOf(t.project_pms_name)); });
     }
     auto* line = new QHBoxLayout(row);
