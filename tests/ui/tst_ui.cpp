@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -17,6 +18,7 @@
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/cell_widgets_accessible.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/page_scaffold.h"
@@ -119,6 +121,8 @@ private slots:
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
     void accessibilityCheckFindsFaults();
+    void accessibilityCheckFindsCellControls_data();
+    void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
     void dialogTextsGetTheirHeight();
 };
@@ -1286,6 +1290,69 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(!named->isDown());
     QVERIFY(fx.tap(named));
     QCOMPARE(clicks, 1);
+}
+
+void TestUi::accessibilityCheckFindsCellControls_data() {
+    QTest::addColumn<bool>("exposed");
+    QTest::newRow("as Qt describes the table") << false;
+    QTest::newRow("cells exposed") << true;
+}
+
+// A named button and field in a table's cells: Tab reaches them, but a tool walking the tree finds only what the
+// table tells of its cells.
+void TestUi::accessibilityCheckFindsCellControls() {
+    QFETCH(bool, exposed);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* table = new QTableView;
+    if (exposed)
+        exposeCellWidgets(table);
+    table->setAccessibleName(QStringLiteral("Quantities"));
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    auto* model = new QStandardItemModel(1, 3, table);
+    model->setItem(0, 0, new QStandardItem(QStringLiteral("Wall Tiles")));
+    table->setModel(model);
+    column->addWidget(table);
+    fx.navigator->setRoot(page);
+    auto* field = new QLineEdit;
+    field->setAccessibleName(QStringLiteral("Quantity of Wall Tiles"));
+    table->setIndexWidget(model->index(0, 1), field);
+    auto* holder = new QWidget;
+    auto* certify = new QPushButton(QStringLiteral("Certify"));
+    certify->setObjectName(QStringLiteral("certify"));
+    certify->setAccessibleName(QStringLiteral("Certify Wall Tiles"));
+    (new QVBoxLayout(holder))->addWidget(certify);
+    table->setIndexWidget(model->index(0, 2), holder);
+    QTRY_VERIFY(certify->isVisible());
+
+    const QStringList problems = accessibilityProblems(page);
+    const QStringList unreached = problems.filter(QStringLiteral("does not reach it"));
+    if (!exposed) {
+        QCOMPARE(unreached.size(), 2);
+        QVERIFY(unreached.join(u'\n').contains(QStringLiteral("\"certify\"")));
+        return;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // The tree holds the cell's text and the controls under their names, in reading order, with their actions.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+    QCOMPARE(iface->role(), QAccessible::Table);
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        QVERIFY(child);
+        QCOMPARE(iface->indexOfChild(child), i);
+        if (child->object() == holder)
+            child = child->child(0);
+        names << child->text(QAccessible::Name);
+    }
+    QCOMPARE(names.mid(names.size() - 3),
+             (QStringList{QStringLiteral("Wall Tiles"), QStringLiteral("Quantity of Wall Tiles"),
+                          QStringLiteral("Certify Wall Tiles")}));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(certify);
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(iface->childAt(button->rect().center().x(), button->rect().center().y())->object(), holder);
 }
 
 void TestUi::renderCheckFindsFaults() {
