@@ -360,6 +360,15 @@ private slots:
         QVERIFY(certify);
         QCOMPARE(certify->role(), QAccessible::Button);
         QCOMPARE(accessibleNamed(window, QStringLiteral("Wall Tiles"))->role(), QAccessible::Cell);
+        // Tab goes through them in reading order: along a row, then the next row.
+        f.find(QStringLiteral("Quantity of Wall Tiles"))->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            f.press(Qt::Key_Tab);
+            stops << (f.focused() ? f.focused()->accessibleName() : QString());
+        }
+        QCOMPARE(stops, (QStringList{QStringLiteral("Certify Wall Tiles"), QStringLiteral("Quantity of Paint"),
+                                     QStringLiteral("Certify Paint")}));
         certify->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(log.size(), 1);
         QCOMPARE(log.first().args.floorName, QStringLiteral("Wall Tiles"));

@@ -1335,9 +1335,13 @@ void TestUi::accessibilityCheckFindsCellControls() {
         return;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-    // The tree holds the cell's text and the controls under their names, in reading order, with their actions.
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
-    QCOMPARE(iface->role(), QAccessible::Table);
+    // The tree holds the cell's text and the controls under their names, in reading order, with their actions;
+    // the way up from a control is the way down.
+    QCOMPARE(QAccessible::queryAccessibleInterface(table)->role(), QAccessible::Table);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table->viewport());
+    QCOMPARE(iface->parent()->object(), table);
+    QVERIFY(QAccessible::queryAccessibleInterface(table)->indexOfChild(iface) >= 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->parent(), iface);
     QStringList names;
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);

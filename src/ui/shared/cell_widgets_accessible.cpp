@@ -44,9 +44,15 @@ QList<ViewPlace> placesOf(const QAbstractItemView* view) {
     return out;
 }
 
+// The view holds its viewport, and the viewport holds the headings and cells: a control in a cell is a child of
+// the viewport, so the way down from the view and the way up from the control are the same.
 QAccessibleInterface* cellWidgetsFactory(const QString&, QObject* object) {
-    auto* found = qobject_cast<QAbstractItemView*>(object);
-    if (!found || !found->property(kExposesCellWidgets).toBool())
+    if (auto* exposed = qobject_cast<QAbstractItemView*>(object);
+        exposed && exposed->property(kExposesCellWidgets).toBool())
+        return new QAccessibleWidget(exposed,
+                                     qobject_cast<QTableView*>(exposed) ? QAccessible::Table : QAccessible::List);
+    auto* found = object && object->isWidgetType() ? qobject_cast<QAbstractItemView*>(object->parent()) : nullptr;
+    if (!found || found->viewport() != object || !found->property(kExposesCellWidgets).toBool())
         return nullptr;
     QPointer<QAbstractItemView> view(found);
     auto place = [view](int i) {
@@ -70,14 +76,11 @@ QAccessibleInterface* cellWidgetsFactory(const QString&, QObject* object) {
     };
     parts.rect = [view, place, indexAt](int i) {
         const ViewPlace p = place(i);
-        if (p.row < 0) {
-            QHeaderView* header = shownColumnHeader(view);
-            const QRect r(header->sectionViewportPosition(p.column), 0, header->sectionSize(p.column),
-                          header->height());
-            return QRect(header->viewport()->mapTo(view.data(), r.topLeft()), r.size());
-        }
-        const QRect r = view->visualRect(indexAt(p));
-        return QRect(view->viewport()->mapTo(view.data(), r.topLeft()), r.size());
+        if (p.row >= 0)
+            return view->visualRect(indexAt(p));
+        QHeaderView* header = shownColumnHeader(view);
+        const QRect r(header->sectionViewportPosition(p.column), 0, header->sectionSize(p.column), header->height());
+        return QRect(view->viewport()->mapFromGlobal(header->viewport()->mapToGlobal(r.topLeft())), r.size());
     };
     parts.state = [view, place, indexAt](int i) {
         QAccessible::State s;
@@ -92,8 +95,7 @@ QAccessibleInterface* cellWidgetsFactory(const QString&, QObject* object) {
         const ViewPlace p = place(i);
         return p.row >= 0 ? view->indexWidget(indexAt(p)) : nullptr;
     };
-    return new AccessibleWithParts(view, qobject_cast<QTableView*>(view) ? QAccessible::Table : QAccessible::List,
-                                   std::move(parts));
+    return new AccessibleWithParts(view->viewport(), QAccessible::Table, std::move(parts));
 }
 
 } // namespace
