@@ -228,7 +228,19 @@ public:
 };
 
 // Which of the shared dialogs a row opens.
-enum class DialogKind { Confirm, Message, Question, Close, OnlyButton, PlainQuestion, TextEntry, Date, Loading, Busy };
+enum class DialogKind {
+    Confirm,
+    Message,
+    Question,
+    Close,
+    OnlyButton,
+    PlainQuestion,
+    DiscardingQuestion,
+    TextEntry,
+    Date,
+    Loading,
+    Busy
+};
 } // namespace
 Q_DECLARE_METATYPE(DialogKind)
 namespace {
@@ -257,6 +269,10 @@ void openDialog(DialogKind kind, QWidget* from, QStringList& answers) {
         showPlainDialog(from, QStringLiteral("Issue it?"),
                         {{QStringLiteral("NO"), hear("NO")}, {QStringLiteral("YES"), hear("YES")}},
                         {.closesOnOutsideTap = false});
+        break;
+    case DialogKind::DiscardingQuestion:
+        showPlainDialog(from, QStringLiteral("Update it?"),
+                        {{QStringLiteral("No"), hear("No"), true}, {QStringLiteral("Yes"), hear("Yes")}});
         break;
     case DialogKind::TextEntry: {
         auto* dialog = new TextEntryDialog(QStringLiteral("Type"), QStringLiteral("Type name"), QString(),
@@ -294,6 +310,8 @@ void TestUi::escapeAnswersDialogsSafely_data() {
     QTest::newRow("result, its only button") << DialogKind::Close << "CLOSE" << true << "CLOSE";
     QTest::newRow("no cancel, tap outside refused") << DialogKind::OnlyButton << "Okay" << true << "Okay";
     QTest::newRow("question, tap outside refused") << DialogKind::PlainQuestion << "NO" << true << "NO";
+    // Its "No" throws edits away: Escape closes as a tap outside does, Enter runs nothing and leaves it open.
+    QTest::newRow("question whose No discards") << DialogKind::DiscardingQuestion << "" << true << "";
     QTest::newRow("text entry") << DialogKind::TextEntry << "CLOSE" << true << "SUBMIT";
     QTest::newRow("date") << DialogKind::Date << "" << true << "OK";
     QTest::newRow("loading") << DialogKind::Loading << "" << false << "";
@@ -322,7 +340,7 @@ void TestUi::escapeAnswersDialogsSafely() {
             continue;
         fx.press(byEnter ? Qt::Key_Return : Qt::Key_Escape);
         const QString ran = byEnter ? enter : escape;
-        if (!byEnter && !closes) {
+        if ((!byEnter && !closes) || (byEnter && kind == DialogKind::DiscardingQuestion)) {
             QCOMPARE(fx.navigator->top(), dialog);
             QVERIFY(answers.isEmpty());
             continue;
