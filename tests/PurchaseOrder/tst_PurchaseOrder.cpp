@@ -1323,6 +1323,8 @@ private slots:
                                  << "Vendor not found";
         QTest::newRow("status 500") << 500 << QByteArray(R"({"Response":{"error_code":"0"}})")
                                     << "The service could not complete the request. Please try again.";
+        QTest::newRow("status 201") << 201 << QByteArray(R"({"Response":{"error_code":"0"}})")
+                                    << "The service could not complete the request. Please try again.";
     }
     void failedSubmitKeepsBothPages() {
         QFETCH(int, status);

@@ -572,6 +572,7 @@ private slots:
         QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"Challan exists"}})")
                                  << "Challan exists";
         QTest::newRow("status") << 500 << QByteArray("{}") << "";
+        QTest::newRow("201") << 201 << QByteArray(R"({"Response":{"error_code":"0"}})") << "";
     }
     void aFailedUploadKeepsTheForm() {
         QFETCH(int, status);

@@ -424,6 +424,7 @@ private slots:
         QTest::addColumn<bool>("succeeds");
         QTest::newRow("success") << 200 << true;
         QTest::newRow("failure") << 500 << false;
+        QTest::newRow("201, only 200 uploads") << 201 << false;
     }
     void anUploadSendsTheFileAndResets() {
         QFETCH(int, status);

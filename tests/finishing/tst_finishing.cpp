@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -315,6 +317,69 @@ private slots:
         QCOMPARE(f.service.count(kSaveExterior), 0);
     }
 
+    // The question's "No" throws every edit away: neither key that a user may press at once answers with it.
+    void saveQuestionKeepsTheEditsOnEscapeAndEnter_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void saveQuestionKeepsTheEditsOnEscapeAndEnter() {
+        QFETCH(int, key);
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        openManagement(f);
+        QTableView* table = exteriorTable(f);
+        QVERIFY(table);
+        QVERIFY(f.type(QStringLiteral("Quantity of Wall Tiles"), QStringLiteral("250")));
+        QVERIFY(f.type(QStringLiteral("Quantity of Paint"), QStringLiteral("90")));
+        QVERIFY(f.tap(QStringLiteral("saveBar")));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY(!f.top<PlainDialog>()->defaultButton());
+        f.press(Qt::Key(key));
+        if (key != Qt::Key_Escape) {
+            // No button is the default: Enter answers nothing, the question stays.
+            QVERIFY(f.top<PlainDialog>());
+            QVERIFY_ACCESSIBLE(f.navigator->top());
+            f.press(Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Quantity of Wall Tiles")))->text(),
+                 QStringLiteral("250"));
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Quantity of Paint")))->text(), QStringLiteral("90"));
+        QCOMPARE(cellText(table, 0, 2), QStringLiteral("250"));
+        QCOMPARE(f.service.count(kSaveExterior), 0);
+    }
+
+    // A tool driving the window through the accessibility tree finds the cells' controls by name and uses them.
+    void tableControlsAreFoundByName() {
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        QList<Certified> log;
+        openManagement(f, &log);
+        QVERIFY(exteriorTable(f));
+        QWidget* window = f.navigator->window();
+        QAccessibleInterface* field = accessibleNamed(window, QStringLiteral("Quantity of Railings"));
+        QVERIFY(field);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->object(), f.find(QStringLiteral("Quantity of Railings")));
+        QAccessibleInterface* certify = accessibleNamed(window, QStringLiteral("Certify Wall Tiles"));
+        QVERIFY(certify);
+        QCOMPARE(certify->role(), QAccessible::Button);
+        QCOMPARE(accessibleNamed(window, QStringLiteral("Wall Tiles"))->role(), QAccessible::Cell);
+        // Tab goes through them in reading order: along a row, then the next row.
+        f.find(QStringLiteral("Quantity of Wall Tiles"))->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            f.press(Qt::Key_Tab);
+            stops << (f.focused() ? f.focused()->accessibleName() : QString());
+        }
+        QCOMPARE(stops, (QStringList{QStringLiteral("Certify Wall Tiles"), QStringLiteral("Quantity of Paint"),
+                                     QStringLiteral("Certify Paint")}));
+        certify->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(log.size(), 1);
+        QCOMPARE(log.first().args.floorName, QStringLiteral("Wall Tiles"));
+    }
+
     void certifyAsksForASaveFirst_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("opens");
@@ -462,6 +527,7 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
+        QVERIFY(accessibleNamed(f.navigator->window(), QStringLiteral("Certify Tiles, 101 - Floor 1")));
         // A tap on a cell hands its floor and material to the certification.
         QVERIFY(f.tap(QStringLiteral("Certify Tiles, 101 - Floor 1")));
         QTRY_COMPARE(log.size(), 1);

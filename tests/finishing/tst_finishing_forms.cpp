@@ -438,7 +438,7 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
-        f.service.setJson(kCertify, reply({}), 201, 50);
+        f.service.setJson(kCertify, reply({}), 200, 50);
         QVERIFY(f.tap(QStringLiteral("CERTIFY")));
         QTRY_COMPARE(f.loadingDialogs(), 1);
         QVERIFY(!screen->findChild<QPushButton*>(QStringLiteral("certifyButton"))->isEnabled());
@@ -474,6 +474,7 @@ private slots:
         QVERIFY(screen);
         QVERIFY(showsText(screen, QStringLiteral("Floor Name :\t")));
         QVERIFY(showsText(screen, QStringLiteral("101 - Floor 1")));
+        QVERIFY(accessibleNamed(f.navigator->window(), QStringLiteral("Edit/View Shree Ganesh Painters 04-03-2025")));
         QVERIFY(f.tap(QStringLiteral("Edit/View Shree Ganesh Painters 04-03-2025")));
         QCOMPARE(fieldText(f, QStringLiteral("Enter Completed Work")), QStringLiteral("8"));
         QCOMPARE(fieldText(f, QStringLiteral("Unit Name")), QStringLiteral("Ltr"));
@@ -539,6 +540,8 @@ private slots:
         QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"Consultant only"}})")
                                  << "Consultant only";
         QTest::newRow("500") << 500 << QByteArray("{}") << "";
+        // Only 200 certifies.
+        QTest::newRow("201") << 201 << QByteArray(R"({"Response":{"error_code":"0"}})") << "";
     }
     void certifyFailuresKeepTheForm() {
         QFETCH(int, status);

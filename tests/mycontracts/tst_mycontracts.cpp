@@ -629,7 +629,9 @@ private slots:
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QString>("message");
         QTest::newRow("200") << 200 << QByteArray(R"({"Response":{"error_code":"0"}})") << true << "";
-        QTest::newRow("201 without a code") << 201 << QByteArray(R"({"Response":{"msg":"ok"}})") << true << "";
+        QTest::newRow("200 without a code") << 200 << QByteArray(R"({"Response":{"msg":"ok"}})") << true << "";
+        // Only 200 certifies.
+        QTest::newRow("201") << 201 << QByteArray(R"({"Response":{"error_code":"0"}})") << false << "";
         QTest::newRow("500") << 500 << QByteArray("{}") << false << "";
         QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"Already certified"}})")
                                  << false << "Already certified";

@@ -758,6 +758,13 @@ private slots:
         QVERIFY_RENDERED(s);
         for (const char* name : {"attachReportTile", "attachReportCaption", "reviewField"})
             QVERIFY2(wholeInSight(f.find(QString::fromLatin1(name))), name);
+        // Only 200 uploads: a 201 fails and keeps the file and the review.
+        f.service.setJson(QStringLiteral("project-monthly-set-report"), kOk, 201);
+        QVERIFY(f.tap(QStringLiteral("submitButton")));
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        QVERIFY(f.find(QStringLiteral("march.PDF")));
+        f.service.setJson(QStringLiteral("project-monthly-set-report"), kOk);
         const int listed = f.service.count(QStringLiteral("project-monthly-repot-list"));
         QVERIFY(f.tap(QStringLiteral("submitButton")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Monthly Progress Report Uploaded Successfully."));

@@ -460,6 +460,9 @@ private slots:
                              << "";
         QTest::newRow("connection") << "connection"
                                     << "";
+        // Only 200 books.
+        QTest::newRow("201") << "201"
+                             << "";
     }
     void bookingFailures() {
         QFETCH(QString, kind);
@@ -481,6 +484,8 @@ private slots:
             down.contentType = "text/html";
             down.body = "<html>down</html>";
             f.service.setReply(kBook, down);
+        } else if (kind == u"201") {
+            f.service.setJson(kBook, R"({"Response":{"error_code":"0"}})", 201);
         } else if (kind == u"connection")
             qputenv("KELMAREN_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(closedPort()));
         QVERIFY(f.tap(QStringLiteral("SET PAYMENT TERMS & BOOK")));

@@ -400,13 +400,16 @@ private slots:
         QVERIFY(f.tap("CLOSE"));
         QVERIFY(f.type("remarkField", "  "));
 
-        f.service.setJson(kUpload, "{}", 500);
-        QVERIFY(f.tap("submitButton"));
-        QVERIFY(f.tap("YES"));
-        QTRY_VERIFY(!f.alertText().isEmpty());
-        QCOMPARE(f.loadingDialogs(), 0);
-        QVERIFY(f.pressAlertButton("CLOSE"));
-        QVERIFY(f.find("removeAttachment")); // the file stays attached
+        // Only 200 uploads: 201 fails like 500.
+        for (const int status : {500, 201}) {
+            f.service.setJson(kUpload, status == 201 ? kOk : QByteArray("{}"), status);
+            QVERIFY(f.tap("submitButton"));
+            QVERIFY(f.tap("YES"));
+            QTRY_VERIFY(!f.alertText().isEmpty());
+            QCOMPARE(f.loadingDialogs(), 0);
+            QVERIFY(f.pressAlertButton("CLOSE"));
+            QVERIFY(f.find("removeAttachment")); // the file stays attached
+        }
 
         f.service.setJson(kUpload, kOk);
         QVERIFY(f.tap("submitButton"));

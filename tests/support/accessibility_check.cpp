@@ -10,9 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+#include <functional>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
@@ -310,7 +312,77 @@ QStringList walkTabs(QWidget* root) {
     return problems;
 }
 
+// Walks the accessible children down from `top` as an outside tool does, until `visit` returns true.
+void walkTree(QAccessibleInterface* top, const std::function<bool(QAccessibleInterface*)>& visit) {
+    QSet<const QObject*> seen;
+    QList<QAccessibleInterface*> todo{top};
+    constexpr int kMaxNodes = 100000;
+    for (int visited = 0; !todo.isEmpty() && visited < kMaxNodes; ++visited) {
+        QAccessibleInterface* iface = todo.takeFirst();
+        if (!iface || !iface->isValid())
+            continue;
+        if (const QObject* o = iface->object()) {
+            if (seen.contains(o))
+                continue;
+            seen.insert(o);
+        }
+        if (visit(iface))
+            return;
+        for (int i = 0; i < iface->childCount(); ++i)
+            todo << iface->child(i);
+    }
+}
+
+// Every object an outside tool reaches from the window.
+QSet<const QObject*> reachableFromWindow(QWidget* root) {
+    QSet<const QObject*> reached;
+    walkTree(QAccessible::queryAccessibleInterface(root->window()), [&reached](QAccessibleInterface* iface) {
+        if (iface->object())
+            reached.insert(iface->object());
+        return false;
+    });
+    return reached;
+}
+
+// Controls in an item view's cells (index widgets, editors) that the tree from the window never reaches: a tool
+// driving the window cannot find them by name, however they are named.
+QStringList unreachableCellControls(QWidget* root) {
+    QStringList problems;
+    QSet<const QObject*> reachable;
+    bool walked = false;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : std::as_const(all)) {
+        if (!w->isVisible() || !w->isEnabled() || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QAbstractItemView* view = nullptr;
+        for (QWidget* p = w->parentWidget(); p && !view; p = p->parentWidget())
+            if (auto* v = qobject_cast<QAbstractItemView*>(p->parentWidget()); v && v->viewport() == p)
+                view = v;
+        if (!view)
+            continue;
+        if (!walked) {
+            reachable = reachableFromWindow(root);
+            walked = true;
+        }
+        if (!reachable.contains(w))
+            problems << describe(w) + u": lies in a cell of " + describe(view) +
+                            u" but the accessibility tree from the window does not reach it";
+    }
+    return problems;
+}
+
 } // namespace
+
+QAccessibleInterface* accessibleNamed(QWidget* window, const QString& name) {
+    QAccessibleInterface* found = nullptr;
+    walkTree(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* iface) {
+        if (iface->text(QAccessible::Name) == name && !iface->state().invisible)
+            found = iface;
+        return found != nullptr;
+    });
+    return found;
+}
 
 QStringList accessibilityProblems(QWidget* root) {
     if (!root)
@@ -327,5 +399,5 @@ QStringList accessibilityProblems(QWidget* root) {
         if (w)
             check.widget(w);
     check.finish();
-    return check.problems + walkTabs(root);
+    return check.problems + unreachableCellControls(root) + walkTabs(root);
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QAccessibleInterface;
 class QWidget;
 
 // What would keep a keyboard or screen-reader user (or an outside check driving the window through the
@@ -15,9 +16,16 @@ class QWidget;
 // come up again, so the check opens, closes and sends nothing), a tab must become selected (the selection is
 // put back), a field must take the focus (given back afterwards).
 //
+// A control that takes Tab focus inside an item view's cells (an index widget, an editor) must also be reached by
+// walking the accessible children down from the window, as a tool that finds controls by name walks them.
+//
 // When `root` is (or lies on) the topmost route of a navigator, Tab is then pressed round that route once: every
 // stop under `root` must have a name, Tab must move on, and on a dialog it must never leave the dialog.
 QStringList accessibilityProblems(QWidget* root);
+
+// The first object named `name` (and not hidden) that an outside tool finds walking the accessible children down
+// from `window`; null when there is none.
+QAccessibleInterface* accessibleNamed(QWidget* window, const QString& name);
 
 // Fails the test with the list of problems.
 #define QVERIFY_ACCESSIBLE(root)                                                                                       \

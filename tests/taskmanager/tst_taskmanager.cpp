@@ -441,9 +441,17 @@ private slots:
         QVERIFY(f.type("taskField", "Fix the pump"));
         f.picker.nextFiles = {f.makeFile("site.PNG", "png")};
         QVERIFY(f.tap("Attach file"));
+        // Only 200 assigns: a 201 is a failure and the form stays as typed.
         f.service.setJson(kAddTask, ok, 201);
         QVERIFY(f.tap("ASSIGN"));
         QCOMPARE(topDialogTitle(f), QStringLiteral("Are you sure you want to assign\n this task?"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton("CLOSE"));
+        QTRY_VERIFY(f.top<AssignMeeting>());
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find("taskField"))->text(), QStringLiteral("Fix the pump"));
+        f.service.setJson(kAddTask, ok);
+        QVERIFY(f.tap("ASSIGN"));
         QVERIFY(f.tap("Yes"));
         QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Assigned Task Successfully."));
         const TestService::Request sent = f.service.lastRequest(kAddTask);
@@ -620,6 +628,13 @@ private slots:
             QVERIFY(f.tap("Attach file"));
         }
         QCOMPARE(f.picker.lastExtensions, (QStringList{"jpg", "jpeg", "png"}));
+        f.service.setJson(kAddTask, ok, 201);
+        QVERIFY(f.tap("ASSIGN"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton("CLOSE"));
+        QTRY_COMPARE(f.navigator->top(), screen);
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find("taskField"))->text(), QStringLiteral("Cure slab 5"));
         f.service.setJson(kAddTask, ok);
         QVERIFY(f.tap("ASSIGN"));
         QVERIFY(f.tap("Yes"));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/cell_widgets_accessible.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/page_scaffold.h"
@@ -124,6 +126,8 @@ private slots:
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
     void accessibilityCheckFindsFaults();
+    void accessibilityCheckFindsCellControls_data();
+    void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
     void dialogTextsGetTheirHeight();
 };
@@ -229,7 +233,19 @@ public:
 };
 
 // Which of the shared dialogs a row opens.
-enum class DialogKind { Confirm, Message, Question, Close, OnlyButton, PlainQuestion, TextEntry, Date, Loading, Busy };
+enum class DialogKind {
+    Confirm,
+    Message,
+    Question,
+    Close,
+    OnlyButton,
+    PlainQuestion,
+    DiscardingQuestion,
+    TextEntry,
+    Date,
+    Loading,
+    Busy
+};
 } // namespace
 Q_DECLARE_METATYPE(DialogKind)
 namespace {
@@ -258,6 +274,10 @@ void openDialog(DialogKind kind, QWidget* from, QStringList& answers) {
         showPlainDialog(from, QStringLiteral("Issue it?"),
                         {{QStringLiteral("NO"), hear("NO")}, {QStringLiteral("YES"), hear("YES")}},
                         {.closesOnOutsideTap = false});
+        break;
+    case DialogKind::DiscardingQuestion:
+        showPlainDialog(from, QStringLiteral("Update it?"),
+                        {{QStringLiteral("No"), hear("No"), true}, {QStringLiteral("Yes"), hear("Yes")}});
         break;
     case DialogKind::TextEntry: {
         auto* dialog = new TextEntryDialog(QStringLiteral("Type"), QStringLiteral("Type name"), QString(),
@@ -295,6 +315,8 @@ void TestUi::escapeAnswersDialogsSafely_data() {
     QTest::newRow("result, its only button") << DialogKind::Close << "CLOSE" << true << "CLOSE";
     QTest::newRow("no cancel, tap outside refused") << DialogKind::OnlyButton << "Okay" << true << "Okay";
     QTest::newRow("question, tap outside refused") << DialogKind::PlainQuestion << "NO" << true << "NO";
+    // Its "No" throws edits away: Escape closes as a tap outside does, Enter runs nothing and leaves it open.
+    QTest::newRow("question whose No discards") << DialogKind::DiscardingQuestion << "" << true << "";
     QTest::newRow("text entry") << DialogKind::TextEntry << "CLOSE" << true << "SUBMIT";
     QTest::newRow("date") << DialogKind::Date << "" << true << "OK";
     QTest::newRow("loading") << DialogKind::Loading << "" << false << "";
@@ -323,7 +345,7 @@ void TestUi::escapeAnswersDialogsSafely() {
             continue;
         fx.press(byEnter ? Qt::Key_Return : Qt::Key_Escape);
         const QString ran = byEnter ? enter : escape;
-        if (!byEnter && !closes) {
+        if ((!byEnter && !closes) || (byEnter && kind == DialogKind::DiscardingQuestion)) {
             QCOMPARE(fx.navigator->top(), dialog);
             QVERIFY(answers.isEmpty());
             continue;
@@ -1445,6 +1467,73 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(!named->isDown());
     QVERIFY(fx.tap(named));
     QCOMPARE(clicks, 1);
+}
+
+void TestUi::accessibilityCheckFindsCellControls_data() {
+    QTest::addColumn<bool>("exposed");
+    QTest::newRow("as Qt describes the table") << false;
+    QTest::newRow("cells exposed") << true;
+}
+
+// A named button and field in a table's cells: Tab reaches them, but a tool walking the tree finds only what the
+// table tells of its cells.
+void TestUi::accessibilityCheckFindsCellControls() {
+    QFETCH(bool, exposed);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* table = new QTableView;
+    if (exposed)
+        exposeCellWidgets(table);
+    table->setAccessibleName(QStringLiteral("Quantities"));
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    auto* model = new QStandardItemModel(1, 3, table);
+    model->setItem(0, 0, new QStandardItem(QStringLiteral("Wall Tiles")));
+    table->setModel(model);
+    column->addWidget(table);
+    fx.navigator->setRoot(page);
+    auto* field = new QLineEdit;
+    field->setAccessibleName(QStringLiteral("Quantity of Wall Tiles"));
+    table->setIndexWidget(model->index(0, 1), field);
+    auto* holder = new QWidget;
+    auto* certify = new QPushButton(QStringLiteral("Certify"));
+    certify->setObjectName(QStringLiteral("certify"));
+    certify->setAccessibleName(QStringLiteral("Certify Wall Tiles"));
+    (new QVBoxLayout(holder))->addWidget(certify);
+    table->setIndexWidget(model->index(0, 2), holder);
+    QTRY_VERIFY(certify->isVisible());
+
+    const QStringList problems = accessibilityProblems(page);
+    const QStringList unreached = problems.filter(QStringLiteral("does not reach it"));
+    if (!exposed) {
+        QCOMPARE(unreached.size(), 2);
+        QVERIFY(unreached.join(u'\n').contains(QStringLiteral("\"certify\"")));
+        return;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    // The tree holds the cell's text and the controls under their names, in reading order, with their actions;
+    // the way up from a control is the way down.
+    QCOMPARE(QAccessible::queryAccessibleInterface(table)->role(), QAccessible::Table);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table->viewport());
+    QCOMPARE(iface->parent()->object(), table);
+    QVERIFY(QAccessible::queryAccessibleInterface(table)->indexOfChild(iface) >= 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->parent(), iface);
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        QVERIFY(child);
+        QCOMPARE(iface->indexOfChild(child), i);
+        if (child->object() == holder)
+            child = child->child(0);
+        names << child->text(QAccessible::Name);
+    }
+    QCOMPARE(names.mid(names.size() - 3),
+             (QStringList{QStringLiteral("Wall Tiles"), QStringLiteral("Quantity of Wall Tiles"),
+                          QStringLiteral("Certify Wall Tiles")}));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(certify);
+    QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(iface->childAt(button->rect().center().x(), button->rect().center().y())->object(), holder);
 }
 
 void TestUi::renderCheckFindsFaults() {

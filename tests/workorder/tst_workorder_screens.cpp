@@ -572,6 +572,9 @@ private slots:
             << false << QByteArray("{\"Response\":{\"error_code\":\"1\",\"msg\":\"Limit\"}}") << 200 << "Limit";
         QTest::newRow("quantity refused")
             << true << QByteArray("{\"Response\":{\"error_code\":\"1\",\"msg\":\"Limit\"}}") << 200 << "Limit";
+        // Only 200 submits.
+        QTest::newRow("percentage 201") << false << QByteArray("{\"Response\":{\"error_code\":\"0\"}}") << 201
+                                        << "The service could not complete the request. Please try again.";
     }
     void failedSubmitsKeepTheFlow() {
         QFETCH(bool, quantity);

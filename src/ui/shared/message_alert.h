@@ -13,6 +13,7 @@ class QWidget;
 struct AlertAction {
     QString text;
     std::function<void()> action; // runs after the alert has closed
+    bool discards = false;        // throws away what was typed: never the default, never Escape's answer
 };
 
 // The modal alert of every confirmation and service message: logo, message, black buttons side by side. The

@@ -39,7 +39,11 @@ public:
         const QRect r = parts()->rect(m_index);
         return QRect(m_owner->mapToGlobal(r.topLeft()), r.size());
     }
-    QAccessible::Role role() const override { return isValid() ? parts()->role : QAccessible::NoRole; }
+    QAccessible::Role role() const override {
+        if (!isValid())
+            return QAccessible::NoRole;
+        return parts()->roleOf ? parts()->roleOf(m_index) : parts()->role;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (!isValid())
@@ -52,9 +56,11 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override {
+        return isValid() && parts()->press ? QStringList{pressAction()} : QStringList();
+    }
     void doAction(const QString& name) override {
-        if (name == pressAction() && isValid() && m_owner->isEnabled())
+        if (name == pressAction() && isValid() && parts()->press && m_owner->isEnabled())
             parts()->press(m_index);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -88,6 +94,8 @@ QAccessibleInterface* AccessibleWithParts::child(int index) const {
         return nullptr;
     if (const int parts = m_parts.count(); index >= parts)
         return QAccessible::queryAccessibleInterface(shownWidgets().at(index - parts));
+    if (QWidget* w = m_parts.widgetAt ? m_parts.widgetAt(index) : nullptr)
+        return QAccessible::queryAccessibleInterface(w);
     if (!m_children.contains(index))
         m_children.insert(index, QAccessible::registerAccessibleInterface(new PartAccessible(widget(), index)));
     return QAccessible::accessibleInterface(m_children.value(index));
@@ -96,6 +104,10 @@ QAccessibleInterface* AccessibleWithParts::child(int index) const {
 int AccessibleWithParts::indexOfChild(const QAccessibleInterface* child) const {
     if (const int at = int(shownWidgets().indexOf(child ? qobject_cast<QWidget*>(child->object()) : nullptr)); at >= 0)
         return m_parts.count() + at;
+    if (QObject* o = child ? child->object() : nullptr; o && m_parts.widgetAt)
+        for (int i = 0; i < m_parts.count(); ++i)
+            if (m_parts.widgetAt(i) == o)
+                return i;
     for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
         if (QAccessible::accessibleInterface(it.value()) == child)
             return it.key();

@@ -12,9 +12,13 @@ struct AccessibleParts {
     std::function<QString(int)> name;
     std::function<QRect(int)> rect; // in the widget's coordinates
     std::function<QAccessible::State(int)> state;
-    std::function<void(int)> press; // the part's default action: what a click on it does
+    std::function<void(int)> press; // the part's default action: what a click on it does; none for parts only read
     // Real widgets shown among the parts (an editor open on a row): children after the parts.
     std::function<QList<QWidget*>()> widgets;
+    // Parts of more than one kind (a table's headings and cells): the role of each, in place of `role`.
+    std::function<QAccessible::Role(int)> roleOf;
+    // A part that is a real widget (a control in a table cell): the widget stands in its place.
+    std::function<QWidget*(int)> widgetAt;
 };
 
 // A widget whose children, as assistive technology sees them, are its painted parts.

@@ -126,21 +126,29 @@ PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<
     auto* dialog = new PlainDialog(message, options);
     QPushButton* last = nullptr;
     QPushButton* cancel = nullptr;
+    bool discarding = false;
     for (const AlertAction& a : actions) {
-        last = dialog->addButton(a.text, [dialog, action = a.action] {
+        QPushButton* b = dialog->addButton(a.text, [dialog, action = a.action] {
             dialog->closeDialog();
             if (action)
                 action();
         });
+        if (a.discards) {
+            discarding = true;
+            continue;
+        }
+        last = b;
         const QString word = a.text.toUpper();
         if (!cancel && actions.size() > 1 && (word == u"NO" || word == u"CANCEL" || word == u"CLOSE"))
-            cancel = last;
+            cancel = b;
     }
     // A question's "NO" has the focus and answers Enter and Escape, so a key pressed as it opens never confirms.
+    // A "No" that throws edits away answers neither: Escape then closes as a tap outside does, and Enter (no button
+    // being the default) does nothing.
     if (cancel) {
         dialog->setCancelButton(cancel);
         dialog->setDefaultButton(cancel);
-    } else if (last) {
+    } else if (last && !discarding) {
         dialog->setDefaultButton(last);
     }
     nav->pushDialog(dialog);

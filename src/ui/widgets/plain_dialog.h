@@ -61,7 +61,8 @@ private:
 };
 
 // Shows a plain dialog whose title is `message`; each button closes it, then runs its action. Of several buttons,
-// a "NO", "CANCEL" or "CLOSE" is the default and Escape's; else the last is the default.
+// a "NO", "CANCEL" or "CLOSE" is the default and Escape's; else the last is the default. A button that discards
+// what was typed is neither: with one, Escape does what a tap outside does and Enter runs nothing.
 PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<AlertAction>& actions,
                              PlainDialog::Options options = {});
 

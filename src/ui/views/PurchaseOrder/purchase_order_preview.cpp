@@ -127,6 +127,7 @@ void PurchaseOrderPreview::submitPurchaseOrder() {
         upload.files.append({QStringLiteral("po_document[]"), path});
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     options.call.codeOptional = true; // a bare acknowledgement counts; an "error_code" other than "0" does not
     Api::actUpload<Api::NoPayload>(
         this, upload,

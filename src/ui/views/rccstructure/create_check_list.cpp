@@ -314,6 +314,7 @@ void CheckListForm::setSlabCheckList(const QString& saveStatus, QPushButton* but
     upload.mediaType = UploadMediaType::Extension;
     Api::ActOptions options;
     options.button = button;
+    options.call.only200 = true;
     options.call.codeOptional = true;
     Api::actUpload<Api::NoPayload>(
         this, upload,

@@ -333,6 +333,7 @@ void IssueReportScreen::setSlabReport() {
     upload.mediaType = UploadMediaType::Extension;
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     options.dialogDelayMs = Timing::scaled(Timing::dialogDelayMs);
     options.call.codeOptional = true;
     Api::actUpload<Api::NoPayload>(

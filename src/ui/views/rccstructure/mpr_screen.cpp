@@ -171,6 +171,7 @@ void MprScreen::setMprReport() {
     upload.mediaType = UploadMediaType::Extension;
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     options.call.codeOptional = true;
     Api::actUpload<Api::NoPayload>(
         this, upload,

@@ -159,6 +159,7 @@ void UploadReportsScreen::setuploadReport() {
     upload.mediaType = UploadMediaType::Default;
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     Api::actUpload<Api::NoPayload>(
         this, upload,
         [this](Api::NoPayload&&) {

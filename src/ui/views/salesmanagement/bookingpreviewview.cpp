@@ -150,6 +150,7 @@ void BookingPreviewView::submitSaleBooking() {
         upload.files.append({QStringLiteral("aadhar_image_") + QString::number(pick.index), pick.imageData.path});
     Api::ActOptions options;
     options.button = m_bookButton;
+    options.call.only200 = true;
     Api::actUpload<Api::NoPayload>(
         this, upload,
         [self = QPointer(this)](Api::NoPayload&&) {

@@ -174,6 +174,7 @@ void UploadChallanofPo::submitUploadChallan() {
     upload.mediaType = UploadMediaType::Default;
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     options.busySign = LoadingBox::sign();
     options.call.codeOptional = true;
     Api::actUpload<Api::NoPayload>(

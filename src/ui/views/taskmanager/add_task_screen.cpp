@@ -83,10 +83,15 @@ void AddTaskScreen::assignTask() {
         upload.files << UploadFile{QStringLiteral("task_image[%1][]").arg(i), m_pictures.at(i)};
     upload.header = UploadHeader::ContentType;
     upload.mediaType = UploadMediaType::Subtype;
-    Api::actUpload<Api::NoPayload>(this, upload, [this](Api::NoPayload&&) {
-        TaskWidgets::showSuccess(this, QStringLiteral("Task Added Successfully."), [self = QPointer(this)] {
-            if (self)
-                self->navigator()->remove(self);
-        });
-    });
+    Api::ActOptions options;
+    options.call.only200 = true;
+    Api::actUpload<Api::NoPayload>(
+        this, upload,
+        [this](Api::NoPayload&&) {
+            TaskWidgets::showSuccess(this, QStringLiteral("Task Added Successfully."), [self = QPointer(this)] {
+                if (self)
+                    self->navigator()->remove(self);
+            });
+        },
+        options);
 }

@@ -99,16 +99,21 @@ void AssignMeeting::send() {
         upload.files << UploadFile{QStringLiteral("task_image[%1][]").arg(i), m_pictures.at(i)};
     upload.header = UploadHeader::ContentType;
     upload.mediaType = UploadMediaType::Subtype;
-    Api::actUpload<Api::NoPayload>(this, upload, [this](Api::NoPayload&&) {
-        TaskWidgets::showSuccess(this, QStringLiteral("Assigned Task Successfully."), [self = QPointer(this)] {
-            if (!self)
-                return;
-            Navigator* nav = self->navigator();
-            nav->remove(self);
-            // Its caller closes too, back to the task manager.
-            QWidget* beneath = nav->top();
-            if (qobject_cast<CreateNewMeeting*>(beneath) || qobject_cast<MeetingDetailsScreen*>(beneath))
-                nav->remove(beneath);
-        });
-    });
+    Api::ActOptions options;
+    options.call.only200 = true;
+    Api::actUpload<Api::NoPayload>(
+        this, upload,
+        [this](Api::NoPayload&&) {
+            TaskWidgets::showSuccess(this, QStringLiteral("Assigned Task Successfully."), [self = QPointer(this)] {
+                if (!self)
+                    return;
+                Navigator* nav = self->navigator();
+                nav->remove(self);
+                // Its caller closes too, back to the task manager.
+                QWidget* beneath = nav->top();
+                if (qobject_cast<CreateNewMeeting*>(beneath) || qobject_cast<MeetingDetailsScreen*>(beneath))
+                    nav->remove(beneath);
+            });
+        },
+        options);
 }

@@ -98,6 +98,7 @@ void WorkOrderPreview::wsworkordersubmit() {
     upload.mediaType = UploadMediaType::Default;
     Api::ActOptions options;
     options.button = m_request;
+    options.call.only200 = true;
     options.busySign = m_setup.loadingBox ? LoadingBox::sign() : BusyOverlay::sign();
     Api::actUpload<Api::NoPayload>(
         this, upload,

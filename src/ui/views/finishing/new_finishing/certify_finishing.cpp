@@ -20,6 +20,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/cell_widgets_accessible.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/rows.h"
@@ -289,6 +290,7 @@ void CertifyFinishingScreen::build() {
                                                QStringLiteral("Remark"), QStringLiteral("Created By"),
                                                QStringLiteral("Completed At"), QStringLiteral("Action")});
     m_historyView = new QTableView;
+    exposeCellWidgets(m_historyView);
     m_historyView->setObjectName(QStringLiteral("pastCertified"));
     m_historyView->setAccessibleName(QStringLiteral("Past certifications"));
     m_historyView->setModel(m_historyModel);
@@ -446,6 +448,7 @@ void CertifyFinishingScreen::setFinishing() {
     Api::ActOptions options;
     options.button = m_certify;
     options.call.codeOptional = true;
+    options.call.only200 = true;
     // The loading dialog stays over the refetch that follows a success; it is closed by its own handle.
     options.busySign = [self = QPointer(this)](QWidget* screen) -> std::function<void()> {
         QPointer<LoadingDialog> dialog = CustomLoading::open(screen);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/cell_widgets_accessible.h"
 #include "ui/views/finishing/new_finishing/finishing_rules.h"
 #include "ui/views/finishing/new_finishing/finishing_widgets.h"
 #include "ui/widgets/glyph.h"
@@ -138,6 +139,7 @@ QWidget* FinishingInteriorNew::grid() {
     const int gridRows = m_open ? static_cast<int>(m_rows.size()) - 1 : 0;
     auto* model = new QStandardItemModel(1 + gridRows, columns, this);
     auto* view = new QTableView;
+    exposeCellWidgets(view);
     view->setObjectName(QStringLiteral("interiorGrid"));
     view->setAccessibleName(m_title + QStringLiteral(" grid"));
     view->setModel(model);

@@ -14,6 +14,7 @@
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/cell_widgets_accessible.h"
 #include "ui/shared/text_filter.h"
 #include "ui/views/finishing/new_finishing/finishing_interior_new.h"
 #include "ui/views/finishing/new_finishing/finishing_rules.h"
@@ -171,6 +172,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     m_exteriorPages = new QStackedWidget;
     m_model = new ExteriorModel(&m_exteriorList, this);
     m_table = new QTableView;
+    exposeCellWidgets(m_table);
     m_table->setObjectName(QStringLiteral("exteriorTable"));
     m_table->setAccessibleName(QStringLiteral("Exterior items"));
     m_table->setModel(m_model);
@@ -447,7 +449,8 @@ void FinishingManagement::confirmationModal(const QList<FinalResultTemp>& items)
                               }
                           }
                           self->redrawExterior();
-                      }},
+                      },
+                      /*discards=*/true},
                      {QStringLiteral("Yes"), [self, items] {
                           if (self)
                               self->setFinishingExteriorQuantification(items);

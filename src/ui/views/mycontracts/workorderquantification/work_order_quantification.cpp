@@ -330,6 +330,7 @@ void WorkOrderQuantification::wsworkorderpercentagecompletedsubmit() {
     upload.mediaType = UploadMediaType::Default;
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     options.busyOverlay = true;
     options.call.codeOptional = true;
     Api::actUpload<Api::NoPayload>(

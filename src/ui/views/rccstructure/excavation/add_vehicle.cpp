@@ -405,6 +405,7 @@ void AddVehicle::addVehicle() {
 
     Api::ActOptions options;
     options.button = m_submit;
+    options.call.only200 = true;
     Api::actUpload<Api::NoPayload>(
         this, upload,
         [this](Api::NoPayload&&) {
