@@ -2,8 +2,8 @@
 
 #include <QToolButton>
 
-// A button drawn as an icon (or icon and text): named for assistive technology by its meaning, reached with
-// Tab, run by a click, Space, Enter or Return.
+// A button drawn as an icon (or icon and text) on whatever it sits on: no button face, a grey ring while it has the
+// focus. Named for assistive technology by its meaning, reached with Tab, run by a click, Space, Enter or Return.
 class IconButton final : public QToolButton {
     Q_OBJECT
 public:
