@@ -80,7 +80,7 @@ QString shownText(const QWidget* w) {
     return {};
 }
 
-// `stray` tells whether a lone "&" was met.
+// A text as a button paints it, "&" marking a shortcut letter; `stray` tells whether a lone "&" was met.
 QString withMnemonics(const QString& text, bool* stray) {
     QString painted;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -222,6 +222,7 @@ struct Check {
                             QString::number(w->minimumHeight());
             return;
         }
+        // Qt marks a widget whose minimum height a style sheet set with this property.
         if (w->property("_q_stylesheet_minh").toBool() && w->maximumHeight() < QWIDGETSIZE_MAX &&
             w->height() < w->maximumHeight())
             problems << at + u": drawn " + QString::number(w->height()) + u" high where its height set in code is " +

@@ -1231,6 +1231,17 @@ void TestUi::choosersAreNamedAndPressable() {
     chooser->setText(QStringLiteral("Deccan Traders"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Deccan Traders"));
 
+    // Rows as wide as the list at every width, the mark at their right end in sight.
+    for (int width : {360, 398, 300}) {
+        list->setFixedWidth(width);
+        QTRY_COMPARE(list->width(), width);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QRect shown = list->visualRect(model->index(r, 0));
+            QCOMPARE(shown.left(), 0);
+            QCOMPARE(shown.width(), list->viewport()->width());
+        }
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    }
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(1);
     QVERIFY(row);
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Steel"));

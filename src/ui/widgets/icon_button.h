@@ -9,6 +9,8 @@ class IconButton final : public QToolButton {
 public:
     // `name` is the accessible name and the tooltip: what the icon means ("Back", "Project team").
     IconButton(const QIcon& icon, int iconSize, const QString& name, QWidget* parent = nullptr);
+    // The colour behind the icon, with rounded corners; none (what it sits on shows) unless set.
+    void setFill(const QColor& fill);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
