@@ -548,6 +548,11 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("101, Available")));
         QVERIFY(f.key(QStringLiteral("102, Available"), Qt::Key_Return));
         QCOMPARE(ScreenReads::drawnHeights(grid, {"PROCEED FOR BOOKING"}), QList<int>{45});
+        // The legend's white disc shows the bar's black through its "i".
+        QWidget* legend = f.find(QStringLiteral("legendButton"));
+        const QPoint stem = legend->mapTo(legend->window(), legend->rect().center() + QPoint(0, 3));
+        QCOMPARE(legend->window()->grab(QRect(stem, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(Qt::black));
+        QVERIFY(ScreenReads::shareDrawnIn(legend, Qt::white) > 0.2);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Legend")));
