@@ -547,6 +547,12 @@ private slots:
         QVERIFY(!f.find(QStringLiteral("106, Blocked/Fitness Center/Society/ Office")));
         QVERIFY(f.tap(QStringLiteral("101, Available")));
         QVERIFY(f.key(QStringLiteral("102, Available"), Qt::Key_Return));
+        QCOMPARE(ScreenReads::drawnHeights(grid, {"PROCEED FOR BOOKING"}), QList<int>{45});
+        // The legend's white disc shows the bar's black through its "i".
+        QWidget* legend = f.find(QStringLiteral("legendButton"));
+        const QPoint stem = legend->mapTo(legend->window(), legend->rect().center() + QPoint(0, 3));
+        QCOMPARE(legend->window()->grab(QRect(stem, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(Qt::black));
+        QVERIFY(ScreenReads::shareDrawnIn(legend, Qt::white) > 0.2);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Legend")));
@@ -568,6 +574,7 @@ private slots:
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
         auto* map = page->findChild<PlotMapView*>();
         QCOMPARE(map->plotCount(), 6);
+        QCOMPARE(ScreenReads::drawnHeights(page, {"VIEW DETAILS", "PROCEED FOR BOOKING"}), (QList<int>{45, 45}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         // P-05 came marked: it is drawn green and not in the choice.
@@ -595,6 +602,7 @@ private slots:
                  (FieldList{
                      {"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "12"}, {"flat_id", "1201,1202"}}));
         QCOMPARE(texts(details, "plotName"), (QStringList{"P-01", "P-02", "P-06"}));
+        QCOMPARE(ScreenReads::drawnHeights(details, {"PROCEED FOR BOOKING"}), QList<int>{45});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         auto* strip = details->findChild<HorizontalListView*>();

@@ -717,6 +717,7 @@ private slots:
         auto* value = first->findChild<AppText*>(QStringLiteral("historyValue"));
         QCOMPARE(value->fullText(), QStringLiteral("05-01-2025"));
         QCOMPARE(value->palette().color(QPalette::WindowText), QColor(0xDD, 0x1A, 0x00));
+        QCOMPARE(ScreenReads::drawnHeights(detail, {"UPDATE", "PROCEED FOR BOOKING"}), (QList<int>{45, 45}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         // The booking form starts with the buyer's name and contacts.
@@ -859,6 +860,7 @@ private slots:
         QVERIFY(texts(form, QStringLiteral("headingText")).contains(QStringLiteral("ADD LEAD")));
         QVERIFY(f.find(QStringLiteral("Revisit Date"))->isVisible());
         QVERIFY(!f.find(QStringLiteral("Lost Reason"))->isVisible());
+        QCOMPARE(ScreenReads::drawnHeights(form, {"SAVE"}), QList<int>{54});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         // Nothing is checked before "SAVE"; then every failing field says why.

@@ -9,6 +9,7 @@
 #include "booking_test_support.h"
 #include "fixture.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/views/sales/sales_management_view.h"
@@ -430,6 +431,12 @@ private slots:
         QCOMPARE(pdf->zoomLevel(), 1.0);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // One "&", as the user reads it and as it is named.
+        auto* bookButton = f.navigator->top()->findChild<QPushButton*>(QStringLiteral("bookButton"));
+        QCOMPARE(buttonShownText(bookButton->text()), QStringLiteral("SET PAYMENT TERMS & BOOK"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(bookButton)->text(QAccessible::Name),
+                 QStringLiteral("SET PAYMENT TERMS & BOOK"));
+        QCOMPARE(ScreenReads::drawnHeights(f.navigator->top(), {"SET PAYMENT TERMS & BOOK"}), QList<int>{45});
 
         QVERIFY(f.tap(QStringLiteral("SET PAYMENT TERMS & BOOK")));
         QTRY_COMPARE(f.service.count(kBook), 1);
@@ -533,8 +540,11 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Enter flat agreement value"), QStringLiteral("8000000")));
         QVERIFY(f.key(QStringLiteral("Enter flat agreement value"), Qt::Key_Return));
         QVERIFY(f.type(QStringLiteral("Enter mobile number"), QStringLiteral("9822000001")));
+        QCOMPARE(ScreenReads::drawnHeights(form, {"RESERVE", "PROCEED"}), (QList<int>{45, 45}));
         QVERIFY(f.tap(QStringLiteral("PROCEED")));
         QVERIFY(f.top<BuyerDetailsView>());
+        QCOMPARE(ScreenReads::drawnHeights(f.navigator->top(), {"SKIP FOR NOW", "SET PAYMENT TERMS"}),
+                 (QList<int>{45, 45}));
         QVERIFY(f.type(QStringLiteral("Enter Buyer Name, A-201"), QStringLiteral("Ravi Kulkarni")));
         f.picker.nextFiles = {f.makeFile(QStringLiteral("ravi-pan.png"))};
         QVERIFY(f.tap(QStringLiteral("Upload Pan Card, A-201")));

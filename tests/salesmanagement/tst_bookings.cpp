@@ -335,7 +335,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.service.count(kList), asked + 1);
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("0"));
-        QTRY_VERIFY(f.find(QStringLiteral("viewDocsButton")));
+        // The list drawn again from its first page.
+        QTRY_VERIFY(f.find(QStringLiteral("viewDocsButton")) && f.find(QStringLiteral("viewDocsButton"))->isVisible());
         QVERIFY(f.tap(QStringLiteral("viewDocsButton")));
         QTRY_COMPARE(f.service.count(kDocuments), 1);
         QTRY_COMPARE(f.loadingDialogs(), 0);
@@ -512,6 +513,7 @@ private slots:
             f.push(new BookingDetailsView(towerA(), QString(), request("6001", qPrintable(status)), mode, membership));
         QTRY_COMPARE(stateOf(details), StateStack::State::Content);
         QCOMPARE(buttonTexts(details), buttons);
+        QCOMPARE(ScreenReads::drawnHeights(details, buttons), QList<int>(buttons.size(), 50));
         QCOMPARE(texts(details, "detailsHeading").isEmpty(), false);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -648,6 +650,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("PREVIEW BOOKING")));
         QVERIFY(f.top<BookingPreview>());
         QTRY_VERIFY(f.find(QStringLiteral("REJECT BOOKING"))->isEnabled());
+        QCOMPARE(ScreenReads::drawnHeights(f.navigator->top(), {"REJECT BOOKING", "APPROVE BOOKING"}),
+                 (QList<int>{50, 50}));
         QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY(f.type(QStringLiteral("remarkField"), QStringLiteral("Price too low")));

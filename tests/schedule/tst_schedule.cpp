@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "models/add_pms_response.h"
 #include "models/getPmsWorkList.h"
+#include "screen_reads.h"
 #include "ui/shared/app_text.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_rules.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
@@ -549,6 +550,12 @@ private slots:
         QCOMPARE(page->timeline()->calendar().dates.size(), 450);
         QVERIFY_ACCESSIBLE(page);
         QVERIFY_RENDERED(page);
+        // At the window's first size the title is whole.
+        f.navigator->resize(1100, 650);
+        auto* heading = findNamed<AppText>(page, QStringLiteral("appBarTitle"));
+        QCOMPARE(heading->fullText(), QStringLiteral("SCHEDULE MANAGEMENT (SAHYADRI HEIGHTS - TOWER A)"));
+        QTRY_COMPARE(heading->shownLine(), heading->fullText());
+        QCOMPARE(heading->toolTip(), QString());
     }
 
     void defaultFlagOpensEverything() {
@@ -915,6 +922,10 @@ private slots:
         QCOMPARE(editor->rowsModel()->rowCount(), 5);
         QCOMPARE(editor->rowsModel()->index(1, EditorRowsModel::Title).data().toString(), QStringLiteral("Excavation"));
         QCOMPARE(editor->rowsModel()->index(0, EditorRowsModel::Start).data().toString(), QStringLiteral("06/01/2025"));
+        // The way back is a white arrow on the black bar.
+        auto* close = findNamed<QWidget>(editor, QStringLiteral("closeEditor"));
+        QVERIFY(ScreenReads::shareDrawnIn(close, Qt::black) > 0.6);
+        QVERIFY(ScreenReads::shareDrawnIn(close, Qt::white) > 0.03);
         QVERIFY_ACCESSIBLE(editor);
         QVERIFY_RENDERED(editor);
         // A descendant's title typed in its cell.

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "render_check.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/message_alert.h"
 #include "ui/widgets/date_picker_dialog.h"
@@ -105,8 +106,9 @@ namespace {
 bool matches(QWidget* w, const QString& name) {
     if (w->objectName() == name || w->accessibleName() == name)
         return true;
+    // A button is found by the text it shows.
     if (auto* b = qobject_cast<QAbstractButton*>(w))
-        return b->text() == name;
+        return buttonShownText(b->text()) == name;
     return false;
 }
 } // namespace

@@ -10,10 +10,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QWidget>
 #include <cmath>
@@ -75,6 +78,38 @@ QString shownText(const QWidget* w) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->text();
     return {};
+}
+
+// A text as a button paints it, "&" marking a shortcut letter; `stray` tells whether a lone "&" was met.
+QString withMnemonics(const QString& text, bool* stray) {
+    QString painted;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'&') {
+            painted += text.at(i);
+        } else if (i + 1 < text.size() && text.at(i + 1) == u'&') {
+            painted += u'&';
+            ++i;
+        } else {
+            *stray = true;
+        }
+    }
+    return painted;
+}
+
+// The text as it is painted, with what was done to it on the way.
+QString paintedText(const QWidget* w, bool* stray) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return withMnemonics(button->text(), stray);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label)
+        return {};
+    if (const auto* app = qobject_cast<const AppText*>(w))
+        return app->shownLine();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+    return label->buddy() ? withMnemonics(label->text(), stray) : label->text();
 }
 
 bool isViewport(const QWidget* w) {
@@ -167,6 +202,55 @@ struct Check {
         }
     }
 
+    // "&" escaped twice shows as "&&"; one not escaped at all vanishes and underlines the letter after it.
+    void ampersands(const QWidget* w, const QString& text) {
+        bool stray = false;
+        const QString painted = paintedText(w, &stray);
+        if (painted.contains(QStringLiteral("&&")))
+            problems << describe(w, text) + u": paints \"" + painted.simplified() + u"\", its \"&\" doubled";
+        else if (stray)
+            problems << describe(w, text) + u": paints \"" + painted.simplified() +
+                            u"\", a lone \"&\" taken for a shortcut mark";
+    }
+
+    // A height set in code is the height drawn: a style sheet that sets the minimum of a widget whose height is
+    // fixed in code lets it shrink below it.
+    void height(const QWidget* w) {
+        const QString at = describe(w, shownText(w));
+        if (w->height() < w->minimumHeight()) {
+            problems << at + u": drawn " + QString::number(w->height()) + u" high below its minimum of " +
+                            QString::number(w->minimumHeight());
+            return;
+        }
+        // Qt marks a widget whose minimum height a style sheet set with this property.
+        if (w->property("_q_stylesheet_minh").toBool() && w->maximumHeight() < QWIDGETSIZE_MAX &&
+            w->height() < w->maximumHeight())
+            problems << at + u": drawn " + QString::number(w->height()) + u" high where its height set in code is " +
+                            QString::number(w->maximumHeight()) + u" (a style sheet sets its minimum)";
+    }
+
+    // The rows of a list running down are no wider than what shows them: a mark at a row's right end is in sight.
+    void rows(const QListView* view) {
+        if (view->viewMode() != QListView::ListMode || view->flow() != QListView::TopToBottom || view->isWrapping() ||
+            !view->model())
+            return;
+        const QWidget* port = view->viewport();
+        const int shift = view->horizontalScrollBar()->value();
+        const int count = std::min(view->model()->rowCount(view->rootIndex()), 500);
+        for (int row = 0; row < count; ++row) {
+            if (view->isRowHidden(row))
+                continue;
+            const QRect r = view->visualRect(view->model()->index(row, view->modelColumn(), view->rootIndex()))
+                                .translated(shift, 0);
+            if (r.isValid() && (r.left() < 0 || r.right() >= port->width())) {
+                problems << describe(view, QString()) + u": row " + QString::number(row) + u" spans " +
+                                QString::number(r.left()) + u".." + QString::number(r.right()) + u" in a viewport " +
+                                QString::number(port->width()) + u" wide, what it draws at its ends lies outside";
+                return;
+            }
+        }
+    }
+
     void colour(const QWidget* w, const QString& text, const QColor& asked) {
         if (!w->isEnabled() || text.trimmed().isEmpty())
             return;
@@ -235,9 +319,13 @@ struct Check {
         // Wholly out of sight (a slide beside the one shown, a row scrolled away) is not drawn at all.
         if (!w->isVisible() || visibleInWindow(w).isEmpty())
             return;
+        height(w);
+        if (const auto* view = qobject_cast<const QListView*>(w))
+            rows(view);
         const QString text = shownText(w);
         if (!text.isEmpty()) {
             cut(w, text);
+            ampersands(w, text);
             if (const std::optional<QColor> asked = Theme::declaredTextColor(w))
                 colour(w, text, *asked);
         }
@@ -264,6 +352,11 @@ void settle(const QWidget* window) {
 }
 
 } // namespace
+
+QString buttonShownText(const QString& text) {
+    bool stray = false;
+    return withMnemonics(text, &stray);
+}
 
 bool wholeInSight(const QWidget* w) {
     return w && w->isVisible() && visibleInWindow(w) == w->rect().translated(w->mapTo(w->window(), QPoint()));

@@ -14,9 +14,15 @@ class QWidget;
 // - A text is not cut: a wrapping label is as high as its text needs at its width, a single-line text fits or is
 //   elided with its whole text as tool tip and accessible name, and no text runs outside a widget that holds it
 //   (a scroll area's viewport may hide it: scrolling brings it in).
+// - A text paints "&" as meant: never "&&" (escaped twice), never a lone "&" a button takes for a shortcut mark.
+// - A widget whose height is set in code is drawn that high: no style sheet lowers its minimum below it.
+// - The rows of a list that runs down are no wider than its viewport, so what they draw at their ends is in sight.
 // - Every enabled control a user can click or type into is hit by a click at its centre (nothing lies over it),
 //   or its centre lies outside a scroll area's viewport that can bring it in.
 QStringList renderProblems(QWidget* root);
+
+// A button's text as it is painted, where "&" marks a shortcut letter: "&&" paints one "&", a lone "&" none.
+QString buttonShownText(const QString& text);
 
 // Whether the whole of `w` is on the screen: nothing that holds it (a scroll area's viewport included) cuts it.
 bool wholeInSight(const QWidget* w);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <cstdlib>
 
+#include "render_check.h"
 #include "ui/shared/app_text.h"
 
 // What screen tests read off a screen as a user sees it.
@@ -24,6 +29,42 @@ inline QStringList visibleNames(QWidget* root, const QString& objectName) {
         if (w->isVisibleTo(root))
             out << w->accessibleName();
     return out;
+}
+
+// The heights at which the shown buttons reading `labels` under `root` are drawn, in the order of `labels`; -1 for
+// a label no shown button reads.
+inline QList<int> drawnHeights(QWidget* root, const QStringList& labels) {
+    const QList<QAbstractButton*> buttons = root->findChildren<QAbstractButton*>();
+    QList<int> out;
+    for (const QString& label : labels) {
+        int height = -1;
+        for (const QAbstractButton* b : buttons)
+            if (b->isVisibleTo(root) && buttonShownText(b->text()) == label) {
+                height = b->height();
+                break;
+            }
+        out << height;
+    }
+    return out;
+}
+
+// The share of the pixels of `w`, as the window shows it, within 40 of `colour` in every channel.
+inline double shareDrawnIn(QWidget* w, const QColor& colour) {
+    const QImage shot = w->window()
+                            ->grab(QRect(w->mapTo(w->window(), QPoint()), w->size()))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull())
+        return 0.0;
+    qsizetype near = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 40 && std::abs(c.green() - colour.green()) <= 40 &&
+                std::abs(c.blue() - colour.blue()) <= 40)
+                ++near;
+        }
+    return double(near) / (qsizetype(shot.width()) * shot.height());
 }
 
 } // namespace ScreenReads

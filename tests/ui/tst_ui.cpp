@@ -1,10 +1,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -14,6 +17,7 @@
 #include "fixture.h"
 #include "models/get_all_legal_response.h"
 #include "ready_log.h"
+#include "screen_reads.h"
 #include "sidemenuscreen/sidemenuscreen.h"
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/screen.h"
@@ -52,6 +56,7 @@
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/icon_button.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/plain_dialog.h"
@@ -118,6 +123,7 @@ private slots:
     void serviceTextIsShownSafely();
     void singleLineFieldsFilterWhatArrives();
     void tapCardTapsOnReleaseKeysAndAction();
+    void iconButtonsShowOnWhatTheySitOn();
     void appBarColumnsNeverOverlap_data();
     void appBarColumnsNeverOverlap();
     void segmentsAreNamedTabs();
@@ -129,6 +135,7 @@ private slots:
     void accessibilityCheckFindsCellControls_data();
     void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
+    void renderCheckFindsSizesAmpersandsAndRows();
     void dialogTextsGetTheirHeight();
 };
 
@@ -160,6 +167,13 @@ template <class W> W* showSized(Fixture& fx, W* widget, const QSize& size) {
     fx.navigator->setRoot(page);
     return widget;
 }
+
+// Rows as wide as a wide window once was: wider than the lists they are shown in.
+class FixedWidthRows final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {638, 48}; }
+};
 
 QAccessibleActionInterface* actionsOf(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -1230,20 +1244,69 @@ void TestUi::tapCardTapsOnReleaseKeysAndAction() {
     QTRY_COMPARE(taps.size(), 6);
 }
 
+void TestUi::iconButtonsShowOnWhatTheySitOn() {
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* bar = new QWidget;
+    bar->setAutoFillBackground(true);
+    QPalette black = bar->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    bar->setPalette(black);
+    auto* barRow = new QHBoxLayout(bar);
+    auto* back = new IconButton(Glyph::icon(Glyph::Kind::Back, Qt::white, 24), 24, QStringLiteral("Back"));
+    auto* legend = new IconButton(Glyph::icon(Glyph::Kind::Info, Qt::white, 26), 26, QStringLiteral("Legend"));
+    barRow->addWidget(back);
+    barRow->addWidget(legend);
+    barRow->addStretch(1);
+    auto* card = new QWidget;
+    card->setAutoFillBackground(true);
+    auto* cardRow = new QHBoxLayout(card);
+    auto* onCard = new IconButton(Glyph::icon(Glyph::Kind::Back, Qt::black, 24), 24, QStringLiteral("Close"));
+    cardRow->addWidget(onCard);
+    cardRow->addStretch(1);
+    column->addWidget(bar);
+    column->addWidget(card);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // No face of their own: the bar's black or the card's white around the icon, the icon in its colour.
+    QVERIFY2(ScreenReads::shareDrawnIn(back, Qt::black) > 0.6,
+             qPrintable(QString::number(ScreenReads::shareDrawnIn(back, Qt::black))));
+    QVERIFY(ScreenReads::shareDrawnIn(back, Qt::white) > 0.03);
+    QVERIFY(ScreenReads::shareDrawnIn(onCard, Qt::white) > 0.6);
+    QVERIFY2(ScreenReads::shareDrawnIn(onCard, Qt::black) > 0.03,
+             qPrintable(QString::number(ScreenReads::shareDrawnIn(onCard, Qt::black))));
+    // The legend's "i" is cut out of its white disc: the bar's black shows through its middle.
+    const QPoint stem = legend->mapTo(page->window(), legend->rect().center() + QPoint(0, 3));
+    QCOMPARE(page->window()->grab(QRect(stem, QSize(1, 1))).toImage().pixelColor(0, 0), QColor(Qt::black));
+    QVERIFY(ScreenReads::shareDrawnIn(legend, Qt::white) > 0.2);
+    // Focused, a ring shows round it.
+    const double ringless = ScreenReads::shareDrawnIn(back, QColor(0x80, 0x80, 0x80));
+    back->setFocus();
+    QTRY_VERIFY(ScreenReads::shareDrawnIn(back, QColor(0x80, 0x80, 0x80)) > ringless + 0.05);
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+}
+
 void TestUi::appBarColumnsNeverOverlap_data() {
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("actions");
-    QTest::newRow("centred, short") << true << "TEAM" << 0;
+    QTest::addColumn<QString>("placed"); // in the middle of the bar, moved aside whole, or cut
+    QTest::newRow("centred, short") << true << "TEAM" << 0 << "middle";
+    QTest::newRow("centred, beside many actions")
+        << true << "SCHEDULE MANAGEMENT (SAHYADRI HEIGHTS PHASE TWO - TOWER A)" << 10 << "aside";
     QTest::newRow("centred, long, actions")
-        << true << QString(QStringLiteral("GODAVARI RESIDENCY PHASE TWO - WING B ").repeated(4)) << 3;
-    QTest::newRow("left, long") << false << QString(QStringLiteral("A LONG DOCUMENT NAME ").repeated(8)) << 1;
+        << true << QString(QStringLiteral("GODAVARI RESIDENCY PHASE TWO - WING B ").repeated(4)) << 3 << "cut";
+    QTest::newRow("left, long") << false << QString(QStringLiteral("A LONG DOCUMENT NAME ").repeated(8)) << 1 << "cut";
 }
 
 void TestUi::appBarColumnsNeverOverlap() {
     QFETCH(bool, centred);
     QFETCH(QString, title);
     QFETCH(int, actions);
+    QFETCH(QString, placed);
     Fixture fx;
     fx.navigator->setRoot(new QWidget);
     auto* page = new QWidget;
@@ -1251,13 +1314,16 @@ void TestUi::appBarColumnsNeverOverlap() {
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new AppBar(title, centred);
     for (int i = 0; i < actions; ++i)
-        bar->addIconAction(QStringLiteral("action%1").arg(i), QIcon(), 26, QStringLiteral("Action %1").arg(i), [] {});
+        bar->addIconAction(QStringLiteral("action%1").arg(i), Glyph::icon(Glyph::Kind::Download, Qt::white), 26,
+                           QStringLiteral("Action %1").arg(i), [] {});
     column->addWidget(bar);
     column->addStretch(1);
     fx.navigator->push(page);
     QTRY_VERIFY(bar->isVisible());
     auto* back = findNamed<QToolButton>(bar, QStringLiteral("backButton"));
     auto* text = findNamed<AppText>(bar, QStringLiteral("appBarTitle"));
+    auto* leading = findNamed<QWidget>(bar, QStringLiteral("appBarLeading"));
+    auto* trailing = findNamed<QWidget>(bar, QStringLiteral("appBarActions"));
     const auto inBar = [bar](QWidget* w) { return QRect(w->mapTo(bar, QPoint(0, 0)), w->size()); };
     QVERIFY(!inBar(back).intersects(inBar(text)));
     for (int i = 0; i < actions; ++i) {
@@ -1265,8 +1331,20 @@ void TestUi::appBarColumnsNeverOverlap() {
         QVERIFY(!inBar(action).intersects(inBar(text)));
         QVERIFY(!inBar(action).intersects(inBar(back)));
     }
-    if (centred)
-        QVERIFY(std::abs(inBar(text).center().x() - bar->rect().center().x()) <= 1);
+    QCOMPARE(text->fullText(), title);
+    const bool middle = std::abs(inBar(text).center().x() - bar->rect().center().x()) <= 1;
+    if (placed == u"cut") {
+        // All the room between the arrow and the actions, the whole text kept for tool tip and assistive tools.
+        QCOMPARE(inBar(text).left(), inBar(leading).right() + 1);
+        QCOMPARE(inBar(text).right() + 1, inBar(trailing).left());
+        QVERIFY(text->shownLine() != title);
+        QCOMPARE(text->toolTip(), title);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), title);
+    } else {
+        QCOMPARE(text->shownLine(), title);
+        QCOMPARE(text->toolTip(), QString());
+        QCOMPARE(middle, placed == u"middle");
+    }
     QCOMPARE(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), QStringLiteral("Back"));
     QVERIFY_ACCESSIBLE(bar);
     QVERIFY_RENDERED(bar);
@@ -1334,6 +1412,17 @@ void TestUi::choosersAreNamedAndPressable() {
     chooser->setText(QStringLiteral("Deccan Traders"));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("Deccan Traders"));
 
+    // Rows as wide as the list at every width, the mark at their right end in sight.
+    for (int width : {360, 398, 300}) {
+        list->setFixedWidth(width);
+        QTRY_COMPARE(list->width(), width);
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QRect shown = list->visualRect(model->index(r, 0));
+            QCOMPARE(shown.left(), 0);
+            QCOMPARE(shown.width(), list->viewport()->width());
+        }
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    }
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(1);
     QVERIFY(row);
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Steel"));
@@ -1596,6 +1685,68 @@ void TestUi::renderCheckFindsFaults() {
                 .filter(QStringLiteral("\"speed\""))
                 .join(u'\n')
                 .contains(QStringLiteral("painted without")));
+}
+
+void TestUi::renderCheckFindsSizesAmpersandsAndRows() {
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(page);
+    // A bar fixed in code at 45 whose style sheet lowers its minimum: it is drawn as high as its text.
+    auto* squashed = new QPushButton(QStringLiteral("PROCEED FOR BOOKING"));
+    squashed->setObjectName(QStringLiteral("squashed"));
+    squashed->setFixedHeight(45);
+    squashed->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; "
+                                           "min-height: 0; }"));
+    auto* upright = new QPushButton(QStringLiteral("UPDATE"));
+    upright->setObjectName(QStringLiteral("upright"));
+    upright->setFixedHeight(45);
+    upright->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; }"));
+    // "&" escaped twice, not escaped at all, and as meant.
+    auto* twice = new SimpleButton(QStringLiteral("SET PAYMENT TERMS && BOOK"), {});
+    twice->setObjectName(QStringLiteral("twice"));
+    auto* bare = new QPushButton(QStringLiteral("TERMS & BOOK"));
+    bare->setObjectName(QStringLiteral("bare"));
+    auto* once = new SimpleButton(QStringLiteral("SET PAYMENT TERMS & BOOK"), {});
+    once->setObjectName(QStringLiteral("once"));
+    auto* doubledLabel = new QLabel(QStringLiteral("Terms && Conditions"));
+    doubledLabel->setObjectName(QStringLiteral("doubledLabel"));
+    auto* plainLabel = new AppText(QStringLiteral("Terms & Conditions"));
+    plainLabel->setObjectName(QStringLiteral("plainLabel"));
+    // Rows wider than their list, and rows that fit.
+    auto* model = new QStandardItemModel(page);
+    for (const char* name : {"Cement", "Steel"})
+        model->appendRow(new QStandardItem(QString::fromLatin1(name)));
+    auto* wide = new QListView;
+    wide->setObjectName(QStringLiteral("wideRows"));
+    wide->setModel(model);
+    wide->setItemDelegate(new FixedWidthRows(wide));
+    wide->setFixedSize(360, 120);
+    auto* fitting = new QListView;
+    fitting->setObjectName(QStringLiteral("fittingRows"));
+    fitting->setModel(model);
+    fitting->setFixedSize(360, 120);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{squashed, upright, twice, bare, once, doubledLabel, plainLabel, wide, fitting})
+        column->addWidget(w);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    page->resize(700, 900);
+
+    const QStringList problems = renderProblems(page);
+    const auto about = [&problems](const char* name) {
+        return problems.filter(QStringLiteral("\"%1\"").arg(QLatin1String(name))).join(u'\n');
+    };
+    QVERIFY2(about("squashed").contains(QStringLiteral("where its height set in code is 45")),
+             qPrintable(problems.join(u'\n')));
+    QVERIFY2(about("twice").contains(QStringLiteral("doubled")), qPrintable(problems.join(u'\n')));
+    QVERIFY2(about("doubledLabel").contains(QStringLiteral("doubled")), qPrintable(problems.join(u'\n')));
+    QVERIFY2(about("bare").contains(QStringLiteral("shortcut mark")), qPrintable(problems.join(u'\n')));
+    QVERIFY2(about("wideRows").contains(QStringLiteral("row 0 spans 0..637 in a viewport")),
+             qPrintable(problems.join(u'\n')));
+    for (const char* fine : {"upright", "once", "plainLabel", "fittingRows"})
+        QVERIFY2(about(fine).isEmpty(), qPrintable(about(fine)));
+    QCOMPARE(upright->height(), 45);
 }
 
 void TestUi::dialogTextsGetTheirHeight() {

@@ -4,14 +4,13 @@
 
 #include "ui/shared/theme.h"
 
-namespace {
-// A button reads "&" as the mark of a shortcut letter and hides it; its texts here mean the character.
-QString literal(const QString& text) {
+QString literalButtonText(const QString& text) {
     return QString(text).replace(u'&', QStringLiteral("&&"));
 }
 
+namespace {
 void wire(QPushButton* b, std::function<void()> action) {
-    b->setText(literal(b->text()));
+    b->setText(literalButtonText(b->text()));
     b->setCursor(Qt::PointingHandCursor);
     // Enter and Return press a focused button, as Space does.
     b->setAutoDefault(true);
@@ -63,7 +62,7 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
     setMinimumHeight(40);
     setMinimumWidth(90);
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px; "
-                                 "padding: 0 16px; min-height: 40px; }"
+                                 "padding: 0 16px; }"
                                  "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"
                                  "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
     Theme::declareTextColor(this, Qt::white);

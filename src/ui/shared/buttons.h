@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <functional>
 
+// A button reads "&" as the mark of a shortcut letter and hides it; this is `text` with each "&" meaning the
+// character, for a button's setText.
+QString literalButtonText(const QString& text);
+
 // Full width, 50 high, black with radius 8, white 17-pt text. The colour argument never changes the look.
 class SimpleButton : public QPushButton {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLayout>
+#include <algorithm>
 
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/screen.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-// Lays out left | centre | right side by side; with `balanced`, both sides take the width of the wider one.
+// Lays out left | centre | right side by side; with `balanced`, the centre keeps to the middle of the whole row.
 class BarLayout final : public QLayout {
 public:
     BarLayout(QWidget* parent, bool balanced)
@@ -43,18 +44,21 @@ public:
         if (m_items.size() != 3)
             return;
         const QRect r = contentsRect();
-        int left = width(m_items[0]);
-        int right = width(m_items[2]);
-        if (m_balanced)
-            left = right = std::max(left, right);
-        // A bar too narrow for both sides gives up the sides' balance before the title's room.
-        if (left + right > r.width()) {
-            left = std::min(left, r.width());
-            right = std::max(0, r.width() - left);
-        }
+        const int left = std::min(width(m_items[0]), r.width());
+        const int right = std::min(width(m_items[2]), r.width() - left);
         m_items[0]->setGeometry(QRect(r.left(), r.top(), left, r.height()));
         m_items[2]->setGeometry(QRect(r.right() + 1 - right, r.top(), right, r.height()));
-        m_items[1]->setGeometry(QRect(r.left() + left, r.top(), std::max(0, r.width() - left - right), r.height()));
+        // The title has all the room between the sides. Centred, it keeps to the middle of the bar as far as its
+        // whole text allows, and moves aside before it is cut.
+        QRect title(r.left() + left, r.top(), std::max(0, r.width() - left - right), r.height());
+        if (m_balanced) {
+            const int need = m_items[1]->sizeHint().width();
+            if (need < title.width()) {
+                const int x = r.left() + (r.width() - need) / 2;
+                title = QRect(std::clamp(x, title.left(), title.right() + 1 - need), r.top(), need, r.height());
+            }
+        }
+        m_items[1]->setGeometry(title);
     }
 
 private:
@@ -64,7 +68,8 @@ private:
             return {};
         int left = width(m_items[0]);
         int right = width(m_items[2]);
-        if (m_balanced)
+        // At its least the title gives up the middle of the bar before its room.
+        if (m_balanced && !minimum)
             left = right = std::max(left, right);
         const QSize centre = minimum ? m_items[1]->minimumSize() : m_items[1]->sizeHint();
         int height = centre.height();
@@ -84,9 +89,7 @@ AppBar::AppBar(const QString& title, bool centred, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("appBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#appBar { background: black; }"
-                                 "#appBar QToolButton { border: none; background: transparent; padding: 4px; }"
-                                 "#appBar QToolButton:focus { border: 1px solid white; border-radius: 4px; }"));
+    setStyleSheet(QStringLiteral("#appBar { background: black; }"));
     setFixedHeight(56);
     auto* bar = new BarLayout(this, centred);
     bar->setContentsMargins(8, 0, 8, 0);

@@ -8,8 +8,9 @@ class IconButton;
 class QHBoxLayout;
 
 // The black title bar of a page in three columns that never overlap: the back arrow that closes the page it
-// sits on, the title in white, and the actions at the right. A centred title keeps both side columns equally
-// wide, so it stays in the middle of the bar.
+// sits on, the title in white, and the actions at the right. The title has all the width between the arrow and
+// the actions; a centred one stays in the middle of the bar where its whole text fits there, and a title cut
+// for want of room keeps its whole text as tool tip and accessible name.
 class AppBar final : public QWidget {
     Q_OBJECT
 public:

@@ -78,6 +78,8 @@ ChoiceList::ChoiceList(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows are as wide as the list: there is nothing to scroll sideways to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit toggled(index.row()); });
 }
 
@@ -122,8 +124,8 @@ void ChoiceList::addSearchMark(QLineEdit* field) {
     field->installEventFilter(new ResizeWatcher(field, place));
 }
 
-QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), 48};
+QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return ChoiceList::rowSize(48);
 }
 
 void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -133,7 +135,9 @@ void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
         p->fillRect(r, QColor(0, 0, 0, 16));
     p->setPen(Qt::black);
     p->setFont(Theme::font(16));
-    p->drawText(r.adjusted(16, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+    const QRect text = r.adjusted(16, 0, -60, 0);
+    p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                p->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
     ChoiceList::paintMark(p, QRect(r.right() - 44, r.center().y() - 14, 28, 28),
                           index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
     p->setPen(QColor(0, 0, 0, 40));

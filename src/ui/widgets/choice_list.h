@@ -15,6 +15,9 @@ public:
 
     // The round mark of a choice: green and ticked, or an empty grey circle.
     static void paintMark(QPainter* painter, const QRect& rect, bool ticked);
+    // The size hint of a row `height` high that is as wide as the list: a list running down widens each row to its
+    // viewport, and no row asks for more, so a mark at a row's right end is in sight at every width.
+    static QSize rowSize(int height) { return {0, height}; }
     // The "Search by Name" field above such a list, holding `text`.
     static FloatTextInputField* searchField(const QString& objectName, const QString& text);
     // The search glass at the left of a search field: a picture, not a button of its own.

@@ -84,9 +84,9 @@ class DetailChoiceDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const bool detail = !index.data(ChoiceListModel::DetailRole).toString().isEmpty();
-        return {option.rect.width(), detail ? 60 : 46};
+        return ChoiceList::rowSize(detail ? 60 : 46);
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {

@@ -120,11 +120,15 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawEllipse(QPointF(64, 64), 58, 58);
-        p.setPen(QPen(Qt::white, 14, Qt::SolidLine, Qt::RoundCap));
+        // The "i" is cut out of the disc: what it sits on shows through, so it reads against a disc of any
+        // colour that reads on that background.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.setPen(QPen(Qt::black, 14, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(64, 58), QPointF(64, 94));
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(Qt::black);
         p.drawEllipse(QPointF(64, 36), 8, 8);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         break;
     }
     case Glyph::Kind::ChevronRight:

@@ -14,7 +14,7 @@ enum class Kind {
     ZoomOut,
     People,
     Warning,
-    Info,
+    Info, // a filled disc with the "i" cut out of it
     ChevronRight,
     // The side menu's items, in a thinner stroke.
     Home,

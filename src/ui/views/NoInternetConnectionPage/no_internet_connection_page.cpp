@@ -19,7 +19,6 @@ NoInternetConnectionPage::NoInternetConnectionPage(std::function<void()> callbac
     auto* refresh = new SimpleButton(QStringLiteral("REFRESH NOW"), std::move(callback));
     refresh->setObjectName(QStringLiteral("refreshButton"));
     refresh->setFixedSize(150, 40);
-    refresh->setStyleSheet(refresh->styleSheet().replace(QStringLiteral("min-height: 50px;"), QString()));
     column->addWidget(refresh, 0, Qt::AlignHCenter);
     column->addStretch(1);
     Startup::readyWhenPainted(this);

@@ -70,7 +70,7 @@ QPushButton* cardButton(const QString& text, const QString& objectName) {
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true);
     b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 4px; padding: 3px 10px; min-height: 0; }"
+                                    "border-radius: 4px; padding: 3px 10px; }"
                                     "QPushButton:focus { border: 2px solid #888; }"));
     return b;
 }

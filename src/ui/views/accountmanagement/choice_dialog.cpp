@@ -50,9 +50,7 @@ namespace {
 class MarkedChoiceDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), 48};
-    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return ChoiceList::rowSize(48); }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QRect r = option.rect;
         p->save();

@@ -19,7 +19,6 @@ ForcefullyUpdate::ForcefullyUpdate(QWidget* parent)
     auto* update = new SimpleButton(QStringLiteral("UPDATE NOW"), [this] { _launchURL(); });
     update->setObjectName(QStringLiteral("updateNowButton"));
     update->setFixedSize(200, 45);
-    update->setStyleSheet(update->styleSheet().replace(QStringLiteral("min-height: 50px;"), QString()));
     column->addWidget(update, 0, Qt::AlignHCenter);
     column->addStretch(1);
     Startup::readyWhenPainted(this);

@@ -77,7 +77,7 @@ QPushButton* tabButton(const QString& name, const QString& count, bool on, const
     tab->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-right: 1px"
                        " solid black; border-bottom: 1px solid black; border-radius: 0;"
-                       " padding: 6px 18px; min-height: 0; font-size: 14pt; }")
+                       " padding: 6px 18px; font-size: 14pt; }")
             .arg(on ? QStringLiteral("white") : QStringLiteral("black"), on ? QStringLiteral("black") : off));
     return tab;
 }
@@ -108,7 +108,7 @@ QPushButton* statusChip(const QString& name, const QColor& colour, std::function
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFixedHeight(32);
     chip->setStyleSheet(QStringLiteral("QPushButton#statusChip { background: %1; border: none; border-radius: 6px;"
-                                       " padding: 0; min-height: 0; }")
+                                       " padding: 0; }")
                             .arg(colour.name()));
     auto* row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 0, 0, 0);
@@ -140,7 +140,7 @@ QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap
     chip->setCursor(Qt::PointingHandCursor);
     const QString ink = red ? QStringLiteral("#bd0909") : QStringLiteral("black");
     chip->setStyleSheet(QStringLiteral("QPushButton#dateChip { color: %1; background: white; border: 1px solid %1;"
-                                       " border-radius: %2px; padding: 4px 12px; min-height: 0; font-size: 14pt; }")
+                                       " border-radius: %2px; padding: 4px 12px; font-size: 14pt; }")
                             .arg(ink)
                             .arg(radius));
     QObject::connect(chip, &QPushButton::clicked, chip, [onTap] { onTap(); });
@@ -154,9 +154,9 @@ QPushButton* smallButton(const QString& text, bool black, std::function<void()> 
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(black ? QStringLiteral("QPushButton { color: white; background: black; border: none;"
-                                                 " border-radius: 6px; padding: 4px 14px; min-height: 0; }")
+                                                 " border-radius: 6px; padding: 4px 14px; }")
                                 : QStringLiteral("QPushButton { color: black; background: white; border: 1px solid"
-                                                 " black; border-radius: 6px; padding: 4px 14px; min-height: 0; }"));
+                                                 " black; border-radius: 6px; padding: 4px 14px; }"));
     QObject::connect(button, &QPushButton::clicked, button, [onTap] { onTap(); });
     return button;
 }

@@ -104,7 +104,7 @@ QPushButton* rowButton(const QString& text, const QString& objectName, std::func
     button->setAutoDefault(true);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; border-radius: 16px; "
-                       "font-size: 13px; min-height: 0; padding: 0; } QPushButton:focus { border: 2px solid black; }"
+                       "font-size: 13px; padding: 0; } QPushButton:focus { border: 2px solid black; }"
                        "QPushButton:disabled { color: #9e9e9e; border-color: #9e9e9e; }"));
     if (action)
         QObject::connect(button, &QPushButton::clicked, button, std::move(action));
@@ -118,10 +118,9 @@ QPushButton* blackBar(const QString& text, std::function<void()> action) {
     button->setObjectName(text.toLower() + QStringLiteral("Bar"));
     button->setAutoDefault(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedHeight(44);
+    button->setFixedHeight(50);
     button->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; font-weight: bold; "
-                                         "border: none; min-height: 0; } QPushButton:focus { border: 2px solid "
-                                         "#9e9e9e; }"));
+                                         "border: none; } QPushButton:focus { border: 2px solid #9e9e9e; }"));
     QObject::connect(button, &QPushButton::clicked, button, std::move(action));
     return button;
 }

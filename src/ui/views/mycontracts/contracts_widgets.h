@@ -39,7 +39,7 @@ AppText* valueText(const QString& text, const QString& objectName, const QColor&
                    QFont::Weight weight = QFont::Normal);
 // White with a black border and round ends, 110 by 33, 13-point black text.
 QPushButton* rowButton(const QString& text, const QString& objectName, std::function<void()> action);
-// A black bar with white text across the dialog (its "OK" or "CLOSE").
+// A black bar 50 high with white bold text across a dialog or a screen's foot (its "OK", a booking decision).
 QPushButton* blackBar(const QString& text, std::function<void()> action);
 
 // The four totals: "Total", "Work Done", "Total Paid", "Amount Due". With onTotalPaid its cell is tappable.

@@ -41,7 +41,7 @@ QPushButton* barButton(const QString& text, const QString& name, std::function<v
     auto* b = new SimpleButton(text, std::move(action));
     b->setObjectName(name);
     b->setFont(Theme::font(17, QFont::Bold));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; min-height: 50px; }"
+    b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; }"
                                     "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
     return b;
 }

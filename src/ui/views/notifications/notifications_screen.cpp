@@ -55,9 +55,9 @@ QVariant NotificationModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QSize NotificationDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+QSize NotificationDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     static const int line = QFontMetrics(Theme::font(16)).height();
-    return {option.rect.width(), 2 * kPad + 2 * line + kGap};
+    return ChoiceList::rowSize(2 * kPad + 2 * line + kGap);
 }
 
 void NotificationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -37,7 +37,7 @@ OverviewCard::OverviewCard(const QString& title, std::function<void()> viewMore,
     m_viewMore->setFont(Theme::font(14));
     m_viewMore->setStyleSheet(QStringLiteral(
         "QPushButton { color: #9e9e9e; background: transparent; border: none; border-bottom: 1px solid #9e9e9e;"
-        " padding: 2px 0; min-height: 0; }"
+        " padding: 2px 0; }"
         "QPushButton:focus { color: white; border-bottom: 1px solid white; }"));
     // Tab through the cards lands on each card's link.
     setFocusProxy(m_viewMore);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/buttons.h"
 #include "ui/shared/theme.h"
 #include "ui/views/rccstructure/card_button.h"
 #include "ui/widgets/glyph.h"
@@ -68,7 +69,7 @@ void StatusMark::paintEvent(QPaintEvent*) {
 
 namespace {
 QPushButton* button(const QString& text, std::function<void()> action, const QString& style) {
-    auto* b = new QPushButton(text);
+    auto* b = new QPushButton(literalButtonText(text));
     b->setAccessibleName(text.trimmed());
     b->setFont(Theme::font(14));
     b->setCursor(Qt::PointingHandCursor);

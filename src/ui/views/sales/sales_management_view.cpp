@@ -71,7 +71,7 @@ SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* par
         navigator()->push(new SalesLeadPage(m_scope));
     });
     m_leads->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid "
-                                          "white; border-radius: 6px; padding: 4px 12px; min-height: 0; }"));
+                                          "white; border-radius: 6px; padding: 4px 12px; }"));
     Theme::declareTextColor(m_leads, Qt::white);
     m_frame.bar()->addAction(m_leads);
     m_frame.bar()->addSpacing(12);

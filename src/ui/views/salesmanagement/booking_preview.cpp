@@ -68,7 +68,6 @@ BookingPreview::BookingPreview(const ProjectScope& scope, const get_broker_detai
     m_approve = ContractWidgets::blackBar(QStringLiteral("APPROVE BOOKING"), [this] { askApprove(); });
     m_approve->setObjectName(QStringLiteral("approveButton"));
     for (QPushButton* b : {m_reject, m_approve}) {
-        b->setFixedHeight(50);
         // A decision is on the document, so it waits for it.
         b->setEnabled(false);
         row->addWidget(b, 1);

@@ -36,7 +36,6 @@ QWidget* row(const QString& label, QWidget* control) {
 QLineEdit* field(const QString& objectName, const QString& hint) {
     QLineEdit* edit = WorkOrderUi::textField(objectName, hint);
     edit->setFont(Theme::font(15));
-    edit->setMinimumHeight(45);
     return edit;
 }
 

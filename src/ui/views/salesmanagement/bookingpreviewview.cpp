@@ -9,9 +9,9 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
-#include "ui/shared/buttons.h"
 #include "ui/views/accountmanagement/preview_parts.h"
 #include "ui/views/accountmanagement/preview_rules.h"
+#include "ui/views/sales/sales_widgets.h"
 #include "ui/views/salesmanagement/booking_rules.h"
 #include "ui/views/salesmanagement/membership_rules.h"
 #include "ui/widgets/app_bar.h"
@@ -39,9 +39,8 @@ BookingPreviewView::BookingPreviewView(const ProjectScope& scope, const PreviewH
             m_frame.stack()->showFailed();
     });
     // The booking does not wait for the document: it may be made while the preview loads or after it failed.
-    m_bookButton = new SimpleButton(QStringLiteral("SET PAYMENT TERMS && BOOK"), [this] { book(); });
+    m_bookButton = SalesLook::bottomButton(QStringLiteral("SET PAYMENT TERMS & BOOK"), [this] { book(); });
     m_bookButton->setObjectName(QStringLiteral("bookButton"));
-    m_bookButton->setAccessibleName(QStringLiteral("SET PAYMENT TERMS & BOOK"));
     static_cast<QVBoxLayout*>(layout())->addWidget(m_bookButton);
 }
 

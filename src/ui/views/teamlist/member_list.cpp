@@ -6,6 +6,7 @@
 
 #include "ui/shared/pictures.h"
 #include "ui/shared/theme.h"
+#include "ui/widgets/choice_list.h"
 
 namespace {
 constexpr int kInset = 50;
@@ -57,8 +58,8 @@ QHash<int, QByteArray> MemberModel::roleNames() const {
 MemberDelegate::MemberDelegate(QObject* parent)
     : QAbstractItemDelegate(parent) {}
 
-QSize MemberDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), rowHeight};
+QSize MemberDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return ChoiceList::rowSize(rowHeight);
 }
 
 void MemberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

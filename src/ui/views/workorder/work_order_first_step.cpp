@@ -111,8 +111,9 @@ ChooserField* chooser(const QString& name, const QString& hint) {
     field->setAccessibleName(hint);
     field->setMark(Glyph::icon(Glyph::Kind::ChevronRight, Qt::black, 18));
     field->setStyleSheet(QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
-                                        "border-radius: 5px; padding: 0 10px; min-height: 43px; }"
+                                        "border-radius: 5px; padding: 0 10px; }"
                                         "QLineEdit:focus { border: 2px solid black; }"));
+    field->setMinimumHeight(45);
     return field;
 }
 } // namespace

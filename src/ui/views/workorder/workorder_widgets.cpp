@@ -26,11 +26,12 @@
 #include "utils/number_format.h"
 
 namespace {
+constexpr int kFieldHeight = 45;
 const QString kFieldStyle = QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
-                                           "border-radius: 5px; padding: 0 10px; min-height: 43px; }"
+                                           "border-radius: 5px; padding: 0 10px; }"
                                            "QLineEdit:focus { border: 2px solid black; }");
 const QString kReadOnlyStyle = QStringLiteral("QLineEdit { background: #dcdcdc; border: 1px solid #9e9e9e; "
-                                              "border-radius: 5px; padding: 0 10px; min-height: 43px; }"
+                                              "border-radius: 5px; padding: 0 10px; }"
                                               "QLineEdit:focus { border: 2px solid black; }");
 
 // A plus or a cross in a circle.
@@ -138,6 +139,7 @@ QLineEdit* textField(const QString& objectName, const QString& hint) {
     edit->setPlaceholderText(hint);
     edit->setAccessibleName(hint);
     edit->setStyleSheet(kFieldStyle);
+    edit->setMinimumHeight(kFieldHeight);
     TextFilter::install(edit);
     return edit;
 }

@@ -117,7 +117,7 @@ GridList::GridList(const ProjectStructure& entry, QWidget* parent)
         line->setCursor(Qt::PointingHandCursor);
         line->setFont(font());
         line->setStyleSheet(QStringLiteral("QPushButton { color: #d32f2f; border: none; background: transparent;"
-                                           " font-size: 12px; min-height: 0; padding: 2px; }"));
+                                           " font-size: 12px; padding: 2px; }"));
         connect(line, &QPushButton::clicked, this, &GridList::issueLineTapped);
         column->addWidget(line, 0, Qt::AlignHCenter);
     }

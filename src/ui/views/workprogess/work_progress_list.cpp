@@ -110,7 +110,7 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
     m_overview->setObjectName(QStringLiteral("overviewButton"));
     m_overview->setCursor(Qt::PointingHandCursor);
     m_overview->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid"
-                                             " white; border-radius: 8px; padding: 6px 14px; min-height: 0; }"));
+                                             " white; border-radius: 8px; padding: 6px 14px; }"));
     m_overview->hide();
     connect(m_overview, &QPushButton::clicked, this, [this] {
         if (m_routes.overview)

@@ -48,7 +48,7 @@ QPushButton* documentsButton(const QString& number, QObject* context, std::funct
     button->setFont(Theme::font(14));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
-                                         "border-radius: 6px; padding: 2px 10px; min-height: 0; }"));
+                                         "border-radius: 6px; padding: 2px 10px; }"));
     QObject::connect(button, &QPushButton::clicked, context, std::move(onTap));
     return button;
 }

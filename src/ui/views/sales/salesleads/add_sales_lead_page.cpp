@@ -69,7 +69,7 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     clientForm->setCursor(Qt::PointingHandCursor);
     clientForm->setFont(Theme::font(14, QFont::DemiBold));
     clientForm->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
-                                             "border-radius: 8px; padding: 4px 12px; min-height: 0; }"
+                                             "border-radius: 8px; padding: 4px 12px; }"
                                              "QPushButton:focus { border: 2px solid #616161; }"));
     Theme::declareTextColor(clientForm, Qt::black);
     connect(clientForm, &QPushButton::clicked, this, &AddSalesLeadPage::openClientForm);
@@ -204,8 +204,7 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_notifyRow = row(QStringLiteral("Notify On"), false, {m_notifyBox, m_notifyDate});
 
     m_save = SalesLook::bottomButton(QStringLiteral("SAVE"), [this] { save(); });
-    // The sheet's own minimum would undo a fixed height once the button is polished.
-    m_save->setStyleSheet(m_save->styleSheet() + QStringLiteral("QPushButton { min-height: 54px; max-height: 54px; }"));
+    m_save->setFixedHeight(54);
     m_save->setFont(Theme::font(18));
     m_form->addAction(m_save);
     m_form->installEventFilter(this);

@@ -79,7 +79,7 @@ SalesLeadDeatilsPage::SalesLeadDeatilsPage(const ProjectScope& scope, const Sale
         edit->setCursor(Qt::PointingHandCursor);
         edit->setFont(Theme::font(16));
         edit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid "
-                                           "white; border-radius: 8px; padding: 4px 14px; min-height: 0; }"
+                                           "white; border-radius: 8px; padding: 4px 14px; }"
                                            "QPushButton:focus { border: 2px solid #9E9E9E; }"));
         Theme::declareTextColor(edit, Qt::white);
         connect(edit, &QPushButton::clicked, this, &SalesLeadDeatilsPage::openEdit);

@@ -235,8 +235,7 @@ void SalesLeadPage::redraw() {
     }
     const bool applied = !m_appliedFilters.isEmpty();
     m_filter->setIcon(filterIcon(applied));
-    m_filter->setStyleSheet(applied ? QStringLiteral("QToolButton { background: black; border-radius: 4px; }")
-                                    : QString());
+    m_filter->setFill(applied ? QColor(Qt::black) : QColor(Qt::transparent));
     m_filter->setAccessibleDescription(applied ? QStringLiteral("applied") : QString());
     m_add->setEnabled(!list.options.requirementFilter.isEmpty() && !list.options.intrestFilters.isEmpty());
     if (m_search->text() != list.search)

@@ -224,7 +224,7 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     connect(m_changeTemplate, &QPushButton::clicked, this, &ScheduleView::changeTemplate);
     m_changeTemplate->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid white; border-radius: "
-                       "10px; padding: 6px 12px; font-size: 16px; font-weight: 600; min-height: 0; }"
+                       "10px; padding: 6px 12px; font-size: 16px; font-weight: 600; }"
                        "QPushButton:disabled { color: #BDBDBD; border-color: #BDBDBD; }"));
     m_frame.bar()->addAction(m_changeTemplate);
     m_frame.bar()->addSpacing(10);
