@@ -384,9 +384,9 @@ private slots:
                     return v;
             return QStringLiteral("<none>");
         };
-        // Hidden rows send nothing chosen; the untouched ids go as their defaults.
-        QCOMPARE(value("lead_buyer_notify"), QString());
-        QCOMPARE(value("lost_reason_id"), QStringLiteral("0"));
+        // Hidden rows still send what was chosen in them; the untouched ids go as their defaults.
+        QCOMPARE(value("lead_buyer_notify"), addMode ? QStringLiteral("05-03-2099") : QString());
+        QCOMPARE(value("lost_reason_id"), QStringLiteral("2"));
         QCOMPARE(value("lead_buyer_comment"), addMode ? e.comment : QString());
         QCOMPARE(value("mst_sales_lead_id"), addMode ? QString() : QStringLiteral("7001"));
         QCOMPARE(value("assignto_id"), QStringLiteral("502"));
@@ -880,7 +880,11 @@ private slots:
         QVERIFY(pick(f, QStringLiteral("Source"), 0));
         QVERIFY(pick(f, QStringLiteral("Select Sub Source"), 1));
         QVERIFY(pick(f, QStringLiteral("Interest"), 2));
+        // A lost reason hidden by a later stage still goes.
+        QVERIFY(pick(f, QStringLiteral("Lead Stage"), 3));
+        QVERIFY(pick(f, QStringLiteral("Lost Reason"), 1));
         QVERIFY(pick(f, QStringLiteral("Lead Stage"), 1));
+        QVERIFY(!f.find(QStringLiteral("Lost Reason"))->isVisible());
         QVERIFY(f.tap(QStringLiteral("Broker")));
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("acme")));
         QVERIFY(f.tapRow(QStringLiteral("chooserList"), 0));
@@ -895,6 +899,9 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Update"), QStringLiteral("Walked in")));
         QVERIFY(f.tap(QStringLiteral("Notify On")));
         QVERIFY(f.pickDay(QStringLiteral("Select Notify Date"), QDate::currentDate().addDays(1)));
+        // Unticked again: the picked date still goes.
+        QVERIFY(f.tap(QStringLiteral("Notify On")));
+        QVERIFY(!f.find(QStringLiteral("Select Notify Date"))->isVisible());
         QVERIFY(f.tap(QStringLiteral("SAVE")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Lead Added Successfully"));
         QCOMPARE(f.loadingDialogs(), 0);
@@ -908,6 +915,8 @@ private slots:
         QCOMPARE(sent.field("sub_source_id"), QStringLiteral("2"));
         QCOMPARE(sent.field("lead_buyer_intrest"), QStringLiteral("2"));
         QCOMPARE(sent.field("lead_stage_id"), QStringLiteral("2"));
+        QCOMPARE(sent.field("lost_reason_id"), textOf(f.salesLeadState.list.options.lostReason.at(1).id));
+        QVERIFY(sent.field("lost_reason_id") != u"0");
         QCOMPARE(sent.field("broker_id"), QStringLiteral("302"));
         QCOMPARE(sent.field("lead_source_manage"), QStringLiteral("502"));
         QCOMPARE(sent.field("lead_buyer_notify"), dayText(QDate::currentDate().addDays(1)));

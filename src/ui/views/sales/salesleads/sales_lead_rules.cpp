@@ -269,9 +269,8 @@ bool canSave(const LeadEntry& e, bool addMode, const QString& phoneError) {
 
 Fields addLeadFields(const QString& userId, const ProjectScope& scope, const LeadEntry& e, bool addMode,
                      const QString& leadId, const QString& assignToId, const QString& revisitDate) {
-    // The notify date goes only while its box is ticked, a lost reason only while its row shows.
-    const QString notify = addMode && e.notifyOn ? e.notifyDate : QString();
-    const QString lostReasonId = lostReasonShown(e) ? e.lostReasonId : QStringLiteral("0");
+    // A hidden row still sends what was chosen in it: an unticked notify date, a lost reason of another stage.
+    const QString notify = addMode ? e.notifyDate : QString();
     return {{QStringLiteral("user_id"), userId},
             {QStringLiteral("project_id"), scope.projectId},
             {QStringLiteral("towar_id"), scope.towarId},
@@ -295,7 +294,7 @@ Fields addLeadFields(const QString& userId, const ProjectScope& scope, const Lea
             {QStringLiteral("revisit_date"), revisitDate},
             {QStringLiteral("location_id"), e.locationId},
             {QStringLiteral("lead_stage_id"), e.leadStageId},
-            {QStringLiteral("lost_reason_id"), lostReasonId},
+            {QStringLiteral("lost_reason_id"), e.lostReasonId},
             {QStringLiteral("area_range_name"), e.reraArea},
             {QStringLiteral("area_range_id"), e.areaRangeId},
             {QStringLiteral("lead_buyer_budget_id"), e.budgetId},
