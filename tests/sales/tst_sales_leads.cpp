@@ -243,7 +243,9 @@ private slots:
         QTest::newRow("lost reason, any case") << lost << "budget ISSUE" << QStringList{"Budget issue"} << lostMsg;
         QTest::newRow("lost reason, longer") << lost << "Budget issues" << QStringList{"Budget issue"} << "";
         QTest::newRow("rera, without sqft") << area << "1200" << QStringList{"1200 Sqft"} << areaMsg;
-        QTest::newRow("rera, sqft in another case") << area << "1200 sqft" << QStringList{"1200 Sqft"} << areaMsg;
+        QTest::newRow("rera, sqft typed passes") << area << "1200 sqft" << QStringList{"1200 Sqft"} << "";
+        QTest::newRow("rera, spaces typed pass") << area << "1200 " << QStringList{"1200 Sqft"} << "";
+        QTest::newRow("rera, option in capitals") << area << "1200" << QStringList{"1200 SQFT "} << areaMsg;
         QTest::newRow("rera, another area") << area << "1250" << QStringList{"1200 Sqft"} << "";
         QTest::newRow("requirement") << req << "2 bhk" << QStringList{"1 BHK", "2 BHK"}
                                      << "Entered Requirement has already exists.";
@@ -1035,7 +1037,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("ADD CUSTOM")));
         auto* entry = f.top<TextEntryDialog>();
         QVERIFY(entry);
-        QVERIFY(!f.find(QStringLiteral("ADD"))->isEnabled());
+        QVERIFY(f.find(QStringLiteral("ADD"))->isEnabled());
         QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("budget ISSUE")));
         QVERIFY(f.tap(QStringLiteral("ADD")));
         QCOMPARE(texts(entry, QStringLiteral("textEntryError")),
@@ -1066,15 +1068,32 @@ private slots:
         auto* choices = f.navigator->top()->findChild<QAbstractItemView*>(QStringLiteral("chooserList"));
         QCOMPARE(choices->model()->index(3, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
-        // The Rera area compares without "sqft".
+        // The Rera area option loses its "sqft", the entry is taken as typed.
         QVERIFY(f.tap(QStringLiteral("Rera Area")));
         QVERIFY(f.tap(QStringLiteral("ADD CUSTOM")));
         QCOMPARE(f.top<TextEntryDialog>()->text(), QString());
-        QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("1200 sqft")));
+        QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("1200")));
         QVERIFY(f.tap(QStringLiteral("ADD")));
         QCOMPARE(texts(f.navigator->top(), QStringLiteral("textEntryError")),
                  QStringList{"Entered Rera Area already exists."});
-        QVERIFY(f.tap(QStringLiteral("CLOSE")));
+        QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral(" sqft")));
+        const int parked = f.service.count(kOther);
+        QVERIFY(f.tap(QStringLiteral("ADD")));
+        QTRY_COMPARE(f.service.count(kOther), parked + 1);
+        QCOMPARE(f.service.lastRequest(kOther).field("type_id"), QStringLiteral("7"));
+        QCOMPARE(f.service.lastRequest(kOther).field("type_name"), QStringLiteral("1200 sqft"));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(f.top<AddSalesLeadPage>(), form);
+        // An empty entry goes too.
+        const int added = f.service.count(kOther);
+        QVERIFY(f.tap(QStringLiteral("Rera Area")));
+        QVERIFY(f.tap(QStringLiteral("ADD CUSTOM")));
+        QCOMPARE(f.top<TextEntryDialog>()->text(), QString());
+        QVERIFY(f.tap(QStringLiteral("ADD")));
+        QTRY_COMPARE(f.service.count(kOther), added + 1);
+        QCOMPARE(f.service.lastRequest(kOther).field("type_name"), QString());
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(f.top<AddSalesLeadPage>(), form);
         // A custom requirement stays in the form and sends nothing.
         const int asked = f.service.count(kOther);
         QVERIFY(f.tap(QStringLiteral("Requirement")));

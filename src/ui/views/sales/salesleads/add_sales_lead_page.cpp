@@ -662,21 +662,13 @@ void AddSalesLeadPage::addCustom(LeadRules::CustomKind kind) {
                                        QStringLiteral("CLOSE"), QStringLiteral("ADD"),
                                        {.closesOnOutsideTap = true, .titleBar = true});
     QPointer<TextEntryDialog> guard(dialog);
-    auto refreshAdd = [guard](const QString& t) {
-        if (guard && guard->defaultButton())
-            guard->defaultButton()->setEnabled(!t.trimmed().isEmpty());
-    };
-    refreshAdd(entry);
-    connect(dialog, &TextEntryDialog::textEdited, this, [&entry, refreshAdd](const QString& t) {
-        entry = t;
-        refreshAdd(t);
-    });
+    connect(dialog, &TextEntryDialog::textEdited, this, [&entry](const QString& t) { entry = t; });
     connect(dialog, &TextEntryDialog::firstPressed, this, [guard] {
         if (guard)
             guard->closeDialog();
     });
     connect(dialog, &TextEntryDialog::secondPressed, this, [this, guard, kind, requirement, &entry] {
-        if (!guard || entry.trimmed().isEmpty())
+        if (!guard)
             return;
         const QStringList names = kind == LeadRules::CustomKind::LostReason ? LeadRules::namesOf(m_options.lostReason)
                                   : kind == LeadRules::CustomKind::ReraArea

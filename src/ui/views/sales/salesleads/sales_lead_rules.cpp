@@ -411,7 +411,7 @@ QStringList namesOf(const QList<sales_lead_default_filter::BrokerList>& brokers)
 QString duplicateMessage(CustomKind kind, const QString& entry, const QStringList& names) {
     if (entry.isEmpty())
         return {};
-    // A Rera area is compared without its "sqft", on both sides.
+    // Only the option loses its "sqft"; the entry is compared as typed.
     auto area = [](const QString& s) { return s.toLower().remove(QStringLiteral("sqft")).trimmed(); };
     for (const QString& name : names) {
         if (name.isEmpty())
@@ -422,7 +422,7 @@ QString duplicateMessage(CustomKind kind, const QString& entry, const QStringLis
                 return QStringLiteral("Entered Lost Reason has already exists.");
             break;
         case CustomKind::ReraArea:
-            if (area(name) == area(entry))
+            if (area(name) == entry.toLower())
                 return QStringLiteral("Entered Rera Area already exists.");
             break;
         case CustomKind::Requirement:
