@@ -100,6 +100,25 @@ QString fieldText(Fixture& f, const QString& name) {
     return f.tapRow(QStringLiteral("chooserList"), row);
 }
 
+// Whether the whole of `w` lies within the visible part of the scroll area around it.
+bool inSight(QWidget* w) {
+    auto* area = w ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p && !area; p = p->parentWidget())
+        area = qobject_cast<QAbstractScrollArea*>(p);
+    if (!area || !w->isVisible())
+        return false;
+    const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+    return area->viewport()->rect().contains(r);
+}
+
+// The shown label under `page` reading `text`, or null.
+QLabel* labelReading(QWidget* page, const QString& text) {
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->text() == text && l->isVisibleTo(page))
+            return l;
+    return nullptr;
+}
+
 LeadEntry complete() {
     LeadEntry e;
     e.buyerName = QStringLiteral("Kiran Rao");
@@ -770,6 +789,46 @@ private slots:
         // Leaving the detail resets what it shares.
         QTRY_COMPARE(f.salesLeadState.assignToId, QString());
         QCOMPARE(f.salesLeadState.controllerRevisitdate, QString());
+    }
+
+    // At the first window size the failing field lies below the fold, or above it once scrolled down.
+    void failedCheckComesIntoView_data() {
+        QTest::addColumn<bool>("detail");
+        QTest::newRow("lead detail, update") << true;
+        QTest::newRow("lead form, save") << false;
+    }
+    void failedCheckComesIntoView() {
+        QFETCH(bool, detail);
+        Fixture f;
+        sampleData(f, {1100, 650});
+        QVERIFY(openList(f));
+        QString message, field;
+        if (detail) {
+            QVERIFY(f.tap(QStringLiteral("Anil Deshmukh")));
+            QTRY_VERIFY(f.top<SalesLeadDeatilsPage>());
+            message = QStringLiteral("(Update Cannot Be Empty)");
+            field = QStringLiteral("updateField");
+            QVERIFY(!inSight(f.find(field)));
+            QVERIFY(f.tap(QStringLiteral("UPDATE")));
+        } else {
+            QVERIFY(f.tap(QStringLiteral("ADD LEADS")));
+            QTRY_VERIFY(f.top<AddSalesLeadPage>());
+            message = QStringLiteral("(Buyer Name Cannot Be Empty)");
+            field = QStringLiteral("buyerNameField");
+            QVERIFY(f.wheel(QStringLiteral("formScroll"), -40));
+            QTRY_VERIFY(!inSight(f.find(field)));
+            QVERIFY(f.tap(QStringLiteral("SAVE")));
+            QCOMPARE(f.alertText(), QStringLiteral("Please fill all mandatory field"));
+            QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        }
+        QWidget* page = f.navigator->top();
+        QLabel* shown = labelReading(page, message);
+        QVERIFY(shown);
+        QTRY_VERIFY(inSight(shown));
+        QVERIFY(inSight(f.find(field)));
+        QTRY_COMPARE(f.focused(), f.find(field));
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void updateOutcomes_data() {

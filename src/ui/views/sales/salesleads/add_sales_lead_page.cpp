@@ -757,6 +757,7 @@ void AddSalesLeadPage::save() {
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         m_form->setError(it.key(), it.value().join(QStringLiteral("   ")));
     if (!LeadRules::canSave(m_entry, addMode(), m_phoneError)) {
+        LeadLook::showFirstError(m_form);
         showMessageAlert(this, QStringLiteral("Please fill all mandatory field"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/views/sales/salesleads/lead_widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,9 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/navigation/focus_order.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/salesleads/sales_lead_rules.h"
 #include "ui/views/workorder/workorder_widgets.h"
@@ -107,6 +110,25 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     line->addWidget(t);
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return pill;
+}
+
+bool showFirstError(FormFrame* form) {
+    // The messages just shown have no place in the column yet.
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVBoxLayout* column = form->column();
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget* field = column->itemAt(i)->widget();
+        if (!field || form->error(field).isEmpty())
+            continue;
+        if (QWidget* stop = FocusOrder::stops(field).value(0))
+            stop->setFocus(Qt::OtherFocusReason);
+        // The message under the field first, then the field itself: both in sight where they fit.
+        FocusOrder::bringIntoView(form->errorOf(field));
+        FocusOrder::bringIntoView(field);
+        return true;
+    }
+    return false;
 }
 
 QPushButton* blackButton(const QString& s, std::function<void()> action) {

@@ -391,8 +391,10 @@ void SalesLeadDeatilsPage::update() {
                                                                    : m_notifyRow;
         m_form->setError(row, message);
     }
-    if (!failed.isEmpty())
+    if (!failed.isEmpty()) {
+        LeadLook::showFirstError(m_form);
         return;
+    }
     Api::ActOptions options;
     options.button = m_update;
     Api::act<Api::NoPayload>(
