@@ -1198,6 +1198,39 @@ private slots:
         QCOMPARE(fieldText(f, QStringLiteral("areaEdit")), QStringLiteral("Baner Gaonx"));
     }
 
+    // Down or Tab onto the suggestions, then Enter: chosen as a tap chooses.
+    void locationByKeyboard_data() {
+        QTest::addColumn<int>("by");
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+    void locationByKeyboard() {
+        QFETCH(int, by);
+        Fixture f;
+        sampleData(f, {1100, 650});
+        LeadOptions& options = f.salesLeadState.list.options;
+        options.location = {{QStringLiteral("1"), QStringLiteral("Andheri")},
+                            {QStringLiteral("2"), QStringLiteral("Baner")}};
+        auto* form = f.push(new AddSalesLeadPage(towerA(), options, QString()));
+        auto* location = form->findChild<SuggestionField*>(QStringLiteral("locationField"));
+        QVERIFY(f.tabTo(QStringLiteral("locationEdit")));
+        f.typeHere(QStringLiteral("ba"));
+        QTRY_VERIFY(location->isBoxOpen());
+        // The box opens in sight of the field.
+        QTRY_VERIFY(inSight(location->findChild<QWidget*>(QStringLiteral("suggestionBox"))));
+        QVERIFY(inSight(location->lineEdit()));
+        QVERIFY_RENDERED(f.navigator->top());
+        f.press(Qt::Key(by));
+        f.press(Qt::Key_Return);
+        QTRY_COMPARE(f.service.count(kRegions), 1);
+        QCOMPARE(f.service.lastRequest(kRegions).field("location_id"), QStringLiteral("2"));
+        QCOMPARE(fieldText(f, QStringLiteral("locationEdit")), QStringLiteral("Baner"));
+        QVERIFY(!location->isBoxOpen());
+        QCOMPARE(f.focused(), location->lineEdit());
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+    }
+
     void editALead() {
         Fixture f;
         sampleData(f, kTall);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "models/lead_other_add.h"
 #include "models/lead_phone_number.h"
@@ -126,32 +127,33 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
                             QStringLiteral("Ethnicity"), &AddSalesLeadPage::selectEthnicity);
     row(QStringLiteral("Ethnicity "), false, {m_ethnicity});
 
-    m_location = new SuggestionField(QStringLiteral("Select Location"), 0);
-    m_location->setObjectName(QStringLiteral("locationField"));
-    m_location->lineEdit()->setObjectName(QStringLiteral("locationEdit"));
+    // A type-ahead field suggesting the names of `names()` that hold the typed text.
+    auto typeAhead = [this](const QString& hint, const QString& name, const QString& editName,
+                            std::function<QStringList()> names) {
+        auto* field = new SuggestionField(hint, 0);
+        field->setObjectName(name);
+        field->lineEdit()->setObjectName(editName);
+        field->lineEdit()->setMinimumHeight(38);
+        field->setProvider([this, field, names](const QString& typed, const SuggestionField::Answer& answer) {
+            const QStringList all = names();
+            QStringList shown;
+            for (int at : LeadRules::matchingNames(all, typed, m_entry.locationText))
+                shown << all.at(at);
+            answer(shown);
+            // The field may stand at the fold, reached by Tab: its box opens in sight.
+            if (field->isBoxOpen())
+                LeadLook::bringIntoView(field);
+        });
+        return field;
+    };
+    m_location = typeAhead(QStringLiteral("Select Location"), QStringLiteral("locationField"),
+                           QStringLiteral("locationEdit"), [this] { return LeadRules::namesOf(m_options.location); });
     m_location->lineEdit()->setAccessibleName(QStringLiteral("Location"));
-    m_location->lineEdit()->setMinimumHeight(38);
-    m_location->setProvider([this](const QString& typed, const SuggestionField::Answer& answer) {
-        const QStringList names = LeadRules::namesOf(m_options.location);
-        QStringList shown;
-        for (int at : LeadRules::matchingNames(names, typed, m_entry.locationText))
-            shown << names.at(at);
-        answer(shown);
-    });
     connect(m_location, &SuggestionField::textEdited, this, &AddSalesLeadPage::locationEdited);
     connect(m_location, &SuggestionField::suggestionPicked, this, &AddSalesLeadPage::locationPicked);
-    m_area = new SuggestionField(QStringLiteral("Select Area"), 0);
-    m_area->setObjectName(QStringLiteral("areaField"));
-    m_area->lineEdit()->setObjectName(QStringLiteral("areaEdit"));
+    m_area = typeAhead(QStringLiteral("Select Area"), QStringLiteral("areaField"), QStringLiteral("areaEdit"),
+                       [this] { return LeadRules::namesOf(m_regionList); });
     m_area->lineEdit()->setAccessibleName(QStringLiteral("Select Area"));
-    m_area->lineEdit()->setMinimumHeight(38);
-    m_area->setProvider([this](const QString& typed, const SuggestionField::Answer& answer) {
-        const QStringList names = LeadRules::namesOf(m_regionList);
-        QStringList shown;
-        for (int at : LeadRules::matchingNames(names, typed, m_entry.locationText))
-            shown << names.at(at);
-        answer(shown);
-    });
     connect(m_area, &SuggestionField::textEdited, this, [this](const QString& t) {
         m_entry.area = t;
         m_entry.regionId = QStringLiteral("0");

@@ -112,10 +112,14 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     return pill;
 }
 
-bool showFirstError(FormFrame* form) {
-    // The messages just shown have no place in the column yet.
+void bringIntoView(QWidget* w) {
+    // What was just shown has no place in its column yet.
     for (int pass = 0; pass < 2; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    FocusOrder::bringIntoView(w);
+}
+
+bool showFirstError(FormFrame* form) {
     QVBoxLayout* column = form->column();
     for (int i = 0; i < column->count(); ++i) {
         QWidget* field = column->itemAt(i)->widget();
@@ -124,8 +128,8 @@ bool showFirstError(FormFrame* form) {
         if (QWidget* stop = FocusOrder::stops(field).value(0))
             stop->setFocus(Qt::OtherFocusReason);
         // The message under the field first, then the field itself: both in sight where they fit.
-        FocusOrder::bringIntoView(form->errorOf(field));
-        FocusOrder::bringIntoView(field);
+        bringIntoView(form->errorOf(field));
+        bringIntoView(field);
         return true;
     }
     return false;
