@@ -723,6 +723,14 @@ private slots:
         QVERIFY(detail);
         QTRY_COMPARE(f.service.count(kDefaults), 2);
         QCOMPARE(texts(detail, "leadName"), QStringList{"Anil Deshmukh"});
+        // "Last Followed" carries a timer; the contact pills stand at the start of their rows, fully rounded.
+        QVERIFY(detail->findChild<QLabel*>(QStringLiteral("timerMark")));
+        const QList<QWidget*> pills = detail->findChildren<QWidget*>(QStringLiteral("contactPill"));
+        QCOMPARE(pills.size(), 2);
+        for (QWidget* pill : pills) {
+            QCOMPARE(pill->height(), 44);
+            QVERIFY(pill->mapTo(detail, QPoint(0, 0)).x() < 300);
+        }
         QVERIFY(f.find(QStringLiteral("Edit")));
         QCOMPARE(fieldText(f, QStringLiteral("interestField")), QStringLiteral("Enquiry"));
         QCOMPARE(fieldText(f, QStringLiteral("statusField")), QStringLiteral("Opened"));
