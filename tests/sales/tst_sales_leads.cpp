@@ -926,6 +926,10 @@ private slots:
         auto* form = f.top<AddSalesLeadPage>();
         QVERIFY(form);
         QVERIFY(texts(form, QStringLiteral("headingText")).contains(QStringLiteral("ADD LEAD")));
+        // "SAVE" is a bar 54 high across the window.
+        QWidget* save = f.find(QStringLiteral("SAVE"));
+        QCOMPARE(save->height(), 54);
+        QCOMPARE(save->width(), form->width());
         QVERIFY(f.find(QStringLiteral("Revisit Date"))->isVisible());
         QVERIFY(!f.find(QStringLiteral("Lost Reason"))->isVisible());
         QVERIFY_ACCESSIBLE(f.navigator->top());

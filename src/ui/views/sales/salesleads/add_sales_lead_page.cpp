@@ -210,6 +210,9 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_save->setStyleSheet(m_save->styleSheet() + QStringLiteral("QPushButton { min-height: 54px; max-height: 54px; }"));
     m_save->setFont(Theme::font(18));
     m_form->addAction(m_save);
+    // The bar runs across the whole window.
+    if (auto* bar = m_form->findChild<QWidget*>(QStringLiteral("formActions")))
+        bar->layout()->setContentsMargins(0, 0, 0, 0);
     m_form->installEventFilter(this);
     m_frame.stack()->setContent(m_form);
     m_frame.stack()->showContent();
