@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -420,6 +421,8 @@ private slots:
         QTRY_COMPARE(stateOf(view), StateStack::State::Content);
         QVERIFY(f.tap(QStringLiteral("TOWER A")));
         QTRY_VERIFY(f.top<PlainDialog>());
+        // "OK" is a bar across the dialog's list.
+        QCOMPARE(f.find(QStringLiteral("OK"))->width(), f.top<PlainDialog>()->findChild<QScrollArea*>()->width());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("All Towers")));

@@ -18,6 +18,7 @@
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_rules.h"
+#include "ui/views/sales/sales_widgets.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
@@ -402,11 +403,19 @@ void SalesManagementView::selectTower() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(list);
     scroll->setMinimumSize(340, std::min<int>(360, 46 * std::max<int>(1, m_towerChoices.size()) + 8));
-    dialog->setContent(scroll);
-    dialog->addButton(QStringLiteral("OK"), [guard] {
+    // "OK" is a black bar across the dialog; it only closes it, and so does Escape.
+    auto* content = new QWidget;
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(8);
+    stack->addWidget(scroll, 1);
+    QPushButton* ok = SalesLook::bottomButton(QStringLiteral("OK"), [guard] {
         if (guard)
             guard->closeDialog();
     });
+    stack->addWidget(ok);
+    dialog->setContent(content);
+    dialog->setCancelButton(ok);
     navigator()->pushDialog(dialog);
 }
 
