@@ -591,6 +591,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Legend")));
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("Info"));
+        // "CLOSE" is a bar across the dialog's rows.
+        QCOMPARE(f.find(QStringLiteral("CLOSE"))->width(), 400);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("CLOSE")));

@@ -403,19 +403,7 @@ void SalesManagementView::selectTower() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(list);
     scroll->setMinimumSize(340, std::min<int>(360, 46 * std::max<int>(1, m_towerChoices.size()) + 8));
-    // "OK" is a black bar across the dialog; it only closes it, and so does Escape.
-    auto* content = new QWidget;
-    auto* stack = new QVBoxLayout(content);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(8);
-    stack->addWidget(scroll, 1);
-    QPushButton* ok = SalesLook::bottomButton(QStringLiteral("OK"), [guard] {
-        if (guard)
-            guard->closeDialog();
-    });
-    stack->addWidget(ok);
-    dialog->setContent(content);
-    dialog->setCancelButton(ok);
+    SalesLook::setClosingBar(dialog, scroll, QStringLiteral("OK"));
     navigator()->pushDialog(dialog);
 }
 
