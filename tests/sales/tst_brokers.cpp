@@ -137,6 +137,10 @@ private slots:
                                                                            {"broker_id", "301"},
                                                                            {"broker_search", ""}}));
         QCOMPARE(texts(bookings, QStringLiteral("heading")), QStringList{"SHREE REALTY"});
+        // The heading stands right-aligned in a box 56 % of the window wide, from its left.
+        QWidget* heading = bookings->findChild<QWidget*>(QStringLiteral("heading"));
+        QCOMPARE(heading->width(), bookings->width() * 56 / 100);
+        QVERIFY(heading->mapTo(bookings, QPoint(0, 0)).x() <= 16);
         QCOMPARE(bookings->findChild<CardListView*>()->count(), 3);
         // The totals are the whole list's, as handed over.
         QCOMPARE(texts(bookings, QStringLiteral("totalValue")), texts(page, QStringLiteral("totalValue")));

@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -377,6 +378,42 @@ private slots:
         QCOMPARE(f.service.count(kDashboard), 3);
     }
 
+    // The figures bar gives up its free space before the tiles above it are cut; with room it keeps 280 px.
+    void dashboardTilesWholeAtTheFirstSize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("fullBar");
+        QTest::newRow("1100 x 650") << QSize(1100, 650) << false;
+        QTest::newRow("1300 x 1000") << QSize(1300, 1000) << true;
+    }
+    void dashboardTilesWholeAtTheFirstSize() {
+        QFETCH(QSize, size);
+        QFETCH(bool, fullBar);
+        Fixture f;
+        sampleData(f);
+        f.navigator->resize(size);
+        auto* view = f.push(new SalesManagementView(towerA()));
+        QTRY_COMPARE(stateOf(view), StateStack::State::Content);
+        auto* body = view->findChild<QAbstractScrollArea*>(QStringLiteral("salesBody"));
+        QWidget* bar = view->findChild<QWidget*>(QStringLiteral("figuresBar"));
+        QVERIFY(bar->isVisible());
+        for (const char* tile : {"BOOK A SALE", "CASH FLOW", "BROKER MANAGEMENT"}) {
+            QWidget* w = f.find(QLatin1String(tile));
+            QVERIFY2(w && w->isVisible(), tile);
+            const QRect r(w->mapTo(body->viewport(), QPoint(0, 0)), w->size());
+            QTRY_VERIFY2(body->viewport()->rect().contains(r), tile);
+        }
+        if (fullBar)
+            QCOMPARE(bar->height(), 280);
+        else
+            QVERIFY(bar->height() < 280);
+        // The figures themselves stay whole.
+        QWidget* band = bar->findChild<QWidget*>(QStringLiteral("unsoldBand"));
+        QVERIFY(bar->rect().contains(QRect(band->mapTo(bar, QPoint(0, 0)), band->size())));
+        QVERIFY(bar->findChild<QWidget*>(QStringLiteral("nextPrice"))->geometry().top() >= 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     void towerChoiceRefetchesAndRetitles() {
         Fixture f;
         sampleData(f);
@@ -384,6 +421,8 @@ private slots:
         QTRY_COMPARE(stateOf(view), StateStack::State::Content);
         QVERIFY(f.tap(QStringLiteral("TOWER A")));
         QTRY_VERIFY(f.top<PlainDialog>());
+        // "OK" is a bar across the dialog's list.
+        QCOMPARE(f.find(QStringLiteral("OK"))->width(), f.top<PlainDialog>()->findChild<QScrollArea*>()->width());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("All Towers")));
@@ -558,6 +597,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Legend")));
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("Info"));
+        // "CLOSE" is a bar across the dialog's rows.
+        QCOMPARE(f.find(QStringLiteral("CLOSE"))->width(), 400);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("CLOSE")));

@@ -100,6 +100,25 @@ QString fieldText(Fixture& f, const QString& name) {
     return f.tapRow(QStringLiteral("chooserList"), row);
 }
 
+// Whether the whole of `w` lies within the visible part of the scroll area around it.
+bool inSight(QWidget* w) {
+    auto* area = w ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p && !area; p = p->parentWidget())
+        area = qobject_cast<QAbstractScrollArea*>(p);
+    if (!area || !w->isVisible())
+        return false;
+    const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+    return area->viewport()->rect().contains(r);
+}
+
+// The shown label under `page` reading `text`, or null.
+QLabel* labelReading(QWidget* page, const QString& text) {
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->text() == text && l->isVisibleTo(page))
+            return l;
+    return nullptr;
+}
+
 LeadEntry complete() {
     LeadEntry e;
     e.buyerName = QStringLiteral("Kiran Rao");
@@ -243,7 +262,9 @@ private slots:
         QTest::newRow("lost reason, any case") << lost << "budget ISSUE" << QStringList{"Budget issue"} << lostMsg;
         QTest::newRow("lost reason, longer") << lost << "Budget issues" << QStringList{"Budget issue"} << "";
         QTest::newRow("rera, without sqft") << area << "1200" << QStringList{"1200 Sqft"} << areaMsg;
-        QTest::newRow("rera, sqft in another case") << area << "1200 sqft" << QStringList{"1200 Sqft"} << areaMsg;
+        QTest::newRow("rera, sqft typed passes") << area << "1200 sqft" << QStringList{"1200 Sqft"} << "";
+        QTest::newRow("rera, spaces typed pass") << area << "1200 " << QStringList{"1200 Sqft"} << "";
+        QTest::newRow("rera, option in capitals") << area << "1200" << QStringList{"1200 SQFT "} << areaMsg;
         QTest::newRow("rera, another area") << area << "1250" << QStringList{"1200 Sqft"} << "";
         QTest::newRow("requirement") << req << "2 bhk" << QStringList{"1 BHK", "2 BHK"}
                                      << "Entered Requirement has already exists.";
@@ -384,9 +405,9 @@ private slots:
                     return v;
             return QStringLiteral("<none>");
         };
-        // Hidden rows send nothing chosen; the untouched ids go as their defaults.
-        QCOMPARE(value("lead_buyer_notify"), QString());
-        QCOMPARE(value("lost_reason_id"), QStringLiteral("0"));
+        // Hidden rows still send what was chosen in them; the untouched ids go as their defaults.
+        QCOMPARE(value("lead_buyer_notify"), addMode ? QStringLiteral("05-03-2099") : QString());
+        QCOMPARE(value("lost_reason_id"), QStringLiteral("2"));
         QCOMPARE(value("lead_buyer_comment"), addMode ? e.comment : QString());
         QCOMPARE(value("mst_sales_lead_id"), addMode ? QString() : QStringLiteral("7001"));
         QCOMPARE(value("assignto_id"), QStringLiteral("502"));
@@ -702,6 +723,14 @@ private slots:
         QVERIFY(detail);
         QTRY_COMPARE(f.service.count(kDefaults), 2);
         QCOMPARE(texts(detail, "leadName"), QStringList{"Anil Deshmukh"});
+        // "Last Followed" carries a timer; the contact pills stand at the start of their rows, fully rounded.
+        QVERIFY(detail->findChild<QLabel*>(QStringLiteral("timerMark")));
+        const QList<QWidget*> pills = detail->findChildren<QWidget*>(QStringLiteral("contactPill"));
+        QCOMPARE(pills.size(), 2);
+        for (QWidget* pill : pills) {
+            QCOMPARE(pill->height(), 44);
+            QVERIFY(pill->mapTo(detail, QPoint(0, 0)).x() < 300);
+        }
         QVERIFY(f.find(QStringLiteral("Edit")));
         QCOMPARE(fieldText(f, QStringLiteral("interestField")), QStringLiteral("Enquiry"));
         QCOMPARE(fieldText(f, QStringLiteral("statusField")), QStringLiteral("Opened"));
@@ -769,6 +798,46 @@ private slots:
         // Leaving the detail resets what it shares.
         QTRY_COMPARE(f.salesLeadState.assignToId, QString());
         QCOMPARE(f.salesLeadState.controllerRevisitdate, QString());
+    }
+
+    // At the first window size the failing field lies below the fold, or above it once scrolled down.
+    void failedCheckComesIntoView_data() {
+        QTest::addColumn<bool>("detail");
+        QTest::newRow("lead detail, update") << true;
+        QTest::newRow("lead form, save") << false;
+    }
+    void failedCheckComesIntoView() {
+        QFETCH(bool, detail);
+        Fixture f;
+        sampleData(f, {1100, 650});
+        QVERIFY(openList(f));
+        QString message, field;
+        if (detail) {
+            QVERIFY(f.tap(QStringLiteral("Anil Deshmukh")));
+            QTRY_VERIFY(f.top<SalesLeadDeatilsPage>());
+            message = QStringLiteral("(Update Cannot Be Empty)");
+            field = QStringLiteral("updateField");
+            QVERIFY(!inSight(f.find(field)));
+            QVERIFY(f.tap(QStringLiteral("UPDATE")));
+        } else {
+            QVERIFY(f.tap(QStringLiteral("ADD LEADS")));
+            QTRY_VERIFY(f.top<AddSalesLeadPage>());
+            message = QStringLiteral("(Buyer Name Cannot Be Empty)");
+            field = QStringLiteral("buyerNameField");
+            QVERIFY(f.wheel(QStringLiteral("formScroll"), -40));
+            QTRY_VERIFY(!inSight(f.find(field)));
+            QVERIFY(f.tap(QStringLiteral("SAVE")));
+            QCOMPARE(f.alertText(), QStringLiteral("Please fill all mandatory field"));
+            QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
+        }
+        QWidget* page = f.navigator->top();
+        QLabel* shown = labelReading(page, message);
+        QVERIFY(shown);
+        QTRY_VERIFY(inSight(shown));
+        QVERIFY(inSight(f.find(field)));
+        QTRY_COMPARE(f.focused(), f.find(field));
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void updateOutcomes_data() {
@@ -858,6 +927,10 @@ private slots:
         auto* form = f.top<AddSalesLeadPage>();
         QVERIFY(form);
         QVERIFY(texts(form, QStringLiteral("headingText")).contains(QStringLiteral("ADD LEAD")));
+        // "SAVE" is a bar 54 high across the window.
+        QWidget* save = f.find(QStringLiteral("SAVE"));
+        QCOMPARE(save->height(), 54);
+        QCOMPARE(save->width(), form->width());
         QVERIFY(f.find(QStringLiteral("Revisit Date"))->isVisible());
         QVERIFY(!f.find(QStringLiteral("Lost Reason"))->isVisible());
         QCOMPARE(ScreenReads::drawnHeights(form, {"SAVE"}), QList<int>{54});
@@ -882,7 +955,11 @@ private slots:
         QVERIFY(pick(f, QStringLiteral("Source"), 0));
         QVERIFY(pick(f, QStringLiteral("Select Sub Source"), 1));
         QVERIFY(pick(f, QStringLiteral("Interest"), 2));
+        // A lost reason hidden by a later stage still goes.
+        QVERIFY(pick(f, QStringLiteral("Lead Stage"), 3));
+        QVERIFY(pick(f, QStringLiteral("Lost Reason"), 1));
         QVERIFY(pick(f, QStringLiteral("Lead Stage"), 1));
+        QVERIFY(!f.find(QStringLiteral("Lost Reason"))->isVisible());
         QVERIFY(f.tap(QStringLiteral("Broker")));
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("acme")));
         QVERIFY(f.tapRow(QStringLiteral("chooserList"), 0));
@@ -897,6 +974,9 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Update"), QStringLiteral("Walked in")));
         QVERIFY(f.tap(QStringLiteral("Notify On")));
         QVERIFY(f.pickDay(QStringLiteral("Select Notify Date"), QDate::currentDate().addDays(1)));
+        // Unticked again: the picked date still goes.
+        QVERIFY(f.tap(QStringLiteral("Notify On")));
+        QVERIFY(!f.find(QStringLiteral("Select Notify Date"))->isVisible());
         QVERIFY(f.tap(QStringLiteral("SAVE")));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Lead Added Successfully"));
         QCOMPARE(f.loadingDialogs(), 0);
@@ -910,6 +990,8 @@ private slots:
         QCOMPARE(sent.field("sub_source_id"), QStringLiteral("2"));
         QCOMPARE(sent.field("lead_buyer_intrest"), QStringLiteral("2"));
         QCOMPARE(sent.field("lead_stage_id"), QStringLiteral("2"));
+        QCOMPARE(sent.field("lost_reason_id"), textOf(f.salesLeadState.list.options.lostReason.at(1).id));
+        QVERIFY(sent.field("lost_reason_id") != u"0");
         QCOMPARE(sent.field("broker_id"), QStringLiteral("302"));
         QCOMPARE(sent.field("lead_source_manage"), QStringLiteral("502"));
         QCOMPARE(sent.field("lead_buyer_notify"), dayText(QDate::currentDate().addDays(1)));
@@ -1028,7 +1110,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("ADD CUSTOM")));
         auto* entry = f.top<TextEntryDialog>();
         QVERIFY(entry);
-        QVERIFY(!f.find(QStringLiteral("ADD"))->isEnabled());
+        QVERIFY(f.find(QStringLiteral("ADD"))->isEnabled());
         QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("budget ISSUE")));
         QVERIFY(f.tap(QStringLiteral("ADD")));
         QCOMPARE(texts(entry, QStringLiteral("textEntryError")),
@@ -1059,15 +1141,32 @@ private slots:
         auto* choices = f.navigator->top()->findChild<QAbstractItemView*>(QStringLiteral("chooserList"));
         QCOMPARE(choices->model()->index(3, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
-        // The Rera area compares without "sqft".
+        // The Rera area option loses its "sqft", the entry is taken as typed.
         QVERIFY(f.tap(QStringLiteral("Rera Area")));
         QVERIFY(f.tap(QStringLiteral("ADD CUSTOM")));
         QCOMPARE(f.top<TextEntryDialog>()->text(), QString());
-        QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("1200 sqft")));
+        QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("1200")));
         QVERIFY(f.tap(QStringLiteral("ADD")));
         QCOMPARE(texts(f.navigator->top(), QStringLiteral("textEntryError")),
                  QStringList{"Entered Rera Area already exists."});
-        QVERIFY(f.tap(QStringLiteral("CLOSE")));
+        QVERIFY(f.type(QStringLiteral("Please Enter Remark"), QStringLiteral(" sqft")));
+        const int parked = f.service.count(kOther);
+        QVERIFY(f.tap(QStringLiteral("ADD")));
+        QTRY_COMPARE(f.service.count(kOther), parked + 1);
+        QCOMPARE(f.service.lastRequest(kOther).field("type_id"), QStringLiteral("7"));
+        QCOMPARE(f.service.lastRequest(kOther).field("type_name"), QStringLiteral("1200 sqft"));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(f.top<AddSalesLeadPage>(), form);
+        // An empty entry goes too.
+        const int added = f.service.count(kOther);
+        QVERIFY(f.tap(QStringLiteral("Rera Area")));
+        QVERIFY(f.tap(QStringLiteral("ADD CUSTOM")));
+        QCOMPARE(f.top<TextEntryDialog>()->text(), QString());
+        QVERIFY(f.tap(QStringLiteral("ADD")));
+        QTRY_COMPARE(f.service.count(kOther), added + 1);
+        QCOMPARE(f.service.lastRequest(kOther).field("type_name"), QString());
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(f.top<AddSalesLeadPage>(), form);
         // A custom requirement stays in the form and sends nothing.
         const int asked = f.service.count(kOther);
         QVERIFY(f.tap(QStringLiteral("Requirement")));
@@ -1111,6 +1210,39 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Select Area"), QStringLiteral("x")));
         QVERIFY(f.tap(QStringLiteral("headingText")));
         QCOMPARE(fieldText(f, QStringLiteral("areaEdit")), QStringLiteral("Baner Gaonx"));
+    }
+
+    // Down or Tab onto the suggestions, then Enter: chosen as a tap chooses.
+    void locationByKeyboard_data() {
+        QTest::addColumn<int>("by");
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+    void locationByKeyboard() {
+        QFETCH(int, by);
+        Fixture f;
+        sampleData(f, {1100, 650});
+        LeadOptions& options = f.salesLeadState.list.options;
+        options.location = {{QStringLiteral("1"), QStringLiteral("Andheri")},
+                            {QStringLiteral("2"), QStringLiteral("Baner")}};
+        auto* form = f.push(new AddSalesLeadPage(towerA(), options, QString()));
+        auto* location = form->findChild<SuggestionField*>(QStringLiteral("locationField"));
+        QVERIFY(f.tabTo(QStringLiteral("locationEdit")));
+        f.typeHere(QStringLiteral("ba"));
+        QTRY_VERIFY(location->isBoxOpen());
+        // The box opens in sight of the field.
+        QTRY_VERIFY(inSight(location->findChild<QWidget*>(QStringLiteral("suggestionBox"))));
+        QVERIFY(inSight(location->lineEdit()));
+        QVERIFY_RENDERED(f.navigator->top());
+        f.press(Qt::Key(by));
+        f.press(Qt::Key_Return);
+        QTRY_COMPARE(f.service.count(kRegions), 1);
+        QCOMPARE(f.service.lastRequest(kRegions).field("location_id"), QStringLiteral("2"));
+        QCOMPARE(fieldText(f, QStringLiteral("locationEdit")), QStringLiteral("Baner"));
+        QVERIFY(!location->isBoxOpen());
+        QCOMPARE(f.focused(), location->lineEdit());
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
     }
 
     void editALead() {

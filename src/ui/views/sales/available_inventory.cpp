@@ -225,11 +225,6 @@ void AvailableInventory::showLegend() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(rows);
     scroll->setFixedSize(400, 190);
-    dialog->setContent(scroll);
-    QPointer<PlainDialog> guard(dialog);
-    dialog->addButton(QStringLiteral("CLOSE"), [guard] {
-        if (guard)
-            guard->closeDialog();
-    });
+    SalesLook::setClosingBar(dialog, scroll, QStringLiteral("CLOSE"));
     navigator()->pushDialog(dialog);
 }

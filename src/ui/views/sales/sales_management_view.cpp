@@ -1,5 +1,6 @@
 #include "ui/views/sales/sales_management_view.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_brochure.h"
 #include "ui/views/sales/sales_rules.h"
+#include "ui/views/sales/sales_widgets.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
@@ -85,19 +87,20 @@ SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* par
     });
     m_frame.bar()->addAction(brochure);
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
+    m_content = new QWidget;
+    auto* column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("salesBody"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(buildBody());
-    column->addWidget(scroll, 1);
+    m_body = new QScrollArea;
+    m_body->setObjectName(QStringLiteral("salesBody"));
+    m_body->setWidgetResizable(true);
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_body->setWidget(buildBody());
+    column->addWidget(m_body, 1);
     column->addWidget(buildFiguresBar());
-    m_frame.stack()->setContent(content);
+    m_content->installEventFilter(this);
+    m_frame.stack()->setContent(m_content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &SalesManagementView::fetchProjectSalesManagment);
 }
 
@@ -266,6 +269,21 @@ QWidget* SalesManagementView::buildFiguresBar() {
     return m_figures;
 }
 
+bool SalesManagementView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_content && event->type() == QEvent::Resize)
+        fitFiguresBar();
+    return Screen::eventFilter(watched, event);
+}
+
+void SalesManagementView::fitFiguresBar() {
+    // The bar is 280 high where there is room; where the body needs it, the free space over its figures goes first.
+    QWidget* body = m_body->widget();
+    const int width = m_body->viewport()->width();
+    const int needed = body->hasHeightForWidth() ? body->heightForWidth(width) : body->sizeHint().height();
+    const int least = m_figures->layout()->minimumSize().height();
+    m_figures->setFixedHeight(qBound(least, m_content->height() - needed, 280));
+}
+
 void SalesManagementView::initState() {
     fetchProjectSalesManagment();
 }
@@ -350,6 +368,7 @@ void SalesManagementView::redraw() {
     }
     m_unsoldLabel->setFullText(SalesRules::unsoldLabel(m_availableArea, m_averageRate));
     m_unsoldValueText->setFullText(SalesRules::money(m_unsoldValue));
+    fitFiguresBar();
 }
 
 void SalesManagementView::selectTower() {
@@ -384,11 +403,7 @@ void SalesManagementView::selectTower() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(list);
     scroll->setMinimumSize(340, std::min<int>(360, 46 * std::max<int>(1, m_towerChoices.size()) + 8));
-    dialog->setContent(scroll);
-    dialog->addButton(QStringLiteral("OK"), [guard] {
-        if (guard)
-            guard->closeDialog();
-    });
+    SalesLook::setClosingBar(dialog, scroll, QStringLiteral("OK"));
     navigator()->pushDialog(dialog);
 }
 

@@ -11,6 +11,7 @@
 
 class AppText;
 class QPushButton;
+class QScrollArea;
 class TapCard;
 class ToggleSwitch;
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     void initState() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fetchProjectSalesManagment();
@@ -37,6 +39,7 @@ private:
     void refetchOnReturn(QWidget* page);
     QWidget* buildBody();
     QWidget* buildFiguresBar();
+    void fitFiguresBar();
 
     ProjectScope m_scope; // its tower changes with the tower choice
     PageScaffold m_frame;
@@ -55,6 +58,8 @@ private:
     QString m_leadsButtonFlag;
 
     QPushButton* m_leads;
+    QWidget* m_content = nullptr; // the scrolling body above the figures bar
+    QScrollArea* m_body = nullptr;
     ToggleSwitch* m_gst = nullptr;
     TapCard* m_towerRow = nullptr;
     AppText* m_towerText = nullptr;

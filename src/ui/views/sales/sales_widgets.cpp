@@ -1,9 +1,12 @@
 #include "ui/views/sales/sales_widgets.h"
 
+#include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "ui/shared/buttons.h"
 #include "ui/shared/theme.h"
+#include "ui/widgets/plain_dialog.h"
 
 namespace SalesLook {
 
@@ -27,6 +30,22 @@ QPushButton* unavailableButton(const QString& text) {
     button->setEnabled(false);
     button->setToolTip(QStringLiteral("Booking is not available in this version"));
     return button;
+}
+
+void setClosingBar(PlainDialog* dialog, QWidget* content, const QString& text) {
+    auto* holder = new QWidget;
+    auto* stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(8);
+    stack->addWidget(content, 1);
+    QPointer<PlainDialog> guard(dialog);
+    QPushButton* bar = bottomButton(text, [guard] {
+        if (guard)
+            guard->closeDialog();
+    });
+    stack->addWidget(bar);
+    dialog->setContent(holder);
+    dialog->setCancelButton(bar);
 }
 
 } // namespace SalesLook

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class PlainDialog;
 class QPushButton;
 class QWidget;
 
@@ -12,4 +13,6 @@ namespace SalesLook {
 QPushButton* bottomButton(const QString& text, std::function<void()> action);
 // The same bar, shown but not usable until the screen it opens is part of the client.
 QPushButton* unavailableButton(const QString& text);
+// Puts `content` in `dialog` over a black bar reading `text` across it, which closes the dialog, as does Escape.
+void setClosingBar(PlainDialog* dialog, QWidget* content, const QString& text);
 } // namespace SalesLook

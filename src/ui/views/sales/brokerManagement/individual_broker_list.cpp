@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -69,12 +70,12 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
 
     auto* heading = new QHBoxLayout;
     heading->setContentsMargins(16, 8, 16, 8);
-    heading->addStretch(1);
     AppText* title = new AppText(BrokerRules::heading(m_mode, m_args.name, m_args.selectionFlag), 18, Qt::black,
                                  Qt::AlignRight | Qt::AlignVCenter, QFont::Bold);
     title->setObjectName(QStringLiteral("heading"));
     title->setWordWrap(true);
-    heading->addWidget(title, 2);
+    m_heading = title;
+    heading->addWidget(title);
     heading->addStretch(1);
     if (m_mode == Mode::CashFlow)
         m_gstSwitch = BookingWidgets::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
@@ -126,6 +127,11 @@ template <class R> void IndividualBrokerList::loadPages(const QString& operation
                 },
                 std::move(fail));
         });
+}
+
+void IndividualBrokerList::resizeEvent(QResizeEvent* event) {
+    m_heading->setFixedWidth(width() * 56 / 100);
+    Screen::resizeEvent(event);
 }
 
 void IndividualBrokerList::initState() {

@@ -37,6 +37,7 @@ public:
 
 protected:
     void initState() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Booking = get_broker_details::FlatBuyerRequest;
@@ -58,5 +59,6 @@ private:
     bool m_rowsGst = false;           // the position the shown cards were fetched for
     std::optional<bool> m_pendingGst; // the position of the page being taken in
     QStackedWidget* m_listArea;
+    QWidget* m_heading = nullptr; // its box is a share of the window's width
     ToggleSwitch* m_gstSwitch = nullptr;
 };

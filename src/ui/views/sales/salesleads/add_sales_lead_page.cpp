@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "models/lead_other_add.h"
 #include "models/lead_phone_number.h"
@@ -126,32 +127,33 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
                             QStringLiteral("Ethnicity"), &AddSalesLeadPage::selectEthnicity);
     row(QStringLiteral("Ethnicity "), false, {m_ethnicity});
 
-    m_location = new SuggestionField(QStringLiteral("Select Location"), 0);
-    m_location->setObjectName(QStringLiteral("locationField"));
-    m_location->lineEdit()->setObjectName(QStringLiteral("locationEdit"));
+    // A type-ahead field suggesting the names of `names()` that hold the typed text.
+    auto typeAhead = [this](const QString& hint, const QString& name, const QString& editName,
+                            std::function<QStringList()> names) {
+        auto* field = new SuggestionField(hint, 0);
+        field->setObjectName(name);
+        field->lineEdit()->setObjectName(editName);
+        field->lineEdit()->setMinimumHeight(38);
+        field->setProvider([this, field, names](const QString& typed, const SuggestionField::Answer& answer) {
+            const QStringList all = names();
+            QStringList shown;
+            for (int at : LeadRules::matchingNames(all, typed, m_entry.locationText))
+                shown << all.at(at);
+            answer(shown);
+            // The field may stand at the fold, reached by Tab: its box opens in sight.
+            if (field->isBoxOpen())
+                LeadLook::bringIntoView(field);
+        });
+        return field;
+    };
+    m_location = typeAhead(QStringLiteral("Select Location"), QStringLiteral("locationField"),
+                           QStringLiteral("locationEdit"), [this] { return LeadRules::namesOf(m_options.location); });
     m_location->lineEdit()->setAccessibleName(QStringLiteral("Location"));
-    m_location->lineEdit()->setMinimumHeight(38);
-    m_location->setProvider([this](const QString& typed, const SuggestionField::Answer& answer) {
-        const QStringList names = LeadRules::namesOf(m_options.location);
-        QStringList shown;
-        for (int at : LeadRules::matchingNames(names, typed, m_entry.locationText))
-            shown << names.at(at);
-        answer(shown);
-    });
     connect(m_location, &SuggestionField::textEdited, this, &AddSalesLeadPage::locationEdited);
     connect(m_location, &SuggestionField::suggestionPicked, this, &AddSalesLeadPage::locationPicked);
-    m_area = new SuggestionField(QStringLiteral("Select Area"), 0);
-    m_area->setObjectName(QStringLiteral("areaField"));
-    m_area->lineEdit()->setObjectName(QStringLiteral("areaEdit"));
+    m_area = typeAhead(QStringLiteral("Select Area"), QStringLiteral("areaField"), QStringLiteral("areaEdit"),
+                       [this] { return LeadRules::namesOf(m_regionList); });
     m_area->lineEdit()->setAccessibleName(QStringLiteral("Select Area"));
-    m_area->lineEdit()->setMinimumHeight(38);
-    m_area->setProvider([this](const QString& typed, const SuggestionField::Answer& answer) {
-        const QStringList names = LeadRules::namesOf(m_regionList);
-        QStringList shown;
-        for (int at : LeadRules::matchingNames(names, typed, m_entry.locationText))
-            shown << names.at(at);
-        answer(shown);
-    });
     connect(m_area, &SuggestionField::textEdited, this, [this](const QString& t) {
         m_entry.area = t;
         m_entry.regionId = QStringLiteral("0");
@@ -207,6 +209,9 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_save->setFixedHeight(54);
     m_save->setFont(Theme::font(18));
     m_form->addAction(m_save);
+    // The bar runs across the whole window.
+    if (auto* bar = m_form->findChild<QWidget*>(QStringLiteral("formActions")))
+        bar->layout()->setContentsMargins(0, 0, 0, 0);
     m_form->installEventFilter(this);
     m_frame.stack()->setContent(m_form);
     m_frame.stack()->showContent();
@@ -661,21 +666,13 @@ void AddSalesLeadPage::addCustom(LeadRules::CustomKind kind) {
                                        QStringLiteral("CLOSE"), QStringLiteral("ADD"),
                                        {.closesOnOutsideTap = true, .titleBar = true});
     QPointer<TextEntryDialog> guard(dialog);
-    auto refreshAdd = [guard](const QString& t) {
-        if (guard && guard->defaultButton())
-            guard->defaultButton()->setEnabled(!t.trimmed().isEmpty());
-    };
-    refreshAdd(entry);
-    connect(dialog, &TextEntryDialog::textEdited, this, [&entry, refreshAdd](const QString& t) {
-        entry = t;
-        refreshAdd(t);
-    });
+    connect(dialog, &TextEntryDialog::textEdited, this, [&entry](const QString& t) { entry = t; });
     connect(dialog, &TextEntryDialog::firstPressed, this, [guard] {
         if (guard)
             guard->closeDialog();
     });
     connect(dialog, &TextEntryDialog::secondPressed, this, [this, guard, kind, requirement, &entry] {
-        if (!guard || entry.trimmed().isEmpty())
+        if (!guard)
             return;
         const QStringList names = kind == LeadRules::CustomKind::LostReason ? LeadRules::namesOf(m_options.lostReason)
                                   : kind == LeadRules::CustomKind::ReraArea
@@ -764,6 +761,7 @@ void AddSalesLeadPage::save() {
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         m_form->setError(it.key(), it.value().join(QStringLiteral("   ")));
     if (!LeadRules::canSave(m_entry, addMode(), m_phoneError)) {
+        LeadLook::showFirstError(m_form);
         showMessageAlert(this, QStringLiteral("Please fill all mandatory field"));
         return;
     }

@@ -1,16 +1,21 @@
 #include "ui/views/sales/salesleads/lead_widgets.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/navigation/focus_order.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/salesleads/sales_lead_rules.h"
 #include "ui/views/workorder/workorder_widgets.h"
@@ -84,7 +89,7 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     QWidget* pill = nullptr;
     if (onTap) {
         auto* card = new TapCard;
-        card->setRadius(16);
+        card->setRadius(22);
         card->setAccessibleName(name);
         QObject::connect(card, &TapCard::tapped, card, [onTap = std::move(onTap)] { onTap(); });
         pill = card;
@@ -94,9 +99,9 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     pill->setObjectName(QStringLiteral("contactPill"));
     pill->setAttribute(Qt::WA_StyledBackground);
     pill->setStyleSheet(QStringLiteral("#contactPill { background: white; border: 1px solid #9e9e9e; "
-                                       "border-radius: 16px; }"));
+                                       "border-radius: 22px; }"));
     auto* line = new QHBoxLayout(pill);
-    line->setContentsMargins(10, 4, 12, 4);
+    line->setContentsMargins(14, 4, 16, 4);
     line->setSpacing(6);
     auto* icon = new QLabel;
     icon->setPixmap(QIcon(iconPath).pixmap(18, 18));
@@ -105,8 +110,60 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     AppText* t = text(s, 15);
     t->setWordWrap(false);
     line->addWidget(t);
+    pill->setFixedHeight(44);
     pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return pill;
+    // The pill stands at the start of its row, as wide as what it holds.
+    auto* holder = new QWidget;
+    auto* at = new QHBoxLayout(holder);
+    at->setContentsMargins(0, 0, 0, 0);
+    at->addWidget(pill);
+    at->addStretch(1);
+    return holder;
+}
+
+void bringIntoView(QWidget* w) {
+    // What was just shown has no place in its column yet.
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    FocusOrder::bringIntoView(w);
+}
+
+QLabel* timerMark(int size) {
+    const qreal ratio = 2.0;
+    QPixmap pm(qRound(size * ratio), qRound(size * ratio));
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pm.width() / 24.0, pm.height() / 24.0);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawEllipse(QPointF(12, 13.5), 8, 8);
+    p.drawLine(QPointF(12, 13.5), QPointF(12, 9));
+    p.drawLine(QPointF(12, 13.5), QPointF(15, 15));
+    p.drawLine(QPointF(9.5, 2.5), QPointF(14.5, 2.5));
+    p.drawLine(QPointF(12, 2.5), QPointF(12, 5.5));
+    p.drawLine(QPointF(18.5, 5.5), QPointF(20, 7));
+    p.end();
+    pm.setDevicePixelRatio(ratio);
+    auto* mark = new QLabel;
+    mark->setObjectName(QStringLiteral("timerMark"));
+    mark->setPixmap(pm);
+    return mark;
+}
+
+bool showFirstError(FormFrame* form) {
+    QVBoxLayout* column = form->column();
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget* field = column->itemAt(i)->widget();
+        if (!field || form->error(field).isEmpty())
+            continue;
+        if (QWidget* stop = FocusOrder::stops(field).value(0))
+            stop->setFocus(Qt::OtherFocusReason);
+        // The message under the field first, then the field itself: both in sight where they fit.
+        bringIntoView(form->errorOf(field));
+        bringIntoView(field);
+        return true;
+    }
+    return false;
 }
 
 QPushButton* blackButton(const QString& s, std::function<void()> action) {

@@ -10,6 +10,8 @@
 #include <optional>
 
 class AppText;
+class FormFrame;
+class QLabel;
 class IconButton;
 class QLineEdit;
 class QPushButton;
@@ -26,13 +28,21 @@ inline const QColor red{0xDD, 0x1A, 0x00};
 
 AppText* text(const QString& s, int size = 15, const QColor& color = Qt::black, QFont::Weight weight = QFont::Normal);
 QWidget* divider(const QColor& color = Qt::black);
+// A stopwatch icon, `size` px, black.
+QLabel* timerMark(int size = 16);
 // A pill filled with `fill` holding `s` in black.
 QWidget* capsule(const QString& s, const QColor& fill);
 // A label in a fixed column (with a grey sub-title under it when given), a dash, then `value`.
 QWidget* labelRow(const QString& label, QWidget* value, int labelWidth = 200, const QString& subTitle = {});
 QWidget* labelRow(const QString& label, const QString& value, int labelWidth = 200, const QString& subTitle = {});
-// A grey-outlined pill with an SVG icon and a text; clickable (named `name`) when `onTap` is given.
+// A grey-outlined pill (radius 22) with an SVG icon and a text, at the start of a row of its own; clickable (named
+// `name`) when `onTap` is given.
 QWidget* contactPill(const QString& iconPath, const QString& s, const QString& name, std::function<void()> onTap);
+// Scrolls every scroll area around `w` so that it is in sight, once what was just shown or hidden has its place.
+void bringIntoView(QWidget* w);
+// Scrolls the first field of `form` that shows an error into sight with its message and gives that field the
+// focus, so a refused submit shows why even when the field lies below the fold. False when none shows one.
+bool showFirstError(FormFrame* form);
 // A black button with white text.
 QPushButton* blackButton(const QString& s, std::function<void()> action);
 

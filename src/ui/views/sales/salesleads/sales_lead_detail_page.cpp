@@ -168,9 +168,7 @@ void SalesLeadDeatilsPage::buildCard() {
     auto* followed = new QWidget;
     auto* followedLine = new QHBoxLayout(followed);
     followedLine->setContentsMargins(0, 0, 0, 0);
-    auto* timer = new QLabel;
-    timer->setPixmap(Glyph::pixmap(Glyph::Kind::Calendar, Qt::black, 16));
-    followedLine->addWidget(timer);
+    followedLine->addWidget(LeadLook::timerMark());
     followedLine->addWidget(LeadLook::text(textOf(m_lead.lead_buyer_updated_at), 16), 1);
     if (!textOf(m_lead.lead_source).isEmpty())
         followedLine->addWidget(LeadLook::capsule(*m_lead.lead_source, LeadLook::sourceYellow));
@@ -391,8 +389,10 @@ void SalesLeadDeatilsPage::update() {
                                                                    : m_notifyRow;
         m_form->setError(row, message);
     }
-    if (!failed.isEmpty())
+    if (!failed.isEmpty()) {
+        LeadLook::showFirstError(m_form);
         return;
+    }
     Api::ActOptions options;
     options.button = m_update;
     Api::act<Api::NoPayload>(

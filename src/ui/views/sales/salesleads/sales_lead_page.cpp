@@ -333,9 +333,7 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     auto* followed = new QWidget;
     auto* followedLine = new QHBoxLayout(followed);
     followedLine->setContentsMargins(0, 0, 0, 0);
-    auto* timer = new QLabel;
-    timer->setPixmap(Glyph::pixmap(Glyph::Kind::Calendar, Qt::black, 16));
-    followedLine->addWidget(timer);
+    followedLine->addWidget(LeadLook::timerMark());
     followedLine->addWidget(LeadLook::text(textOf(lead->lead_buyer_updated_at), 15), 1);
     if (!textOf(lead->lead_source).isEmpty())
         followedLine->addWidget(LeadLook::capsule(*lead->lead_source, LeadLook::sourceYellow));

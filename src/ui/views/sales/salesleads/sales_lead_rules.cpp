@@ -269,9 +269,8 @@ bool canSave(const LeadEntry& e, bool addMode, const QString& phoneError) {
 
 Fields addLeadFields(const QString& userId, const ProjectScope& scope, const LeadEntry& e, bool addMode,
                      const QString& leadId, const QString& assignToId, const QString& revisitDate) {
-    // The notify date goes only while its box is ticked, a lost reason only while its row shows.
-    const QString notify = addMode && e.notifyOn ? e.notifyDate : QString();
-    const QString lostReasonId = lostReasonShown(e) ? e.lostReasonId : QStringLiteral("0");
+    // A hidden row still sends what was chosen in it: an unticked notify date, a lost reason of another stage.
+    const QString notify = addMode ? e.notifyDate : QString();
     return {{QStringLiteral("user_id"), userId},
             {QStringLiteral("project_id"), scope.projectId},
             {QStringLiteral("towar_id"), scope.towarId},
@@ -295,7 +294,7 @@ Fields addLeadFields(const QString& userId, const ProjectScope& scope, const Lea
             {QStringLiteral("revisit_date"), revisitDate},
             {QStringLiteral("location_id"), e.locationId},
             {QStringLiteral("lead_stage_id"), e.leadStageId},
-            {QStringLiteral("lost_reason_id"), lostReasonId},
+            {QStringLiteral("lost_reason_id"), e.lostReasonId},
             {QStringLiteral("area_range_name"), e.reraArea},
             {QStringLiteral("area_range_id"), e.areaRangeId},
             {QStringLiteral("lead_buyer_budget_id"), e.budgetId},
@@ -412,7 +411,7 @@ QStringList namesOf(const QList<sales_lead_default_filter::BrokerList>& brokers)
 QString duplicateMessage(CustomKind kind, const QString& entry, const QStringList& names) {
     if (entry.isEmpty())
         return {};
-    // A Rera area is compared without its "sqft", on both sides.
+    // Only the option loses its "sqft"; the entry is compared as typed.
     auto area = [](const QString& s) { return s.toLower().remove(QStringLiteral("sqft")).trimmed(); };
     for (const QString& name : names) {
         if (name.isEmpty())
@@ -423,7 +422,7 @@ QString duplicateMessage(CustomKind kind, const QString& entry, const QStringLis
                 return QStringLiteral("Entered Lost Reason has already exists.");
             break;
         case CustomKind::ReraArea:
-            if (area(name) == area(entry))
+            if (area(name) == entry.toLower())
                 return QStringLiteral("Entered Rera Area already exists.");
             break;
         case CustomKind::Requirement:
