@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(f.service.count(kDelete), 0);
     }
 
-    void approvalAfterACancelledRejectionSendsNoRemark() {
+    void approvalAfterACancelledRejectionSendsTheTypedRemark() {
         Fixture f;
         sampleData(f);
         auto* below = f.push(new QWidget);
@@ -654,7 +654,7 @@ private slots:
                  (QList<int>{50, 50}));
         QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
         QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY(f.type(QStringLiteral("remarkField"), QStringLiteral("Price too low")));
+        QVERIFY(f.type(QStringLiteral("remarkField"), QStringLiteral("Price mismatch")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("NO")));
@@ -662,7 +662,7 @@ private slots:
         // The remark is kept for the rejection.
         QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
         QCOMPARE(findNamed<QWidget>(f.navigator->top(), "remarkField")->findChild<QLineEdit*>()->text(),
-                 QStringLiteral("Price too low"));
+                 QStringLiteral("Price mismatch"));
         QVERIFY(f.tap(QStringLiteral("NO")));
         QVERIFY(f.tap(QStringLiteral("APPROVE BOOKING")));
         QTRY_VERIFY(f.top<PlainDialog>());
@@ -674,7 +674,7 @@ private slots:
                                                                    {"flat_buyer_id", "6001"},
                                                                    {"status", "1"},
                                                                    {"flat_id_fk", "77"},
-                                                                   {"remark", ""}}));
+                                                                   {"remark", "Price mismatch"}}));
         QTRY_VERIFY(f.top<PlainDialog>() && f.top<PlainDialog>()->title() == u"Booking Status");
         QStringList shown;
         for (AppText* t : f.top<PlainDialog>()->findChildren<AppText*>())
