@@ -182,7 +182,17 @@ private slots:
         QCOMPARE(sent(f, kList, "offset"), (QStringList{"0", "20", "40"}));
         QVERIFY(scrollToEnd(f, view));
         QTRY_COMPARE(f.service.count(kList), 4); // the end: offset "45" brings nothing
+        QTRY_COMPARE(f.answered(kList), 4);
         QCOMPARE(view->count(), 45);
+        // The end of the list keeps its totals, and assistive technology hears them.
+        QCOMPARE(texts(list, "typeTotal"), (QStringList{"45", "12", "33"}));
+        for (const QString& tile : {u"Total Sold 45"_qs, u"Registered 12"_qs, u"Non-Registered 33"_qs}) {
+            QAccessibleInterface* heard = accessibleNamed(list->window(), tile);
+            QVERIFY2(heard, qPrintable(tile));
+            QCOMPARE(heard->role(), QAccessible::Button);
+        }
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         QVERIFY(f.tap(QStringLiteral("Filter")));
         auto* dialog = f.top<PlainDialog>();
