@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QScrollBar>
@@ -556,6 +557,9 @@ private slots:
         auto* dialog = f.top<PlainDialog>();
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Other Charges"));
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->text(), QStringLiteral("CLOSE"));
         QStringList seen;
         for (AppText* t : dialog->findChildren<AppText*>())
             if (t->objectName() == u"chargesHeading" || t->objectName() == u"chargeName")

@@ -451,10 +451,13 @@ void BookingDetailsView::_OtherCharges() {
     scroll->setMinimumHeight(std::min(420, list->sizeHint().height() + 4));
     dialog->setContent(scroll);
     QPointer<PlainDialog> guard(dialog);
-    dialog->addButton(QStringLiteral("CLOSE"), [guard] {
+    QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [guard] {
         if (guard)
             guard->closeDialog();
     });
+    // The only control: it has the focus, so Enter or Escape closes the list at once.
+    dialog->setDefaultButton(close);
+    dialog->setCancelButton(close);
     navigator()->pushDialog(dialog);
 }
 
