@@ -193,7 +193,8 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
     auto* second = new QHBoxLayout;
     const bool red = d.is_expring == QLatin1String("1");
     second->addWidget(LegalWidgets::dateChip(
-        PermissionRules::expiryText(d.exp_date), red, [this, permission] { setExpiryAndDateModal(permission); }, 6));
+        PermissionRules::expiryText(d.exp_date), red, [this, permission] { setExpiryAndDateModal(permission); }, 6,
+        kGrey));
     second->addStretch(1);
     const bool documents = PermissionRules::opensDocuments(position, m_selectType);
     if (documents)
