@@ -24,6 +24,7 @@
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_list_widgets.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/salesmanagement/booking_preview.h"
 #include "ui/views/salesmanagement/cash_flow_view.h"
@@ -435,6 +436,15 @@ private slots:
         QCOMPARE(table->model()->index(2, 3).data().toString(), QStringLiteral("₹ 9,26,250.00"));
         QCOMPARE(table->model()->index(0, 4).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Paid"));
         QCOMPARE(table->model()->index(2, 4).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Overdue"));
+        {
+            // Overdue is a red filled circle, no tick in it.
+            const QImage mark =
+                qvariant_cast<QIcon>(table->model()->index(2, 4).data(Qt::DecorationRole)).pixmap(20, 20).toImage();
+            const QPoint centre(mark.width() / 2, mark.height() / 2);
+            for (int dy = -mark.height() / 4; dy <= mark.height() / 4; ++dy)
+                for (int dx = -mark.width() / 4; dx <= mark.width() / 4; ++dx)
+                    QCOMPARE(mark.pixelColor(centre + QPoint(dx, dy)).rgb(), QColor(BookingWidgets::red).rgb());
+        }
         QCOMPARE(buttonTexts(details), QStringList{"OTHER CHARGES"});
         QCOMPARE(visibleNames(details, "registrationBadge"), QStringList{"Reg. Doc."});
         QVERIFY(!f.find(QStringLiteral("summaryLines")));
