@@ -902,6 +902,23 @@ private slots:
         QCOMPARE(texts(page, "figureExtra"), QStringList{"₹ 16,80,000.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(table->columnWidth(column), page->width() / 6);
+        {
+            // The green tick of a marked row stands after its balance, in the cell's right half.
+            const QRect cell = table->visualRect(model->index(2, 3));
+            const QImage shot = table->viewport()->grab().toImage();
+            const qreal scale = shot.width() / qreal(table->viewport()->width());
+            int firstGreen = -1;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor c = shot.pixelColor(QPoint(x, y) * scale);
+                    if (c.green() > 100 && c.red() < 80 && c.blue() < 90 && (firstGreen < 0 || x < firstGreen))
+                        firstGreen = x;
+                }
+            QVERIFY(firstGreen >= 0);
+            QVERIFY2(firstGreen > cell.center().x(), qPrintable(QString::number(firstGreen - cell.left())));
+        }
         QVERIFY(f.tap(QStringLiteral("gstSwitch")));
         QTRY_COMPARE(f.service.lastRequest(kFlow).field("cash_flow_gst"), QStringLiteral("0"));
         QTRY_COMPARE(texts(page, "figureExtra"), QStringList{"₹ 16,00,000.00"});
