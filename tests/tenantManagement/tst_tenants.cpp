@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -241,6 +242,12 @@ private slots:
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
         QTRY_VERIFY(cardOf(page, QStringLiteral("Ramesh Salunkhe")));
         const int asked = f.service.count(kTenants);
+        {
+            // "View Docs": 16-point text in a grey outline.
+            auto* docs = findNamed<QPushButton>(cardOf(page, QStringLiteral("Ramesh Salunkhe")), "viewDocsButton");
+            QCOMPARE(docs->font().pointSize(), 16);
+            QCOMPARE(docs->grab().toImage().pixelColor(0, docs->height() / 2), QColor(0x9e, 0x9e, 0x9e));
+        }
         QVERIFY(f.tap(findNamed<QWidget>(cardOf(page, QStringLiteral("Ramesh Salunkhe")), "viewDocsButton")));
         QTRY_COMPARE(f.service.count(kTenantDocs), 1);
         QTRY_COMPARE(f.loadingDialogs(), 0);

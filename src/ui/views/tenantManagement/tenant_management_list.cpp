@@ -275,8 +275,14 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
                              20));
         right->addLayout(line);
     }
-    auto* docs = ContractWidgets::rowButton(QStringLiteral("View Docs"), QStringLiteral("viewDocsButton"),
-                                            [this, tenant] { openDocuments(tenant); });
+    auto* docs = new QPushButton(QStringLiteral("View Docs"));
+    docs->setObjectName(QStringLiteral("viewDocsButton"));
+    docs->setCursor(Qt::PointingHandCursor);
+    docs->setAutoDefault(true);
+    docs->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #9e9e9e;"
+                                       " border-radius: 6px; font-size: 16pt; padding: 4px 12px; }"
+                                       " QPushButton:focus { border: 2px solid black; }"));
+    connect(docs, &QPushButton::clicked, this, [this, tenant] { openDocuments(tenant); });
     right->addWidget(docs, 0, Qt::AlignRight);
     right->addStretch(1);
     body->addLayout(right, 3);
