@@ -134,6 +134,14 @@ private slots:
         sampleData(f);
         auto* page = f.push(new TenantManagementList(towerA()));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        {
+            // The search is a pill outlined in black, the glass inside it.
+            auto* field = findNamed<QLineEdit>(page, "searchField");
+            QVERIFY(field);
+            const QImage shot = field->grab().toImage();
+            QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(Qt::black));
+            QVERIFY(shot.pixelColor(1, 1) != QColor(Qt::black));
+        }
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("Asha")));
         QTRY_COMPARE(firstPages(f), (QStringList{"", "", "", "Ash", "Asha"}));
         QTRY_COMPARE(f.answered(kTenants), f.asked(kTenants));
@@ -145,7 +153,7 @@ private slots:
         QTRY_COMPARE(firstPages(f).size(), 6);
         QCOMPARE(firstPages(f).last(), QString());
         QTRY_COMPARE(listOf(page)->count(), 20);
-        QVERIFY(!findNamed<QWidget>(page, "clearSearchButton")->isVisible());
+        QVERIFY(!findNamed<QWidget>(page, "searchClear")->isVisible());
     }
 
     void sortAndKindKeepTheirRules() {
