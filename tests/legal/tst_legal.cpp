@@ -2,6 +2,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QtTest>
 #include <algorithm>
 
@@ -242,6 +243,11 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("Land 3")));
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
+        // The date chip holds a whole line of its text inside its padding (4) and outline (1).
+        const QList<QPushButton*> chips = screen->findChildren<QPushButton*>(QStringLiteral("dateChip"));
+        QVERIFY(!chips.isEmpty());
+        for (auto* chip : chips)
+            QVERIFY2(chip->height() >= chip->fontMetrics().height() + 10, qPrintable(QString::number(chip->height())));
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("D")));
         QTRY_COMPARE(f.service.lastRequest(kList).field("search_data"), QStringLiteral("D"));
         QCOMPARE(f.service.lastRequest(kList).field("select_type"), QStringLiteral("7"));

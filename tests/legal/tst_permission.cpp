@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -160,9 +162,24 @@ private slots:
         QTRY_COMPARE(names(screen), (QStringList{"Tree", "Fire NOC", "Water", "Odd"}));
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
+        // The expiry chip holds a whole line inside its padding and outline; not expiring, the outline is grey.
+        auto* chip = qobject_cast<QPushButton*>(f.find(QStringLiteral("Set Expiry Date")));
+        QVERIFY(chip);
+        QVERIFY2(chip->height() >= chip->fontMetrics().height() + 10, qPrintable(QString::number(chip->height())));
+        QCOMPARE(chip->grab().toImage().pixelColor(0, chip->height() / 2), QColor(0x75, 0x75, 0x75));
         // Rows 0 and 1 open their documents; later rows expand, one at a time.
         QVERIFY(f.tap(QStringLiteral("Water")));
         QTRY_VERIFY(shownNamed(screen, QStringLiteral("expandedSection")));
+        QVERIFY_RENDERED(screen);
+        {
+            // Without uploads the grey pill stands at the right end, 10 before the line's "Upload".
+            auto* line = screen->findChild<QWidget*>(QStringLiteral("subPermissionLine"));
+            auto* pill = line->findChild<QWidget*>(QStringLiteral("pendingPill"));
+            auto* upload = line->findChild<QWidget*>(QStringLiteral("uploadButton"));
+            QVERIFY(pill->geometry().right() < upload->x());
+            QVERIFY2(upload->x() - pill->geometry().right() <= 1 + 10 + 2 * line->layout()->spacing(),
+                     qPrintable(QString::number(upload->x() - pill->geometry().right())));
+        }
         QVERIFY(f.tap(QStringLiteral("Odd")));
         QTRY_COMPARE(screen->findChildren<QWidget*>(QStringLiteral("expandedSection")).size(), 1);
         QVERIFY(f.tap(QStringLiteral("Odd")));
@@ -204,6 +221,11 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // Names at the left, announced as radio buttons.
+        for (auto* radio : f.navigator->top()->findChildren<QRadioButton*>()) {
+            QCOMPARE(radio->layoutDirection(), Qt::LeftToRight);
+            QCOMPARE(QAccessible::queryAccessibleInterface(radio)->role(), QAccessible::RadioButton);
+        }
         QVERIFY(f.tap(QStringLiteral("Applied"))); // the one that is on sends nothing
         QVERIFY(f.tap(QStringLiteral("Issued")));
         QTRY_COMPARE(f.service.count(kStatus), 1);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "ui/views/sales/sales_management_view.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_details_view.h"
+#include "ui/views/salesmanagement/booking_list_widgets.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/salesmanagement/booking_preview.h"
 #include "ui/views/salesmanagement/cash_flow_view.h"
@@ -182,7 +184,17 @@ private slots:
         QCOMPARE(sent(f, kList, "offset"), (QStringList{"0", "20", "40"}));
         QVERIFY(scrollToEnd(f, view));
         QTRY_COMPARE(f.service.count(kList), 4); // the end: offset "45" brings nothing
+        QTRY_COMPARE(f.answered(kList), 4);
         QCOMPARE(view->count(), 45);
+        // The end of the list keeps its totals, and assistive technology hears them.
+        QCOMPARE(texts(list, "typeTotal"), (QStringList{"45", "12", "33"}));
+        for (const QString& tile : {u"Total Sold 45"_qs, u"Registered 12"_qs, u"Non-Registered 33"_qs}) {
+            QAccessibleInterface* heard = accessibleNamed(list->window(), tile);
+            QVERIFY2(heard, qPrintable(tile));
+            QCOMPARE(heard->role(), QAccessible::Button);
+        }
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
 
         QVERIFY(f.tap(QStringLiteral("Filter")));
         auto* dialog = f.top<PlainDialog>();
@@ -424,6 +436,15 @@ private slots:
         QCOMPARE(table->model()->index(2, 3).data().toString(), QStringLiteral("₹ 9,26,250.00"));
         QCOMPARE(table->model()->index(0, 4).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Paid"));
         QCOMPARE(table->model()->index(2, 4).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Overdue"));
+        {
+            // Overdue is a red filled circle, no tick in it.
+            const QImage mark =
+                qvariant_cast<QIcon>(table->model()->index(2, 4).data(Qt::DecorationRole)).pixmap(20, 20).toImage();
+            const QPoint centre(mark.width() / 2, mark.height() / 2);
+            for (int dy = -mark.height() / 4; dy <= mark.height() / 4; ++dy)
+                for (int dx = -mark.width() / 4; dx <= mark.width() / 4; ++dx)
+                    QCOMPARE(mark.pixelColor(centre + QPoint(dx, dy)).rgb(), QColor(BookingWidgets::red).rgb());
+        }
         QCOMPARE(buttonTexts(details), QStringList{"OTHER CHARGES"});
         QCOMPARE(visibleNames(details, "registrationBadge"), QStringList{"Reg. Doc."});
         QVERIFY(!f.find(QStringLiteral("summaryLines")));
@@ -546,6 +567,9 @@ private slots:
         auto* dialog = f.top<PlainDialog>();
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Other Charges"));
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QCOMPARE(focused->text(), QStringLiteral("CLOSE"));
         QStringList seen;
         for (AppText* t : dialog->findChildren<AppText*>())
             if (t->objectName() == u"chargesHeading" || t->objectName() == u"chargeName")
@@ -641,7 +665,7 @@ private slots:
         QCOMPARE(f.service.count(kDelete), 0);
     }
 
-    void approvalAfterACancelledRejectionSendsNoRemark() {
+    void approvalAfterACancelledRejectionSendsTheTypedRemark() {
         Fixture f;
         sampleData(f);
         auto* below = f.push(new QWidget);
@@ -654,7 +678,7 @@ private slots:
                  (QList<int>{50, 50}));
         QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
         QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY(f.type(QStringLiteral("remarkField"), QStringLiteral("Price too low")));
+        QVERIFY(f.type(QStringLiteral("remarkField"), QStringLiteral("Price mismatch")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("NO")));
@@ -662,7 +686,7 @@ private slots:
         // The remark is kept for the rejection.
         QVERIFY(f.tap(QStringLiteral("REJECT BOOKING")));
         QCOMPARE(findNamed<QWidget>(f.navigator->top(), "remarkField")->findChild<QLineEdit*>()->text(),
-                 QStringLiteral("Price too low"));
+                 QStringLiteral("Price mismatch"));
         QVERIFY(f.tap(QStringLiteral("NO")));
         QVERIFY(f.tap(QStringLiteral("APPROVE BOOKING")));
         QTRY_VERIFY(f.top<PlainDialog>());
@@ -674,7 +698,7 @@ private slots:
                                                                    {"flat_buyer_id", "6001"},
                                                                    {"status", "1"},
                                                                    {"flat_id_fk", "77"},
-                                                                   {"remark", ""}}));
+                                                                   {"remark", "Price mismatch"}}));
         QTRY_VERIFY(f.top<PlainDialog>() && f.top<PlainDialog>()->title() == u"Booking Status");
         QStringList shown;
         for (AppText* t : f.top<PlainDialog>()->findChildren<AppText*>())
@@ -878,6 +902,23 @@ private slots:
         QCOMPARE(texts(page, "figureExtra"), QStringList{"₹ 16,80,000.00"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        for (int column = 0; column < 4; ++column)
+            QCOMPARE(table->columnWidth(column), page->width() / 6);
+        {
+            // The green tick of a marked row stands after its balance, in the cell's right half.
+            const QRect cell = table->visualRect(model->index(2, 3));
+            const QImage shot = table->viewport()->grab().toImage();
+            const qreal scale = shot.width() / qreal(table->viewport()->width());
+            int firstGreen = -1;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor c = shot.pixelColor(QPoint(x, y) * scale);
+                    if (c.green() > 100 && c.red() < 80 && c.blue() < 90 && (firstGreen < 0 || x < firstGreen))
+                        firstGreen = x;
+                }
+            QVERIFY(firstGreen >= 0);
+            QVERIFY2(firstGreen > cell.center().x(), qPrintable(QString::number(firstGreen - cell.left())));
+        }
         QVERIFY(f.tap(QStringLiteral("gstSwitch")));
         QTRY_COMPARE(f.service.lastRequest(kFlow).field("cash_flow_gst"), QStringLiteral("0"));
         QTRY_COMPARE(texts(page, "figureExtra"), QStringList{"₹ 16,00,000.00"});

@@ -14,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -142,6 +144,22 @@ QRect visibleInWindow(const QWidget* w) {
     return r.translated(w->mapTo(w->window(), QPoint()));
 }
 
+// The height a style sheet leaves a push button's text inside its padding and outline; the whole height
+// when no style sheet draws it.
+int paddedHeight(const QAbstractButton* button) {
+    const auto* push = qobject_cast<const QPushButton*>(button);
+    if (!push || qstrcmp(push->style()->metaObject()->className(), "QStyleSheetStyle") != 0)
+        return button->height();
+    QStyleOptionButton option;
+    option.initFrom(push);
+    option.text = push->text();
+    option.icon = push->icon();
+    option.iconSize = push->iconSize();
+    if (push->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).height();
+}
+
 struct Check {
     QImage image;
     QStringList problems;
@@ -182,6 +200,9 @@ struct Check {
             if (fm.height() > button->height() + 1)
                 problems << at + u": cut, " + QString::number(button->height()) + u" high for a line of " +
                                 QString::number(fm.height());
+            else if (const int inside = paddedHeight(button); fm.height() > inside + 1)
+                problems << at + u": cut, its glyphs leave its box: " + QString::number(inside) +
+                                u" high inside its padding and outline for a line of " + QString::number(fm.height());
         }
         // A text never runs outside what holds it, up to the first viewport that scrolls it.
         QRect r = w->rect();

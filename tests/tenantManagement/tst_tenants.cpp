@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -133,6 +134,14 @@ private slots:
         sampleData(f);
         auto* page = f.push(new TenantManagementList(towerA()));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        {
+            // The search is a pill outlined in black, the glass inside it.
+            auto* field = findNamed<QLineEdit>(page, "searchField");
+            QVERIFY(field);
+            const QImage shot = field->grab().toImage();
+            QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(Qt::black));
+            QVERIFY(shot.pixelColor(1, 1) != QColor(Qt::black));
+        }
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("Asha")));
         QTRY_COMPARE(firstPages(f), (QStringList{"", "", "", "Ash", "Asha"}));
         QTRY_COMPARE(f.answered(kTenants), f.asked(kTenants));
@@ -144,7 +153,7 @@ private slots:
         QTRY_COMPARE(firstPages(f).size(), 6);
         QCOMPARE(firstPages(f).last(), QString());
         QTRY_COMPARE(listOf(page)->count(), 20);
-        QVERIFY(!findNamed<QWidget>(page, "clearSearchButton")->isVisible());
+        QVERIFY(!findNamed<QWidget>(page, "searchClear")->isVisible());
     }
 
     void sortAndKindKeepTheirRules() {
@@ -241,6 +250,12 @@ private slots:
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
         QTRY_VERIFY(cardOf(page, QStringLiteral("Ramesh Salunkhe")));
         const int asked = f.service.count(kTenants);
+        {
+            // "View Docs": 16-point text in a grey outline.
+            auto* docs = findNamed<QPushButton>(cardOf(page, QStringLiteral("Ramesh Salunkhe")), "viewDocsButton");
+            QCOMPARE(docs->font().pointSize(), 16);
+            QCOMPARE(docs->grab().toImage().pixelColor(0, docs->height() / 2), QColor(0x9e, 0x9e, 0x9e));
+        }
         QVERIFY(f.tap(findNamed<QWidget>(cardOf(page, QStringLiteral("Ramesh Salunkhe")), "viewDocsButton")));
         QTRY_COMPARE(f.service.count(kTenantDocs), 1);
         QTRY_COMPARE(f.loadingDialogs(), 0);

@@ -1726,8 +1726,22 @@ void TestUi::renderCheckFindsSizesAmpersandsAndRows() {
     fitting->setObjectName(QStringLiteral("fittingRows"));
     fitting->setModel(model);
     fitting->setFixedSize(360, 120);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{squashed, upright, twice, bare, once, doubledLabel, plainLabel, wide, fitting})
+    // A padded chip whose box holds its line only without its padding, and one that holds both.
+    QFont chipFont = page->font();
+    chipFont.setPointSize(14);
+    const int chipLine = QFontMetrics(chipFont).height();
+    auto padded = [chipLine](const char* name, int height) {
+        auto* chip = new QPushButton(QStringLiteral("Notify On - 05/05/2025"));
+        chip->setObjectName(QLatin1String(name));
+        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid black; padding: 4px 12px;"
+                                           " font-size: 14pt; }"));
+        chip->setFixedHeight(chipLine + height);
+        return chip;
+    };
+    QPushButton* tightChip = padded("tightChip", 2);
+    QPushButton* roomyChip = padded("roomyChip", 10);
+    for (QWidget* w : std::initializer_list<QWidget*>{squashed, upright, twice, bare, once, doubledLabel, plainLabel,
+                                                      wide, fitting, tightChip, roomyChip})
         column->addWidget(w);
     column->addStretch(1);
     fx.navigator->setRoot(page);
@@ -1744,7 +1758,8 @@ void TestUi::renderCheckFindsSizesAmpersandsAndRows() {
     QVERIFY2(about("bare").contains(QStringLiteral("shortcut mark")), qPrintable(problems.join(u'\n')));
     QVERIFY2(about("wideRows").contains(QStringLiteral("row 0 spans 0..637 in a viewport")),
              qPrintable(problems.join(u'\n')));
-    for (const char* fine : {"upright", "once", "plainLabel", "fittingRows"})
+    QVERIFY2(about("tightChip").contains(QStringLiteral("glyphs leave its box")), qPrintable(problems.join(u'\n')));
+    for (const char* fine : {"upright", "once", "plainLabel", "fittingRows", "roomyChip"})
         QVERIFY2(about(fine).isEmpty(), qPrintable(about(fine)));
     QCOMPARE(upright->height(), 45);
 }

@@ -133,16 +133,26 @@ QPushButton* statusChip(const QString& name, const QColor& colour, std::function
     return chip;
 }
 
-QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap, int radius) {
+QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap, int radius,
+                      const QColor& calmOutline) {
     auto* chip = new QPushButton(text);
     chip->setObjectName(QStringLiteral("dateChip"));
     chip->setAccessibleName(text);
     chip->setCursor(Qt::PointingHandCursor);
-    const QString ink = red ? QStringLiteral("#bd0909") : QStringLiteral("black");
-    chip->setStyleSheet(QStringLiteral("QPushButton#dateChip { color: %1; background: white; border: 1px solid %1;"
-                                       " border-radius: %2px; padding: 4px 12px; font-size: 14pt; }")
-                            .arg(ink)
-                            .arg(radius));
+    const QString ink = red ? LegalRules::red.name() : QStringLiteral("black");
+    const QString outline = red ? ink : calmOutline.name();
+    constexpr int padding = 4;
+    constexpr int border = 1;
+    chip->setStyleSheet(QStringLiteral("QPushButton#dateChip { color: %1; background: white; border: %4px solid %2;"
+                                       " border-radius: %3px; padding: %5px 12px; font-size: 14pt; }")
+                            .arg(ink, outline)
+                            .arg(radius)
+                            .arg(border)
+                            .arg(padding));
+    // The style sheet's own height leaves the descenders outside the padding: the chip holds a whole line.
+    QFont font = chip->font();
+    font.setPointSize(14);
+    chip->setMinimumHeight(QFontMetrics(font).height() + 2 * (padding + border));
     QObject::connect(chip, &QPushButton::clicked, chip, [onTap] { onTap(); });
     return chip;
 }

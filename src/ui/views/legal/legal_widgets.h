@@ -43,8 +43,9 @@ QScrollArea* scrolling(QWidget* rows);
 // A status chip: the name in white on its colour, then a black square with a drop-down arrow; named
 // "Status <name>".
 QPushButton* statusChip(const QString& name, const QColor& colour, std::function<void()> onTap, int nameWidth = 0);
-// An outlined chip of a date (red or black), corner radius 4, named by its text.
-QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap, int radius = 4);
+// An outlined chip of a date, corner radius 4, named by its text: red, or black text in `calmOutline`.
+QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap, int radius = 4,
+                      const QColor& calmOutline = Qt::black);
 // A small button: black with white text, or outlined black on white.
 QPushButton* smallButton(const QString& text, bool black, std::function<void()> onTap);
 

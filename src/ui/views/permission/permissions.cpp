@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStringListModel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include "models/upload_permission_res.h"
@@ -51,6 +53,33 @@ QLabel* picture(const QString& objectName, const QPixmap& pixmap) {
     label->setPixmap(pixmap);
     return label;
 }
+
+// A radio button whose name stands at the left and whose mark at the right end of its line; the whole line
+// takes the click. Assistive technology still sees an exclusive radio button.
+class PermissionStatusRadio final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        const QRect text = contentsRect().adjusted(0, 0, -indicator.width() - 8, 0);
+        p.drawItemText(text, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), option.text,
+                       QPalette::WindowText);
+        QStyleOptionButton mark = option;
+        mark.rect = QRect(QPoint(contentsRect().right() - indicator.width() + 1, indicator.top()), indicator.size());
+        p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
+        if (hasFocus()) {
+            QStyleOptionFocusRect ring;
+            ring.initFrom(this);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
+        }
+    }
+};
 } // namespace
 
 Permissions::Permissions(const ProjectScope& scope, QWidget* parent)
@@ -193,7 +222,8 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
     auto* second = new QHBoxLayout;
     const bool red = d.is_expring == QLatin1String("1");
     second->addWidget(LegalWidgets::dateChip(
-        PermissionRules::expiryText(d.exp_date), red, [this, permission] { setExpiryAndDateModal(permission); }, 6));
+        PermissionRules::expiryText(d.exp_date), red, [this, permission] { setExpiryAndDateModal(permission); }, 6,
+        kGrey));
     second->addStretch(1);
     const bool documents = PermissionRules::opensDocuments(position, m_selectType);
     if (documents)
@@ -265,6 +295,7 @@ QWidget* Permissions::expandedSection(const Record& permission) {
             }
             if (hasPdf)
                 connect(line, &TapCard::tapped, this, [this, permission] { viewDocumentsModal(permission); });
+            row->addStretch(1);
         } else {
             line->setAccessibleName(QStringLiteral("Permission"));
             row->addWidget(new AppText(QStringLiteral("Permission"), 16, kGrey));
@@ -279,7 +310,6 @@ QWidget* Permissions::expandedSection(const Record& permission) {
             row->addWidget(pending);
             row->addSpacing(10);
         }
-        row->addStretch(1);
         row->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true,
                                                  [this, permission] { uploadPermissionDoc(permission); }));
         column->addWidget(line);
@@ -358,11 +388,9 @@ void Permissions::changeStatusModal(const Record& permission) {
     QList<QRadioButton*> radios;
     const QStringList& names = PermissionRules::statusNames();
     for (int i = 0; i < names.size(); ++i) {
-        auto* radio = new QRadioButton(names.at(i));
+        auto* radio = new PermissionStatusRadio(names.at(i));
         radio->setObjectName(QStringLiteral("statusRadio"));
         radio->setAccessibleName(names.at(i));
-        radio->setLayoutDirection(Qt::RightToLeft);
-        radio->setAutoExclusive(false);
         radio->setChecked(QString::number(i) == *selection);
         radio->setStyleSheet(QStringLiteral("QRadioButton { font-size: 20pt; color: black; padding: 8px 0; }"));
         radios << radio;
@@ -370,9 +398,13 @@ void Permissions::changeStatusModal(const Record& permission) {
         column->addWidget(ContractWidgets::divider());
     }
     column->addStretch(1);
+    // An exclusive radio cannot be unchecked by itself, and a tap checks it before the service has answered.
     auto mark = [radios, selection] {
-        for (int i = 0; i < radios.size(); ++i)
+        for (int i = 0; i < radios.size(); ++i) {
+            radios.at(i)->setAutoExclusive(false);
             radios.at(i)->setChecked(QString::number(i) == *selection);
+            radios.at(i)->setAutoExclusive(true);
+        }
     };
     for (int i = 0; i < radios.size(); ++i) {
         connect(radios.at(i), &QRadioButton::clicked, dialog, [this, dialog, permission, selection, mark, i] {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -33,6 +34,19 @@ using BookingListRules::DetailButtons;
 using BookingListRules::money;
 
 namespace {
+
+// A filled circle without a tick: a stage past its date and not paid.
+QIcon stageDisc(const QColor& colour, int size) {
+    QPixmap pixmap(size * 2, size * 2);
+    pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    return QIcon(pixmap);
+}
 
 // A label at the left and an amount at the right.
 QWidget* amountLine(const QString& label, const Text& amount, const QString& objectName) {
@@ -114,7 +128,7 @@ QVariant StageTableModel::data(const QModelIndex& index, int role) const {
             case BookingListRules::StageMark::Paid:
                 return Glyph::icon(Glyph::Kind::CircleTicked, BookingWidgets::green, 20);
             case BookingListRules::StageMark::Overdue:
-                return Glyph::icon(Glyph::Kind::CircleTicked, BookingWidgets::red, 20);
+                return stageDisc(BookingWidgets::red, 20);
             case BookingListRules::StageMark::Open:
                 return Glyph::icon(Glyph::Kind::Circle, Qt::black, 20);
             }
@@ -451,10 +465,13 @@ void BookingDetailsView::_OtherCharges() {
     scroll->setMinimumHeight(std::min(420, list->sizeHint().height() + 4));
     dialog->setContent(scroll);
     QPointer<PlainDialog> guard(dialog);
-    dialog->addButton(QStringLiteral("CLOSE"), [guard] {
+    QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [guard] {
         if (guard)
             guard->closeDialog();
     });
+    // The only control: it has the focus, so Enter or Escape closes the list at once.
+    dialog->setDefaultButton(close);
+    dialog->setCancelButton(close);
     navigator()->pushDialog(dialog);
 }
 

@@ -148,15 +148,14 @@ void BookingPreview::ask(const QString& status, const QString& question, bool wi
 }
 
 void BookingPreview::fetchSetApproveReject() {
-    // An approval carries no remark, whatever was typed for a rejection left unsent.
-    const QString remark = m_status == u"2" ? m_remark : QString();
+    // The remark field's text goes as typed, also with an approval after a withdrawn rejection.
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId},
                         {QStringLiteral("flat_buyer_id"), textOf(m_booking.flat_buyer_id)},
                         {QStringLiteral("status"), m_status},
                         {QStringLiteral("flat_id_fk"), textOf(m_booking.flat_id_fk)},
-                        {QStringLiteral("remark"), remark}};
+                        {QStringLiteral("remark"), m_remark}};
     Api::ActOptions options;
     options.busySign = BusyOverlay::sign();
     // A refusal keeps the typed remark for another try; only a success clears it.

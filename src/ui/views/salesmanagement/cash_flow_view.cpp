@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,6 +25,18 @@ namespace {
 
 const QStringList kCellNames{QString(), QStringLiteral("collectable"), QStringLiteral("collected"),
                              QStringLiteral("balance")};
+
+// The row mark stands after the balance it belongs to.
+class CashFlowMarkAfterDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationPosition = QStyleOptionViewItem::Right;
+    }
+};
 } // namespace
 
 void CashFlowModel::setRows(QList<CashFlowList> rows) {
@@ -115,7 +129,10 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(55);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setItemDelegate(new CashFlowMarkAfterDelegate(m_table));
+    // Each column is a sixth of the window wide (see resizeEvent).
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setMinimumHeight(40);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -142,6 +159,12 @@ void CashFlowView::initState() {
     const QSignalBlocker quiet(m_switch);
     m_switch->setChecked(m_gst);
     fetchCashFlowListing();
+}
+
+void CashFlowView::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_table->setColumnWidth(column, width() / 6);
 }
 
 bool CashFlowView::eventFilter(QObject* watched, QEvent* event) {

@@ -44,6 +44,7 @@ public:
 protected:
     void initState() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fetchCashFlowListing();

@@ -11,11 +11,11 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
-#include "ui/shared/float_text_input_field.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/rows.h"
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
+#include "ui/views/legal/legal_widgets.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/salesmanagement/booking_list_rules.h"
 #include "ui/views/salesmanagement/booking_list_widgets.h"
@@ -66,21 +66,9 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
     kinds->addWidget(m_kinds, 1);
     column->addLayout(kinds);
 
-    m_search = new FloatTextInputField(QString(), QStringLiteral("Search by Name"), QStringLiteral("Search by Name"));
-    m_search->setObjectName(QStringLiteral("searchField"));
-    m_search->lineEdit()->setAccessibleName(QStringLiteral("Search by Name"));
-    m_clear = new IconButton(Glyph::icon(Glyph::Kind::Close, Qt::black, 20), 20, QStringLiteral("Clear search"));
-    m_clear->setObjectName(QStringLiteral("clearSearchButton"));
-    m_clear->hide();
-    connect(m_clear, &IconButton::clicked, this, [this] { m_search->lineEdit()->clear(); });
-    // Every change asks at once; only the newest answer is shown.
-    connect(m_search->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& typed) {
-        m_clear->setVisible(!typed.isEmpty());
-        getAllTenants();
-    });
-    QWidget* band = BookingWidgets::searchBand(m_search);
-    static_cast<QHBoxLayout*>(band->layout())->addWidget(m_clear);
-    column->addWidget(band);
+    // A black pill with the glass inside; every change asks at once, only the newest answer is shown.
+    column->addWidget(LegalWidgets::searchBar(
+        this, [this](const QString&) { getAllTenants(); }, &m_search));
     column->addWidget(ContractWidgets::divider());
 
     m_view = new CardListView;
@@ -151,7 +139,7 @@ Fields TenantManagementList::pageFields(const QString& offset) const {
             {QStringLiteral("offset"), offset.isEmpty() ? QStringLiteral("0") : offset},
             {QStringLiteral("type"), TenantRules::typeFor(m_transit)},
             {QStringLiteral("limit"), QStringLiteral("20")},
-            {QStringLiteral("search_data"), TenantRules::searchData(m_search->lineEdit()->text())},
+            {QStringLiteral("search_data"), TenantRules::searchData(m_search->text())},
             {QStringLiteral("filter"), m_filter}};
 }
 
@@ -275,8 +263,14 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
                              20));
         right->addLayout(line);
     }
-    auto* docs = ContractWidgets::rowButton(QStringLiteral("View Docs"), QStringLiteral("viewDocsButton"),
-                                            [this, tenant] { openDocuments(tenant); });
+    auto* docs = new QPushButton(QStringLiteral("View Docs"));
+    docs->setObjectName(QStringLiteral("viewDocsButton"));
+    docs->setCursor(Qt::PointingHandCursor);
+    docs->setAutoDefault(true);
+    docs->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #9e9e9e;"
+                                       " border-radius: 6px; font-size: 16pt; padding: 4px 12px; }"
+                                       " QPushButton:focus { border: 2px solid black; }"));
+    connect(docs, &QPushButton::clicked, this, [this, tenant] { openDocuments(tenant); });
     right->addWidget(docs, 0, Qt::AlignRight);
     right->addStretch(1);
     body->addLayout(right, 3);

@@ -12,7 +12,7 @@
 
 class AppText;
 class CardListView;
-class FloatTextInputField;
+class QLineEdit;
 class IconButton;
 class QStackedWidget;
 class SegmentedControl;
@@ -49,8 +49,7 @@ private:
     PageScaffold m_frame;
     PagedList<Tenant> m_list;
     SegmentedControl* m_kinds;
-    FloatTextInputField* m_search;
-    IconButton* m_clear;
+    QLineEdit* m_search;
     CardListView* m_view;
     QStackedWidget* m_listArea;
     QList<AppText*> m_totals;
