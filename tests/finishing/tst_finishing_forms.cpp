@@ -419,6 +419,17 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
         QTRY_VERIFY(!f.top<PlainDialog>());
         QCOMPARE(fieldText(f, QStringLiteral("Select Contractor Name")), QString());
+        // Escape closes either choice dialog as "CLOSE" does.
+        for (const auto& [field, title] :
+             {std::pair{"Select Contractor Name", "SELECT CONTRACTOR"}, std::pair{"Unit Name", "SELECT UNIT NAME"}}) {
+            QVERIFY(f.tap(QString::fromLatin1(field)));
+            QTRY_COMPARE(dialogTitle(f), QString::fromLatin1(title));
+            QVERIFY_ACCESSIBLE(f.navigator->top());
+            QVERIFY_RENDERED(f.navigator->top());
+            f.press(Qt::Key_Escape);
+            QTRY_VERIFY(!f.top<PlainDialog>());
+            QCOMPARE(fieldText(f, QString::fromLatin1(field)), QString());
+        }
 
         QVERIFY(fillForm(f, QStringLiteral("5.255")));
         QCOMPARE(fieldText(f, QStringLiteral("Enter Completed Work")), QStringLiteral("5.25"));

@@ -116,7 +116,8 @@ void showChoices(QWidget* from, const QString& title, const QList<ExcavationChoi
         if (guard)
             guard->closeDialog();
     };
-    dialog->addButton(QStringLiteral("CLOSE"), close);
+    // A tap outside leaves it open, but Escape is "CLOSE".
+    dialog->setCancelButton(dialog->addButton(QStringLiteral("CLOSE"), close));
     dialog->addButton(QStringLiteral("ADD"), close);
     navigator->pushDialog(dialog);
 }
