@@ -495,25 +495,20 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
-        // A removal asks first; "No" keeps it, a refusal keeps it, a success takes it off.
-        QVERIFY(f.tap(QStringLiteral("Delete north.png")));
-        QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY_ACCESSIBLE(f.navigator->top());
-        QVERIFY_RENDERED(f.navigator->top());
-        QVERIFY(f.tap(QStringLiteral("No")));
-        QCOMPARE(f.service.count(kRemove), 0);
+        // A removal goes at once, with no question; a refusal keeps it, a success takes it off.
         f.service.setJson(kRemove, R"({"Response":{"error_code":"1","msg":"Part of a signed bill"}})");
         QVERIFY(f.tap(QStringLiteral("Delete north.png")));
-        QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY(f.tap(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.service.count(kRemove), 1);
+        QVERIFY(!f.top<PlainDialog>());
         QTRY_COMPARE(f.alertText(), QStringLiteral("Part of a signed bill"));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QTRY_VERIFY(f.find(QStringLiteral("north.png")));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         f.service.setJson(kRemove, reply({}));
         QVERIFY(f.tap(QStringLiteral("Delete north.png")));
-        QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kRemove), 2);
+        QVERIFY(!f.top<PlainDialog>());
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QTRY_VERIFY(!f.find(QStringLiteral("north.png")));
         QCOMPARE(f.service.lastRequest(kRemove).fields, (kScopeFields + Pairs{{"document_id", "D2"}}));
