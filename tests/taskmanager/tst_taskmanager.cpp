@@ -603,12 +603,22 @@ private slots:
         auto* screen = f.push(new AddTaskScreen(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
         QTRY_VERIFY(contentShown(f.navigator->top()));
-        // Nothing chosen: the three messages, nothing sent.
+        // Nothing chosen: no message, the empty task goes as it stands.
+        f.service.setJson(kAddTask, ok, 500);
         QVERIFY(f.tap("ASSIGN"));
-        QVERIFY(!f.top<PlainDialog>());
-        QCOMPARE(shownLabels(screen).filter("(").size(), 3);
-        QVERIFY(shownLabels(screen).contains("(Deadline Cannot be Empty)"));
-        QVERIFY(shownLabels(screen).contains("(Please Select Participants)"));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY(shownLabels(screen).filter("(").isEmpty());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(f.service.count(kAddTask), 1);
+        QCOMPARE(f.service.lastRequest(kAddTask).field("task_details_json"),
+                 QStringLiteral("[{\"task_name\":\"\",\"assign_to\":\"\",\"deadline\":\"\",\"towar_id\":\"11\","
+                                "\"project_id\":\"101\",\"assign_name\":\"\"}]"));
+        QVERIFY(f.service.lastRequest(kAddTask).files.isEmpty());
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton("CLOSE"));
+        QTRY_COMPARE(f.navigator->top(), screen);
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
         QVERIFY(f.tap("deadlineField"));
