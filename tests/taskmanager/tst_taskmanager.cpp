@@ -311,6 +311,20 @@ private slots:
         QCOMPARE(f.service.lastRequest(kDelete).fields,
                  (FieldList{{"user_id", "9876543210"}, {"metting_id", "31"}, {"task_id", ""}}));
         QCOMPARE(f.service.count(kTasks), before);
+        // A tap outside, and Escape, close only the dialog and fetch nothing.
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tapAt(f.navigator->top(), QPoint(4, 4)));
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Deleted Successfully."));
+        f.press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QCOMPARE(f.service.count(kTasks), before);
+        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Deleted Successfully."));
         QVERIFY(f.tap("Okay"));
         QTRY_COMPARE(f.service.count(kTasks), before + 1);
         QCOMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("0"));
@@ -661,6 +675,12 @@ private slots:
         QCOMPARE(sent.files.size(), 3);
         QCOMPARE(sent.files[2].name, QStringLiteral("task_image[2][]"));
         QCOMPARE(sent.files[1].contentType, QByteArray("application/jpeg"));
+        // A tap outside leaves the screen open; "Okay" closes it.
+        QVERIFY(f.tapAt(f.navigator->top(), QPoint(4, 4)));
+        QTRY_COMPARE(f.navigator->top(), screen);
+        QVERIFY(f.tap("ASSIGN"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Added Successfully."));
         QVERIFY(f.tap("Okay"));
         QTRY_VERIFY(!f.navigator->routes().contains(screen));
     }
