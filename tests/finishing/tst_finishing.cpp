@@ -258,6 +258,62 @@ private slots:
         QVERIFY(f.find(QStringLiteral("exteriorEmpty"))->isVisible());
     }
 
+    void tabsFollowEveryWayOfChoosing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("press action") << "press";
+        QTest::newRow("toggle action") << "toggle";
+    }
+    void tabsFollowEveryWayOfChoosing() {
+        QFETCH(QString, way);
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        f.service.setJson(kInterior, interior());
+        openManagement(f);
+        QVERIFY(exteriorTable(f));
+        auto choose = [&](const QString& name) {
+            if (way == u"mouse")
+                return f.tap(name);
+            if (way == u"keyboard") {
+                if (!f.tabTo(name))
+                    return false;
+                f.press(Qt::Key_Space);
+                return true;
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.find(name));
+            if (!a || !a->actionInterface())
+                return false;
+            a->actionInterface()->doAction(way == u"press" ? QAccessibleActionInterface::pressAction()
+                                                           : QAccessibleActionInterface::toggleAction());
+            return true;
+        };
+        auto checked = [&] {
+            QStringList on;
+            for (const char* name : {"exteriorTab", "interiorTab"})
+                if (qobject_cast<QPushButton*>(f.find(QString::fromLatin1(name)))->isChecked())
+                    on << QString::fromLatin1(name);
+            return on;
+        };
+        QVERIFY(choose(QStringLiteral("interiorTab")));
+        QTRY_COMPARE(f.service.count(kInterior), 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(checked(), QStringList{"interiorTab"});
+        QTRY_VERIFY(f.find(QStringLiteral("interiorCards"))->isVisible());
+        QVERIFY(!f.find(QStringLiteral("Search by Name"))->isVisible());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(choose(QStringLiteral("exteriorTab")));
+        QTRY_COMPARE(f.service.count(kExterior), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(checked(), QStringList{"exteriorTab"});
+        QVERIFY(f.find(QStringLiteral("exteriorTable"))->isVisible());
+        QVERIFY(!f.find(QStringLiteral("interiorCards"))->isVisible());
+        QCOMPARE(f.service.count(kInterior), 1);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     void exteriorArrWritesNullForAnAbsentQuantity() {
         QList<get_finishing_exterior_list_new::FinalResultTemp> items{{Text("12."), Text("E1")},
                                                                       {std::nullopt, Text("E2")}};

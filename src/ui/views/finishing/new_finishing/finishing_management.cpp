@@ -34,6 +34,15 @@ namespace {
 enum Column { NameColumn, QuantityColumn, BoqColumn, UnitColumn, CompletedColumn, CertifyColumn, ColumnCount };
 const double kShares[ColumnCount] = {0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
 
+// A tab: a click checks it and never unchecks it, so a click on the shown tab chooses it again.
+class FinishingTabButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
 using FinishingWidgets::blackButton;
 } // namespace
 
@@ -137,7 +146,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(0);
     auto tab = [](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text);
+        auto* b = new FinishingTabButton(text);
         b->setObjectName(name);
         b->setCheckable(true);
         b->setAutoDefault(true);
@@ -153,14 +162,28 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     tabs->addWidget(m_exteriorTab, 1);
     tabs->addWidget(m_interiorTab, 1);
     m_frame.addAboveBody(tabBar);
-    connect(m_exteriorTab, &QPushButton::clicked, this, [this] {
-        showTab(false);
-        getFinishingExteriorNew();
-    });
-    connect(m_interiorTab, &QPushButton::clicked, this, [this] {
-        getFinishingInteriorNew();
-        showTab(true);
-    });
+    // Exactly one tab is checked, whatever chose it: toggling a tab on chooses it, toggling the shown one off (an
+    // assistive tool's toggle) chooses the other.
+    for (QPushButton* button : {m_exteriorTab, m_interiorTab}) {
+        connect(button, &QPushButton::toggled, this, [this, button](bool on) {
+            const bool shown = m_isInterior == (button == m_interiorTab);
+            if (on == shown)
+                return;
+            QPushButton* chosen = on ? button : (button == m_interiorTab ? m_exteriorTab : m_interiorTab);
+            // A click that toggles a tab on follows at once; a toggle alone has none.
+            m_toggledTab = chosen;
+            QTimer::singleShot(0, this, [this] { m_toggledTab = nullptr; });
+            chooseTab(chosen);
+        });
+        // A click on the tab shown already chooses it again.
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            if (m_toggledTab == button) {
+                m_toggledTab = nullptr;
+                return;
+            }
+            chooseTab(button);
+        });
+    }
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -289,6 +312,16 @@ void FinishingManagement::getFinishingInteriorNew() {
             CustomLoading::close(dialog);
             m_frame.stack()->loadFailed(problem);
         });
+}
+
+void FinishingManagement::chooseTab(QPushButton* tab) {
+    if (tab == m_interiorTab) {
+        getFinishingInteriorNew();
+        showTab(true);
+    } else {
+        showTab(false);
+        getFinishingExteriorNew();
+    }
 }
 
 void FinishingManagement::showTab(bool interior) {

@@ -44,6 +44,7 @@ private:
     void getFinishingExteriorNew();
     void getFinishingInteriorNew();
     void showTab(bool interior);
+    void chooseTab(QPushButton* tab);
     void redrawExterior();
     void redrawInterior();
     void attachRowWidgets();
@@ -77,6 +78,7 @@ private:
     QPushButton* m_quantities;
     QPushButton* m_exteriorTab;
     QPushButton* m_interiorTab;
+    QPushButton* m_toggledTab = nullptr; // the tab just toggled on, whose click then repeats nothing
     QStackedWidget* m_tabs;
     QStackedWidget* m_exteriorPages;
     QTableView* m_table;
