@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -312,6 +314,47 @@ private slots:
         QCOMPARE(f.service.count(kInterior), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    void exteriorColumnsShareTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1100") << 1100;
+        QTest::newRow("1600") << 1600;
+    }
+    void exteriorColumnsShareTheWidth() {
+        QFETCH(int, width);
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        QWidget* window = f.navigator->window();
+        window->resize(width, window->height());
+        openManagement(f);
+        QTableView* table = exteriorTable(f);
+        QVERIFY(table);
+        QHeaderView* head = table->horizontalHeader();
+        QFont bold = head->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const double shares[] = {0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
+        // Opened at this width, and again after a trip to another: the columns fill the table in their shares and
+        // every head is whole.
+        for (int pass = 0; pass < 2; ++pass) {
+            QTRY_COMPARE(head->length(), table->viewport()->width());
+            QVERIFY(table->viewport()->width() > width * 9 / 10);
+            for (int c = 0; c < head->count(); ++c) {
+                QVERIFY2(qAbs(head->sectionSize(c) - table->viewport()->width() * shares[c] / 0.81) <= 2,
+                         qPrintable(QString::number(c)));
+                const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(metrics.horizontalAdvance(text) + 12 <= head->sectionSize(c), qPrintable(text));
+            }
+            QVERIFY(!table->horizontalScrollBar()->isVisible());
+            QVERIFY_ACCESSIBLE(f.navigator->top());
+            QVERIFY_RENDERED(f.navigator->top());
+            window->resize(width == 1100 ? 1600 : 1100, window->height());
+            QTRY_VERIFY(qAbs(window->width() - width) > 100);
+            QTRY_COMPARE(head->length(), table->viewport()->width());
+            window->resize(width, window->height());
+            QTRY_COMPARE(window->width(), width);
+        }
     }
 
     void exteriorArrWritesNullForAnAbsentQuantity() {

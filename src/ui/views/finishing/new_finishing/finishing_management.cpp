@@ -1,6 +1,7 @@
 #include "ui/views/finishing/new_finishing/finishing_management.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
@@ -212,6 +215,9 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     // Tab walks the fields and buttons in the cells instead of moving the table's current cell.
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(true);
+    // The columns share the width: laid out again whenever it changes.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->viewport()->installEventFilter(this);
     m_exteriorPages->addWidget(m_table);
     auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     none->setObjectName(QStringLiteral("exteriorEmpty"));
@@ -353,10 +359,30 @@ void FinishingManagement::redrawExterior() {
     attachRowWidgets();
 }
 
+bool FinishingManagement::eventFilter(QObject* watched, QEvent* event) {
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        layoutColumns();
+    return Screen::eventFilter(watched, event);
+}
+
+// Each column its share of the table's width, rounded at the column edges so that they fill it exactly.
+void FinishingManagement::layoutColumns() {
+    const int width = m_table->viewport()->width();
+    double total = 0;
+    for (double share : kShares)
+        total += share;
+    double edge = 0;
+    int left = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        edge += kShares[c];
+        const int right = int(std::lround(width * edge / total));
+        m_table->setColumnWidth(c, right - left);
+        left = right;
+    }
+}
+
 void FinishingManagement::attachRowWidgets() {
-    const int width = qMax(m_table->viewport()->width(), 900);
-    for (int c = 0; c < ColumnCount; ++c)
-        m_table->setColumnWidth(c, int(width * kShares[c] / 0.81));
+    layoutColumns();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int item = m_model->itemAt(row);
         const ExteriorRow& r = m_exteriorList.at(item);

@@ -39,6 +39,7 @@ public:
 
 protected:
     void initState() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void getFinishingExteriorNew();
@@ -48,6 +49,7 @@ private:
     void redrawExterior();
     void redrawInterior();
     void attachRowWidgets();
+    void layoutColumns();
     QList<int> filteredProjects() const;
     void certifyExterior(int row);
     void save();
@@ -81,7 +83,7 @@ private:
     QPushButton* m_toggledTab = nullptr; // the tab just toggled on, whose click then repeats nothing
     QStackedWidget* m_tabs;
     QStackedWidget* m_exteriorPages;
-    QTableView* m_table;
+    QTableView* m_table = nullptr;
     ExteriorModel* m_model;
     QStackedWidget* m_interiorPages;
     CardListView* m_cards;
