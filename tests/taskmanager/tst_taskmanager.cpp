@@ -124,6 +124,31 @@ class TestTaskManager : public QObject {
     }
 
 private slots:
+    void searchShowsItsFirstRowAtTheTop() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kTasks, taskPage(1, 20, "20"));
+        f.service.setJson(kMeetings, meetings);
+        TaskManagerScreen* screen = f.push(new TaskManagerScreen(kScope));
+        QTRY_COMPARE(taskRows(screen), 20);
+        QTRY_VERIFY(contentShown(screen));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        auto* tasks = qobject_cast<CardListView*>(f.find(QStringLiteral("taskList")));
+        QVERIFY(scrollToEnd(f, tasks));
+        // The end asks for the next page, which holds nothing new.
+        QTRY_COMPARE(f.service.count(kTasks), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY(tasks->verticalScrollBar()->value() > 0);
+        f.service.setJson(kTasks, taskPage(41, 20, "0"));
+        QVERIFY(f.type("taskSearchField", "abc"));
+        QTRY_COMPARE(f.service.count(kTasks), 3);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(tasks->verticalScrollBar()->value(), 0);
+        QTRY_VERIFY(f.find("Task 41"));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+    }
+
     void tasksPageSearchAndCount() {
         Fixture f;
         f.signIn();
