@@ -357,6 +357,25 @@ private slots:
         }
     }
 
+    void searchBoxShowsItsWholeOutline() {
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        openManagement(f);
+        QVERIFY(exteriorTable(f));
+        QWidget* box = f.find(QStringLiteral("searchBox"));
+        QVERIFY(box);
+        const QImage drawn = box->grab().toImage();
+        const int x = f.find(QStringLiteral("Search by Name"))->geometry().center().x();
+        const qreal ratio = drawn.devicePixelRatio();
+        // The outline's top and bottom lines show above and below the field.
+        for (int y : {0, box->height() - 1}) {
+            const QColor c = drawn.pixelColor(int(x * ratio), int(y * ratio + ratio / 2));
+            QVERIFY2(c.red() < 200 && qAbs(c.red() - c.blue()) < 20, qPrintable(QString::number(y) + c.name()));
+        }
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     void exteriorArrWritesNullForAnAbsentQuantity() {
         QList<get_finishing_exterior_list_new::FinalResultTemp> items{{Text("12."), Text("E1")},
                                                                       {std::nullopt, Text("E2")}};
