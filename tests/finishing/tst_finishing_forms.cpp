@@ -274,6 +274,19 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Tiles, 3 BHK quantity")))->text(),
                  QStringLiteral("2.25"));
         QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("* 3 = 7"));
+        {
+            // While edited, the cell keeps its white ground and shows its total beside the box.
+            const QRect cell = view->visualRect(m->index(0, 3));
+            const QImage drawn = view->viewport()->grab(cell).toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            const int y = int(cell.height() / 2 * ratio);
+            QCOMPARE(drawn.pixelColor(int((cell.width() - 10) * ratio), y), QColor(Qt::white));
+            int dark = 0;
+            for (int x = int(126 * ratio); x < int(200 * ratio); ++x)
+                for (int row = 0; row < drawn.height(); ++row)
+                    dark += drawn.pixelColor(x, row).lightness() < 100 ? 1 : 0;
+            QVERIFY(dark > 0);
+        }
         // The row total stays the service's until the next fetch.
         QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("12,34,567"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
