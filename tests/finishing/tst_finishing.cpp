@@ -642,6 +642,19 @@ private slots:
         }
         QCOMPARE(cellsShown, (QStringList{"12.50 / 40.00", "0.00 / 50.00", "50.00 / 50.00", "60.00 / 50.00"}));
         QCOMPARE(bars, (QList<int>{int(Status::Yellow), int(Status::None), int(Status::Green), int(Status::Yellow)}));
+        {
+            // The grid stands right against the "Unit No." column; the arrow strip keeps the box's right edge.
+            QWidget* grid = first->findChild<QWidget*>(QStringLiteral("interiorGrid"));
+            QWidget* arrow = first->findChild<QWidget*>(QStringLiteral("cardToggle"));
+            QWidget* box = arrow->parentWidget();
+            const QRect unit = first->findChild<QWidget*>(QStringLiteral("greyCell"))->geometry();
+            const QRect unitInBox(
+                first->findChild<QWidget*>(QStringLiteral("greyCell"))->parentWidget()->mapTo(box, unit.topLeft()),
+                unit.size());
+            QVERIFY(unitInBox.left() <= 2);
+            QCOMPARE(grid->geometry().left(), unitInBox.right() + 1);
+            QVERIFY(box->rect().right() - arrow->geometry().right() <= 2);
+        }
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
