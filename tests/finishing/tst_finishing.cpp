@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -256,6 +258,122 @@ private slots:
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Search by Name")))->text(), QStringLiteral("tilzz"));
         QVERIFY(f.find(QStringLiteral("exteriorEmpty"))->isVisible());
+    }
+
+    void tabsFollowEveryWayOfChoosing_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("press action") << "press";
+        QTest::newRow("toggle action") << "toggle";
+    }
+    void tabsFollowEveryWayOfChoosing() {
+        QFETCH(QString, way);
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        f.service.setJson(kInterior, interior());
+        openManagement(f);
+        QVERIFY(exteriorTable(f));
+        auto choose = [&](const QString& name) {
+            if (way == u"mouse")
+                return f.tap(name);
+            if (way == u"keyboard") {
+                if (!f.tabTo(name))
+                    return false;
+                f.press(Qt::Key_Space);
+                return true;
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.find(name));
+            if (!a || !a->actionInterface())
+                return false;
+            a->actionInterface()->doAction(way == u"press" ? QAccessibleActionInterface::pressAction()
+                                                           : QAccessibleActionInterface::toggleAction());
+            return true;
+        };
+        auto checked = [&] {
+            QStringList on;
+            for (const char* name : {"exteriorTab", "interiorTab"})
+                if (qobject_cast<QPushButton*>(f.find(QString::fromLatin1(name)))->isChecked())
+                    on << QString::fromLatin1(name);
+            return on;
+        };
+        QVERIFY(choose(QStringLiteral("interiorTab")));
+        QTRY_COMPARE(f.service.count(kInterior), 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(checked(), QStringList{"interiorTab"});
+        QTRY_VERIFY(f.find(QStringLiteral("interiorCards"))->isVisible());
+        QVERIFY(!f.find(QStringLiteral("Search by Name"))->isVisible());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(choose(QStringLiteral("exteriorTab")));
+        QTRY_COMPARE(f.service.count(kExterior), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(checked(), QStringList{"exteriorTab"});
+        QVERIFY(f.find(QStringLiteral("exteriorTable"))->isVisible());
+        QVERIFY(!f.find(QStringLiteral("interiorCards"))->isVisible());
+        QCOMPARE(f.service.count(kInterior), 1);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    void exteriorColumnsShareTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1100") << 1100;
+        QTest::newRow("1600") << 1600;
+    }
+    void exteriorColumnsShareTheWidth() {
+        QFETCH(int, width);
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        QWidget* window = f.navigator->window();
+        window->resize(width, window->height());
+        openManagement(f);
+        QTableView* table = exteriorTable(f);
+        QVERIFY(table);
+        QHeaderView* head = table->horizontalHeader();
+        QFont bold = head->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const double shares[] = {0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
+        // Opened at this width, and again after a trip to another: the columns fill the table in their shares and
+        // every head is whole.
+        for (int pass = 0; pass < 2; ++pass) {
+            QTRY_COMPARE(head->length(), table->viewport()->width());
+            QVERIFY(table->viewport()->width() > width * 9 / 10);
+            for (int c = 0; c < head->count(); ++c) {
+                QVERIFY2(qAbs(head->sectionSize(c) - table->viewport()->width() * shares[c] / 0.81) <= 2,
+                         qPrintable(QString::number(c)));
+                const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(metrics.horizontalAdvance(text) + 12 <= head->sectionSize(c), qPrintable(text));
+            }
+            QVERIFY(!table->horizontalScrollBar()->isVisible());
+            QVERIFY_ACCESSIBLE(f.navigator->top());
+            QVERIFY_RENDERED(f.navigator->top());
+            window->resize(width == 1100 ? 1600 : 1100, window->height());
+            QTRY_VERIFY(qAbs(window->width() - width) > 100);
+            QTRY_COMPARE(head->length(), table->viewport()->width());
+            window->resize(width, window->height());
+            QTRY_COMPARE(window->width(), width);
+        }
+    }
+
+    void searchBoxShowsItsWholeOutline() {
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        openManagement(f);
+        QVERIFY(exteriorTable(f));
+        QWidget* box = f.find(QStringLiteral("searchBox"));
+        QVERIFY(box);
+        const QImage drawn = box->grab().toImage();
+        const int x = f.find(QStringLiteral("Search by Name"))->geometry().center().x();
+        const qreal ratio = drawn.devicePixelRatio();
+        // The outline's top and bottom lines show above and below the field.
+        for (int y : {0, box->height() - 1}) {
+            const QColor c = drawn.pixelColor(int(x * ratio), int(y * ratio + ratio / 2));
+            QVERIFY2(c.red() < 200 && qAbs(c.red() - c.blue()) < 20, qPrintable(QString::number(y) + c.name()));
+        }
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void exteriorArrWritesNullForAnAbsentQuantity() {
@@ -524,6 +642,19 @@ private slots:
         }
         QCOMPARE(cellsShown, (QStringList{"12.50 / 40.00", "0.00 / 50.00", "50.00 / 50.00", "60.00 / 50.00"}));
         QCOMPARE(bars, (QList<int>{int(Status::Yellow), int(Status::None), int(Status::Green), int(Status::Yellow)}));
+        {
+            // The grid stands right against the "Unit No." column; the arrow strip keeps the box's right edge.
+            QWidget* grid = first->findChild<QWidget*>(QStringLiteral("interiorGrid"));
+            QWidget* arrow = first->findChild<QWidget*>(QStringLiteral("cardToggle"));
+            QWidget* box = arrow->parentWidget();
+            const QRect unit = first->findChild<QWidget*>(QStringLiteral("greyCell"))->geometry();
+            const QRect unitInBox(
+                first->findChild<QWidget*>(QStringLiteral("greyCell"))->parentWidget()->mapTo(box, unit.topLeft()),
+                unit.size());
+            QVERIFY(unitInBox.left() <= 2);
+            QCOMPARE(grid->geometry().left(), unitInBox.right() + 1);
+            QVERIFY(box->rect().right() - arrow->geometry().right() <= 2);
+        }
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 

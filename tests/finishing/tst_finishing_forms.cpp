@@ -274,6 +274,19 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Tiles, 3 BHK quantity")))->text(),
                  QStringLiteral("2.25"));
         QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("* 3 = 7"));
+        {
+            // While edited, the cell keeps its white ground and shows its total beside the box.
+            const QRect cell = view->visualRect(m->index(0, 3));
+            const QImage drawn = view->viewport()->grab(cell).toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            const int y = int(cell.height() / 2 * ratio);
+            QCOMPARE(drawn.pixelColor(int((cell.width() - 10) * ratio), y), QColor(Qt::white));
+            int dark = 0;
+            for (int x = int(126 * ratio); x < int(200 * ratio); ++x)
+                for (int row = 0; row < drawn.height(); ++row)
+                    dark += drawn.pixelColor(x, row).lightness() < 100 ? 1 : 0;
+            QVERIFY(dark > 0);
+        }
         // The row total stays the service's until the next fetch.
         QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("12,34,567"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
@@ -419,6 +432,17 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
         QTRY_VERIFY(!f.top<PlainDialog>());
         QCOMPARE(fieldText(f, QStringLiteral("Select Contractor Name")), QString());
+        // Escape closes either choice dialog as "CLOSE" does.
+        for (const auto& [field, title] :
+             {std::pair{"Select Contractor Name", "SELECT CONTRACTOR"}, std::pair{"Unit Name", "SELECT UNIT NAME"}}) {
+            QVERIFY(f.tap(QString::fromLatin1(field)));
+            QTRY_COMPARE(dialogTitle(f), QString::fromLatin1(title));
+            QVERIFY_ACCESSIBLE(f.navigator->top());
+            QVERIFY_RENDERED(f.navigator->top());
+            f.press(Qt::Key_Escape);
+            QTRY_VERIFY(!f.top<PlainDialog>());
+            QCOMPARE(fieldText(f, QString::fromLatin1(field)), QString());
+        }
 
         QVERIFY(fillForm(f, QStringLiteral("5.255")));
         QCOMPARE(fieldText(f, QStringLiteral("Enter Completed Work")), QStringLiteral("5.25"));
@@ -484,25 +508,20 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
-        // A removal asks first; "No" keeps it, a refusal keeps it, a success takes it off.
-        QVERIFY(f.tap(QStringLiteral("Delete north.png")));
-        QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY_ACCESSIBLE(f.navigator->top());
-        QVERIFY_RENDERED(f.navigator->top());
-        QVERIFY(f.tap(QStringLiteral("No")));
-        QCOMPARE(f.service.count(kRemove), 0);
+        // A removal goes at once, with no question; a refusal keeps it, a success takes it off.
         f.service.setJson(kRemove, R"({"Response":{"error_code":"1","msg":"Part of a signed bill"}})");
         QVERIFY(f.tap(QStringLiteral("Delete north.png")));
-        QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY(f.tap(QStringLiteral("Yes")));
+        QTRY_COMPARE(f.service.count(kRemove), 1);
+        QVERIFY(!f.top<PlainDialog>());
         QTRY_COMPARE(f.alertText(), QStringLiteral("Part of a signed bill"));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QTRY_VERIFY(f.find(QStringLiteral("north.png")));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         f.service.setJson(kRemove, reply({}));
         QVERIFY(f.tap(QStringLiteral("Delete north.png")));
-        QTRY_VERIFY(f.top<PlainDialog>());
-        QVERIFY(f.tap(QStringLiteral("Yes")));
         QTRY_COMPARE(f.service.count(kRemove), 2);
+        QVERIFY(!f.top<PlainDialog>());
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QTRY_VERIFY(!f.find(QStringLiteral("north.png")));
         QCOMPARE(f.service.lastRequest(kRemove).fields, (kScopeFields + Pairs{{"document_id", "D2"}}));

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
+#include <QScrollBar>
 #include <QtTest>
 #include <limits>
 
@@ -255,6 +256,42 @@ private slots:
                  QStringLiteral("Work order issued, 3 days ago"));
         QCOMPARE(m->index(2, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Less than 1 minute ago"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    void longMessageWrapsInItsRow() {
+        Fixture f;
+        const QDateTime now = QDateTime::currentDateTime();
+        QString message;
+        for (int i = 0; i < 12; ++i)
+            message += QStringLiteral("Slab report of floor %1 is ready for review. ").arg(i + 1);
+        message = message.trimmed();
+        NotificationsScreen* screen = open(f, reply({notification("unknown", QJsonValue(), message, now),
+                                                     notification("unknown", QJsonValue(), "Short", now)}));
+        QTRY_COMPARE(screen->model()->rowCount(), 2);
+        auto* list = qobject_cast<QListView*>(f.find(QStringLiteral("notificationList")));
+        QVERIFY(list);
+        const int line = list->fontMetrics().height();
+        auto height = [list](int row) { return list->visualRect(list->model()->index(row, 0)).height(); };
+        // The long message takes two or more lines more than the short one; nothing scrolls sideways.
+        QTRY_VERIFY(height(0) >= height(1) + line);
+        auto sideways = [screen] {
+            for (QScrollBar* bar : screen->findChildren<QScrollBar*>())
+                if (bar->orientation() == Qt::Horizontal && bar->isVisible())
+                    return true;
+            return false;
+        };
+        QVERIFY(!sideways());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        // Narrower, the row grows with its wrapped message.
+        const int wide = height(0);
+        const int shortRow = height(1);
+        QWidget* window = f.navigator->window();
+        window->resize(window->width() / 2, window->height());
+        QTRY_VERIFY(height(0) > wide);
+        QCOMPARE(height(1), shortRow);
+        QVERIFY(!sideways());
         QVERIFY_RENDERED(f.navigator->top());
     }
 

@@ -124,6 +124,31 @@ class TestTaskManager : public QObject {
     }
 
 private slots:
+    void searchShowsItsFirstRowAtTheTop() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kTasks, taskPage(1, 20, "20"));
+        f.service.setJson(kMeetings, meetings);
+        TaskManagerScreen* screen = f.push(new TaskManagerScreen(kScope));
+        QTRY_COMPARE(taskRows(screen), 20);
+        QTRY_VERIFY(contentShown(screen));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        auto* tasks = qobject_cast<CardListView*>(f.find(QStringLiteral("taskList")));
+        QVERIFY(scrollToEnd(f, tasks));
+        // The end asks for the next page, which holds nothing new.
+        QTRY_COMPARE(f.service.count(kTasks), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY(tasks->verticalScrollBar()->value() > 0);
+        f.service.setJson(kTasks, taskPage(41, 20, "0"));
+        QVERIFY(f.type("taskSearchField", "abc"));
+        QTRY_COMPARE(f.service.count(kTasks), 3);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(tasks->verticalScrollBar()->value(), 0);
+        QTRY_VERIFY(f.find("Task 41"));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+    }
+
     void tasksPageSearchAndCount() {
         Fixture f;
         f.signIn();
@@ -311,6 +336,20 @@ private slots:
         QCOMPARE(f.service.lastRequest(kDelete).fields,
                  (FieldList{{"user_id", "9876543210"}, {"metting_id", "31"}, {"task_id", ""}}));
         QCOMPARE(f.service.count(kTasks), before);
+        // A tap outside, and Escape, close only the dialog and fetch nothing.
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tapAt(f.navigator->top(), QPoint(4, 4)));
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Deleted Successfully."));
+        f.press(Qt::Key_Escape);
+        QTRY_VERIFY(!f.top<PlainDialog>());
+        QCOMPARE(f.service.count(kTasks), before);
+        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Deleted Successfully."));
         QVERIFY(f.tap("Okay"));
         QTRY_COMPARE(f.service.count(kTasks), before + 1);
         QCOMPARE(f.service.lastRequest(kTasks).field("offset"), QStringLiteral("0"));
@@ -603,12 +642,22 @@ private slots:
         auto* screen = f.push(new AddTaskScreen(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
         QTRY_VERIFY(contentShown(f.navigator->top()));
-        // Nothing chosen: the three messages, nothing sent.
+        // Nothing chosen: no message, the empty task goes as it stands.
+        f.service.setJson(kAddTask, ok, 500);
         QVERIFY(f.tap("ASSIGN"));
-        QVERIFY(!f.top<PlainDialog>());
-        QCOMPARE(shownLabels(screen).filter("(").size(), 3);
-        QVERIFY(shownLabels(screen).contains("(Deadline Cannot be Empty)"));
-        QVERIFY(shownLabels(screen).contains("(Please Select Participants)"));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY(shownLabels(screen).filter("(").isEmpty());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(f.service.count(kAddTask), 1);
+        QCOMPARE(f.service.lastRequest(kAddTask).field("task_details_json"),
+                 QStringLiteral("[{\"task_name\":\"\",\"assign_to\":\"\",\"deadline\":\"\",\"towar_id\":\"11\","
+                                "\"project_id\":\"101\",\"assign_name\":\"\"}]"));
+        QVERIFY(f.service.lastRequest(kAddTask).files.isEmpty());
+        QTRY_VERIFY(!f.alertText().isEmpty());
+        QVERIFY(f.pressAlertButton("CLOSE"));
+        QTRY_COMPARE(f.navigator->top(), screen);
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
         QVERIFY(f.tap("deadlineField"));
@@ -651,6 +700,12 @@ private slots:
         QCOMPARE(sent.files.size(), 3);
         QCOMPARE(sent.files[2].name, QStringLiteral("task_image[2][]"));
         QCOMPARE(sent.files[1].contentType, QByteArray("application/jpeg"));
+        // A tap outside leaves the screen open; "Okay" closes it.
+        QVERIFY(f.tapAt(f.navigator->top(), QPoint(4, 4)));
+        QTRY_COMPARE(f.navigator->top(), screen);
+        QVERIFY(f.tap("ASSIGN"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Added Successfully."));
         QVERIFY(f.tap("Okay"));
         QTRY_VERIFY(!f.navigator->routes().contains(screen));
     }

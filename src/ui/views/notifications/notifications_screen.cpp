@@ -55,9 +55,23 @@ QVariant NotificationModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QSize NotificationDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    static const int line = QFontMetrics(Theme::font(16)).height();
-    return ChoiceList::rowSize(2 * kPad + 2 * line + kGap);
+namespace {
+// The height of `message` wrapped to `width`: at least one line, also for an empty message.
+int notificationMessageHeight(const QFontMetrics& metrics, const QString& message, int width) {
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, qMax(width, 1), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, message);
+    return qMax(bounds.height(), metrics.height());
+}
+} // namespace
+
+QSize NotificationDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    static const QFontMetrics metrics(Theme::font(16));
+    // Rows are as wide as the list; a message wraps within its insets.
+    const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+    const int width = (view ? view->viewport()->width() : option.rect.width()) - 2 * kInset;
+    const int message =
+        notificationMessageHeight(metrics, index.data(NotificationModel::MessageRole).toString(), width);
+    return ChoiceList::rowSize(2 * kPad + message + kGap + metrics.height());
 }
 
 void NotificationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -70,11 +84,9 @@ void NotificationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(font);
     painter->setPen(Qt::black);
     const QRect text = r.adjusted(kInset, kPad, -kInset, -kPad);
-    // One line each: a long message is cut here and shown whole in its tool tip and accessible name.
-    const QRect first(text.left(), text.top(), text.width(), metrics.height());
-    painter->drawText(
-        first, Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(index.data(NotificationModel::MessageRole).toString(), Qt::ElideRight, text.width()));
+    const QString message = index.data(NotificationModel::MessageRole).toString();
+    const QRect first(text.left(), text.top(), text.width(), notificationMessageHeight(metrics, message, text.width()));
+    painter->drawText(first, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, message);
     const QRect second(text.left(), first.bottom() + 1 + kGap, text.width(), metrics.height());
     painter->drawText(second, Qt::AlignRight | Qt::AlignVCenter, index.data(NotificationModel::AgeRole).toString());
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(0xe0, 0xe0, 0xe0));
@@ -91,7 +103,9 @@ NotificationsScreen::NotificationsScreen(const QString& towerId, QWidget* parent
     m_list->setObjectName(QStringLiteral("notificationList"));
     m_list->setAccessibleName(QStringLiteral("Notifications"));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setUniformItemSizes(true);
+    // Each row is as tall as its wrapped message, laid out again when the width changes.
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setWordWrap(true);
     m_list->setItemDelegate(new NotificationDelegate(m_list));
     m_list->setModel(m_model);
     connect(m_list, &ChoiceList::toggled, this, &NotificationsScreen::open);

@@ -56,14 +56,8 @@ void AddTaskScreen::customShowUpdateDialog() {
     TaskWidgets::chooseParticipants(m_participants, m_members, &m_choice);
 }
 
+// A quick task goes as it stands: an empty deadline, task or participant list is the service's to judge.
 void AddTaskScreen::submit() {
-    if (!TaskWidgets::validate(
-            m_form,
-            {{m_deadline->parentWidget(), m_deadline->text().isEmpty(), QStringLiteral("(Deadline Cannot be Empty)")},
-             {m_task->parentWidget(), m_task->text().isEmpty(), QStringLiteral("(Please Enter Task)")},
-             {m_participants->parentWidget(), m_participants->text().isEmpty(),
-              QStringLiteral("(Please Select Participants)")}}))
-        return;
     TaskWidgets::confirmAssign(this, [self = QPointer(this)] {
         if (self)
             self->assignTask();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
@@ -190,6 +191,8 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
         if (m_frame.stack()->arrived())
             m_frame.stack()->showContent();
         redraw();
+        if (std::exchange(m_searchReplaces, false))
+            m_taskView->verticalScrollBar()->setValue(0);
         getUserMeetingsById();
     });
     m_frame.stack()->follow(&m_tasks);
@@ -280,6 +283,7 @@ void TaskManagerScreen::searchCheck(const QString& text) {
         break;
     case TaskManagerRules::SearchStep::Search:
         m_searchText = text.trimmed();
+        m_searchReplaces = true;
         m_tasks.refresh();
         break;
     }

@@ -54,6 +54,7 @@ private:
     Api::Latest m_meetingsLatest;
     bool m_taskTab = true;
     QString m_searchText;
+    bool m_searchReplaces = false; // the next page is a search's matches, shown from the top
     Text m_totalPending;
     Text m_pendingTotal; // of the page under way
     QStringList m_filterEntries;

@@ -248,7 +248,8 @@ void confirm(QWidget* from, const QString& question, std::function<void()> onYes
 }
 
 void showSuccess(QWidget* from, const QString& text, std::function<void()> onOkay) {
-    showPlainDialog(from, text, {{QStringLiteral("Okay"), std::move(onOkay)}}, {.closesOnOutsideTap = false});
+    // A tap outside (or Escape) closes only the dialog: what "Okay" goes on to do is left undone.
+    showPlainDialog(from, text, {{QStringLiteral("Okay"), std::move(onOkay)}});
 }
 
 } // namespace TaskWidgets

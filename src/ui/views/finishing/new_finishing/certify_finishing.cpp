@@ -116,7 +116,8 @@ void showChoices(QWidget* from, const QString& title, const QList<ExcavationChoi
         if (guard)
             guard->closeDialog();
     };
-    dialog->addButton(QStringLiteral("CLOSE"), close);
+    // A tap outside leaves it open, but Escape is "CLOSE".
+    dialog->setCancelButton(dialog->addButton(QStringLiteral("CLOSE"), close));
     dialog->addButton(QStringLiteral("ADD"), close);
     navigator->pushDialog(dialog);
 }
@@ -590,15 +591,7 @@ void CertifyFinishingScreen::uploadDocument() {
             }
             grid->addWidget(open, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
             auto* remove = closeMark(QStringLiteral("Delete ") + name, QStringLiteral("deleteDocument"));
-            connect(remove, &IconButton::clicked, this, [this, id] {
-                const QPointer<CertifyFinishingScreen> self(this);
-                // The mark removes the stored file on the service for good, so it asks first.
-                showPlainDialog(this, QStringLiteral("Are you Sure, You want to delete this document?"),
-                                {{QStringLiteral("No"), {}}, {QStringLiteral("Yes"), [self, id] {
-                                                                  if (self)
-                                                                      self->deleteDocument(id);
-                                                              }}});
-            });
+            connect(remove, &IconButton::clicked, this, [this, id] { deleteDocument(id); });
             grid->addWidget(remove, 0, 0, Qt::AlignTop | Qt::AlignRight);
             column->addWidget(top);
             auto* caption = new AppText(name, 12);

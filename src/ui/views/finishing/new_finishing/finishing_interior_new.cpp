@@ -113,6 +113,8 @@ FinishingInteriorNew::FinishingInteriorNew(const QList<HeaderPart>& headerEntrie
         labels->addStretch(1);
         row->addLayout(labels);
         row->addWidget(grid(), 1, Qt::AlignTop);
+        // What the grid does not fill stays right of it: the labels meet the grid, the arrow keeps the right edge.
+        row->addStretch(1);
     } else {
         row->addStretch(1);
     }

@@ -1,6 +1,7 @@
 #include "ui/views/finishing/new_finishing/finishing_management.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
@@ -33,6 +36,15 @@ using FinishingRules::quantity;
 namespace {
 enum Column { NameColumn, QuantityColumn, BoqColumn, UnitColumn, CompletedColumn, CertifyColumn, ColumnCount };
 const double kShares[ColumnCount] = {0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
+
+// A tab: a click checks it and never unchecks it, so a click on the shown tab chooses it again.
+class FinishingTabButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
 
 using FinishingWidgets::blackButton;
 } // namespace
@@ -137,7 +149,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(0);
     auto tab = [](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text);
+        auto* b = new FinishingTabButton(text);
         b->setObjectName(name);
         b->setCheckable(true);
         b->setAutoDefault(true);
@@ -153,14 +165,28 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     tabs->addWidget(m_exteriorTab, 1);
     tabs->addWidget(m_interiorTab, 1);
     m_frame.addAboveBody(tabBar);
-    connect(m_exteriorTab, &QPushButton::clicked, this, [this] {
-        showTab(false);
-        getFinishingExteriorNew();
-    });
-    connect(m_interiorTab, &QPushButton::clicked, this, [this] {
-        getFinishingInteriorNew();
-        showTab(true);
-    });
+    // Exactly one tab is checked, whatever chose it: toggling a tab on chooses it, toggling the shown one off (an
+    // assistive tool's toggle) chooses the other.
+    for (QPushButton* button : {m_exteriorTab, m_interiorTab}) {
+        connect(button, &QPushButton::toggled, this, [this, button](bool on) {
+            const bool shown = m_isInterior == (button == m_interiorTab);
+            if (on == shown)
+                return;
+            QPushButton* chosen = on ? button : (button == m_interiorTab ? m_exteriorTab : m_interiorTab);
+            // A click that toggles a tab on follows at once; a toggle alone has none.
+            m_toggledTab = chosen;
+            QTimer::singleShot(0, this, [this] { m_toggledTab = nullptr; });
+            chooseTab(chosen);
+        });
+        // A click on the tab shown already chooses it again.
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            if (m_toggledTab == button) {
+                m_toggledTab = nullptr;
+                return;
+            }
+            chooseTab(button);
+        });
+    }
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -189,6 +215,9 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     // Tab walks the fields and buttons in the cells instead of moving the table's current cell.
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(true);
+    // The columns share the width: laid out again whenever it changes.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->viewport()->installEventFilter(this);
     m_exteriorPages->addWidget(m_table);
     auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     none->setObjectName(QStringLiteral("exteriorEmpty"));
@@ -291,6 +320,16 @@ void FinishingManagement::getFinishingInteriorNew() {
         });
 }
 
+void FinishingManagement::chooseTab(QPushButton* tab) {
+    if (tab == m_interiorTab) {
+        getFinishingInteriorNew();
+        showTab(true);
+    } else {
+        showTab(false);
+        getFinishingExteriorNew();
+    }
+}
+
 void FinishingManagement::showTab(bool interior) {
     m_isInterior = interior;
     m_exteriorTab->setChecked(!interior);
@@ -320,10 +359,30 @@ void FinishingManagement::redrawExterior() {
     attachRowWidgets();
 }
 
+bool FinishingManagement::eventFilter(QObject* watched, QEvent* event) {
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        layoutColumns();
+    return Screen::eventFilter(watched, event);
+}
+
+// Each column its share of the table's width, rounded at the column edges so that they fill it exactly.
+void FinishingManagement::layoutColumns() {
+    const int width = m_table->viewport()->width();
+    double total = 0;
+    for (double share : kShares)
+        total += share;
+    double edge = 0;
+    int left = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        edge += kShares[c];
+        const int right = int(std::lround(width * edge / total));
+        m_table->setColumnWidth(c, right - left);
+        left = right;
+    }
+}
+
 void FinishingManagement::attachRowWidgets() {
-    const int width = qMax(m_table->viewport()->width(), 900);
-    for (int c = 0; c < ColumnCount; ++c)
-        m_table->setColumnWidth(c, int(width * kShares[c] / 0.81));
+    layoutColumns();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int item = m_model->itemAt(row);
         const ExteriorRow& r = m_exteriorList.at(item);

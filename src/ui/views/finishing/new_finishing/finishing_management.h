@@ -39,14 +39,17 @@ public:
 
 protected:
     void initState() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void getFinishingExteriorNew();
     void getFinishingInteriorNew();
     void showTab(bool interior);
+    void chooseTab(QPushButton* tab);
     void redrawExterior();
     void redrawInterior();
     void attachRowWidgets();
+    void layoutColumns();
     QList<int> filteredProjects() const;
     void certifyExterior(int row);
     void save();
@@ -77,9 +80,10 @@ private:
     QPushButton* m_quantities;
     QPushButton* m_exteriorTab;
     QPushButton* m_interiorTab;
+    QPushButton* m_toggledTab = nullptr; // the tab just toggled on, whose click then repeats nothing
     QStackedWidget* m_tabs;
     QStackedWidget* m_exteriorPages;
-    QTableView* m_table;
+    QTableView* m_table = nullptr;
     ExteriorModel* m_model;
     QStackedWidget* m_interiorPages;
     CardListView* m_cards;

@@ -62,7 +62,8 @@ SearchRow searchRow(const QString& actionText) {
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("#searchBox { border: 1px solid #9e9e9e; border-radius: 6px; }"));
     auto* f = new QHBoxLayout(box);
-    f->setContentsMargins(8, 0, 4, 0);
+    // The field stays inside the 1-px outline, which it would paint over.
+    f->setContentsMargins(8, 1, 4, 1);
     auto* glass = new QLabel;
     glass->setPixmap(Glyph::pixmap(Glyph::Kind::Search, Qt::black, 20));
     f->addWidget(glass);

@@ -78,8 +78,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_cells + 3; }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled;
+        // Not selectable: a selected cell would be filled over, hiding the total that follows the typing.
         if (cellAt(index))
-            f |= Qt::ItemIsEditable | Qt::ItemIsSelectable;
+            f |= Qt::ItemIsEditable;
         return f;
     }
     QVariant data(const QModelIndex& index, int role) const override {
