@@ -156,6 +156,13 @@ void bringIntoView(QWidget* w) {
     }
 }
 
+void bringIntoViewOnceLaidOut(QWidget* w) {
+    // A layout placed by one pass can ask its parent's for another.
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    bringIntoView(w);
+}
+
 void installRules() {
     static QPointer<Rules> rules;
     if (rules || !qApp)

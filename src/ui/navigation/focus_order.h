@@ -21,6 +21,8 @@ QWidget* following(QWidget* scope, QWidget* from, bool next);
 
 // Scrolls every scroll area around `w` so that it is in sight.
 void bringIntoView(QWidget* w);
+// The same, once what was just shown or hidden has its place in its layouts.
+void bringIntoViewOnceLaidOut(QWidget* w);
 
 // Installs, once per application, the rules every widget follows: scroll areas that only scroll (forms, charts,
 // document views) take no focus, multi-line editors give Tab back to the form, Enter presses a focused button,

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/navigation/focus_order.h"
 #include "ui/navigation/screen.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
@@ -371,4 +372,19 @@ void FormFrame::clearErrors() {
 void FormFrame::addAction(QWidget* action) {
     m_actions->addWidget(action);
     m_actionBar->show();
+}
+
+bool FormFrame::showFirstError() {
+    for (int i = 0; i < m_column->count(); ++i) {
+        QWidget* field = m_column->itemAt(i)->widget();
+        if (!field || error(field).isEmpty())
+            continue;
+        if (QWidget* stop = FocusOrder::stops(field).value(0))
+            stop->setFocus(Qt::OtherFocusReason);
+        // The message under the field first, then the field itself: both in sight where they fit.
+        FocusOrder::bringIntoViewOnceLaidOut(errorOf(field));
+        FocusOrder::bringIntoViewOnceLaidOut(field);
+        return true;
+    }
+    return false;
 }

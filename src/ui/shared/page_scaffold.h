@@ -143,6 +143,9 @@ public:
     QString error(QWidget* field) const;
     // The line under `field` that shows its error (to place it), or null when the field was not added.
     QLabel* errorOf(QWidget* field) const;
+    // Scrolls the first field that shows an error into sight with its message and gives it the focus, so a refused
+    // submit shows why even below the fold. False when none shows one.
+    bool showFirstError();
     void clearErrors();
     // A button in the bottom bar, after the ones added before.
     void addAction(QWidget* action);

@@ -14,6 +14,7 @@
 
 #include "models/lead_other_add.h"
 #include "models/lead_phone_number.h"
+#include "ui/navigation/focus_order.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
@@ -142,7 +143,7 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
             answer(shown);
             // The field may stand at the fold, reached by Tab: its box opens in sight.
             if (field->isBoxOpen())
-                LeadLook::bringIntoView(field);
+                FocusOrder::bringIntoViewOnceLaidOut(field);
         });
         return field;
     };
@@ -761,7 +762,7 @@ void AddSalesLeadPage::save() {
     for (auto it = messages.cbegin(); it != messages.cend(); ++it)
         m_form->setError(it.key(), it.value().join(QStringLiteral("   ")));
     if (!LeadRules::canSave(m_entry, addMode(), m_phoneError)) {
-        LeadLook::showFirstError(m_form);
+        m_form->showFirstError();
         showMessageAlert(this, QStringLiteral("Please fill all mandatory field"));
         return;
     }

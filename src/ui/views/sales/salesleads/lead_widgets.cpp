@@ -1,6 +1,5 @@
 #include "ui/views/sales/salesleads/lead_widgets.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/navigation/focus_order.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
@@ -121,13 +119,6 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     return holder;
 }
 
-void bringIntoView(QWidget* w) {
-    // What was just shown has no place in its column yet.
-    for (int pass = 0; pass < 2; ++pass)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    FocusOrder::bringIntoView(w);
-}
-
 QLabel* timerMark(int size) {
     const qreal ratio = 2.0;
     QPixmap pm(qRound(size * ratio), qRound(size * ratio));
@@ -148,22 +139,6 @@ QLabel* timerMark(int size) {
     mark->setObjectName(QStringLiteral("timerMark"));
     mark->setPixmap(pm);
     return mark;
-}
-
-bool showFirstError(FormFrame* form) {
-    QVBoxLayout* column = form->column();
-    for (int i = 0; i < column->count(); ++i) {
-        QWidget* field = column->itemAt(i)->widget();
-        if (!field || form->error(field).isEmpty())
-            continue;
-        if (QWidget* stop = FocusOrder::stops(field).value(0))
-            stop->setFocus(Qt::OtherFocusReason);
-        // The message under the field first, then the field itself: both in sight where they fit.
-        bringIntoView(form->errorOf(field));
-        bringIntoView(field);
-        return true;
-    }
-    return false;
 }
 
 QPushButton* blackButton(const QString& s, std::function<void()> action) {

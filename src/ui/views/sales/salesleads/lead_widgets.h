@@ -38,11 +38,6 @@ QWidget* labelRow(const QString& label, const QString& value, int labelWidth = 2
 // A grey-outlined pill (radius 22) with an SVG icon and a text, at the start of a row of its own; clickable (named
 // `name`) when `onTap` is given.
 QWidget* contactPill(const QString& iconPath, const QString& s, const QString& name, std::function<void()> onTap);
-// Scrolls every scroll area around `w` so that it is in sight, once what was just shown or hidden has its place.
-void bringIntoView(QWidget* w);
-// Scrolls the first field of `form` that shows an error into sight with its message and gives that field the
-// focus, so a refused submit shows why even when the field lies below the fold. False when none shows one.
-bool showFirstError(FormFrame* form);
 // A black button with white text.
 QPushButton* blackButton(const QString& s, std::function<void()> action);
 

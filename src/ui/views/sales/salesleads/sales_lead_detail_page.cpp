@@ -390,7 +390,7 @@ void SalesLeadDeatilsPage::update() {
         m_form->setError(row, message);
     }
     if (!failed.isEmpty()) {
-        LeadLook::showFirstError(m_form);
+        m_form->showFirstError();
         return;
     }
     Api::ActOptions options;
