@@ -431,6 +431,7 @@ private slots:
 
         QVERIFY(f.tap("Change Template"));
         QTRY_COMPARE(f.service.count("get-project-pms"), 3);
+        QTRY_COMPARE(f.answered("get-project-pms"), 3); // the new form lists what it was sent
         f.service.setJson("delect-project-pms", reply({{"error_code", "0"}}));
         QVERIFY(tapInForm(f, "Delete template Wing B Draft"));
         auto* ask = f.top<PlainDialog>();
