@@ -1,9 +1,6 @@
 #include "utils/logging.h"
 
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 
 // Off unless enabled, e.g. QT_LOGGING_RULES="kelmaren.network=true".
@@ -26,37 +23,6 @@ const bool clockStarted = (processClock(), true);
 Startup::Sink sink = nullptr;
 constexpr char readyProperty[] = "kelmarenReadyWritten";
 
-// Waits for the first paint of a widget or any of its children (an opaque child can take the whole paint).
-class PaintWatch final : public QObject {
-public:
-    explicit PaintWatch(QWidget* screen)
-        : QObject(screen)
-        , m_screen(screen) {
-        watch(screen);
-        for (QWidget* w : screen->findChildren<QWidget*>())
-            watch(w);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded) {
-            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
-                watch(w);
-        } else if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
-            // After this paint has reached the screen.
-            QTimer::singleShot(0, m_screen, [screen = m_screen] { Startup::ready(screen); });
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void watch(QWidget* w) { w->installEventFilter(this); }
-
-    QWidget* m_screen;
-    bool m_painted = false;
-};
 } // namespace
 
 namespace Startup {
@@ -90,11 +56,6 @@ void ready(const QObject* screen) {
         return;
     marked->setProperty(readyProperty, true);
     milestone("ready", QString::fromLatin1(screen->metaObject()->className()));
-}
-
-void readyWhenPainted(QWidget* screen) {
-    if (screen && lcStartup().isInfoEnabled())
-        new PaintWatch(screen);
 }
 
 void setSink(Sink s) {

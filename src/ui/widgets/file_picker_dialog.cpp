@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 
+// The picker the program uses unless a test installs its own: the system's file dialog, which is a widget, so it
+// lives with the widgets while the seam itself needs none.
+
 void FilePicker::pickFiles(QWidget* parent, const QStringList& extensions, bool multiple,
                            std::function<void(const QStringList&)> onPicked) {
     auto* dialog = new QFileDialog(parent);
