@@ -2,7 +2,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
-#include "ui/views/accountmanagement/wo_preview_html.h"
+#include "ui/views/accountmanagement/accounts_openers.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/mycontracts/my_contracts_rules.h"
 #include "ui/views/mycontracts/my_contracts_sub_view.h"
@@ -71,7 +71,7 @@ TapCard* build(const get_project_my_contracts::ContractList& contract, const QSt
         e.showWo = true;
         const QString woNumber = woOrderNo.value_or(QString()).toUpper();
         e.onWo = [push, invoiceScope, woOrderId, woNumber](QWidget* from) {
-            push(from, new WoPreviewHtml(invoiceScope, woOrderId, woNumber, QStringLiteral("project")));
+            push(from, AccountsOpeners::woPreview(invoiceScope, woOrderId, woNumber, QStringLiteral("project")));
         };
         e.onInvoice = [push, invoiceScope, woOrderId](QWidget* from) {
             push(from, new WoInvoiceList(invoiceScope, woOrderId));

@@ -6,7 +6,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
-#include "ui/views/accountmanagement/wo_preview_html.h"
+#include "ui/views/accountmanagement/accounts_openers.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/mycontracts/my_contracts_rules.h"
 #include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
@@ -175,7 +175,7 @@ QWidget* MyContractsSubView::buildRow(int row, QWidget* parent) {
     e.showWo = !company;
     const QString woNumber = woOrderNo.value_or(QString()).toUpper();
     e.onWo = [push, noTower, woOrderId, woNumber](QWidget* from) {
-        push(from, new WoPreviewHtml(noTower, woOrderId, woNumber, QStringLiteral("project")));
+        push(from, AccountsOpeners::woPreview(noTower, woOrderId, woNumber, QStringLiteral("project")));
     };
     e.onInvoice = [push, noTower, woOrderId](QWidget* from) { push(from, new WoInvoiceList(noTower, woOrderId)); };
     TapCard* card = ContractWidgets::entryCard(e);

@@ -1,38 +1,38 @@
 #include "ui/views/overview_module/module_openers.h"
 
 #include "ui/navigation/navigator.h"
-#include "ui/views/accountmanagement/account_management_view.h"
-#include "ui/views/budget/ui/budget_screen.h"
-#include "ui/views/mycontracts/my_contracts_view.h"
-#include "ui/views/permission/permissions.h"
+#include "ui/views/accountmanagement/accounts_openers.h"
+#include "ui/views/budget/ui/budget_openers.h"
+#include "ui/views/legal/legal_openers.h"
+#include "ui/views/mycontracts/contracts_openers.h"
 #include "ui/views/placeholder/placeholder_page.h"
-#include "ui/views/rccstructure/rcc_structure.h"
-#include "ui/views/sales/sales_management_view.h"
+#include "ui/views/rccstructure/rcc_openers.h"
+#include "ui/views/sales/sales_openers.h"
 
 namespace ModuleOpeners {
 
 QWidget* openRccStructure(const ProjectScope& scope) {
-    return new RccStructure(scope);
+    return RccOpeners::rccStructure(scope);
 }
 
 QWidget* openAccountManagement(const ProjectScope& scope) {
-    return new AccountManagementView(scope);
+    return AccountsOpeners::accountManagement(scope);
 }
 
 QWidget* openMyContracts(const ProjectScope& scope) {
-    return new MyContractsView(scope);
+    return ContractsOpeners::myContracts(scope);
 }
 
 QWidget* openPermissions(const ProjectScope& scope) {
-    return new Permissions(scope);
+    return LegalOpeners::permissions(scope);
 }
 
 QWidget* openBudgetScreen(const ProjectScope& scope) {
-    return new BudgetScreen(scope);
+    return BudgetOpeners::budget(scope);
 }
 
 QWidget* openSalesManagement(const ProjectScope& scope) {
-    return new SalesManagementView(fromProject(scope));
+    return SalesOpeners::salesManagement(fromProject(scope));
 }
 
 } // namespace ModuleOpeners

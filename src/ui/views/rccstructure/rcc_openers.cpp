@@ -1,12 +1,12 @@
 #include "ui/views/rccstructure/rcc_openers.h"
 
+#include "ui/views/masonry/masonry_structure.h"
 #include "ui/views/placeholder/placeholder_page.h"
 #include "ui/views/rccstructure/check_list_screen.h"
-#include "ui/views/rccstructure/daily_progress_report.h"
-#include "ui/views/rccstructure/excavation/excavation_screen.h"
 #include "ui/views/rccstructure/issue_report_screen.h"
+#include "ui/views/rccstructure/issue_reported_work_progress.h"
 #include "ui/views/rccstructure/mpr_screen.h"
-#include "ui/views/rccstructure/order_supplies_screen.h"
+#include "ui/views/rccstructure/rcc_structure.h"
 #include "ui/views/rccstructure/status_screen.h"
 
 // Screens still to come open as a page titled after them.
@@ -15,20 +15,8 @@ QWidget* openMprScreen(const ProjectScope& scope) {
     return new MprScreen(scope);
 }
 
-QWidget* openDailyProgressReport(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
-    return new DailyProgressReport(scope, slabNo, slabId);
-}
-
-QWidget* openOrderSuppliesScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
-    return new OrderSuppliesScreen(scope, slabNo, slabId);
-}
-
 QWidget* openCheckListScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
     return new CheckListScreen(scope, slabNo, slabId);
-}
-
-QWidget* openExcavationScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId) {
-    return new ExcavationScreen(scope, slabNo, slabId);
 }
 
 QWidget* openSlabStatusScreen(const ProjectScope& scope, const QString& slabNo, const SlabCheck& check,
@@ -51,3 +39,19 @@ QWidget* openIssueMasonryReport(const ProjectScope& scope, const QString& title,
                                 const QString& masonryId, const QString& tenth) {
     return new IssueMasonryReport(scope, title, issueIn, sixth, seventh, checkId, masonryId, tenth);
 }
+
+namespace RccOpeners {
+
+QWidget* rccStructure(const ProjectScope& scope) {
+    return new RccStructure(scope);
+}
+
+QWidget* masonryStructure(const ProjectScope& scope) {
+    return new MasonryStructure(scope);
+}
+
+QWidget* issuesReported(const QString& projectName, const QString& towerName, const SlabIssueList& issues) {
+    return new IssueReportedWorkProgress(projectName, towerName, issues);
+}
+
+} // namespace RccOpeners

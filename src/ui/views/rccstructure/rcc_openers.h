@@ -5,16 +5,15 @@
 #include <functional>
 
 #include "models/get_project_masonry.h"
+#include "models/get_rccissuereport_data.h"
 #include "models/get_rccstructure.h"
+#include "ui/views/rccstructure/dailyreports_openers.h"
 #include "utils/project_scope.h"
 
 // The screens a slab or masonry card leads to, each opened with the arguments it takes after the scope
 // (project id, towarId, project name, tower name).
 QWidget* openMprScreen(const ProjectScope& scope);
-QWidget* openDailyProgressReport(const ProjectScope& scope, const QString& slabNo, const QString& slabId);
-QWidget* openOrderSuppliesScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId);
 QWidget* openCheckListScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId);
-QWidget* openExcavationScreen(const ProjectScope& scope, const QString& slabNo, const QString& slabId);
 QWidget* openSlabStatusScreen(const ProjectScope& scope, const QString& slabNo, const SlabCheck& check,
                               const QString& slabId, bool reported);
 QWidget* openIssueRccReport(const ProjectScope& scope, const QString& slabCheckId, const QString& slabCheckType,
@@ -25,6 +24,16 @@ QWidget* openMasonryStatusScreen(const ProjectScope& scope, const QString& mason
 QWidget* openIssueMasonryReport(const ProjectScope& scope, const QString& title, const QString& issueIn,
                                 const Text& sixth, const QString& seventh, const Text& checkId,
                                 const QString& masonryId, const QString& tenth);
+
+// The RCC screens other modules open.
+namespace RccOpeners {
+// A tower's slabs.
+QWidget* rccStructure(const ProjectScope& scope);
+// A tower's masonry.
+QWidget* masonryStructure(const ProjectScope& scope);
+// The slab issues reported on a project's work progress.
+QWidget* issuesReported(const QString& projectName, const QString& towerName, const SlabIssueList& issues);
+} // namespace RccOpeners
 
 // The table the two hubs open their screens through (the openers above, unless replaced).
 struct RccRoutes {

@@ -10,29 +10,22 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
-#include "ui/views/PurchaseOrder/request_purchase_order_view.h"
-#include "ui/views/accountmanagement/account_management_view.h"
-#include "ui/views/budget/ui/budget_screen.h"
-#include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
-#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
-#include "ui/views/constructionmanagementschedule/home_provider.h"
-#include "ui/views/finishing/new_finishing/finishing_management.h"
-#include "ui/views/legal/legal_screen.h"
-#include "ui/views/masonry/masonry_structure.h"
-#include "ui/views/mycontracts/my_contracts_view.h"
+#include "ui/views/PurchaseOrder/purchases_openers.h"
+#include "ui/views/accountmanagement/accounts_openers.h"
+#include "ui/views/budget/ui/budget_openers.h"
+#include "ui/views/constructionmanagementschedule/schedule_openers.h"
+#include "ui/views/finishing/new_finishing/finishing_openers.h"
+#include "ui/views/legal/legal_openers.h"
+#include "ui/views/mycontracts/contracts_openers.h"
 #include "ui/views/overview_module/module_openers.h"
 #include "ui/views/overview_module/overview_screen.h"
-#include "ui/views/permission/permissions.h"
-#include "ui/views/planselevation/planelevation.h"
 #include "ui/views/profitLossModel/profit_and_loss.h"
-#include "ui/views/rccstructure/issue_reported_work_progress.h"
-#include "ui/views/rccstructure/rcc_structure.h"
-#include "ui/views/sales/sales_management_view.h"
-#include "ui/views/statusofsupply/status_of_supply_view.h"
-#include "ui/views/taskmanager/task_manager_screen.h"
-#include "ui/views/teamlist/team_list_view.h"
-#include "ui/views/tenantManagement/tenant_management_list.h"
-#include "ui/views/workorder/workordermain.h"
+#include "ui/views/rccstructure/rcc_openers.h"
+#include "ui/views/sales/sales_openers.h"
+#include "ui/views/taskmanager/tasks_openers.h"
+#include "ui/views/teamlist/signin_openers.h"
+#include "ui/views/tenantManagement/bookings_openers.h"
+#include "ui/views/workorder/workorders_openers.h"
 #include "ui/views/workprogess/grid_list.h"
 #include "ui/views/workprogess/setup_dialog.h"
 #include "ui/views/workprogess/work_progress_rules.h"
@@ -49,49 +42,52 @@ WorkProgressList::Routes WorkProgressList::defaultRoutes() {
     Routes routes;
     routes.tiles = {
         {QStringLiteral("R.C.C Structure"), false, true, R::Reload,
-         [](const TileContext& c) { return new RccStructure(c.scope); }},
+         [](const TileContext& c) { return RccOpeners::rccStructure(c.scope); }},
         {QStringLiteral("Masonry"), false, false, R::Reload,
-         [](const TileContext& c) { return new MasonryStructure(c.scope); }},
+         [](const TileContext& c) { return RccOpeners::masonryStructure(c.scope); }},
         {QStringLiteral("Profit & Loss"), false, false, R::Nothing,
          [](const TileContext& c) { return new ProfitAndLoss(c.scope); }},
         {QStringLiteral("Request Purchase Order"), true, true, R::Nothing,
-         [](const TileContext& c) { return new RequestPurchaseOrderView(c.scope, {}, {}, {}, c.vendMagicLink); }},
+         [](const TileContext& c) {
+             return PurchasesOpeners::requestPurchaseOrder(c.scope, {}, {}, {}, c.vendMagicLink);
+         }},
         {QStringLiteral("Request Work Order"), true, true, R::Nothing,
          [](const TileContext& c) {
-             return new WorkOrderWidget(c.scope, {c.contractorMagicLink, c.vendMagicLink, c.consultantMagicLink});
+             return WorkOrdersOpeners::workOrder(c.scope, c.contractorMagicLink, c.vendMagicLink,
+                                                 c.consultantMagicLink);
          }},
         {QStringLiteral("Account Management"), false, true, R::Nothing,
-         [](const TileContext& c) { return new AccountManagementView(fromProject(c.scope)); }},
+         [](const TileContext& c) { return AccountsOpeners::accountManagement(fromProject(c.scope)); }},
         {QStringLiteral("My Contracts"), false, true, R::Nothing,
-         [](const TileContext& c) { return new MyContractsView(fromProject(c.scope)); }},
+         [](const TileContext& c) { return ContractsOpeners::myContracts(fromProject(c.scope)); }},
         {QStringLiteral("Status of Supplies"), false, true, R::Nothing,
          [](const TileContext& c) {
              ProjectScope scope = c.scope;
              scope.origin = QStringLiteral("Project");
-             return new StatusOfSupplyView(scope);
+             return PurchasesOpeners::statusOfSupply(scope);
          }},
         {QStringLiteral("Budget"), false, true, R::Nothing,
-         [](const TileContext& c) { return new BudgetScreen(c.scope); }},
+         [](const TileContext& c) { return BudgetOpeners::budget(c.scope); }},
         {QStringLiteral("Plans and Elevation"), false, true, R::Nothing,
-         [](const TileContext& c) { return new PlansAndElevation(c.scope); }},
+         [](const TileContext& c) { return LegalOpeners::plansAndElevation(c.scope); }},
         {QStringLiteral("Sales Management"), true, true, R::Nothing,
-         [](const TileContext& c) { return new SalesManagementView(fromProject(c.scope)); }},
+         [](const TileContext& c) { return SalesOpeners::salesManagement(fromProject(c.scope)); }},
         {QStringLiteral("Permissions"), true, false, R::Nothing,
-         [](const TileContext& c) { return new Permissions(c.scope); }},
+         [](const TileContext& c) { return LegalOpeners::permissions(c.scope); }},
         {QStringLiteral("Legal"), true, false, R::Nothing,
-         [](const TileContext& c) { return new LegalScreen(c.scope); }},
+         [](const TileContext& c) { return LegalOpeners::legal(c.scope); }},
         {QStringLiteral("Tenant Management"), false, false, R::Nothing,
-         [](const TileContext& c) { return new TenantManagementList(c.scope); }},
+         [](const TileContext& c) { return BookingsOpeners::tenantManagement(c.scope); }},
         {QStringLiteral("Task Manager"), false, false, R::Nothing,
-         [](const TileContext& c) { return new TaskManagerScreen(c.scope); }},
+         [](const TileContext& c) { return TasksOpeners::taskManager(c.scope); }},
         {QStringLiteral("CMS"), false, false, R::ClearScheduleAndReload,
-         [](const TileContext& c) { return new ScheduleView(c.scope, c.setupNotDone()); }},
+         [](const TileContext& c) { return ScheduleOpeners::schedule(c.scope, c.setupNotDone()); }},
         {QStringLiteral("Finishings"), true, false, R::Nothing,
-         [](const TileContext& c) { return new FinishingManagement(c.scope); }},
+         [](const TileContext& c) { return FinishingOpeners::finishing(c.scope); }},
     };
     routes.overview = [](const ProjectScope& scope) { return new OverviewScreen(scope); };
     routes.issues = [](const QString& projectName, const QString& towerName, const SlabIssueList& issues) {
-        return new IssueReportedWorkProgress(projectName, towerName, issues);
+        return RccOpeners::issuesReported(projectName, towerName, issues);
     };
     return routes;
 }
@@ -131,7 +127,7 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
     connect(team, &QToolButton::clicked, this, [this] {
         ProjectScope s = m_scope;
         s.origin.clear();
-        navigator()->push(new TeamListView(s));
+        navigator()->push(SigninOpeners::teamList(s));
     });
     m_frame.setHeading(QStringLiteral("WORK PROGRESS"), team);
     m_frame.setHeadingVisible(false); // shown with the tiles
@@ -199,8 +195,7 @@ void WorkProgressList::runTile(const ProjectStructure& entry) {
     if (!row.open)
         return; // the module's screens come with its own work
     if (row.onReturn == OnReturn::ClearScheduleAndReload) {
-        services().homeProvider.clearData();
-        services().fetchApiProvider.clearOpenItems();
+        ScheduleOpeners::forgetTowerSchedule(services());
     }
     if (row.writesFlag)
         RequestPurchaseOrderNavigate();
@@ -213,7 +208,7 @@ void WorkProgressList::runTile(const ProjectStructure& entry) {
         if (!self || onReturn == OnReturn::Nothing)
             return;
         if (onReturn == OnReturn::ClearScheduleAndReload)
-            self->services().fetchApiProvider.clearTimelineAndOpenItems();
+            ScheduleOpeners::forgetTimeline(self->services());
         self->fetchProjectWorkProgressList();
     });
 }

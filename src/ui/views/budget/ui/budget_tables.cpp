@@ -6,7 +6,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
-#include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
+#include "ui/views/accountmanagement/accounts_openers.h"
 #include "ui/views/budget/ui/po_raw_material/budget_categories.h"
 #include "ui/views/budget/ui/po_raw_material/budget_list_screen.h"
 #include "ui/views/budget/ui/po_raw_material/budget_vender_list.h"
@@ -15,8 +15,7 @@
 #include "ui/views/budget/ui/wo_contracts/budget_wo_categories.h"
 #include "ui/views/budget/ui/wo_contracts/budget_wo_list_screen.h"
 #include "ui/views/budget/ui/wo_contracts/contract_over_budget_screen.h"
-#include "ui/views/mycontracts/my_contracts_sub_view.h"
-#include "ui/views/mycontracts/mycontractdetailview/my_contracts_detail_view.h"
+#include "ui/views/mycontracts/contracts_openers.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace BudgetRules;
@@ -387,10 +386,11 @@ void VendorsPage::redraw() {
                  {QStringLiteral("Amount Paid"), money(c.contract_paid)}},
                 true, [this, name, workOrderId, companyId] {
                     if (workOrderId == QLatin1String("--"))
-                        pushFrom(this, new MyContractsSubView(m_scope, companyId, m_id,
-                                                              m_budgetWoType.value_or(QString()), name.toUpper()));
+                        pushFrom(this,
+                                 ContractsOpeners::contractSubList(m_scope, companyId, m_id,
+                                                                   m_budgetWoType.value_or(QString()), name.toUpper()));
                     else
-                        pushFrom(this, new MyContractsDetailView(m_scope, workOrderId, name, name.toUpper()));
+                        pushFrom(this, ContractsOpeners::contractDetail(m_scope, workOrderId, name, name.toUpper()));
                 });
         });
         setTotals({{QStringLiteral("Total Estimated Contract"), money(r.total_contract_cost)},
@@ -412,9 +412,9 @@ void VendorsPage::redraw() {
                             {QStringLiteral("Total Purchased Qty"), v.procured_quantity.value_or(QString())},
                             {QStringLiteral("Total Purchased Cost"), money(v.procured_value)}},
                            true, [this, v] {
-                               pushFrom(this,
-                                        new PaymentCompanyList(m_scope, v.vender_id.value_or(QString()),
-                                                               v.vender_name.value_or(QString()), v.grade_id, true));
+                               pushFrom(this, AccountsOpeners::vendorPayments(m_scope, v.vender_id.value_or(QString()),
+                                                                              v.vender_name.value_or(QString()),
+                                                                              v.grade_id, true));
                            });
     });
     setTotals({{QStringLiteral("Total Estimated Cost"), money(m_estTotal)},

@@ -1,0 +1,11 @@
+#include "ui/views/sales/sales_openers.h"
+
+#include "ui/views/sales/sales_management_view.h"
+
+namespace SalesOpeners {
+
+QWidget* salesManagement(const ProjectScope& scope) {
+    return new SalesManagementView(scope);
+}
+
+} // namespace SalesOpeners
