@@ -3,12 +3,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/float_text_input_field.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
+#include "ui/widgets/card_list_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/plain_dialog.h"
@@ -161,6 +164,20 @@ void showDocuments(QWidget* from, const QList<QString>& names) {
                                     .area = {400, 320},
                                     .namesAsSent = true},
                                    documents);
+}
+
+OrderList addSearchedOrders(QVBoxLayout* column, QObject* owner, std::function<void(const QString& word)> onWord,
+                            std::function<QWidget*(int row, QWidget* parent)> buildRow) {
+    column->addWidget(
+        ContractWidgets::searchField(owner, std::move(onWord), QStringLiteral("Search by PO.No or Vendor Name")));
+    column->addWidget(ContractWidgets::divider());
+    auto* view = new CardListView;
+    view->setObjectName(QStringLiteral("orderList"));
+    view->setAccessibleName(QStringLiteral("Orders"));
+    view->setFactory(std::move(buildRow));
+    QStackedWidget* area = ContractWidgets::listOrNone(view);
+    column->addWidget(area, 1);
+    return {view, area};
 }
 
 } // namespace OrderCard

@@ -6,6 +6,10 @@
 
 #include "ui/views/orderhistory/order_rules.h"
 
+class CardListView;
+class QObject;
+class QStackedWidget;
+class QVBoxLayout;
 class QWidget;
 class TapCard;
 
@@ -25,5 +29,14 @@ TapCard* build(const OrderRules::Order& order, OrderRules::Palette palette, cons
 void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines);
 // The order's documents under "images/po-document/"; a tap opens one, "OKAY" or a tap outside closes it.
 void showDocuments(QWidget* from, const QList<QString>& names);
+
+// The search field (hint "Search by PO.No or Vendor Name"), its rule and the list of orders below them in `column`,
+// as both order lists lay them out; the list's area shows "No Record Found" while the list is empty.
+struct OrderList {
+    CardListView* view;
+    QStackedWidget* area;
+};
+OrderList addSearchedOrders(QVBoxLayout* column, QObject* owner, std::function<void(const QString& word)> onWord,
+                            std::function<QWidget*(int row, QWidget* parent)> buildRow);
 
 } // namespace OrderCard

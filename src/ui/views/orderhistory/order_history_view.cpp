@@ -36,21 +36,15 @@ OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
     m_choices = new QVBoxLayout;
     m_choices->setSpacing(0);
     column->addLayout(m_choices);
-    column->addWidget(ContractWidgets::searchField(
-        this,
+    const OrderCard::OrderList orders = OrderCard::addSearchedOrders(
+        column, this,
         [this](const QString& word) {
             m_searchWord = word;
             fetchOrderHistory();
         },
-        QStringLiteral("Search by PO.No or Vendor Name")));
-    column->addWidget(ContractWidgets::divider());
-
-    m_view = new CardListView;
-    m_view->setObjectName(QStringLiteral("orderList"));
-    m_view->setAccessibleName(QStringLiteral("Orders"));
-    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
-    column->addWidget(m_listArea, 1);
+        [this](int row, QWidget* parent) { return buildRow(row, parent); });
+    m_view = orders.view;
+    m_listArea = orders.area;
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchOrderHistory(); });
 
@@ -60,8 +54,7 @@ OrderHistoryView::OrderHistoryView(const ProjectScope& scope, QWidget* parent)
         this, kHistoryOperation, [this](const QString& offset) { return pageFields(offset); },
         [this](ResponseGetOrderHistory&& r) {
             m_pendingProjects = r.order_list;
-            // A search shows the first page of its matches only; a reply without an offset is the last page.
-            const std::optional<QString> next = m_searchWord.isEmpty() ? r.offset : std::nullopt;
+            const std::optional<QString> next = OrderRules::nextOffset(m_searchWord, r.offset);
             return Page<RccBookingHistory>{std::move(r.rcc_booking_history), next};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &OrderHistoryView::pageTaken);

@@ -10,6 +10,12 @@
 // What the purchase-order lists show of an order; the status-of-supplies and order-history records both fill it.
 namespace OrderRules {
 
+// The offset of the next page of an order list: a search shows the first page of its matches only; a reply without
+// an offset is the last page.
+inline std::optional<QString> nextOffset(const QString& searchWord, const std::optional<QString>& offset) {
+    return searchWord.isEmpty() ? offset : std::nullopt;
+}
+
 struct Line {
     Text grade;
     Text ordered;

@@ -48,21 +48,15 @@ StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* paren
     m_tabs->setSegments({QStringLiteral("Sort By Recent"), QStringLiteral("Sort By P.O. No.")});
     connect(m_tabs, &SegmentedControl::segmentTapped, this, &StatusOfSupplyView::sortBy);
     column->addWidget(m_tabs);
-    column->addWidget(ContractWidgets::searchField(
-        this,
+    const OrderCard::OrderList orders = OrderCard::addSearchedOrders(
+        column, this,
         [this](const QString& word) {
             m_searchWord = word;
             fetchPoStatusOfSupply();
         },
-        QStringLiteral("Search by PO.No or Vendor Name")));
-    column->addWidget(ContractWidgets::divider());
-
-    m_view = new CardListView;
-    m_view->setObjectName(QStringLiteral("orderList"));
-    m_view->setAccessibleName(QStringLiteral("Orders"));
-    m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
-    column->addWidget(m_listArea, 1);
+        [this](int row, QWidget* parent) { return buildRow(row, parent); });
+    m_view = orders.view;
+    m_listArea = orders.area;
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchPoStatusOfSupply(); });
 
@@ -72,8 +66,7 @@ StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* paren
         this, kOperation, [this](const QString& offset) { return pageFields(offset); },
         [this](ResponseGetPoStatusOfSupply&& r) {
             m_pendingTowers = r.towar_list;
-            // A search shows the first page of its matches only; a reply without an offset is the last page.
-            const std::optional<QString> next = m_searchWord.isEmpty() ? r.offset : std::nullopt;
+            const std::optional<QString> next = OrderRules::nextOffset(m_searchWord, r.offset);
             return Page<Order>{std::move(r.rcc_booking_history), next};
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &StatusOfSupplyView::pageTaken);
