@@ -14,7 +14,7 @@
 #include "ui/widgets/app_bar.h"
 #include "utils/app_services.h"
 
-using namespace get_plot_images_details;
+using get_plot_images_details::ResponsePlotdrawingimages;
 
 PlotDetailsView::PlotDetailsView(const ProjectScope& scope, const QString& membershipFlag, const PlotChoices& choice,
                                  QWidget* parent)
@@ -60,8 +60,8 @@ void PlotDetailsView::getPlotingDetails() {
         [this](ResponsePlotdrawingimages&& r) { redraw(r.plot_details); }, m_frame.stack()->failure());
 }
 
-void PlotDetailsView::redraw(const QList<PlotDetail>& plots) {
-    for (const PlotDetail& plot : plots) {
+void PlotDetailsView::redraw(const QList<get_plot_images_details::PlotDetail>& plots) {
+    for (const get_plot_images_details::PlotDetail& plot : plots) {
         auto* section = new QWidget;
         section->setObjectName(QStringLiteral("plotSection"));
         auto* column = new QVBoxLayout(section);

@@ -6,8 +6,6 @@
 #include "ui/views/budget/ui/statutory_cost_screen/legal_screen.h"
 #include "utils/date_format.h"
 
-using namespace BudgetRules;
-
 namespace {
 QWidget* statutoryHeads() {
     auto* row = new QWidget;
@@ -25,10 +23,10 @@ QWidget* statutoryHeads() {
 // The four totals of both statutory screens; the second label differs.
 QList<TotalCell> statutoryTotals(const QString& paidLabel, const Text& estimated, const Text& paid, const Text& toIncur,
                                  const Text& over) {
-    return {{QStringLiteral("Total Estimated Cost"), money(estimated)},
-            {paidLabel, money(paid)},
-            {QStringLiteral("Total Cost To Incur"), money(toIncur)},
-            {QStringLiteral("Total Over Budget Cost"), money(over), true}};
+    return {{QStringLiteral("Total Estimated Cost"), BudgetRules::money(estimated)},
+            {paidLabel, BudgetRules::money(paid)},
+            {QStringLiteral("Total Cost To Incur"), BudgetRules::money(toIncur)},
+            {QStringLiteral("Total Over Budget Cost"), BudgetRules::money(over), true}};
 }
 } // namespace
 
@@ -108,7 +106,7 @@ void LegalStatutoryScreen::redraw() {
                                ? DateFormat::format(*p.trans_statutory_date, QStringLiteral("dd MMM yyyy"))
                                : QStringLiteral("--");
         return labelledRow({{QStringLiteral("Payment On"), on},
-                            {QStringLiteral("Amount Paid"), money(p.trans_statutory_amount)},
+                            {QStringLiteral("Amount Paid"), BudgetRules::money(p.trans_statutory_amount)},
                             {QStringLiteral("Remarks"), p.trans_statutory_note.value_or(QString())}},
                            false, {});
     });
