@@ -1,12 +1,11 @@
 #include "ui/views/sales/plot_details_view.h"
 
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
-#include "ui/views/budget/ui/budget_look.h"
+#include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/horizontal_list_view.h"
 #include "ui/views/sales/plot_display_view.h"
 #include "ui/views/sales/sales_rules.h"

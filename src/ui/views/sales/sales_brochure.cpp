@@ -6,7 +6,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/pictures.h"
-#include "ui/views/budget/ui/budget_look.h"
+#include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/sales/sales_rules.h"
