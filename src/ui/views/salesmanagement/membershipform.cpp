@@ -138,7 +138,9 @@ QWidget* MembershipFormView::buildBottomBar() {
     auto* totals = new QWidget;
     auto* line = new QHBoxLayout(totals);
     line->setContentsMargins(16, 10, 16, 10);
-    line->addWidget(new AppText(QStringLiteral("Total Value (Excl. G.S.T) : "), 17));
+    auto* caption = new AppText(QStringLiteral("Total Value (Excl. G.S.T) : "), 17);
+    caption->setSingleLine(true); // one line: the figure beside it takes what is left
+    line->addWidget(caption);
     m_totalText = new AppText(QString(), 17, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     m_totalText->setObjectName(QStringLiteral("totalValue"));
     line->addWidget(m_totalText, 1);
