@@ -430,11 +430,18 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("stampDutyBox")));
         QVERIFY(!box->isChecked());
         QVERIFY(fillValid(f));
+        // The box stays at the start of its row, ticked or not; the amount follows it.
+        auto* amount = form->findChild<AppText*>(QStringLiteral("stampDutyAmount"));
+        QCOMPARE(box->x(), 0);
+        const QPoint at = box->mapTo(form, QPoint());
         QVERIFY(f.tap(QStringLiteral("stampDutyBox")));
         QVERIFY(box->isChecked());
         QCOMPARE(shownText(form, QStringLiteral("stampDutyAmount")), QStringLiteral("₹ 3,00,000.00"));
+        QCOMPARE(box->mapTo(form, QPoint()), at);
+        QVERIFY(amount->x() > box->geometry().right() && amount->x() < box->geometry().right() + 40);
         QVERIFY(f.tap(QStringLiteral("stampDutyBox")));
         QVERIFY(!box->isChecked());
+        QCOMPARE(box->mapTo(form, QPoint()), at);
         // With a market value the basis is asked for; stamp duty is on from then on.
         QVERIFY(f.type(QStringLiteral("Enter flat market value"), QStringLiteral("6000000")));
         QVERIFY(f.tap(QStringLiteral("stampDutyBox")));

@@ -20,6 +20,8 @@
 #include "ui/views/salesmanagement/setpaymenttermsview.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/choice_picker_dialog.h"
+#include "ui/widgets/chooser_field.h"
+#include "ui/widgets/date_picker_dialog.h"
 #include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/plain_dialog.h"
 #include "utils/logging.h"
@@ -133,6 +135,18 @@ bool fillMembership(Fixture& f) {
            f.type(QStringLiteral("Enter Aadhar Number"), QStringLiteral("123412341234"));
 }
 
+// The colour a field is drawn in just inside its outline, where no text reaches.
+QRgb groundOf(QWidget* field) {
+    return field->grab().toImage().pixel(4, field->height() / 2);
+}
+
+int wholeCards(QWidget* terms) {
+    int whole = 0;
+    for (QWidget* card : terms->findChildren<QWidget*>(QStringLiteral("stageCard")))
+        whole += wholeInSight(card) ? 1 : 0;
+    return whole;
+}
+
 } // namespace
 
 class TestBookingChain : public QObject {
@@ -158,7 +172,77 @@ private slots:
         QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 0.00"));
         QCOMPARE(f.find(QStringLiteral("Custom Template"))->accessibleDescription(), QStringLiteral("selected"));
         QVERIFY(!shownNamed(terms, QStringLiteral("templateChooser")));
+        // The title chooser is the grey box its neighbours are, as high.
+        QWidget* title = f.find(QStringLiteral("Title, stage 1"));
+        QWidget* percent = f.find(QStringLiteral("Percentage, stage 1"));
+        QCOMPARE(title->height(), percent->height());
+        QVERIFY(title->height() >= 45);
+        QCOMPARE(groundOf(title), groundOf(percent));
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    // At the first window size the rows above the stages scroll away with them: three cards show whole while the
+    // totals and PREVIEW BOOKING stay.
+    void stagesFillTheFirstWindowSize() {
+        Fixture f;
+        sampleData(f);
+        f.navigator->resize(1100, 650);
+        PaymentTermsView* terms = openTerms(f);
+        QVERIFY(terms);
+        QVERIFY(f.tap(QStringLiteral("Slab Wise Payment")));
+        QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 4);
+        QVERIFY(f.tabTo(QStringLiteral("Amount, stage 4")));
+        QVERIFY(wholeInSight(f.focused()));
+        QVERIFY(f.wheel(QStringLiteral("stageScroll"), -30));
+        QVERIFY2(wholeCards(terms) >= 3, qPrintable(QString::number(wholeCards(terms)) + u" whole cards"));
+        QVERIFY(wholeInSight(f.find(QStringLiteral("PREVIEW BOOKING"))));
+        QVERIFY(wholeInSight(terms->findChild<AppText*>(QStringLiteral("totalAmount"))));
+        // Back up to the top, the heading and the advance come back.
+        QVERIFY(f.tabTo(QStringLiteral("Advance amount"), true));
+        QVERIFY(wholeInSight(f.find(QStringLiteral("Advance amount"))));
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    // Picking a title or a date by keyboard builds no card again: the focus goes on within the same card.
+    void pickingKeepsTheFocusInTheCard() {
+        Fixture f;
+        sampleData(f);
+        PaymentTermsView* terms = openTerms(f);
+        QVERIFY(terms);
+        QVERIFY(f.tabTo(QStringLiteral("Title, stage 1")));
+        QWidget* title = f.focused();
+        QWidget* percent = f.find(QStringLiteral("Percentage, stage 1"));
+        f.press(Qt::Key_Return);
+        QVERIFY(f.top<ChoicePickerDialog>());
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Return); // "Plinth"
+        QTRY_COMPARE(f.top<PaymentTermsView>(), terms);
+        QCOMPARE(edit(f, QStringLiteral("Title, stage 1"))->text(), QStringLiteral("Plinth"));
+        QCOMPARE(f.find(QStringLiteral("Title, stage 1")), title);
+        QCOMPARE(f.focused(), f.find(QStringLiteral("Remarks/Date, stage 1")));
+        // A title that asks for a date: its date chooser is next, and after the date the percentage.
+        QVERIFY(f.tabTo(QStringLiteral("Title, stage 1"), true));
+        f.press(Qt::Key_Return);
+        QVERIFY(f.top<ChoicePickerDialog>());
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Return); // "Booking Amount"
+        QTRY_COMPARE(f.top<PaymentTermsView>(), terms);
+        QCOMPARE(edit(f, QStringLiteral("Title, stage 1"))->text(), QStringLiteral("Booking Amount"));
+        QCOMPARE(f.focused(), f.find(QStringLiteral("Remarks/Date, stage 1")));
+        QVERIFY(qobject_cast<ChooserField*>(f.focused()));
+        f.press(Qt::Key_Return);
+        QVERIFY(f.top<DatePickerDialog>());
+        f.press(Qt::Key_Right);
+        f.press(Qt::Key_Return);
+        QTRY_COMPARE(f.top<PaymentTermsView>(), terms);
+        QCOMPARE(edit(f, QStringLiteral("Remarks/Date, stage 1"))->text(),
+                 QDate::currentDate().addDays(1).toString(QStringLiteral("dd-MM-yyyy")));
+        QCOMPARE(f.focused(), percent);
+        QCOMPARE(f.find(QStringLiteral("Title, stage 1")), title);
+        f.typeHere(QStringLiteral("100"));
+        QCOMPARE(edit(f, QStringLiteral("Amount, stage 1"))->text(), QStringLiteral("5000000.00"));
         QVERIFY_RENDERED(f.navigator->top());
     }
 
@@ -586,6 +670,15 @@ private slots:
                                                                   {"gst_flag", "1"}}));
         QCOMPARE(form->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY BOOK A SALE"));
         QCOMPARE(f.find(QStringLiteral("Gold"))->accessibleDescription(), QStringLiteral("selected"));
+        // The date rows are the light grey boxes of the text rows around them, as high and as padded.
+        QWidget* name = f.find(QStringLiteral("Enter Member Name"));
+        for (const char* hint :
+             {"Select Member Date of Birth", "Select Spouse Date of Birth", "Select Anniversary Date"}) {
+            auto* date = edit(f, QString::fromLatin1(hint));
+            QCOMPARE(groundOf(date), groundOf(name));
+            QCOMPARE(date->height(), name->height());
+            QCOMPARE(date->styleSheet(), qobject_cast<QLineEdit*>(name)->styleSheet());
+        }
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("RESERVE")));

@@ -223,6 +223,40 @@ struct Check {
         }
     }
 
+    // A line edit shows its whole text: what its room cannot hold is scrolled out of sight (a cut figure reads
+    // as another).
+    void fits(const QLineEdit* edit) {
+        const QString text = edit->displayText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        if (edit->isReadOnly())
+            option.state |= QStyle::State_ReadOnly;
+        option.features = QStyleOptionFrame::None;
+        QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        room = room.marginsRemoved(edit->textMargins());
+        // What sits inside the field (its action icons, a clear button) takes its room from the text.
+        for (const QWidget* side : edit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (side->isVisible() && side->geometry().intersects(room)) {
+                if (side->geometry().center().x() < room.center().x())
+                    room.setLeft(std::max(room.left(), side->geometry().right() + 1));
+                else
+                    room.setRight(std::min(room.right(), side->geometry().left() - 1));
+            }
+        // The field keeps two pixels either side of its text.
+        const int inside = room.width() - 4;
+        const int need = edit->fontMetrics().horizontalAdvance(text);
+        if (need > inside + 1)
+            problems << describe(edit, text) + u": cut, " + QString::number(inside) +
+                            u" wide inside its padding and outline where its text needs " + QString::number(need);
+    }
+
     // "&" escaped twice shows as "&&"; one not escaped at all vanishes and underlines the letter after it.
     void ampersands(const QWidget* w, const QString& text) {
         bool stray = false;
@@ -343,6 +377,8 @@ struct Check {
         height(w);
         if (const auto* view = qobject_cast<const QListView*>(w))
             rows(view);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            fits(edit);
         const QString text = shownText(w);
         if (!text.isEmpty()) {
             cut(w, text);

@@ -92,6 +92,7 @@ private slots:
     void pagedCardsAskOnlyOnAGesture();
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
+    void datePickerEntryTakesDigitsAfterAClick();
     void datePickerShowsItsBounds();
     void dialogsOpenInTheirFirstField();
     void screenStartsWhenFirstShown();
@@ -136,6 +137,8 @@ private slots:
     void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
     void renderCheckFindsSizesAmpersandsAndRows();
+    void renderCheckFindsFieldTextsCut_data();
+    void renderCheckFindsFieldTextsCut();
     void dialogTextsGetTheirHeight();
 };
 
@@ -617,6 +620,40 @@ void TestUi::datePickerTakesKeysAndTypedDates() {
     fx.press(Qt::Key_Return);
     QTRY_VERIFY(!fx.top<DatePickerDialog>());
     QCOMPARE(field->date(), QDate(2025, 6, 21));
+}
+
+// A click in the entry selects no section; digits typed then still make the date: the section clicked in, or a
+// whole new date when the click lands past the text.
+void TestUi::datePickerEntryTakesDigitsAfterAClick() {
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    QDate picked;
+    const auto open = [&] {
+        DatePickerDialog::open(page, QDate(2026, 12, 17), QDate(2000, 1, 1), QDate(2501, 1, 1),
+                               [&picked](const QDate& day) { picked = day; });
+        auto* dates = fx.top<DatePickerDialog>()
+                          ? fx.navigator->top()->findChild<QDateEdit*>(QStringLiteral("datePickerEntry"))
+                          : nullptr;
+        return dates ? dates->findChild<QLineEdit*>() : nullptr;
+    };
+    QLineEdit* entry = open();
+    QVERIFY(entry);
+    QVERIFY(fx.tap(QStringLiteral("datePickerEntry"))); // its centre lies past "17-12-2026"
+    fx.typeHere(QStringLiteral("03052030"));
+    fx.press(Qt::Key_Return);
+    QTRY_VERIFY(!fx.top<DatePickerDialog>());
+    QCOMPARE(picked, QDate(2030, 5, 3));
+
+    entry = open();
+    QVERIFY(entry);
+    QVERIFY(fx.tapAt(entry,
+                     QPoint(entry->fontMetrics().horizontalAdvance(QStringLiteral("17-1")) + 2, entry->height() / 2)));
+    QVERIFY(!entry->hasSelectedText());
+    fx.typeHere(QStringLiteral("08"));
+    fx.press(Qt::Key_Return);
+    QTRY_VERIFY(!fx.top<DatePickerDialog>());
+    QCOMPARE(picked, QDate(2026, 8, 17));
 }
 
 // Days outside the range are drawn in the disabled colour and neither a click nor the arrows land on them.
@@ -1762,6 +1799,48 @@ void TestUi::renderCheckFindsSizesAmpersandsAndRows() {
     for (const char* fine : {"upright", "once", "plainLabel", "fittingRows", "roomyChip"})
         QVERIFY2(about(fine).isEmpty(), qPrintable(about(fine)));
     QCOMPARE(upright->height(), 45);
+}
+
+void TestUi::renderCheckFindsFieldTextsCut_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    // The booking charges' amount field: 100 wide, padded 10 either side, 15 points.
+    QTest::newRow("grouped amount in 100") << 100 << false << QStringLiteral("3,00,000.00") << true;
+    QTest::newRow("grouped amount in 140") << 140 << false << QStringLiteral("3,00,000.00") << false;
+    QTest::newRow("short amount in 100") << 100 << false << QStringLiteral("500.00") << false;
+    // A chooser's mark takes its room from the text.
+    QTest::newRow("date beside a mark") << 120 << true << QStringLiteral("17-12-2026") << true;
+    QTest::newRow("date beside a mark, room") << 160 << true << QStringLiteral("17-12-2026") << false;
+    QTest::newRow("empty, a long hint") << 100 << false << QString() << false;
+}
+
+void TestUi::renderCheckFindsFieldTextsCut() {
+    QFETCH(int, width);
+    QFETCH(bool, mark);
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(page);
+    QLineEdit* field = mark ? new ChooserField(QStringLiteral("Select Date")) : new QLineEdit;
+    if (mark)
+        static_cast<ChooserField*>(field)->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
+    field->setObjectName(QStringLiteral("amountField"));
+    field->setPlaceholderText(QStringLiteral("Enter the amount of this charge"));
+    field->setFont(Theme::font(15));
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
+                                        "border-radius: 5px; padding: 0 10px; }"));
+    field->setFixedSize(width, 45);
+    field->setText(text);
+    field->setCursorPosition(0);
+    column->addWidget(field);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    const QStringList problems = renderProblems(page).filter(QStringLiteral("\"amountField\""));
+    QCOMPARE(problems.join(u'\n').contains(QStringLiteral("cut,")), cut);
 }
 
 void TestUi::dialogTextsGetTheirHeight() {

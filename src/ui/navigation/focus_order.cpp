@@ -64,7 +64,14 @@ bool onlyScrolls(const QWidget* w) {
 
 void scrollTo(QAbstractScrollArea* area, QWidget* w) {
     if (auto* scroll = qobject_cast<QScrollArea*>(area)) {
-        if (scroll->widget() && scroll->widget()->isAncestorOf(w))
+        if (!scroll->widget() || !scroll->widget()->isAncestorOf(w))
+            return;
+        // The whole control, not only its text cursor (which is all a line edit asks to be shown), where it fits.
+        const QRect r(w->mapTo(scroll->widget(), QPoint(0, 0)), w->size());
+        const QSize view = scroll->viewport()->size();
+        if (r.width() + 16 <= view.width() && r.height() + 16 <= view.height())
+            scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+        else
             scroll->ensureWidgetVisible(w, 8, 8);
         return;
     }

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -31,6 +32,7 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     m_entry->setDate(initial);
     m_entry->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_entry->setMinimumHeight(36);
+    m_entry->installEventFilter(this);
     column->addWidget(m_entry);
     m_calendar->setObjectName(QStringLiteral("datePicker"));
     m_calendar->setLocale(english);
@@ -68,17 +70,34 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
 bool DatePickerDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && key->text().at(0).isDigit() && key->modifiers() == Qt::NoModifier) {
+        const bool digit = !key->text().isEmpty() && key->text().at(0).isDigit() && key->modifiers() == Qt::NoModifier;
+        if (digit && watched == m_entry) {
+            // The entry takes a digit only into a selected section or one being typed; after a click nothing is
+            // selected, so the section at the cursor is, or the first one when the cursor is past the end.
+            if (!m_entry->findChild<QLineEdit*>()->hasSelectedText() && !typingSection())
+                selectSection(m_entry->findChild<QLineEdit*>()->cursorPosition() >= m_entry->text().size()
+                                  ? 0
+                                  : m_entry->currentSectionIndex());
+        } else if (digit) {
             // A digit typed on the calendar starts a typed date.
             m_entry->setFocus(Qt::OtherFocusReason);
-            m_entry->setCurrentSectionIndex(0);
-            m_entry->setSelectedSection(m_entry->sectionAt(0));
+            selectSection(0);
             QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
             QCoreApplication::sendEvent(m_entry, &copy);
             return true;
         }
     }
     return PlainDialog::eventFilter(watched, event);
+}
+
+bool DatePickerDialog::typingSection() const {
+    // Half a section typed shows as something other than the date in the field's form ("0-12-2026").
+    return m_entry->text() != m_entry->locale().toString(m_entry->date(), m_entry->displayFormat());
+}
+
+void DatePickerDialog::selectSection(int index) {
+    m_entry->setCurrentSectionIndex(index);
+    m_entry->setSelectedSection(m_entry->sectionAt(index));
 }
 
 void DatePickerDialog::markBounds() {

@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool typingSection() const;
+    void selectSection(int index);
     void markBounds();
     void pick();
     QCalendarWidget* m_calendar;

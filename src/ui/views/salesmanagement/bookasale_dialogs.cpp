@@ -111,6 +111,17 @@ private:
     QScrollArea* m_scroll;
     Shape m_shape;
 };
+
+// At least 100 wide, and as wide as its grouped amount needs: a cut figure reads as another.
+void fitChargeAmount(QLineEdit* field) {
+    // Padding, the focused outline and the field's own margins either side.
+    constexpr int room = 2 * (10 + 2 + 2) + 2;
+    const auto fit = [field] {
+        field->setFixedWidth(std::max(100, field->fontMetrics().horizontalAdvance(field->text()) + room));
+    };
+    QObject::connect(field, &QLineEdit::textChanged, field, fit);
+    fit();
+}
 } // namespace
 
 // ---- pickers
@@ -316,7 +327,7 @@ void BookaSaleFormView::openCharges() {
             amountLine->addWidget(new AppText(QStringLiteral("₹"), 15));
             QLineEdit* field = BookingLook::field(QStringLiteral("chargeAmountField"), QStringLiteral("Rs. 0"));
             field->setAccessibleName(QStringLiteral("Rs. 0, ") + textOf(charge->name));
-            field->setFixedWidth(100);
+            fitChargeAmount(field);
             if (oneTime)
                 connect(field, &QLineEdit::textEdited, this, [this, charge](const QString& typed) {
                     charge->value = typed;

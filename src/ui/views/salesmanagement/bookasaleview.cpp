@@ -15,7 +15,6 @@
 #include "ui/shared/message_alert.h"
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
-#include "ui/views/sales/sales_widgets.h"
 #include "ui/views/salesmanagement/booking_widgets.h"
 #include "ui/views/salesmanagement/bookingpreviewview.h"
 #include "ui/views/salesmanagement/buyerdetailsview.h"
@@ -197,7 +196,10 @@ QWidget* BookaSaleFormView::buildForm() {
     m_stampAmount = new AppText(QString(), 15);
     m_stampAmount->setObjectName(QStringLiteral("stampDutyAmount"));
     stampLine->addSpacing(10);
-    stampLine->addWidget(m_stampAmount, 1);
+    // The stretch, not the amount, takes the rest of the row: the box stays at the row's start while the
+    // amount is hidden.
+    stampLine->addWidget(m_stampAmount);
+    stampLine->addStretch(1);
     QWidget* stampRow = BookingLook::row(stampDutyLabel(), stamp);
     m_stampLabel = stampRow->findChild<AppText*>();
     form->addWidget(stampRow);
@@ -211,29 +213,14 @@ QWidget* BookaSaleFormView::buildForm() {
 }
 
 QWidget* BookaSaleFormView::buildBottomBar() {
-    auto* bar = new QWidget;
-    bar->setObjectName(QStringLiteral("bookingBottomBar"));
-    auto* column = new QVBoxLayout(bar);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* rule = new QFrame;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background: black; border: none;"));
-    column->addWidget(rule);
     m_totalText = new AppText(QString(), 17, Qt::black, Qt::AlignCenter);
     m_totalText->setObjectName(QStringLiteral("totalValue"));
     m_totalText->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(m_totalText);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
-    m_reserveButton = SalesLook::bottomButton(QStringLiteral("RESERVE"), [this] { reserve(); });
-    m_reserveButton->setAutoDefault(true);
-    m_proceedButton = SalesLook::bottomButton(QStringLiteral("PROCEED"), [this] { proceed(); });
-    m_proceedButton->setAutoDefault(true);
-    buttons->addWidget(m_reserveButton, 1);
-    buttons->addWidget(m_proceedButton, 1);
-    column->addLayout(buttons);
-    return bar;
+    const BookingLook::ReserveBar bar = BookingLook::reserveBar(
+        m_totalText, [this] { reserve(); }, [this] { proceed(); });
+    m_reserveButton = bar.reserve;
+    m_proceedButton = bar.proceed;
+    return bar.bar;
 }
 
 QString BookaSaleFormView::stampDutyLabel() const {
@@ -264,14 +251,7 @@ void BookaSaleFormView::prefill() {
             m_stampDutyBasis = *p.stampDutyBasis;
         m_buyerType = p.buyerType;
         m_fundingType = p.fundingType;
-        if (p.remark)
-            m_remark->setPlainText(*p.remark);
-        if (p.buyerName)
-            m_buyerName->setText(*p.buyerName);
-        if (p.email)
-            m_email->setText(*p.email);
-        if (p.mobile)
-            m_mobile->setText(*p.mobile);
+        BookingLook::BuyerRows{m_buyerName, m_email, m_mobile, m_remark}.fill(p.buyer);
         m_flatAreaTotal = p.flatAreaTotal;
         m_flatArea->setText(p.flatAreaText);
         m_finishingTypeName = p.finishingTypeName;

@@ -276,6 +276,12 @@ QString firstProblem(const FormCheck& form, Action action) {
     return {};
 }
 
+BuyerPrefill buyerPrefill(const get_broker_details::FlatBuyerRequest& b) {
+    auto filled = [](const Text& t) { return t && !t->isEmpty() ? std::optional<QString>(*t) : std::nullopt; };
+    return {filled(b.flat_booking_remark), filled(b.flat_buyer_name), filled(b.flat_buyer_email),
+            filled(b.flat_buyer_number)};
+}
+
 ReservePrefill reservePrefill(const get_broker_details::FlatBuyerRequest& b) {
     ReservePrefill out;
     auto filled = [](const Text& t) { return t && !t->isEmpty() ? std::optional<QString>(*t) : std::nullopt; };
@@ -298,10 +304,7 @@ ReservePrefill reservePrefill(const get_broker_details::FlatBuyerRequest& b) {
     out.buyerType = b.flag_investor == QLatin1String("0") ? QStringLiteral("End Buyer") : QStringLiteral("Investor");
     out.fundingType =
         b.flat_funding_type == QLatin1String("0") ? QStringLiteral("Self Funding") : QStringLiteral("Bank Funding");
-    out.remark = filled(b.flat_booking_remark);
-    out.buyerName = filled(b.flat_buyer_name);
-    out.email = filled(b.flat_buyer_email);
-    out.mobile = filled(b.flat_buyer_number);
+    out.buyer = buyerPrefill(b);
     out.flatAreaTotal = area(textOf(b.flat_area)).value_or(0);
     out.flatAreaText = textOf(b.flat_area);
     if (b.finshing_type == QLatin1String("1")) {

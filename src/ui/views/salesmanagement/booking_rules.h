@@ -113,13 +113,19 @@ struct FormCheck {
 QString firstProblem(const FormCheck& form, Action action);
 
 // What a reserved booking fills in before the form's choices have loaded.
+// The buyer's rows a reservation fills in, each when the booking gives it.
+struct BuyerPrefill {
+    std::optional<QString> remark, name, email, mobile;
+};
+BuyerPrefill buyerPrefill(const get_broker_details::FlatBuyerRequest& booking);
+
 struct ReservePrefill {
     std::optional<QString> brokerId; // with its percentage, when the booking names a broker
     QString brokerPercentage;
     std::optional<qint64> stampDutyBasis; // when `flag_stump_cal` is a whole number
     QString buyerType;                    // "End Buyer" or "Investor"
     QString fundingType;                  // "Self Funding" or "Bank Funding"
-    std::optional<QString> remark, buyerName, email, mobile;
+    BuyerPrefill buyer;
     double flatAreaTotal = 0;
     QString flatAreaText;
     QString finishingTypeName, finishingTypeId;

@@ -6,13 +6,16 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
+#include "ui/views/sales/sales_widgets.h"
 #include "ui/views/workorder/workorder_widgets.h"
+#include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 
 namespace {
@@ -37,6 +40,15 @@ QLineEdit* field(const QString& objectName, const QString& hint) {
     QLineEdit* edit = WorkOrderUi::textField(objectName, hint);
     edit->setFont(Theme::font(15));
     return edit;
+}
+
+ChooserField* chooser(const QString& objectName, const QString& hint, const QIcon& mark) {
+    auto* field = new ChooserField(hint);
+    field->setObjectName(objectName);
+    field->setFont(Theme::font(15));
+    WorkOrderUi::setFieldLook(field);
+    field->setMark(mark);
+    return field;
 }
 
 QPlainTextEdit* textBox(const QString& objectName, const QString& hint, int lines) {
@@ -72,6 +84,41 @@ void setCheckBoxInk(QCheckBox* box, bool black) {
                                       "QCheckBox:focus { border: 1px dotted black; }")
                            .arg(ink));
     box->setFixedSize(40, 40);
+}
+
+void BuyerRows::fill(const BookingRules::BuyerPrefill& p) const {
+    if (p.remark)
+        remark->setPlainText(*p.remark);
+    if (p.name)
+        name->setText(*p.name);
+    if (p.email)
+        email->setText(*p.email);
+    if (p.mobile)
+        mobile->setText(*p.mobile);
+}
+
+ReserveBar reserveBar(QWidget* totals, std::function<void()> reserve, std::function<void()> proceed) {
+    ReserveBar out;
+    out.bar = new QWidget;
+    out.bar->setObjectName(QStringLiteral("bookingBottomBar"));
+    auto* column = new QVBoxLayout(out.bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* rule = new QFrame;
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background: black; border: none;"));
+    column->addWidget(rule);
+    column->addWidget(totals);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    out.reserve = SalesLook::bottomButton(QStringLiteral("RESERVE"), std::move(reserve));
+    out.reserve->setAutoDefault(true);
+    out.proceed = SalesLook::bottomButton(QStringLiteral("PROCEED"), std::move(proceed));
+    out.proceed->setAutoDefault(true);
+    buttons->addWidget(out.reserve, 1);
+    buttons->addWidget(out.proceed, 1);
+    column->addLayout(buttons);
+    return out;
 }
 
 TapCard* tile(const QString& objectName, const QString& name, const QString& title, AppText** value) {

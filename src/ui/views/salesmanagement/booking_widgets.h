@@ -4,13 +4,17 @@
 #include <QValidator>
 #include <functional>
 
+#include "ui/views/salesmanagement/booking_rules.h"
 #include "ui/widgets/tap_card.h"
 
 class AppText;
+class ChooserField;
+class QIcon;
 class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QLabel;
+class QPushButton;
 
 // The pieces the booking screens' rows are made of.
 namespace BookingLook {
@@ -18,6 +22,8 @@ namespace BookingLook {
 QWidget* row(const QString& label, QWidget* control);
 // A one-line field in the light grey box, 45 high, named by its hint.
 QLineEdit* field(const QString& objectName, const QString& hint);
+// A chooser in the same grey box and as high, named by its hint, `mark` at its right end.
+ChooserField* chooser(const QString& objectName, const QString& hint, const QIcon& mark);
 // A text box `lines` lines high in the same grey box, named by its hint; Tab leaves it.
 QPlainTextEdit* textBox(const QString& objectName, const QString& hint, int lines);
 // A 40-pixel check box named by its row's label.
@@ -32,6 +38,21 @@ struct MobileRow {
     QLineEdit* field = nullptr;
 };
 MobileRow mobileRow();
+// The buyer's rows of the booking and membership forms, filled from a reservation where it gives a value.
+struct BuyerRows {
+    QLineEdit* name = nullptr;
+    QLineEdit* email = nullptr;
+    QLineEdit* mobile = nullptr;
+    QPlainTextEdit* remark = nullptr;
+    void fill(const BookingRules::BuyerPrefill& p) const;
+};
+// The forms' bar: a black rule, the total (`totals`), then RESERVE and PROCEED side by side.
+struct ReserveBar {
+    QWidget* bar = nullptr;
+    QPushButton* reserve = nullptr;
+    QPushButton* proceed = nullptr;
+};
+ReserveBar reserveBar(QWidget* totals, std::function<void()> reserve, std::function<void()> proceed);
 // Asks "reserve a flat?" and runs `reserve` on YES while `form` is still open.
 void askToReserve(QWidget* form, std::function<void()> reserve);
 } // namespace BookingLook

@@ -65,10 +65,7 @@ double gstOn(const QString& amountText, const std::optional<get_flat_list_by_pro
 MemberPrefill memberPrefill(const get_broker_details::FlatBuyerRequest& b) {
     MemberPrefill out;
     out.memberType = b.flag_investor == QLatin1String("0") ? QStringLiteral("Gold") : QStringLiteral("Silver");
-    out.remark = filled(b.flat_booking_remark);
-    out.name = filled(b.flat_buyer_name);
-    out.email = filled(b.flat_buyer_email);
-    out.mobile = filled(b.flat_buyer_number);
+    out.buyer = BookingRules::buyerPrefill(b);
     out.flatAreaTotal = BookingRules::area(b.flat_area.value_or(QString())).value_or(0);
     out.finishingTypeName = b.finshing_type == QLatin1String("1") ? QStringLiteral("Raw") : QStringLiteral("Finished");
     // An amount that does not read leaves the field empty rather than keeping the form from opening.

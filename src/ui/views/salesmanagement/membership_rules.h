@@ -40,7 +40,8 @@ double gstOn(const QString& amountText, const std::optional<get_flat_list_by_pro
 // What a reserved membership fills in before the flats have loaded.
 struct MemberPrefill {
     QString memberType; // "Gold" or "Silver"
-    std::optional<QString> remark, name, email, mobile, aadhar;
+    BookingRules::BuyerPrefill buyer;
+    std::optional<QString> aadhar;
     double flatAreaTotal = 0;
     QString finishingTypeName;
     QString amountText;

@@ -11,7 +11,6 @@
 #include "ui/shared/message_alert.h"
 #include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
-#include "ui/views/sales/sales_widgets.h"
 #include "ui/views/salesmanagement/booking_widgets.h"
 #include "ui/views/salesmanagement/bookingpreviewview.h"
 #include "ui/views/salesmanagement/membership_rules.h"
@@ -41,10 +40,8 @@ MembershipFormView::MembershipFormView(const QString& mode, const ProjectScope& 
 }
 
 ChooserField* MembershipFormView::dateField(Day day, const QString& hint) {
-    auto* field = new ChooserField(hint);
-    field->setObjectName(QStringLiteral("memberDateField"));
-    field->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
-    field->setMinimumHeight(45);
+    ChooserField* field = BookingLook::chooser(QStringLiteral("memberDateField"), hint,
+                                               Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
     connect(field, &ChooserField::tapped, this, [this, day] { pickDate(day); });
     m_dates[day] = field;
     return field;
@@ -138,29 +135,20 @@ QWidget* MembershipFormView::buildForm() {
 }
 
 QWidget* MembershipFormView::buildBottomBar() {
-    auto* bar = new QWidget;
-    auto* column = new QVBoxLayout(bar);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* rule = new QFrame;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background: black; border: none;"));
-    column->addWidget(rule);
-    auto* totals = new QHBoxLayout;
-    totals->setContentsMargins(16, 10, 16, 10);
-    totals->addWidget(new AppText(QStringLiteral("Total Value (Excl. G.S.T) : "), 17));
+    auto* totals = new QWidget;
+    auto* line = new QHBoxLayout(totals);
+    line->setContentsMargins(16, 10, 16, 10);
+    auto* caption = new AppText(QStringLiteral("Total Value (Excl. G.S.T) : "), 17);
+    caption->setSingleLine(true); // one line: the figure beside it takes what is left
+    line->addWidget(caption);
     m_totalText = new AppText(QString(), 17, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     m_totalText->setObjectName(QStringLiteral("totalValue"));
-    totals->addWidget(m_totalText, 1);
-    column->addLayout(totals);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
-    m_reserveButton = SalesLook::bottomButton(QStringLiteral("RESERVE"), [this] { reserve(); });
-    m_proceedButton = SalesLook::bottomButton(QStringLiteral("PROCEED"), [this] { proceed(); });
-    buttons->addWidget(m_reserveButton, 1);
-    buttons->addWidget(m_proceedButton, 1);
-    column->addLayout(buttons);
-    return bar;
+    line->addWidget(m_totalText, 1);
+    const BookingLook::ReserveBar bar = BookingLook::reserveBar(
+        totals, [this] { reserve(); }, [this] { proceed(); });
+    m_reserveButton = bar.reserve;
+    m_proceedButton = bar.proceed;
+    return bar.bar;
 }
 
 // ---- start and load
@@ -175,14 +163,7 @@ void MembershipFormView::prefill() {
     if (m_reserve) {
         const MembershipRules::MemberPrefill p = MembershipRules::memberPrefill(*m_named.flatBuyerRequest);
         m_memberType = p.memberType;
-        if (p.remark)
-            m_remark->setPlainText(*p.remark);
-        if (p.name)
-            m_name->setText(*p.name);
-        if (p.email)
-            m_email->setText(*p.email);
-        if (p.mobile)
-            m_mobile->setText(*p.mobile);
+        BookingLook::BuyerRows{m_name, m_email, m_mobile, m_remark}.fill(p.buyer);
         m_flatAreaTotal = p.flatAreaTotal;
         m_finishingTypeName = p.finishingTypeName;
         m_amount->setText(p.amountText);

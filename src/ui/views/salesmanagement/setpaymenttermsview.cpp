@@ -101,8 +101,14 @@ PaymentTermsView::PaymentTermsView(const ProjectScope& scope, const PaymentTerms
 QWidget* PaymentTermsView::buildContent() {
     const BookingHandOver& b = m_booking.booking;
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 10, 16, 10);
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(16, 0, 16, 10);
+    outer->setSpacing(8);
+    // The heading, figures, advance and template rows scroll away with the stages, so that at the first window
+    // size several whole cards show; the totals and PREVIEW BOOKING stay.
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(8);
     column->addWidget(new AppText(QStringLiteral("SET PAYMENT TERMS"), 17, Qt::black, Qt::AlignHCenter, QFont::Bold));
     column->addWidget(divider());
@@ -175,19 +181,17 @@ QWidget* PaymentTermsView::buildContent() {
     m_list = new ReorderList;
     m_list->setObjectName(QStringLiteral("stageList"));
     connect(m_list, &ReorderList::moved, this, &PaymentTermsView::onListReorder);
-    auto* holder = new QWidget;
-    auto* holderColumn = new QVBoxLayout(holder);
-    holderColumn->setContentsMargins(0, 0, 0, 0);
-    holderColumn->addWidget(m_list);
-    holderColumn->addStretch(1);
+    column->addWidget(m_list);
+    column->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("stageScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(holder);
-    column->addWidget(scroll, 1);
+    outer->addWidget(scroll, 1);
 
+    column = outer;
     column->addWidget(divider());
     auto* totals = new QHBoxLayout;
     totals->addWidget(new AppText(QStringLiteral("Total"), 16, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
@@ -229,18 +233,63 @@ void PaymentTermsView::webServiceForGetBuyerList() {
 
 void PaymentTermsView::updateContent() {
     m_list->clear();
+    m_cards.clear();
     for (int i = 0; i < m_paymentStages.size(); ++i) {
-        QWidget* card = stageCard(i);
-        m_list->addItem(card, card->findChild<QWidget*>(QStringLiteral("reorderGrip")));
+        const Card card = stageCard(i);
+        m_cards << card;
+        m_list->addItem(card.box, card.box->findChild<QWidget*>(QStringLiteral("reorderGrip")));
+        fillCard(i);
     }
     redrawTabs();
     recompute();
 }
 
-QWidget* PaymentTermsView::stageCard(int index) {
+void PaymentTermsView::fillCard(int index) {
+    if (index < 0 || index >= m_cards.size() || index >= m_paymentStages.size())
+        return;
+    Card& card = m_cards[index];
+    const SharedStage& stage = m_paymentStages.at(index);
+    card.title->setText(textOf(stage->payment_name));
+    // A title that asks for a date turns the remark into a date chooser in the same cell.
+    const bool dated = stage->date_show == QLatin1String("1");
+    if (!card.remark || dated != bool(qobject_cast<ChooserField*>(card.remark))) {
+        // Never the focused widget: a title is picked in a dialog, with the focus there.
+        delete card.remark;
+        card.remark = remarkInput(card, dated);
+        card.grid->addWidget(card.remark, 1, 1);
+        card.remark->show(); // now, so that it can take the focus at once
+    }
+    card.remark->setText(textOf(dated ? stage->payment_date : stage->template_remark));
+    card.percent->setText(textOf(stage->payment_percentage));
+    card.amount->setText(textOf(stage->payment_amount));
+}
+
+QLineEdit* PaymentTermsView::remarkInput(const Card& card, bool dated) {
+    const SharedStage stage = card.stage;
+    QLineEdit* remark = nullptr;
+    if (dated) {
+        auto* date = BookingLook::chooser(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"),
+                                          Glyph::icon(Glyph::Kind::Calendar, Qt::black, 18));
+        connect(date, &ChooserField::tapped, this, [this, stage] { pickDate(int(m_paymentStages.indexOf(stage))); });
+        remark = date;
+    } else {
+        remark = BookingLook::field(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"));
+        connect(remark, &QLineEdit::textEdited, this, [stage](const QString& typed) {
+            stage->template_remark = typed;
+            stage->masnory_date = QString();
+            stage->payment_date = QString();
+        });
+    }
+    remark->setAccessibleName(QStringLiteral("Remarks/Date, stage ") + card.number);
+    return remark;
+}
+
+PaymentTermsView::Card PaymentTermsView::stageCard(int index) {
     const SharedStage stage = m_paymentStages.at(index);
     const QString number = QString::number(index + 1);
+    Card parts;
     auto* card = new QWidget;
+    parts.box = card;
     card->setObjectName(QStringLiteral("stageCard"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(
@@ -264,14 +313,24 @@ QWidget* PaymentTermsView::stageCard(int index) {
                 return;
             m_paymentStages.insert(at + 1, SharedStage::create(PaymentTermsRules::blankStage()));
             updateContent();
+            // The pressed button went with the old cards: the focus goes on to the new stage.
+            if (at + 1 < m_cards.size())
+                m_cards.at(at + 1).title->setFocus(Qt::OtherFocusReason);
         });
         top->addWidget(add);
         QPushButton* remove =
             WorkOrderUi::iconButton(QStringLiteral("removeStageButton"), QStringLiteral("Remove stage ") + number,
                                     WorkOrderUi::removeIcon(24), 24);
         connect(remove, &QPushButton::clicked, this, [this, stage] {
+            const int at = int(m_paymentStages.indexOf(stage));
             m_paymentStages.removeAll(stage);
             updateContent();
+            // The focus goes to the stage that took its place, else the one before, else the tab.
+            const int next = std::min(at, int(m_cards.size()) - 1);
+            if (next >= 0)
+                m_cards.at(next).title->setFocus(Qt::OtherFocusReason);
+            else
+                m_customTab->setFocus(Qt::OtherFocusReason);
         });
         top->addWidget(remove);
     }
@@ -287,44 +346,27 @@ QWidget* PaymentTermsView::stageCard(int index) {
         grid->setColumnStretch(c, 1);
     }
 
-    auto* title = new ChooserField(QStringLiteral("Title"));
-    title->setObjectName(QStringLiteral("stageTitleField"));
+    auto* title = BookingLook::chooser(QStringLiteral("stageTitleField"), QStringLiteral("Title"),
+                                       Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18));
     title->setAccessibleName(QStringLiteral("Title, stage ") + number);
-    title->setMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18));
-    title->setText(textOf(stage->payment_name));
     connect(title, &ChooserField::tapped, this, [this, stage] { openTitles(int(m_paymentStages.indexOf(stage))); });
     grid->addWidget(title, 1, 0);
+    parts.title = title;
 
-    QLineEdit* remark = nullptr;
-    if (stage->date_show == QLatin1String("1")) {
-        auto* date = new ChooserField(QStringLiteral("Remark"));
-        date->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 18));
-        date->setText(textOf(stage->payment_date));
-        connect(date, &ChooserField::tapped, this, [this, stage] { pickDate(int(m_paymentStages.indexOf(stage))); });
-        remark = date;
-    } else {
-        remark = BookingLook::field(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"));
-        remark->setText(textOf(stage->template_remark));
-        connect(remark, &QLineEdit::textEdited, this, [stage](const QString& typed) {
-            stage->template_remark = typed;
-            stage->masnory_date = QString();
-            stage->payment_date = QString();
-        });
-    }
-    remark->setObjectName(QStringLiteral("stageRemarkField"));
-    remark->setAccessibleName(QStringLiteral("Remarks/Date, stage ") + number);
-    grid->addWidget(remark, 1, 1);
+    parts.grid = grid;
+    parts.number = number;
+    parts.stage = stage;
 
     QLineEdit* percent = BookingLook::field(QStringLiteral("stagePercentField"), QStringLiteral("Percentage"));
     percent->setAccessibleName(QStringLiteral("Percentage, stage ") + number);
-    percent->setText(textOf(stage->payment_percentage));
     numbersOnly(percent);
     grid->addWidget(percent, 1, 2);
     QLineEdit* amount = BookingLook::field(QStringLiteral("stageAmountField"), QStringLiteral("Amount"));
     amount->setAccessibleName(QStringLiteral("Amount, stage ") + number);
-    amount->setText(textOf(stage->payment_amount));
     numbersOnly(amount);
     grid->addWidget(amount, 1, 3);
+    parts.percent = percent;
+    parts.amount = amount;
     // The card stays while it is typed in, so its fields keep the focus and the cursor; the other figure follows.
     connect(percent, &QLineEdit::textEdited, this, [this, stage, amount](const QString& typed) {
         if (!PaymentTermsRules::percentageTyped(*stage, typed, m_booking.booking.total_value))
@@ -339,7 +381,7 @@ QWidget* PaymentTermsView::stageCard(int index) {
         recompute();
     });
     column->addLayout(grid);
-    return card;
+    return parts;
 }
 
 void PaymentTermsView::recompute() {
@@ -481,10 +523,14 @@ void PaymentTermsView::openTitles(int stage) {
     connect(picker, &ChoicePickerDialog::entryTapped, this, [this](int row) {
         if (row < 0 || row >= m_salesTypes.size() || m_titleStage < 0 || m_titleStage >= m_paymentStages.size())
             return;
-        PaymentTermsRules::applyTitle(*m_paymentStages.at(m_titleStage), m_salesTypes.at(row));
-        updateContent();
+        const int stage = m_titleStage;
+        PaymentTermsRules::applyTitle(*m_paymentStages.at(stage), m_salesTypes.at(row));
+        fillCard(stage);
         if (m_titles)
             m_titles->closeDialog();
+        // On to the card's next input: its remark or date.
+        if (stage < m_cards.size())
+            m_cards.at(stage).remark->setFocus(Qt::OtherFocusReason);
     });
     picker->addButton(QStringLiteral("ADD CUSTOM"), [this] {
         if (m_titles)
@@ -558,6 +604,10 @@ void PaymentTermsView::pickDate(int stage) {
                                picked->masnory_date = shown;
                                picked->payment_date = shown;
                                picked->template_remark = QString();
-                               self->updateContent();
+                               const int at = int(self->m_paymentStages.indexOf(picked));
+                               self->fillCard(at);
+                               // On to the card's next input.
+                               if (at < self->m_cards.size())
+                                   self->m_cards.at(at).percent->setFocus(Qt::OtherFocusReason);
                            });
 }

@@ -11,7 +11,9 @@
 #include "utils/project_scope.h"
 
 class AppText;
+class ChooserField;
 class ChoicePickerDialog;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class ReorderList;
@@ -33,11 +35,25 @@ protected:
 private:
     using SharedStage = PaymentTermsRules::SharedStage;
     enum class Kind { Custom, Slab };
+    // The inputs of one stage's card, kept from one rebuild of the cards to the next.
+    struct Card {
+        QPointer<QWidget> box;
+        SharedStage stage;
+        QString number;
+        QGridLayout* grid = nullptr;
+        ChooserField* title = nullptr;
+        QLineEdit* remark = nullptr; // a date chooser while the stage's title asks for a date
+        QLineEdit* percent = nullptr;
+        QLineEdit* amount = nullptr;
+    };
 
     QWidget* buildContent();
     void webServiceForGetBuyerList();
     void updateContent();
-    QWidget* stageCard(int index);
+    Card stageCard(int index);
+    // Shows stage `index` in its card as it stands now, without building the card again: the focus stays.
+    void fillCard(int index);
+    QLineEdit* remarkInput(const Card& card, bool dated);
     void showTotals();
     void recompute();
     void redrawTabs();
@@ -76,6 +92,7 @@ private:
     TapCard* m_templateChooser = nullptr;
     AppText* m_templateName = nullptr;
     ReorderList* m_list = nullptr;
+    QList<Card> m_cards; // in the order of m_paymentStages
     AppText* m_totalPercent = nullptr;
     AppText* m_totalAmount = nullptr;
     QPointer<ChoicePickerDialog> m_titles;

@@ -138,10 +138,14 @@ QLineEdit* textField(const QString& objectName, const QString& hint) {
     edit->setObjectName(objectName);
     edit->setPlaceholderText(hint);
     edit->setAccessibleName(hint);
-    edit->setStyleSheet(kFieldStyle);
-    edit->setMinimumHeight(kFieldHeight);
+    setFieldLook(edit);
     TextFilter::install(edit);
     return edit;
+}
+
+void setFieldLook(QLineEdit* field) {
+    field->setStyleSheet(kFieldStyle);
+    field->setMinimumHeight(kFieldHeight);
 }
 
 QLineEdit* numberField(const QString& objectName, const QString& hint) {

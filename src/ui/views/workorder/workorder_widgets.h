@@ -28,6 +28,8 @@ QWidget* stepIndicator(int current);
 QWidget* formRow(const QString& label, QWidget* control, int labelWidth = 230);
 // A one-line field in the flow's light grey box.
 QLineEdit* textField(const QString& objectName, const QString& hint);
+// The same box on a field made elsewhere (a chooser), at least as high.
+void setFieldLook(QLineEdit* field);
 // A number field: after every change it keeps only the leading match of ^\d+\.?\d{0,2}.
 QLineEdit* numberField(const QString& objectName, const QString& hint);
 // A read-only field drawn darker than the editable ones.
