@@ -655,6 +655,17 @@ private slots:
             QCOMPARE(grid->geometry().left(), unitInBox.right() + 1);
             QVERIFY(box->rect().right() - arrow->geometry().right() <= 2);
         }
+        // Heads and cells close with a thin grey line on their right and bottom sides.
+        for (const char* name : {"interiorHead", "interiorCell"}) {
+            QWidget* cell = first->findChild<QWidget*>(QString::fromLatin1(name));
+            const QImage drawn = cell->grab().toImage();
+            const qreal ratio = drawn.devicePixelRatio();
+            const QColor right = drawn.pixelColor(int((cell->width() - 0.5) * ratio), int(cell->height() * ratio / 2));
+            const QColor bottom = drawn.pixelColor(int(cell->width() * ratio / 2), int((cell->height() - 0.5) * ratio));
+            QVERIFY2(right == QColor(0xbd, 0xbd, 0xbd), qPrintable(QString::fromLatin1(name) + right.name()));
+            QVERIFY2(bottom == QColor(0xbd, 0xbd, 0xbd), qPrintable(QString::fromLatin1(name) + bottom.name()));
+        }
+
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 

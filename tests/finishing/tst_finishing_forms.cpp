@@ -405,6 +405,55 @@ private slots:
         QCOMPARE((QStringList{e.contractor, e.quantity, e.unit}), errors);
     }
 
+    void certifyBoxesTakeTheirShares_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1100") << 1100;
+        QTest::newRow("1600") << 1600;
+    }
+    void certifyBoxesTakeTheirShares() {
+        QFETCH(int, width);
+        Fixture f;
+        QWidget* window = f.navigator->window();
+        window->resize(width, 650);
+        CertifyArgs args = exteriorArgs(100, 20);
+        args.finishingType = QStringLiteral("2");
+        args.floorName = QStringLiteral("102 - Floor 2");
+        CertifyFinishingScreen* screen = openCertify(f, args);
+        QVERIFY(screen);
+        QTRY_COMPARE(screen->width(), width);
+        // The boxes take their shares of the window: 38, 50 and 90 per cent.
+        const QList<QPair<const char*, double>> boxes{{"estimateBox", 0.38}, {"certifyBox", 0.5}, {"historyBox", 0.9}};
+        for (const auto& [name, share] : boxes) {
+            QWidget* box = findNamed<QWidget>(screen, name);
+            QTRY_VERIFY2(qAbs(box->width() - width * share) <= 2, name);
+        }
+        // Every figure on one line, whole.
+        for (const char* name :
+             {"materialName", "floorName", "totalQuantity", "certifiedQuantity", "remainingQuantity"}) {
+            auto* value = findNamed<AppText>(screen, name);
+            const QFontMetrics metrics(value->font());
+            QVERIFY2(metrics.horizontalAdvance(value->fullText()) <= value->contentsRect().width(), name);
+            QVERIFY2(value->height() < 2 * metrics.lineSpacing(), name);
+        }
+        QCOMPARE(findNamed<AppText>(screen, "floorName")->fullText(), QStringLiteral("102 - Floor 2"));
+        // The quantity's hint and the past certifications' heads are whole at first draw.
+        auto* quantity = qobject_cast<QLineEdit*>(f.find(QStringLiteral("Enter Completed Work")));
+        QVERIFY(quantity->fontMetrics().horizontalAdvance(quantity->placeholderText()) + 12 <= quantity->width());
+        auto* history = findNamed<QTableView>(screen, "pastCertified");
+        QHeaderView* head = history->horizontalHeader();
+        QFont bold = head->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        QTRY_COMPARE(head->length(), history->viewport()->width());
+        for (int c = 0; c < head->count(); ++c) {
+            const QString text = history->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(metrics.horizontalAdvance(text) + 12 <= head->sectionSize(c), qPrintable(text));
+        }
+
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     void certifyNewEntryWithFiles() {
         Fixture f;
         CertifyFinishingScreen* screen = openCertify(f);

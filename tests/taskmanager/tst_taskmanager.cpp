@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "task_samples.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/float_text_input_field.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/views/taskmanager/add_task_screen.h"
 #include "ui/views/taskmanager/assign_meeting.h"
@@ -270,6 +271,73 @@ private slots:
         QTRY_COMPARE(taskRows(screen), 20);
     }
 
+    void headAndRowsAsDrawn() {
+        Fixture f;
+        TaskManagerScreen* screen = openManager(f);
+        QTRY_VERIFY(contentShown(screen));
+        QTRY_VERIFY(taskRows(screen) > 0);
+        QWidget* window = screen->window();
+        auto colourAt = [window](QWidget* w, QPoint p) {
+            const QImage shot = window->grab().toImage();
+            const QPoint at = w->mapTo(window, p) * shot.devicePixelRatio();
+            return shot.pixelColor(at);
+        };
+        // Two halves across the page, the chosen one black, thin black lines above and below.
+        auto* tabs = findNamed<SegmentedControl>(screen, "taskTabs");
+        QCOMPARE(tabs->width(), tabs->parentWidget()->width());
+        const QRect other = tabs->segmentRect(1);
+        QCOMPARE(colourAt(tabs, tabs->segmentRect(0).center() + QPoint(-90, 0)), QColor(Qt::black));
+        QCOMPARE(colourAt(tabs, other.center() + QPoint(90, 0)), QColor(Qt::white));
+        QCOMPARE(colourAt(tabs, {other.center().x() + 90, 0}), QColor(Qt::black));
+        QCOMPARE(colourAt(tabs, {other.center().x() + 90, tabs->height() - 1}), QColor(Qt::black));
+        // The search outline is a pill: straight down its left end at mid-height, curved away near its top.
+        QLineEdit* search = findNamed<FloatTextInputField>(screen, "taskSearchField")->lineEdit();
+        QVERIFY(colourAt(search, {0, search->height() / 2}).lightness() < 200);
+        QVERIFY(colourAt(search, {0, 8}).lightness() > 230);
+        // Grey lines between the rows.
+        QWidget* row = findNamed<CardListView>(screen, "taskList")->card(0);
+        QCOMPARE(colourAt(row, {row->width() / 2, row->height() - 1}), QColor(0xd0, 0xd0, 0xd0));
+        QVERIFY_ACCESSIBLE(screen);
+
+        QVERIFY_RENDERED(screen);
+
+        // On the meetings tab the filter stands left of the heading.
+        QVERIFY(tapTab(f, screen, 1));
+        QTRY_VERIFY(shownNamed(screen, "filterButton"));
+        QWidget* filter = findNamed<QWidget>(screen, "filterButton");
+        QWidget* heading = findNamed<QWidget>(screen, "headingText");
+        const QFontMetrics metrics(heading->font());
+        const int textLeft =
+            heading
+                ->mapTo(window,
+                        QPoint((heading->width() - metrics.horizontalAdvance(QStringLiteral("TASK MANAGER"))) / 2, 0))
+                .x();
+        QVERIFY(filter->mapTo(window, QPoint(filter->width(), 0)).x() <= textLeft);
+        QTRY_COMPARE(colourAt(tabs, tabs->segmentRect(0).center() + QPoint(-90, 0)), QColor(Qt::white));
+        QTRY_VERIFY(findNamed<CardListView>(screen, "meetingList")->card(0));
+        row = findNamed<CardListView>(screen, "meetingList")->card(0);
+        QCOMPARE(colourAt(row, {row->width() / 2, row->height() - 1}), QColor(0xd0, 0xd0, 0xd0));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+    }
+
+    void rowsAreNamedByWhatTheyShow() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kTasks, R"({"Response":{"error_code":"0","offset":"0","user_task":[
+            {"task_id":"1","task_title":"\u202eSite\u0000 visit\u200f","task_complete_status":"0"}]}})");
+        f.service.setJson(kMeetings, R"({"Response":{"error_code":"0","metting_data":[
+            {"metting_id":"31","metting_title":"\ufeffSafety\u0000 walk\u202e"}]}})");
+        TaskManagerScreen* screen = f.push(new TaskManagerScreen(kScope));
+        QTRY_VERIFY(contentShown(screen));
+        QTRY_VERIFY(findNamed<CardListView>(screen, "taskList")->card(0));
+        auto nameOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        QCOMPARE(nameOf(findNamed<CardListView>(screen, "taskList")->card(0)), QStringLiteral("Site visit"));
+        QVERIFY(tapTab(f, screen, 1));
+        QTRY_VERIFY(findNamed<CardListView>(screen, "meetingList")->card(0));
+        QCOMPARE(nameOf(findNamed<CardListView>(screen, "meetingList")->card(0)), QStringLiteral("Safety walk"));
+    }
+
     void failedFirstLoadOffersTryAgain() {
         Fixture f;
         f.signIn();
@@ -287,6 +355,15 @@ private slots:
         QTRY_VERIFY(contentShown(screen));
         QVERIFY(shownNamed(screen, "noTasksText"));
         QCOMPARE(taskRows(screen), 0);
+        {
+            // It stands clear of the bottom bar.
+            auto* none = findNamed<AppText>(screen, "noTasksText");
+            QWidget* bar = findNamed<QWidget>(screen, "ADD QUICK TASK");
+            const int textBottom =
+                none->mapTo(screen, none->contentsRect().center()).y() + none->fontMetrics().height() / 2;
+            QVERIFY(bar->mapTo(screen, QPoint(0, 0)).y() - textBottom >= 12);
+        }
+
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
     }

@@ -142,6 +142,22 @@ private slots:
             QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(Qt::black));
             QVERIFY(shot.pixelColor(1, 1) != QColor(Qt::black));
         }
+        {
+            // The kind switch: one black-bordered bar across the page, round at its ends, the chosen half black.
+            auto* kinds = findNamed<SegmentedControl>(page, "kindSwitch");
+            QVERIFY(kinds->width() >= page->width() - 40);
+            const QImage shot = page->window()->grab().toImage();
+            const auto colourAt = [&](QPoint p) {
+                return shot.pixelColor(kinds->mapTo(page->window(), p) * shot.devicePixelRatio());
+            };
+            const QRect rental = kinds->segmentRect(1);
+            QCOMPARE(colourAt(kinds->segmentRect(0).center() + QPoint(0, rental.height() / 4)), QColor(Qt::black));
+            QCOMPARE(colourAt(rental.center() + QPoint(0, rental.height() / 4)), QColor(Qt::white));
+            QCOMPARE(colourAt({rental.center().x(), 0}), QColor(Qt::black));
+            QVERIFY(colourAt({kinds->width() - 1, kinds->height() / 2}).lightness() < 100);
+            QVERIFY(colourAt({kinds->width() - 1, 1}) != QColor(Qt::black));
+        }
+
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("Asha")));
         QTRY_COMPARE(firstPages(f), (QStringList{"", "", "", "Ash", "Asha"}));
         QTRY_COMPARE(f.answered(kTenants), f.asked(kTenants));

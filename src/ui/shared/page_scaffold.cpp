@@ -244,22 +244,28 @@ PageScaffold::PageScaffold(Screen* page, const QString& title, Options options)
     m_column->addWidget(m_stack, 1);
 }
 
-AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing) {
+AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing, QWidget* leading) {
     delete m_heading;
     m_heading = new QWidget(m_page);
     m_heading->setObjectName(QStringLiteral("headingBand"));
     m_heading->setMinimumHeight(40);
     auto* row = new QHBoxLayout(m_heading);
     row->setContentsMargins(12, 0, 12, 0);
-    // Equal sides keep the heading centred whatever the trailing action's width.
+    // Equal sides keep the heading centred whatever the actions' widths.
     auto* left = new QWidget(m_heading);
+    auto* leftRow = new QHBoxLayout(left);
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    if (leading)
+        leftRow->addWidget(leading);
+    leftRow->addStretch(1);
     auto* right = new QWidget(m_heading);
     auto* rightRow = new QHBoxLayout(right);
     rightRow->setContentsMargins(0, 0, 0, 0);
     rightRow->addStretch(1);
     if (trailing)
         rightRow->addWidget(trailing);
-    const int side = trailing ? std::max(trailing->sizeHint().width(), trailing->minimumWidth()) : 0;
+    const auto widthOf = [](QWidget* w) { return w ? std::max(w->sizeHint().width(), w->minimumWidth()) : 0; };
+    const int side = std::max(widthOf(leading), widthOf(trailing));
     left->setFixedWidth(side);
     right->setFixedWidth(side);
     auto* label = new AppText(text, 17, Qt::black, Qt::AlignCenter, QFont::Bold);

@@ -109,8 +109,9 @@ public:
 
     AppBar* bar() const { return m_bar; }
     StateStack* stack() const { return m_stack; }
-    // The band under the bar: a bold title, centred, with `trailing` (may be null) at its right end.
-    AppText* setHeading(const QString& text, QWidget* trailing = nullptr);
+    // The band under the bar: a bold title, centred, with `trailing` at its right end and `leading` at its left
+    // (either may be null). Hiding either leaves the title where it is.
+    AppText* setHeading(const QString& text, QWidget* trailing = nullptr, QWidget* leading = nullptr);
     void setHeadingVisible(bool visible);
     // A widget placed between the bar (or heading) and the stack, e.g. a search field or a filter row.
     void addAboveBody(QWidget* widget);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QVariantAnimation>
 
@@ -83,6 +84,17 @@ void SegmentedControl::setLook(Look look) {
     update();
 }
 
+void SegmentedControl::setFrame(Frame frame, int radius) {
+    m_frame = frame;
+    m_radius = std::max(0, radius);
+    updateGeometry();
+    update();
+}
+
+int SegmentedControl::inset() const {
+    return m_look == Look::Halves && m_frame != Frame::None ? 0 : kInset;
+}
+
 void SegmentedControl::setSegments(const QStringList& labels) {
     m_labels = labels;
     if (m_index < 0 || m_index >= m_labels.size())
@@ -117,14 +129,19 @@ int SegmentedControl::segmentWidth() const {
 }
 
 QSize SegmentedControl::sizeHint() const {
-    return {2 * kInset + segmentWidth() * int(m_labels.size()), kHeight};
+    // A framed bar is as high as its text needs, however large the screen sets it.
+    const int height = inset() == 0 ? std::max(kHeight, fontMetrics().height() + 20) : kHeight;
+    return {2 * inset() + segmentWidth() * int(m_labels.size()), height};
 }
 
 QRect SegmentedControl::segmentRect(int index) const {
     if (index < 0 || index >= m_labels.size())
         return {};
-    const int w = (width() - 2 * kInset) / int(m_labels.size());
-    return {kInset + index * w, kInset, w, height() - 2 * kInset};
+    const int in = inset();
+    const int w = (width() - 2 * in) / int(m_labels.size());
+    // The last segment takes what the division leaves, so that the halves meet the bar's right end.
+    const int right = index + 1 == m_labels.size() ? width() - in : in + (index + 1) * w;
+    return {in + index * w, in, right - (in + index * w), height() - 2 * in};
 }
 
 int SegmentedControl::segmentAt(const QPoint& pos) const {
@@ -164,6 +181,10 @@ void SegmentedControl::keyPressEvent(QKeyEvent* event) {
 void SegmentedControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::Halves && m_frame != Frame::None) {
+        paintFramed(p);
+        return;
+    }
     if (m_look == Look::Halves) {
         if (m_labels.isEmpty())
             return;
@@ -192,4 +213,38 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     for (int i = 0; i < m_labels.size(); ++i)
         p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
+}
+
+void SegmentedControl::paintFramed(QPainter& p) {
+    const QRectF bar = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = m_frame == Frame::Border ? std::min<qreal>(m_radius, bar.height() / 2) : 0;
+    QPainterPath outline;
+    outline.addRoundedRect(bar, radius, radius);
+    if (!m_labels.isEmpty()) {
+        const qreal w = qreal(width()) / m_labels.size();
+        const QRectF thumb(m_thumb * w, 0, w, height());
+        p.save();
+        p.setClipPath(outline);
+        p.fillRect(thumb, Qt::black);
+        if (hasFocus()) {
+            p.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(thumb.adjusted(4, 4, -4, -4), std::max<qreal>(0, radius - 4),
+                              std::max<qreal>(0, radius - 4));
+        }
+        p.restore();
+        const int chosen = qRound(m_thumb);
+        for (int i = 0; i < m_labels.size(); ++i) {
+            p.setPen(i == chosen ? Qt::white : Qt::black);
+            p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
+        }
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    if (m_frame == Frame::Border) {
+        p.drawPath(outline);
+    } else {
+        p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+        p.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    }
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QPainter;
 class QVariantAnimation;
 
 // A row of segments with a thumb that slides to the selected one. Only a user's choice emits segmentTapped.
@@ -15,9 +16,16 @@ public:
     // Pill: a grey pill whose white thumb slides under the chosen label. Halves: the segments share the whole
     // width, the chosen one black with white text, the others black text on the page.
     enum class Look { Pill, Halves };
+    // What frames the halves. None: the chosen one is a black box of its own. Rules: thin black lines above and
+    // below the bar, the chosen half filled from line to line. Border: a black outline with round corners, the
+    // chosen half filled inside it.
+    enum class Frame { None, Rules, Border };
     explicit SegmentedControl(QWidget* parent = nullptr);
 
     void setLook(Look look);
+    // Halves only; `radius` is the Border's corner radius (no more than half the height is drawn).
+    void setFrame(Frame frame, int radius = 0);
+    Frame frame() const { return m_frame; }
 
     // Keeps the selected index when it is still in range, else selects the first segment.
     void setSegments(const QStringList& labels);
@@ -43,11 +51,15 @@ private:
     int segmentAt(const QPoint& pos) const;
     void choose(int index);
     int segmentWidth() const;
+    int inset() const;
+    void paintFramed(QPainter& p);
 
     QStringList m_labels;
     int m_index = 0;
     int m_pressed = -1;
     qreal m_thumb = 0; // thumb position in segments
     Look m_look = Look::Pill;
+    Frame m_frame = Frame::None;
+    int m_radius = 0;
     QVariantAnimation* m_slide;
 };

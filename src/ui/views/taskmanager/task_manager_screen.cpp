@@ -16,6 +16,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/taskmanager/add_task_screen.h"
 #include "ui/views/taskmanager/create_new_meeting.h"
@@ -84,7 +85,7 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     filter->setObjectName(QStringLiteral("filterButton"));
     connect(filter, &QToolButton::clicked, this, &TaskManagerScreen::selectFilterModal);
     m_filterButton = filter;
-    m_frame.setHeading(QStringLiteral("TASK MANAGER"), filter);
+    m_frame.setHeading(QStringLiteral("TASK MANAGER"), nullptr, filter);
     filter->hide();
 
     auto* content = new QWidget;
@@ -94,6 +95,8 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     m_tabs = new SegmentedControl;
     m_tabs->setObjectName(QStringLiteral("taskTabs"));
     m_tabs->setSegments({QStringLiteral("MY TASK"), QStringLiteral("MY MEETINGS")});
+    m_tabs->setLook(SegmentedControl::Look::Halves);
+    m_tabs->setFrame(SegmentedControl::Frame::Rules);
     connect(m_tabs, &SegmentedControl::segmentTapped, this, &TaskManagerScreen::selectTab);
     column->addWidget(m_tabs);
 
@@ -107,6 +110,11 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     m_search->setObjectName(QStringLiteral("taskSearchField"));
     m_search->lineEdit()->setAccessibleName(QStringLiteral("Search by Task Title"));
     m_search->setContentsMargins(12, 4, 12, 4);
+    // A pill: the corners as round as half its height.
+    m_search->lineEdit()->setFixedHeight(40);
+    m_search->lineEdit()->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid grey; border-radius: 20px; padding: 0 20px 0 "
+                       "8px; } QLineEdit:focus { border: 1.5px solid black; }"));
     ChoiceList::addSearchMark(m_search->lineEdit());
     connect(m_search->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         QTimer::singleShot(Timing::scaled(Timing::searchDelayMs), this, [this, text] { searchCheck(text); });
@@ -129,6 +137,8 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     taskColumn->addWidget(m_taskView, 1);
     m_noTasks = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     m_noTasks->setObjectName(QStringLiteral("noTasksText"));
+    // Clear of the list above and of the bottom bar below.
+    m_noTasks->setContentsMargins(0, 16, 0, 16);
     taskColumn->addWidget(m_noTasks);
     m_pages->addWidget(taskPage);
 
@@ -144,6 +154,8 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     meetingColumn->addWidget(m_meetingView, 1);
     m_noMeetings = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     m_noMeetings->setObjectName(QStringLiteral("noMeetingsText"));
+    // Clear of the list above and of the bottom bar below.
+    m_noMeetings->setContentsMargins(0, 16, 0, 16);
     meetingColumn->addWidget(m_noMeetings);
     m_pages->addWidget(meetingPage);
     column->addWidget(m_pages, 1);
@@ -328,6 +340,7 @@ QWidget* TaskManagerScreen::buildTaskRow(int row, QWidget* parent) {
         return nullptr;
     TapCard* card = TaskWidgets::taskRow(*task, false);
     card->setParent(parent);
+    TaskWidgets::underline(card);
     const UserTask copy = *task;
     connect(card, &TapCard::tapped, this, [this, copy] {
         navigator()->push(new TaskDetailsScreen(m_scope.towarId, m_scope.projectName, m_scope.towerName, copy, true),
@@ -342,7 +355,8 @@ QWidget* TaskManagerScreen::buildMeetingRow(int row, QWidget* parent) {
     const MettingDatum meeting = m_meetings.at(row);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("meetingRow"));
-    card->setAccessibleName(textOf(meeting.metting_title));
+    card->setAccessibleName(TextFilter::shown(textOf(meeting.metting_title), false));
+    TaskWidgets::underline(card);
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
     auto* title = new AppText(textOf(meeting.metting_title), 16, Qt::black, Qt::AlignLeft, QFont::Bold);

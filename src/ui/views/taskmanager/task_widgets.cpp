@@ -17,6 +17,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/rows.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/rccstructure/report_widgets.h"
 #include "ui/widgets/app_bar.h"
@@ -76,6 +77,11 @@ QWidget* divider() {
     return line;
 }
 
+void underline(QWidget* row) {
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#%1 { border-bottom: 1px solid #d0d0d0; }").arg(row->objectName()));
+}
+
 QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action) {
     auto* b = new QPushButton(text);
     b->setObjectName(text);
@@ -131,7 +137,7 @@ QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind k
 TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onDelete) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("taskRow"));
-    card->setAccessibleName(textOf(task.task_title));
+    card->setAccessibleName(TextFilter::shown(textOf(task.task_title), false));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);

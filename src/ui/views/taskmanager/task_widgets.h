@@ -26,6 +26,8 @@ namespace TaskWidgets {
 
 QString titleOf(const QString& projectName, const QString& towerName);
 QWidget* divider();
+// A grey divider line along the bottom of a list row (drawn by the row, named as it is).
+void underline(QWidget* row);
 // A black band of two halves, or one, with white texts.
 QWidget* bottomBar(const QList<QWidget*>& buttons);
 QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action);

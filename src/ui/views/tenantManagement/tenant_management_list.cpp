@@ -60,6 +60,9 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
     m_kinds->setObjectName(QStringLiteral("kindSwitch"));
     m_kinds->setAccessibleName(QStringLiteral("Tenant kind"));
     m_kinds->setSegments({QStringLiteral("Transit"), QStringLiteral("Rental")});
+    m_kinds->setLook(SegmentedControl::Look::Halves);
+    m_kinds->setFrame(SegmentedControl::Frame::Border, 25);
+    m_kinds->setFont(Theme::font(16, QFont::DemiBold));
     connect(m_kinds, &SegmentedControl::segmentTapped, this, &TenantManagementList::chooseKind);
     auto* kinds = new QHBoxLayout;
     kinds->setContentsMargins(16, 4, 16, 4);

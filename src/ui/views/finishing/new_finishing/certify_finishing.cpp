@@ -23,7 +23,6 @@
 #include "ui/shared/cell_widgets_accessible.h"
 #include "ui/shared/message_alert.h"
 #include "ui/shared/pictures.h"
-#include "ui/shared/rows.h"
 #include "ui/shared/text_filter.h"
 #include "ui/views/finishing/new_finishing/finishing_rules.h"
 #include "ui/views/finishing/new_finishing/finishing_widgets.h"
@@ -50,6 +49,8 @@ namespace {
 const QString kPdfMark = QStringLiteral(":/images/projectmanagement/pdf.png");
 const QString kAddTile = QStringLiteral(":/images/projectmanagement/img5.png");
 const QColor kCertifyRed(0xC6, 0x28, 0x28);
+// The past certifications' columns, as shares of the window; scaled to fill the table.
+const QList<double> kHistoryShares{0.25, 0.13, 0.13, 0.13, 0.10, 0.10};
 
 // A box with its heading as a dark label over its top-left corner.
 QWidget* headedBox(const QString& heading, QWidget* content) {
@@ -183,31 +184,34 @@ void CertifyFinishingScreen::build() {
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(16);
 
+    // One grid for every figure: the titles in one column at their own width, each value beside its title.
     auto* figures = new QWidget;
-    auto* f = new QVBoxLayout(figures);
+    figures->setObjectName(QStringLiteral("estimateFigures"));
+    auto* f = new QGridLayout(figures);
     f->setContentsMargins(0, 0, 0, 0);
-    f->addWidget(rowThreeText(QStringLiteral("Finishing Material :"), m_args.materialName));
-    if (m_args.finishingType != u"1")
-        f->addWidget(rowThreeText(QStringLiteral("Floor Name :\t"), m_args.floorName));
-    f->addWidget(rowThreeText(QStringLiteral("Total Quantity :\t"), fixedDecimals(m_args.totalQuantity, 2)));
-    m_certifiedText = new AppText(QString(), 16);
-    m_certifiedText->setObjectName(QStringLiteral("certifiedQuantity"));
-    m_remainingText = new AppText(QString(), 16);
-    m_remainingText->setObjectName(QStringLiteral("remainingQuantity"));
-    auto line = [](const QString& title, AppText* value) {
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
+    f->setHorizontalSpacing(12);
+    f->setVerticalSpacing(10);
+    int line = 0;
+    auto figure = [f, &line](const QString& title, const QString& name, const QString& value = {}) {
         auto* t = new AppText(title, 16);
-        t->setFixedWidth(300);
-        h->addWidget(t);
-        h->addWidget(new AppText(QStringLiteral("-"), 16));
-        h->addWidget(value, 1);
-        return row;
+        t->setSingleLine(true);
+        t->setMinimumWidth(t->sizeHint().width());
+        auto* v = new AppText(value, 16);
+        v->setObjectName(name);
+        f->addWidget(t, line, 0, Qt::AlignTop);
+        f->addWidget(v, line, 1, Qt::AlignTop);
+        ++line;
+        return v;
     };
-    f->addWidget(line(QStringLiteral("Certified Quantity :\t"), m_certifiedText));
-    f->addWidget(line(QStringLiteral("Remaining Quantity:"), m_remainingText));
-    f->addStretch(1);
+    figure(QStringLiteral("Finishing Material :"), QStringLiteral("materialName"), m_args.materialName);
+    if (m_args.finishingType != u"1")
+        figure(QStringLiteral("Floor Name :\t"), QStringLiteral("floorName"), m_args.floorName);
+    figure(QStringLiteral("Total Quantity :\t"), QStringLiteral("totalQuantity"),
+           fixedDecimals(m_args.totalQuantity, 2));
+    m_certifiedText = figure(QStringLiteral("Certified Quantity :\t"), QStringLiteral("certifiedQuantity"));
+    m_remainingText = figure(QStringLiteral("Remaining Quantity:"), QStringLiteral("remainingQuantity"));
+    f->setColumnStretch(1, 1);
+    f->setRowStretch(line, 1);
     redrawFigures();
 
     auto* form = new QWidget;
@@ -230,6 +234,8 @@ void CertifyFinishingScreen::build() {
     m_quantity->setAccessibleName(QStringLiteral("Enter Completed Work"));
     m_quantity->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_quantity->setMinimumHeight(40);
+    // Wide enough for its hint: a narrower field cuts it.
+    m_quantity->setMinimumWidth(m_quantity->fontMetrics().horizontalAdvance(m_quantity->placeholderText()) + 24);
     TextFilter::install(m_quantity);
     connect(m_quantity, &QLineEdit::textChanged, this, [this](const QString& text) {
         const QString kept = amountInputFilter(text);
@@ -281,9 +287,13 @@ void CertifyFinishingScreen::build() {
 
     auto* boxes = new QHBoxLayout;
     boxes->setSpacing(16);
-    boxes->addWidget(headedBox(QStringLiteral("(1.) Estimated Quantity"), figures), 38);
-    boxes->addWidget(headedBox(QStringLiteral("(2.) Quantity to Certify"), form), 50);
-    boxes->addStretch(12);
+    m_estimateBox = headedBox(QStringLiteral("(1.) Estimated Quantity"), figures);
+    m_estimateBox->setObjectName(QStringLiteral("estimateBox"));
+    m_formBox = headedBox(QStringLiteral("(2.) Quantity to Certify"), form);
+    m_formBox->setObjectName(QStringLiteral("certifyBox"));
+    boxes->addWidget(m_estimateBox);
+    boxes->addWidget(m_formBox);
+    boxes->addStretch(1);
     page->addLayout(boxes);
 
     m_historyModel = new QStandardItemModel(0, 6, this);
@@ -297,7 +307,7 @@ void CertifyFinishingScreen::build() {
     m_historyView->setModel(m_historyModel);
     m_historyView->verticalHeader()->hide();
     m_historyView->verticalHeader()->setDefaultSectionSize(48);
-    m_historyView->horizontalHeader()->setStretchLastSection(true);
+    m_historyView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_historyView->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #e0e0e0; color: black; font-weight: bold; border: none; "
                        "padding: 6px; }"));
@@ -308,10 +318,26 @@ void CertifyFinishingScreen::build() {
     m_historyView->setTabKeyNavigation(false);
     m_historyView->setTextElideMode(Qt::ElideRight);
     m_historyView->setMinimumHeight(220);
-    auto* historyBox = headedBox(QStringLiteral("(3.) Past Certified"), m_historyView);
-    page->addWidget(historyBox);
+    m_historyBox = headedBox(QStringLiteral("(3.) Past Certified"), m_historyView);
+    m_historyBox->setObjectName(QStringLiteral("historyBox"));
+    page->addWidget(m_historyBox);
     page->addStretch(1);
+    FinishingWidgets::shareColumns(m_historyView, kHistoryShares);
+    layoutBoxes();
     redrawStrip();
+}
+
+// Each box its share of the window's width, at every size.
+void CertifyFinishingScreen::layoutBoxes() {
+    const int w = width();
+    m_estimateBox->setFixedWidth(qRound(w * 0.38));
+    m_formBox->setFixedWidth(qRound(w * 0.5));
+    m_historyBox->setFixedWidth(qRound(w * 0.9));
+}
+
+void CertifyFinishingScreen::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    layoutBoxes();
 }
 
 void CertifyFinishingScreen::redrawFigures() {
@@ -321,10 +347,6 @@ void CertifyFinishingScreen::redrawFigures() {
 
 void CertifyFinishingScreen::redrawHistory() {
     m_historyModel->removeRows(0, m_historyModel->rowCount());
-    const double width = qMax(m_content->width(), 1000);
-    const double shares[6] = {0.25, 0.13, 0.13, 0.13, 0.10, 0.10};
-    for (int c = 0; c < 6; ++c)
-        m_historyView->setColumnWidth(c, int(width * shares[c]));
     for (int i = 0; i < m_entries.size(); ++i) {
         const FinishingConsumeDetail& e = m_entries.at(i);
         const QDate date = e.finishing_consum_created_at ? e.finishing_consum_created_at->date() : QDate::currentDate();

@@ -32,11 +32,13 @@ public:
 
 protected:
     void initState() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void getFinishingList(bool isfromUpdate = false, std::function<void()> then = {});
     void build();
     void redrawFigures();
+    void layoutBoxes();
     void redrawHistory();
     void redrawStrip();
     void uploadDocument();
@@ -68,6 +70,9 @@ private:
     QPointer<LoadingDialog> m_certifyDialog;
 
     QWidget* m_content;
+    QWidget* m_estimateBox = nullptr;
+    QWidget* m_formBox = nullptr;
+    QWidget* m_historyBox = nullptr;
     AppText* m_certifiedText = nullptr;
     AppText* m_remainingText = nullptr;
     ChooserField* m_contractor = nullptr;

@@ -51,12 +51,18 @@ private:
     std::function<void()> m_onTap;
 };
 
+// The grid's cells: a ground with a thin grey line on the right and bottom sides.
+void ruleCell(QWidget* cell, const QString& name, const char* ground) {
+    cell->setObjectName(name);
+    cell->setAttribute(Qt::WA_StyledBackground);
+    cell->setStyleSheet(QStringLiteral("#%1 { background: %2; border-right: 1px solid #bdbdbd; "
+                                       "border-bottom: 1px solid #bdbdbd; }")
+                            .arg(name, QLatin1String(ground)));
+}
+
 QWidget* greyCell(QWidget* content, int width, int height) {
     auto* cell = new QWidget;
-    cell->setObjectName(QStringLiteral("greyCell"));
-    cell->setAttribute(Qt::WA_StyledBackground);
-    cell->setStyleSheet(QStringLiteral("#greyCell { background: #eeeeee; border-right: 1px solid #bdbdbd; "
-                                       "border-bottom: 1px solid #bdbdbd; }"));
+    ruleCell(cell, QStringLiteral("greyCell"), "#eeeeee");
     cell->setFixedSize(width, height);
     auto* l = new QVBoxLayout(cell);
     l->setContentsMargins(4, 4, 4, 4);
@@ -185,10 +191,7 @@ QWidget* FinishingInteriorNew::grid() {
 
 QWidget* FinishingInteriorNew::titleCardHead(const QString& consumed, const QString& estimated, const QString& title) {
     auto* head = new QWidget;
-    head->setObjectName(QStringLiteral("interiorHead"));
-    head->setAttribute(Qt::WA_StyledBackground);
-    head->setStyleSheet(QStringLiteral("#interiorHead { background: #eeeeee; border-right: 1px solid #bdbdbd; "
-                                       "border-bottom: 1px solid #bdbdbd; }"));
+    ruleCell(head, QStringLiteral("interiorHead"), "#eeeeee");
     auto* column = new QVBoxLayout(head);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(0);
@@ -221,10 +224,10 @@ QWidget* FinishingInteriorNew::finishingCard(int row, int column) {
     const QString unit = m_rows.at(row).first().name.value_or(QString());
     const QString material = nameOf(m_headers, column);
     auto* card = new TapCard;
-    card->setObjectName(QStringLiteral("interiorCell"));
     card->setAccessibleName(QStringLiteral("Certify ") + material + QStringLiteral(", ") + unit +
                             QStringLiteral(" - ") + m_title);
     card->setRadius(0);
+    ruleCell(card, QStringLiteral("interiorCell"), "white");
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(2, 4, 2, 4);
     lines->setSpacing(3);

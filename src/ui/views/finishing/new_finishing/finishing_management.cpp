@@ -35,7 +35,7 @@ using FinishingRules::quantity;
 
 namespace {
 enum Column { NameColumn, QuantityColumn, BoqColumn, UnitColumn, CompletedColumn, CertifyColumn, ColumnCount };
-const double kShares[ColumnCount] = {0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
+const QList<double> kShares{0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
 
 // A tab: a click checks it and never unchecks it, so a click on the shown tab chooses it again.
 class FinishingTabButton final : public QPushButton {
@@ -217,7 +217,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     m_table->setWordWrap(true);
     // The columns share the width: laid out again whenever it changes.
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->viewport()->installEventFilter(this);
+    FinishingWidgets::shareColumns(m_table, kShares);
     m_exteriorPages->addWidget(m_table);
     auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     none->setObjectName(QStringLiteral("exteriorEmpty"));
@@ -359,30 +359,8 @@ void FinishingManagement::redrawExterior() {
     attachRowWidgets();
 }
 
-bool FinishingManagement::eventFilter(QObject* watched, QEvent* event) {
-    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
-        layoutColumns();
-    return Screen::eventFilter(watched, event);
-}
-
-// Each column its share of the table's width, rounded at the column edges so that they fill it exactly.
-void FinishingManagement::layoutColumns() {
-    const int width = m_table->viewport()->width();
-    double total = 0;
-    for (double share : kShares)
-        total += share;
-    double edge = 0;
-    int left = 0;
-    for (int c = 0; c < ColumnCount; ++c) {
-        edge += kShares[c];
-        const int right = int(std::lround(width * edge / total));
-        m_table->setColumnWidth(c, right - left);
-        left = right;
-    }
-}
-
 void FinishingManagement::attachRowWidgets() {
-    layoutColumns();
+    FinishingWidgets::shareColumns(m_table, kShares);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int item = m_model->itemAt(row);
         const ExteriorRow& r = m_exteriorList.at(item);

@@ -39,7 +39,6 @@ public:
 
 protected:
     void initState() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void getFinishingExteriorNew();
@@ -49,7 +48,6 @@ private:
     void redrawExterior();
     void redrawInterior();
     void attachRowWidgets();
-    void layoutColumns();
     QList<int> filteredProjects() const;
     void certifyExterior(int row);
     void save();

@@ -5,13 +5,68 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <cmath>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/text_filter.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 
+namespace {
+// Lays its table's columns out by their shares whenever the viewport changes size.
+class ColumnShares final : public QObject {
+public:
+    ColumnShares(QTableView* table, QList<double> shares)
+        : QObject(table)
+        , m_table(table)
+        , m_shares(std::move(shares)) {
+        setObjectName(QStringLiteral("columnShares"));
+        table->viewport()->installEventFilter(this);
+    }
+    void setShares(QList<double> shares) { m_shares = std::move(shares); }
+    void layout() {
+        const int width = m_table->viewport()->width();
+        double total = 0;
+        for (double share : std::as_const(m_shares))
+            total += share;
+        if (total <= 0)
+            return;
+        double edge = 0;
+        int left = 0;
+        for (int c = 0; c < m_shares.size(); ++c) {
+            edge += m_shares.at(c);
+            const int right = int(std::lround(width * edge / total));
+            m_table->setColumnWidth(c, right - left);
+            left = right;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+            layout();
+        return false;
+    }
+
+private:
+    QTableView* m_table;
+    QList<double> m_shares;
+};
+} // namespace
+
 namespace FinishingWidgets {
+
+void shareColumns(QTableView* table, const QList<double>& shares) {
+    // Named so that a second call finds the first one's follower (the name is only ever given to it).
+    auto* follower = static_cast<ColumnShares*>(
+        table->findChild<QObject*>(QStringLiteral("columnShares"), Qt::FindDirectChildrenOnly));
+    if (follower)
+        follower->setShares(shares);
+    else
+        follower = new ColumnShares(table, shares);
+    follower->layout();
+}
 
 QWidget* statusBar(FinishingRules::Status status, int width, int radius) {
     auto* bar = new QWidget;

@@ -9,6 +9,7 @@ class IconButton;
 class LoadingDialog;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 // The look the finishing screens share.
 namespace FinishingWidgets {
@@ -16,6 +17,9 @@ namespace FinishingWidgets {
 QWidget* statusBar(FinishingRules::Status status, int width, int radius = 0);
 QPushButton* blackButton(const QString& text, const QString& objectName);
 QWidget* divider();
+// Each column of `table` its share of the table's width, rounded at the column edges so that they fill it
+// exactly, and again at every resize. Call it again once a model reset has put the sections back.
+void shareColumns(QTableView* table, const QList<double>& shares);
 // Closes `dialog` should `owner` go before its load ends.
 void closeWith(QObject* owner, const QPointer<LoadingDialog>& dialog);
 
