@@ -188,7 +188,13 @@ void AnimatedTreeView::setTreeModel(AnimatedTreeModel* model) {
         m_widthDirty = true;
         updateGeometries();
     };
-    connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    // Rows that come can only widen the rows: only they are measured (a slide's end brings thousands at once).
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        m_lines.clear();
+        if (!m_widthDirty)
+            m_widest = std::max(m_widest, widestRow(first, last + 1));
+        updateGeometries();
+    });
     connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this, rowsChanged] {
         rowsChanged();
@@ -256,12 +262,13 @@ int AnimatedTreeView::nameWidth(const QString& name) const {
     return w;
 }
 
-int AnimatedTreeView::widestRow() const {
+int AnimatedTreeView::widestRow(int from, int to) const {
     int widest = 0;
-    for (int row = 0; row < m_model->rowCount() && widest < kMaxWidth; ++row) {
+    for (int row = from; row < to && widest < kMaxWidth; ++row) {
         const TreeEntry& e = *m_model->entry(row);
-        const QString name = e.node->data ? e.node->data->pms_category_name.value_or(QString()) : QString();
-        widest = std::max(widest, leadOf(e) + nameWidth(name) + kButtonSize + 16);
+        const int name =
+            e.node->data && e.node->data->pms_category_name ? nameWidth(*e.node->data->pms_category_name) : 0;
+        widest = std::max(widest, leadOf(e) + name + kButtonSize + 16);
     }
     return widest;
 }
@@ -271,7 +278,7 @@ void AnimatedTreeView::updateGeometries() {
         return;
     if (m_widthDirty) {
         m_widthDirty = false;
-        const int widest = widestRow();
+        const int widest = widestRow(0, m_model->rowCount());
         if (widest != m_widest) {
             m_widest = widest;
             m_lines.clear();

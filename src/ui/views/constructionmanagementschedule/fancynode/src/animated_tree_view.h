@@ -110,7 +110,8 @@ private:
     // From a row's start to its name.
     int leadOf(const TreeEntry& entry) const;
     int nameWidth(const QString& name) const;
-    int widestRow() const;
+    // The widest of rows [from, to): from its start to its name's end and past the menu button.
+    int widestRow(int from, int to) const;
     void startSwap(const Node* node);
     // Puts the menu button on the row of `node` (none: hides it).
     void placeMenu(const Node* node);
