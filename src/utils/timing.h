@@ -29,6 +29,7 @@ inline constexpr int savedNoticeDelayMs = 200; // the finishing save reports suc
 inline constexpr int salesBarMs = 2000;        // the overview's sales bars grow to their share
 inline constexpr int shareBarMs = 2000;        // a share bar moves to a new value
 inline constexpr int resizeSettleMs = 120;     // the overview lays its cards out anew once a resize has paused
+inline constexpr int drawerSlideMs = 250;      // a side panel (the schedule's item editor) slides in
 
 inline constexpr int descriptionPauseMs = 300;   // a typing pause before a row's description asks for suggestions
 inline constexpr int descriptionAnswerMs = 1000; // and the suggestions answer this much later

@@ -10,11 +10,13 @@
 #include "models/getPmsWorkList.h"
 #include "screen_reads.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/theme.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_rules.h"
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/pms_view/nodee.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
+#include "ui/views/constructionmanagementschedule/fancynode/schedule/setup_form.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/tree_controller.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/plain_dialog.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
+#include "utils/timing.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -231,6 +234,12 @@ bool chooseInMenu(const QString& text) {
         }
     qWarning().noquote() << "No menu entry" << text;
     return false;
+}
+
+// Taps one of the scale selector's options.
+bool chooseScale(Fixture& f, ScheduleView* page, const QString& scale) {
+    const int at = int(QStringList{"Days", "Week", "Month", "Year"}.indexOf(scale));
+    return f.tapAt(page->scaleSelector(), page->scaleSelector()->segmentRect(at).center());
 }
 
 QByteArray reply(const QJsonObject& response) {
@@ -919,6 +928,19 @@ private slots:
         QVERIFY(chooseInMenu("EDIT"));
         QTRY_VERIFY(f.top<ItemEditor>());
         ItemEditor* editor = f.top<ItemEditor>();
+        // It slides in from the right over the project's named time.
+        QVERIFY(editor->slide());
+        QCOMPARE(editor->slide()->duration(), Timing::scaled(Timing::drawerSlideMs));
+        editor->slide()->pause();
+        editor->slide()->setCurrentTime(0);
+        QCOMPARE(editor->panel()->x(), editor->width());
+        editor->slide()->setCurrentTime(editor->slide()->duration() / 2);
+        QVERIFY(editor->panel()->x() > editor->width() - ItemEditor::kWidth);
+        QVERIFY(editor->panel()->x() < editor->width());
+        editor->slide()->resume();
+        QTRY_VERIFY(!editor->isSliding());
+        QCOMPARE(editor->panel()->geometry(),
+                 QRect(editor->width() - ItemEditor::kWidth, 0, ItemEditor::kWidth, editor->height()));
         QCOMPARE(editor->rowsModel()->rowCount(), 5);
         QCOMPARE(editor->rowsModel()->index(1, EditorRowsModel::Title).data().toString(), QStringLiteral("Excavation"));
         QCOMPARE(editor->rowsModel()->index(0, EditorRowsModel::Start).data().toString(), QStringLiteral("06/01/2025"));
@@ -988,6 +1010,42 @@ private slots:
         QCOMPARE(page->remarkText, QString());
     }
 
+    // In the program's look a free slider is black; locked by a chosen work order it is drawn grey, track and all.
+    void aLockedSliderIsDrawnGrey() {
+        const struct AppliedTheme {
+            QString style = QApplication::style()->name();
+            QPalette palette = QApplication::palette();
+            QFont font = QApplication::font();
+            AppliedTheme() { Theme::apply(*qApp); }
+            ~AppliedTheme() {
+                QApplication::setStyle(style);
+                QApplication::setPalette(palette);
+                QApplication::setFont(font);
+            }
+        } theme;
+        Fixture f;
+        f.service.setJson("get-pms-work-list",
+                          reply({{"error_code", "0"},
+                                 {"work_order_list", QJsonArray{QJsonObject{{"work_order_id", "101"},
+                                                                            {"work_order_number", "WO-101"},
+                                                                            {"mst_company_name", "Shree Builders"},
+                                                                            {"skill_type", "Skilled"}}}}}));
+        auto* page = openSchedule(f, schedule(smallTree()));
+        QVERIFY(openRowMenu(f, page, 2));
+        QVERIFY(chooseInMenu("EDIT"));
+        QTRY_VERIFY(f.top<ItemEditor>() && !f.top<ItemEditor>()->isSliding());
+        auto* slider = findNamed<QSlider>(f.top<ItemEditor>(), "workOrderSlider");
+        QVERIFY(slider->isEnabled() && slider->value() > 0);
+        QVERIFY(ScreenReads::shareDrawnIn(slider, Qt::black) > 0.02);
+        QVERIFY(f.tap("Select Work Order"));
+        QTRY_VERIFY(f.find("WO-101"));
+        QVERIFY(f.tap("WO-101"));
+        QTRY_VERIFY(f.top<ItemEditor>());
+        QVERIFY(!slider->isEnabled());
+        QCOMPARE(ScreenReads::shareDrawnIn(slider, Qt::black), 0.0);
+        QVERIFY(ScreenReads::shareDrawnIn(slider, Theme::grey) > 0.02);
+    }
+
     // The picker: a choice locks the progress, "Clear" frees it at 0; only the newest search's reply shows.
     void pickingAWorkOrder() {
         Fixture f;
@@ -1005,7 +1063,7 @@ private slots:
         auto* page = openSchedule(f, schedule(smallTree()));
         QVERIFY(openRowMenu(f, page, 2));
         QVERIFY(chooseInMenu("EDIT"));
-        QTRY_VERIFY(f.top<ItemEditor>());
+        QTRY_VERIFY(f.top<ItemEditor>() && !f.top<ItemEditor>()->isSliding());
         QVERIFY(f.tap("Select Work Order"));
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("Select Work Order"));
@@ -1177,6 +1235,243 @@ private slots:
     }
 
     // ---- through the window
+
+    // Scrolled to the end at any scale and window size, both columns stand at one offset of one range, and every
+    // bar is level with its row.
+    void rowsStayLevelScrolledToTheEnd_data() {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<QSize>("window");
+        for (const char* scale : {"Days", "Week", "Month", "Year"})
+            QTest::newRow(scale) << QString::fromLatin1(scale) << QSize(1100, 650);
+        QTest::newRow("Days, larger window") << "Days" << QSize(1366, 768);
+        QTest::newRow("Year, larger window") << "Year" << QSize(1600, 900);
+    }
+    void rowsStayLevelScrolledToTheEnd() {
+        QFETCH(QString, scale);
+        QFETCH(QSize, window);
+        Fixture f;
+        f.navigator->resize(window);
+        QJsonArray items = smallTree();
+        for (int i = 0; i < 30; ++i)
+            items << dated(QString::number(100 + i), QStringLiteral("Slab %1").arg(i), QDate(2025, 1, 6).addDays(i), 9);
+        auto* page = openSchedule(f, schedule(items, {{"default_flag", "1"}}));
+        QVERIFY(chooseScale(f, page, scale));
+        QScrollBar* rows = page->timeline()->verticalScrollBar();
+        QScrollBar* tree = page->treeView()->verticalScrollBar();
+        for (int i = 0; i < 60 && (rows->value() < rows->maximum() || rows->maximum() == 0); ++i)
+            QVERIFY(f.wheel("scheduleTimeline", -3));
+        QVERIFY(rows->maximum() > 0);
+        QCOMPARE(rows->value(), rows->maximum());
+        QCOMPARE(tree->maximum(), rows->maximum());
+        QCOMPARE(tree->value(), rows->value());
+        AnimatedTreeModel* m = page->treeModel();
+        const int header = page->timeline()->headerHeight();
+        const int treeHeight = page->treeView()->viewport()->height();
+        int level = 0;
+        for (int row = 0; row < m->rowCount(); ++row) {
+            const QRectF r = page->treeView()->visualRect(m->index(row));
+            const QRectF bar = page->timeline()->barRect(row);
+            if (r.bottom() < 0 || r.top() > treeHeight || bar.isEmpty())
+                continue;
+            QCOMPARE(bar.center().y() - header, r.center().y());
+            ++level;
+        }
+        QVERIFY(level > 5);
+        // The last row shows whole in both columns.
+        const int last = m->rowCount() - 1;
+        QVERIFY(page->treeView()->visualRect(m->index(last)).bottom() < treeHeight);
+        QVERIFY(page->timeline()->barRect(last).bottom() < header + page->timeline()->rowsAreaHeight());
+        QVERIFY_RENDERED(page);
+    }
+
+    // A long name is not cut: the tree grows sideways up to 1000 and scrolls there; the menu stays at hand.
+    void longNamesScrollSideways() {
+        Fixture f;
+        const QString longName = QStringLiteral("Reinforcement of the raft along grid lines A to F with chairs and "
+                                                "cover blocks");
+        QJsonArray items = smallTree();
+        QJsonObject sub = items.at(0).toObject();
+        QJsonArray children = sub["details"].toArray();
+        QJsonObject excavation = children.at(0).toObject();
+        excavation["pms_category_name"] = longName;
+        children[0] = excavation;
+        sub["details"] = children;
+        items[0] = sub;
+        auto* page = openSchedule(f, schedule(items, {{"default_flag", "1"}}));
+        AnimatedTreeView* tree = page->treeView();
+        QCOMPARE(tree->width(), 400);
+        QFont nameFont = tree->font();
+        nameFont.setPixelSize(15);
+        QVERIFY(tree->contentWidth() > tree->viewport()->width());
+        QVERIFY(tree->contentWidth() <= AnimatedTreeView::kMaxWidth);
+        QVERIFY(QFontMetrics(nameFont).horizontalAdvance(longName) <= tree->labelRect(1).width());
+        QScrollBar* sideways = tree->horizontalScrollBar();
+        QVERIFY(sideways->isVisible());
+        QCOMPARE(sideways->maximum(), tree->contentWidth() - tree->viewport()->width());
+        sideways->setValue(sideways->maximum());
+        QCOMPARE(tree->visualRect(page->treeModel()->index(1)).right(), tree->viewport()->width() - 1);
+        QVERIFY_RENDERED(page);
+        QVERIFY(openRowMenu(f, page, 1));
+        QVERIFY(chooseInMenu("Reinforcement of the raft along grid lines A to F with chairs and cover blocks"));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // Longer still: 1000 at most.
+        auto added = std::make_shared<PmsStructure>();
+        added->mst_pms_id = "70";
+        added->pms_category_name = longName.repeated(4);
+        f.fetchApiProvider.findRecAndAdd({added}, {}, f.fetchApiProvider.root()->children, "50");
+        QTRY_COMPARE(tree->contentWidth(), AnimatedTreeView::kMaxWidth);
+    }
+
+    // The pencil right after the schedule's name, "+" at the end; the guides in the theme's outline grey.
+    void treeHeaderAndGuides() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree(), {{"default_flag", "1"}}));
+        auto* name = findNamed<AppText>(page, "scheduleName");
+        auto* edit = findNamed<QWidget>(page, "editScheduleName");
+        auto* add = findNamed<QWidget>(page, "addTopLevelItem");
+        QCOMPARE(name->fullText(), QStringLiteral("Tower A Construction Schedule"));
+        // Whole at the sample's length, laid out once its text came.
+        QTRY_VERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->fullText()));
+        QVERIFY(edit->mapTo(page, QPoint()).x() - name->mapTo(page, QPoint(name->width(), 0)).x() <= 12);
+        QVERIFY(add->mapTo(page, QPoint()).x() > edit->mapTo(page, QPoint(edit->width(), 0)).x());
+        QVERIFY(add->mapTo(page, QPoint(add->width(), 0)).x() >= page->treeView()->width() - 14);
+        AnimatedTreeView* tree = page->treeView();
+        QCOMPARE(tree->lineColor(), Theme::grey);
+        const QRect child = tree->visualRect(page->treeModel()->index(1));
+        const QImage shot = tree->viewport()->grab().toImage();
+        const QColor line =
+            shot.pixelColor(QPoint(AnimatedTreeView::kIndent / 2, child.center().y()) * shot.devicePixelRatio());
+        QVERIFY2(std::abs(line.red() - Theme::grey.red()) < 16 && line.red() == line.blue(), qPrintable(line.name()));
+    }
+
+    // While the set-up form stands over the schedule, assistive tools find nothing of the hidden columns.
+    void hiddenColumnsAreNotReported() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        QVERIFY(!partsOf(page->treeView()).isEmpty());
+        QVERIFY(f.tap("changeTemplate"));
+        QTRY_VERIFY(page->setupForm()->isVisible());
+        QVERIFY(!page->treeView()->isVisible());
+        QCOMPARE(partsOf(page->treeView()), QStringList());
+        QCOMPARE(partsOf(page->timeline()), QStringList());
+        QVERIFY(!accessibleNamed(page->window(), "Substructure"));
+        QVERIFY(!accessibleNamed(page->window(), "Substructure bar"));
+        QVERIFY_ACCESSIBLE(page);
+    }
+
+    // The open row menu's entries are found by name from the window and run by their action.
+    void rowMenuThroughAssistiveTools_data() {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"ADD", "EDIT", "DELETE", "CREATE DUPLICATE"})
+            QTest::newRow(entry) << QString::fromLatin1(entry);
+    }
+    void rowMenuThroughAssistiveTools() {
+        QFETCH(QString, entry);
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        f.service.setJson("set-duplicate-structure",
+                          reply({{"error_code", "0"},
+                                 {"msg", "Success"},
+                                 {"final_data", QJsonArray{dated("15", "Substructure copy", QDate(2025, 1, 8), 5)}}}));
+        QVERIFY(openRowMenu(f, page, 0));
+        for (const char* name : {"ADD", "EDIT", "DELETE", "CREATE DUPLICATE"}) {
+            QAccessibleInterface* found = accessibleNamed(page->window(), QString::fromLatin1(name));
+            QVERIFY2(found && found->role() == QAccessible::MenuItem, name);
+        }
+        QAccessibleInterface* item = accessibleNamed(page->window(), entry);
+        QVERIFY(item->actionInterface());
+        QVERIFY(item->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (entry == u"ADD")
+            QTRY_COMPARE(f.top<PlainDialog>() ? f.top<PlainDialog>()->title() : QString(),
+                         QStringLiteral("ADD TO SUBSTRUCTURE"));
+        else if (entry == u"EDIT")
+            QTRY_VERIFY(f.top<ItemEditor>());
+        else if (entry == u"DELETE")
+            QTRY_COMPARE(f.top<PlainDialog>() ? f.top<PlainDialog>()->title() : QString(), QStringLiteral("DELETE"));
+        else
+            QTRY_COMPARE(f.service.count("set-duplicate-structure"), 1);
+    }
+
+    // Right opens a closed parent, then goes to its first child; Left goes up to the parent, then closes it.
+    void arrowKeysOpenAndClose() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        AnimatedTreeView* tree = page->treeView();
+        AnimatedTreeModel* m = page->treeModel();
+        QVERIFY(f.tabTo("Schedule items"));
+        f.press(Qt::Key_Down);
+        QCOMPARE(tree->currentIndex().row(), 0);
+        f.press(Qt::Key_Right);
+        QTRY_COMPARE(m->slidingCount(), 0);
+        QCOMPARE(rowNames(m), (QStringList{"Substructure", "Excavation", "Footings", "Superstructure", "Handover"}));
+        QCOMPARE(tree->currentIndex().row(), 0);
+        f.press(Qt::Key_Right);
+        QCOMPARE(tree->currentIndex().row(), 1);
+        f.press(Qt::Key_Right); // a leaf: nothing
+        QCOMPARE(tree->currentIndex().row(), 1);
+        QCOMPARE(m->rowCount(), 5);
+        f.press(Qt::Key_Down); // Footings, closed
+        f.press(Qt::Key_Left);
+        QCOMPARE(tree->currentIndex().row(), 0);
+        QCOMPARE(m->rowCount(), 5);
+        f.press(Qt::Key_Left);
+        QTRY_COMPARE(rowNames(m), (QStringList{"Substructure", "Superstructure", "Handover"}));
+        QTRY_COMPARE(m->slidingCount(), 0);
+        f.press(Qt::Key_Left); // a closed top-level row: nothing
+        QCOMPARE(tree->currentIndex().row(), 0);
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(f.fetchApiProvider.openDropDowns.size(), 0);
+    }
+
+    // ADD TO, CREATE NEW PARENT and UPDATE hold their fields in a box 500 by 264 inside the card's edges, DELETE
+    // its question 500 wide; each has two buttons 250 wide.
+    void dialogGeometry_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const char* dialog : {"ADD TO SUBSTRUCTURE", "CREATE NEW PARENT", "UPDATE", "DELETE"})
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    }
+    void dialogGeometry() {
+        QFETCH(QString, dialog);
+        Fixture f;
+        f.navigator->resize(1100, 650);
+        auto* page = openSchedule(f, schedule(smallTree()));
+        if (dialog == u"CREATE NEW PARENT") {
+            QVERIFY(f.tap("Add top-level item"));
+        } else if (dialog == u"UPDATE") {
+            QVERIFY(f.tap("Edit schedule name"));
+        } else {
+            QVERIFY(openRowMenu(f, page, 0));
+            QVERIFY(chooseInMenu(dialog == u"DELETE" ? "DELETE" : "ADD"));
+        }
+        QTRY_VERIFY(f.top<PlainDialog>());
+        auto* shown = f.top<PlainDialog>();
+        QCOMPARE(shown->title(), dialog);
+        auto* card = findNamed<QWidget>(shown, "plainDialogCard");
+        const auto buttons = shown->findChildren<QPushButton*>("dialogButton");
+        QCOMPARE(buttons.size(), 2);
+        for (QPushButton* b : buttons)
+            QCOMPARE(b->width(), 250);
+        auto inset = [card](QWidget* w) {
+            const QRect r(w->mapTo(card, QPoint()), w->size());
+            return r.left() >= 24 && r.right() <= card->width() - 24;
+        };
+        if (dialog == u"DELETE") {
+            auto* text = findNamed<QWidget>(shown, "deleteQuestion");
+            QCOMPARE(text->width(), 500);
+            QVERIFY(inset(text));
+        } else {
+            auto* box = findNamed<QWidget>(shown, "scheduleDialogBox");
+            QVERIFY(box);
+            QCOMPARE(box->size(), QSize(500, 264));
+            QVERIFY(inset(box));
+            QVERIFY(inset(findNamed<QWidget>(shown, "scheduleTitleField")));
+            QCOMPARE(findNamed<QWidget>(shown, "scheduleTitleField")->width(), 500);
+        }
+        QVERIFY_ACCESSIBLE(shown);
+        QVERIFY_RENDERED(shown);
+    }
 
     void openingAParentSlidesItsRowsInBothColumns() {
         Fixture f(false, 1.0);

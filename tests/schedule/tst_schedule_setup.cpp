@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "accessibility_check.h"
@@ -277,6 +278,58 @@ private slots:
     // ---- the form through the window
 
     // A tower without a schedule: the checks, the choice of a template, a refusal, then the schedule.
+    // The form's box is rounded at all four corners, and the two date fields show their hints whole.
+    void formBoxAndDateHints() {
+        Fixture f;
+        f.navigator->resize(1100, 650);
+        auto* page = openSetUp(f);
+        auto* box = findNamed<QWidget>(page, "setupBox");
+        QVERIFY(box && box->isVisible());
+        const QImage shot = box->window()
+                                ->grab(QRect(box->mapTo(box->window(), QPoint()), box->size()))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shot.devicePixelRatio();
+        // At each corner the outline bends: its very corner is the ground's, the bend's middle is drawn.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+            auto at = [&](int dx, int dy) {
+                const int x = corner.x() ? box->width() - 1 - dx : dx;
+                const int y = corner.y() ? box->height() - 1 - dy : dy;
+                return qGray(shot.pixel(QPoint(x, y) * ratio));
+            };
+            QVERIFY2(at(0, 0) > 200, qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+            int darkest = 255;
+            for (int dx = 1; dx <= 3; ++dx)
+                for (int dy = 1; dy <= 3; ++dy)
+                    darkest = std::min(darkest, at(dx, dy));
+            QVERIFY2(darkest < 140, qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
+        }
+        // Each date field shows its hint as a field wide enough for all of it would, left of the calendar mark.
+        for (const char* name : {"projectStartDate", "projectEndDate"}) {
+            auto* field = findNamed<QLineEdit>(page, QString::fromLatin1(name));
+            QLineEdit wide;
+            wide.setPlaceholderText(field->placeholderText());
+            wide.setFont(field->font());
+            wide.setReadOnly(true);
+            wide.resize(600, field->height());
+            const QImage whole = wide.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int end = 0; // the hint's last drawn column
+            for (int x = 0; x < whole.width(); ++x)
+                for (int y = 4; y < whole.height() - 4; ++y)
+                    if (qGray(whole.pixel(x, y)) < 160)
+                        end = x;
+            QVERIFY2(end > 0 && end < field->width() - 28, name);
+            for (int x = 4; x <= end; ++x)
+                for (int y = 4; y < whole.height() - 4; ++y)
+                    QVERIFY2(std::abs(qGray(whole.pixel(x, y)) - qGray(drawn.pixel(x, y))) < 40,
+                             qPrintable(QStringLiteral("%1 differs at %2,%3").arg(name).arg(x).arg(y)));
+        }
+        QVERIFY(findNamed<QWidget>(page, "projectEndDate")->geometry().right() <
+                findNamed<QScrollArea>(page, "setupScroll")->viewport()->width());
+        QVERIFY_RENDERED(page);
+    }
+
     void settingUpATower() {
         Fixture f;
         auto* page = openSetUp(f);

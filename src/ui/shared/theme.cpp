@@ -69,6 +69,15 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
+        if (control == CC_Slider && !(option->state & State_Enabled))
+            if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+                // The base style fills a slider's track in the highlight colour, black here in every state: a
+                // slider that takes no input is drawn in grey instead.
+                QStyleOptionSlider grey(*slider);
+                for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::WindowText, QPalette::Dark})
+                    grey.palette.setColor(role, Theme::grey);
+                return QProxyStyle::drawComplexControl(control, &grey, painter, widget);
+            }
         if (control != CC_ScrollBar)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
         const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);

@@ -1,8 +1,10 @@
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "models/add_pms_response.h"
@@ -193,10 +195,42 @@ QLabel* errorLine(QVBoxLayout* column) {
     return l;
 }
 
+constexpr int kDialogBoxWidth = 500;
+constexpr int kDialogInset = 24; // between the card's edge and its box
+
+// The schedule's dialogs: their content in a box 500 wide, inset from the card's edges, over two buttons 250 wide.
+PlainDialog* scheduleDialog(const QString& heading) {
+    PlainDialog::Options options;
+    options.buttonWidth = 250;
+    return new PlainDialog(heading, options);
+}
+
+// `box`, 500 wide, inside the card's insets; with a `height`, in a box that high which scrolls a longer content.
+QWidget* insetBox(QWidget* box, int height = 0) {
+    QWidget* shown = box;
+    if (height > 0) {
+        auto* area = new QScrollArea;
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setWidget(box);
+        area->setFixedSize(kDialogBoxWidth, height);
+        area->setObjectName(QStringLiteral("scheduleDialogBox"));
+        shown = area;
+    } else {
+        box->setFixedWidth(kDialogBoxWidth);
+    }
+    auto* inset = new QWidget;
+    auto* row = new QHBoxLayout(inset);
+    row->setContentsMargins(kDialogInset, 0, kDialogInset, 0);
+    row->addWidget(shown);
+    return inset;
+}
+
 // With a `note`, a centred line above the fields; with `withRemark`, a remark field under them.
 DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const QString& note = {},
                        bool withRemark = false) {
-    auto* dialog = new PlainDialog(heading);
+    auto* dialog = scheduleDialog(heading);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -210,7 +244,6 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
     title->setPlaceholderText(QStringLiteral("Please Enter Title"));
     title->setAccessibleName(QStringLiteral("Please Enter Title"));
     title->setObjectName(QStringLiteral("scheduleTitleField"));
-    title->setMinimumWidth(360);
     column->addWidget(title);
     QLabel* titleError = errorLine(column);
     auto* start = new DateField(QStringLiteral("Select Start Date"), kShown);
@@ -231,7 +264,8 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
         remark->setAccessibleName(QStringLiteral("Please Enter Remark"));
         column->addWidget(remark);
     }
-    dialog->setContent(content);
+    column->addStretch();
+    dialog->setContent(insetBox(content, 264));
     QObject::connect(title, &QLineEdit::textChanged, holder,
                      [holder](const QString& t) { holder->titleController = t; });
     QObject::connect(start, &DateField::dateChanged, holder,
@@ -538,15 +572,14 @@ QString FetchApiProvider::deleteChildName(const SubtreeRows& rows) {
 PlainDialog* FetchApiProvider::deleteExistingPmsModal(QWidget* screen, const ProjectScope& scope, Node* node) {
     if (!node || !node->data || childUpdateRecords.size() == 0)
         return nullptr;
-    auto* dialog = new PlainDialog(QStringLiteral("DELETE"));
+    auto* dialog = scheduleDialog(QStringLiteral("DELETE"));
     auto* text = new AppText(QStringLiteral("Are you Sure you Want to Delete \"") +
                                  childUpdateRecords.at(0).pmsCategoryName.value_or(QString()) + u'"' +
                                  deleteChildName(childUpdateRecords),
                              18, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
     text->setObjectName(QStringLiteral("deleteQuestion"));
     text->setWordWrap(true);
-    text->setFixedWidth(500);
-    dialog->setContent(text);
+    dialog->setContent(insetBox(text));
     QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [dialog] { dialog->closeDialog(); });
     dialog->setCancelButton(close);
     const PmsPtr item = node->data;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -83,6 +84,7 @@ ScheduleRowsAccessible::Describe TimelineView::describeRows() {
 }
 
 void TimelineView::setCalendar(const Calendar& calendar, const QString& scale) {
+    const int rowsBefore = rowsAreaHeight();
     m_calendar = calendar;
     m_scale = scale;
     m_dayWidth = getDayWidth(scale);
@@ -90,6 +92,13 @@ void TimelineView::setCalendar(const Calendar& calendar, const QString& scale) {
     m_lower = lowerRow(calendar, scale);
     updateRanges();
     viewport()->update();
+    if (rowsAreaHeight() != rowsBefore) // the days' header is higher
+        emit rowsAreaChanged();
+}
+
+void TimelineView::setSharedRowsHeight(std::function<int()> height) {
+    m_sharedRowsHeight = std::move(height);
+    updateRanges();
 }
 
 int TimelineView::headerHeight() const {
@@ -104,7 +113,7 @@ double TimelineView::contentWidth() const {
 }
 
 void TimelineView::updateRanges() {
-    const int rowsHeight = viewport()->height() - headerHeight();
+    const int rowsHeight = m_sharedRowsHeight ? m_sharedRowsHeight() : rowsAreaHeight();
     verticalScrollBar()->setPageStep(std::max(1, rowsHeight));
     verticalScrollBar()->setRange(0, std::max(0, int(std::ceil(m_model->totalHeight())) - rowsHeight));
     horizontalScrollBar()->setPageStep(viewport()->width());
@@ -114,6 +123,8 @@ void TimelineView::updateRanges() {
 void TimelineView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateRanges();
+    if (event->size().height() != event->oldSize().height())
+        emit rowsAreaChanged();
 }
 
 void TimelineView::scrollContentsBy(int, int) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
+#include <functional>
 
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_rules.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/schedule_accessible.h"
@@ -28,6 +29,11 @@ public:
     double dayWidth() const { return m_dayWidth; }
     int headerHeight() const;
     double contentWidth() const;
+    // The height the rows show in under the header, and the one the vertical range is made for: with a column
+    // scrolling beside this one, both take the smaller, so they share one range.
+    int rowsAreaHeight() const { return viewport()->height() - headerHeight(); }
+    void setSharedRowsHeight(std::function<int()> height);
+    void updateRanges();
 
     // The bar of a row in viewport coordinates (empty when the row shows none).
     QRectF barRect(int row) const;
@@ -40,6 +46,8 @@ public:
 
 signals:
     void barTapped(const TreeEntry* entry);
+    // rowsAreaHeight() changed.
+    void rowsAreaChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,7 +58,6 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void updateRanges();
     int rowAtPoint(const QPoint& p) const;
     void paintHeader(QPainter& p, double left, double right);
 
@@ -70,4 +77,5 @@ private:
     QElapsedTimer m_clock;
     QTimer m_fillTick;
     int m_pressedRow = -1;
+    std::function<int()> m_sharedRowsHeight;
 };

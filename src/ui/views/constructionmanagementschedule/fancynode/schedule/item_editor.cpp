@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <cmath>
 
 #include "ui/navigation/navigator.h"
@@ -31,6 +32,7 @@
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/date_format.h"
+#include "utils/timing.h"
 
 namespace {
 
@@ -652,14 +654,39 @@ void ItemEditor::back() {
 }
 
 void ItemEditor::paintEvent(QPaintEvent*) {
-    // The page under the editor shows dimmed and takes no input.
+    // The page under the editor shows dimmed and takes no input; the shade comes with the panel.
     QPainter p(this);
-    p.fillRect(QRect(0, 0, width() - kWidth, height()), QColor(0, 0, 0, 80));
+    p.fillRect(QRect(0, 0, m_panel->x(), height()), QColor(0, 0, 0, int(std::lround(80 * m_slidIn))));
+}
+
+void ItemEditor::placePanel() {
+    m_panel->setGeometry(width() - int(std::lround(kWidth * m_slidIn)), 0, kWidth, height());
+    update();
 }
 
 void ItemEditor::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
-    m_panel->setGeometry(width() - kWidth, 0, kWidth, height());
+    placePanel();
+}
+
+void ItemEditor::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    if (m_slide)
+        return;
+    m_slide = new QVariantAnimation(this);
+    m_slide->setStartValue(0.0);
+    m_slide->setEndValue(1.0);
+    m_slide->setDuration(Timing::scaled(Timing::drawerSlideMs));
+    m_slide->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_slidIn = v.toDouble();
+        placePanel();
+    });
+    m_slide->start();
+}
+
+bool ItemEditor::isSliding() const {
+    return !m_slide || m_slide->state() == QAbstractAnimation::Running;
 }
 
 void ItemEditor::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
+class QVariantAnimation;
 class AppText;
 class ScheduleView;
 class SubtreeRows;
@@ -67,6 +68,9 @@ public:
     EditorRowsView* rowsView() const { return m_table; }
     EditorRowsModel* rowsModel() const { return m_model; }
     QWidget* panel() const { return m_panel; }
+    // The panel slides in from the right when the editor first shows.
+    QVariantAnimation* slide() const { return m_slide; }
+    bool isSliding() const;
     // Closes the editor, as its back arrow does.
     void back() override;
     // Shows what the view state holds now (a work order picked, progress changed).
@@ -75,9 +79,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The panel at the share of its width that has slid in.
+    void placePanel();
     QWidget* buildTable();
     QWidget* buildProgress();
     QWidget* buildWorkOrder();
@@ -108,4 +115,6 @@ private:
     QLabel* m_error = nullptr;
     QPushButton* m_submit = nullptr;
     bool m_settingProgress = false;
+    QVariantAnimation* m_slide = nullptr;
+    double m_slidIn = 0; // 0 out of sight at the right, 1 in place
 };

@@ -342,26 +342,31 @@ QWidget* ScheduleView::buildPanel() {
     header->setStyleSheet(QStringLiteral("#scheduleHeader { border-bottom: 1px solid black; }"));
     header->setAttribute(Qt::WA_StyledBackground);
     auto* bar = new QHBoxLayout(header);
-    bar->setContentsMargins(14, 0, 14, 0);
+    auto* edit = new IconButton(drawnIcon(false, 22), 22, QStringLiteral("Edit schedule name"));
+    auto* add = new IconButton(drawnIcon(true, 30), 30, QStringLiteral("Add top-level item"));
+    // The gaps are the marks' own: the buttons' padding round them counts towards it.
+    const int editPad = (edit->sizeHint().width() - 22) / 2;
+    const int addPad = (add->sizeHint().width() - 30) / 2;
+    bar->setContentsMargins(14, 0, std::max(0, 14 - addPad), 0);
     bar->setSpacing(0);
     bar->addSpacing(10);
     m_name = new AppText(QString(), 16, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, QFont::DemiBold);
     m_name->setObjectName(QStringLiteral("scheduleName"));
-    bar->addWidget(m_name, 1);
-    bar->addSpacing(10);
-    auto* edit = new IconButton(drawnIcon(false, 22), 22, QStringLiteral("Edit schedule name"));
+    m_name->setSingleLine(true); // a long name gives way to the buttons
+    m_name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    bar->addWidget(m_name);
+    bar->addSpacing(std::max(0, 10 - editPad));
     edit->setObjectName(QStringLiteral("editScheduleName"));
     connect(edit, &QToolButton::clicked, this, [this] { holder().updatePmsInfoModal(this, m_scope); });
     bar->addWidget(edit);
-    bar->addStretch();
-    auto* add = new IconButton(drawnIcon(true, 30), 30, QStringLiteral("Add top-level item"));
+    bar->addStretch(1);
     add->setObjectName(QStringLiteral("addTopLevelItem"));
     connect(add, &QToolButton::clicked, this, [this] { holder().addNewPmsModal(this, m_scope); });
     bar->addWidget(add);
     column->addWidget(header);
     m_tree = new AnimatedTreeView;
     m_tree->setTreeModel(m_model);
-    m_tree->setGuideColor(palette().color(QPalette::WindowText));
+    m_tree->setGuideColor(Theme::grey); // the theme's outline
     column->addWidget(m_tree, 1);
     row->addWidget(left);
 
@@ -376,7 +381,14 @@ QWidget* ScheduleView::buildPanel() {
     m_timeline = new TimelineView(m_model);
     row->addWidget(m_timeline, 1);
 
-    // Both columns scroll up and down together; a jump to the offset already held goes no further.
+    // Both columns scroll up and down together over one range, made for the smaller of their rows' heights (the
+    // timeline's header and sideways bar take more of it than the tree's header does); a jump to the offset
+    // already held goes no further.
+    const auto rowsHeight = [this] { return std::min(m_tree->rowsAreaHeight(), m_timeline->rowsAreaHeight()); };
+    m_tree->setSharedRowsHeight(rowsHeight);
+    m_timeline->setSharedRowsHeight(rowsHeight);
+    connect(m_tree, &AnimatedTreeView::rowsAreaChanged, m_timeline, &TimelineView::updateRanges);
+    connect(m_timeline, &TimelineView::rowsAreaChanged, m_tree, &AnimatedTreeView::refreshRanges);
     connect(m_timeline->verticalScrollBar(), &QScrollBar::valueChanged, m_tree->verticalScrollBar(), [this](int v) {
         if (m_tree->verticalScrollBar()->value() != v)
             m_tree->verticalScrollBar()->setValue(v);
@@ -433,9 +445,12 @@ void ScheduleView::showRowMenu(const TreeEntry* entry, const QPoint& at) {
     const PmsPtr item = entry->node->data;
     if (!item)
         return;
-    auto* menu = new QMenu(this);
+    // The tree owns it, so assistive tools find it under the tree while it is open.
+    auto* menu = new QMenu(m_tree);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Chosen through assistive tools the entry runs while the menu still shows: it closes first either way.
+    connect(menu, &QMenu::triggered, menu, &QWidget::close);
     menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px 6px 12px; }"));
     const QString name = item->pms_category_name.value_or(QString());
     menu->addAction(name); // the header: choosing it only closes the menu

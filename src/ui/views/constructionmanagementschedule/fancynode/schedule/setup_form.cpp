@@ -7,11 +7,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/text_filter.h"
+#include "ui/shared/theme.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/setup_rules.h"
 #include "ui/widgets/chooser_field.h"
@@ -75,6 +79,20 @@ QVBoxLayout* withError(QWidget* input, AppText* error) {
     return c;
 }
 
+// `least` wide, wider where the hint would be cut (a calendar mark takes part of the field).
+void fitHint(QLineEdit* field, int least) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = QRect(0, 0, least, field->sizeHint().height());
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins text = field->textMargins();
+    constexpr int kSideMargin = 2; // the line edit's own, on each side of its text
+    const int room = contents.width() - text.left() - text.right() - 2 * kSideMargin;
+    const int need = field->fontMetrics().horizontalAdvance(field->placeholderText()) + 1;
+    field->setFixedWidth(least + std::max(0, need - room));
+}
+
 QPushButton* blackButton(const QString& text, const QString& name) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -110,7 +128,8 @@ SetupForm::SetupForm(ScheduleView& page, const ProjectScope& scope, QWidget* par
     box->setStyleSheet(QStringLiteral("#setupBox { border: 1px solid black; border-radius: 8px; }"));
     box->setAttribute(Qt::WA_StyledBackground);
     auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(1, 1, 1, 1);
+    // Clear of the rounded corners: an inset of 1 would paint the scroll area over them.
+    boxLayout->setContentsMargins(4, 4, 4, 4);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("setupScroll"));
     scroll->setWidgetResizable(true);
@@ -141,7 +160,8 @@ SetupForm::SetupForm(ScheduleView& page, const ProjectScope& scope, QWidget* par
     m_start = new ChooserField(QStringLiteral("Select Project Start Date"));
     m_start->setObjectName(QStringLiteral("projectStartDate"));
     m_start->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
-    m_start->setFixedWidth(180);
+    m_start->setFont(Theme::font(13)); // the two date fields hold their hints whole side by side
+    fitHint(m_start, 180);
     m_startError = errorLine();
     row->addLayout(withError(m_start, m_startError));
     row->addSpacing(36);
@@ -149,7 +169,8 @@ SetupForm::SetupForm(ScheduleView& page, const ProjectScope& scope, QWidget* par
     m_end = new ChooserField(QStringLiteral("Select Project End Date"));
     m_end->setObjectName(QStringLiteral("projectEndDate"));
     m_end->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
-    m_end->setFixedWidth(180);
+    m_end->setFont(Theme::font(13));
+    fitHint(m_end, 180);
     m_endError = errorLine();
     row->addLayout(withError(m_end, m_endError));
     row->addStretch();

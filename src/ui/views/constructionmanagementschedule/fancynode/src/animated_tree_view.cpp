@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -54,7 +55,8 @@ AnimatedTreeView::AnimatedTreeView(QWidget* parent)
     setAccessibleName(tr("Schedule items"));
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollMode(ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    horizontalScrollBar()->setSingleStep(kIndent);
     setSelectionMode(NoSelection);
     setEditTriggers(NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
@@ -84,7 +86,8 @@ void AnimatedTreeView::placeMenu(const Node* node) {
     }
     m_menuNode = node;
     const QRect r = visualRect(m_model->index(row));
-    const int x = isRightToLeft() ? 8 : r.width() - kButtonSize - 8;
+    // It keeps to the column's edge, also while long names are scrolled sideways.
+    const int x = isRightToLeft() ? 8 : viewport()->width() - kButtonSize - 8;
     m_menu->move(x, r.top() + (r.height() - kButtonSize) / 2);
     const TreeEntry* e = m_model->entry(row);
     const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
@@ -152,7 +155,7 @@ ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
     };
     d.rect = [this](int row, Part part) {
         if (part == Part::Folder)
-            return folderRect(row);
+            return folderRect(row).intersected(viewport()->rect());
         return visualRect(m_model->index(row)).intersected(viewport()->rect());
     };
     d.press = [this](int row, Part) { tapRow(row); };
@@ -180,17 +183,29 @@ void AnimatedTreeView::setTreeModel(AnimatedTreeModel* model) {
         if (m_menuNode)
             placeMenu(m_menuNode);
     });
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_lines.clear(); });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+    auto rowsChanged = [this] {
         m_lines.clear();
+        m_widthDirty = true;
+        updateGeometries();
+    };
+    // Rows that come can only widen the rows: only they are measured (a slide's end brings thousands at once).
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        m_lines.clear();
+        if (!m_widthDirty)
+            m_widest = std::max(m_widest, widestRow(first, last + 1));
+        updateGeometries();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this, rowsChanged] {
+        rowsChanged();
         if (m_menuNode)
             placeMenu(m_menuNode);
     });
     connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            [this, rowsChanged](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 // Anything but a selection brings new entries: their pictures are made anew.
                 if (roles != QList<int>{AnimatedTreeModel::SelectedRole})
-                    m_lines.clear();
+                    rowsChanged();
                 viewport()->update();
             });
     updateGeometries();
@@ -209,18 +224,90 @@ int AnimatedTreeView::verticalOffset() const {
     return verticalScrollBar()->value();
 }
 
+void AnimatedTreeView::setSharedRowsHeight(std::function<int()> height) {
+    m_sharedRowsHeight = std::move(height);
+    updateGeometries();
+}
+
+int AnimatedTreeView::contentWidth() const {
+    return std::max(viewport()->width(), std::min(m_widest, kMaxWidth));
+}
+
+int AnimatedTreeView::contentLeft() const {
+    const QScrollBar* bar = horizontalScrollBar();
+    return isRightToLeft() ? bar->value() - bar->maximum() : -bar->value();
+}
+
+QFont AnimatedTreeView::nameFont() const {
+    QFont f = font();
+    f.setPixelSize(15);
+    return f;
+}
+
+int AnimatedTreeView::nameWidth(const QString& name) const {
+    // Names are measured for every row whenever rows come or go: Latin-1 letters add up from a table, which
+    // leaves out kerning and so never measures a name short.
+    const QFontMetrics fm(nameFont());
+    if (!m_advancesKnown) {
+        for (int c = 0; c < 256; ++c)
+            m_advances[c] = fm.horizontalAdvance(QChar(c));
+        m_advancesKnown = true;
+    }
+    int w = 0;
+    for (const QChar c : name) {
+        if (c.unicode() >= 256)
+            return fm.horizontalAdvance(name);
+        w += m_advances[c.unicode()];
+    }
+    return w;
+}
+
+int AnimatedTreeView::widestRow(int from, int to) const {
+    int widest = 0;
+    for (int row = from; row < to && widest < kMaxWidth; ++row) {
+        const TreeEntry& e = *m_model->entry(row);
+        const int name =
+            e.node->data && e.node->data->pms_category_name ? nameWidth(*e.node->data->pms_category_name) : 0;
+        widest = std::max(widest, leadOf(e) + name + kButtonSize + 16);
+    }
+    return widest;
+}
+
 void AnimatedTreeView::updateGeometries() {
     if (!m_model)
         return;
+    if (m_widthDirty) {
+        m_widthDirty = false;
+        const int widest = widestRow(0, m_model->rowCount());
+        if (widest != m_widest) {
+            m_widest = widest;
+            m_lines.clear();
+        }
+    }
+    QScrollBar* sideways = horizontalScrollBar();
+    sideways->setPageStep(viewport()->width());
+    sideways->setRange(0, contentWidth() - viewport()->width());
     const int total = int(std::ceil(m_model->totalHeight()));
-    verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
+    const int rowsHeight = m_sharedRowsHeight ? m_sharedRowsHeight() : rowsAreaHeight();
+    verticalScrollBar()->setPageStep(rowsHeight);
+    verticalScrollBar()->setRange(0, std::max(0, total - rowsHeight));
 }
 
 void AnimatedTreeView::resizeEvent(QResizeEvent* event) {
     QAbstractItemView::resizeEvent(event);
     m_lines.clear();
     updateGeometries();
+    if (event->size().height() != event->oldSize().height())
+        emit rowsAreaChanged();
+}
+
+void AnimatedTreeView::changeEvent(QEvent* event) {
+    QAbstractItemView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_advancesKnown = false;
+        m_widthDirty = true;
+        updateGeometries();
+    }
 }
 
 void AnimatedTreeView::scrollContentsBy(int, int) {
@@ -233,7 +320,7 @@ QRect AnimatedTreeView::visualRect(const QModelIndex& index) const {
     if (!m_model || !index.isValid() || index.row() >= m_model->rowCount())
         return {};
     const AnimatedTreeModel::Geometry& g = m_model->geometry().at(index.row());
-    return QRect(0, int(std::floor(g.top)) - verticalOffset(), viewport()->width(), int(g.height));
+    return QRect(contentLeft(), int(std::floor(g.top)) - verticalOffset(), contentWidth(), int(g.height));
 }
 
 void AnimatedTreeView::scrollTo(const QModelIndex& index, ScrollHint) {
@@ -289,7 +376,7 @@ QRect AnimatedTreeView::folderRect(int row) const {
         return {};
     const QRect r = visualRect(m_model->index(row));
     const int indent = e->level * kIndent;
-    const int x = isRightToLeft() ? r.width() - indent - kButtonSize : indent;
+    const int x = isRightToLeft() ? r.right() + 1 - indent - kButtonSize : r.left() + indent;
     return QRect(x, r.top() + (r.height() - kButtonSize) / 2, kButtonSize, kButtonSize);
 }
 
@@ -299,7 +386,7 @@ QRect AnimatedTreeView::circleRect(int row) const {
         return {};
     const QRect r = visualRect(m_model->index(row));
     const int indent = e->level * kIndent + 8;
-    const int x = isRightToLeft() ? r.width() - indent - kMark : indent;
+    const int x = isRightToLeft() ? r.right() + 1 - indent - kMark : r.left() + indent;
     return QRect(x, r.top() + (r.height() - kMark) / 2, kMark, kMark);
 }
 
@@ -308,15 +395,20 @@ QRect AnimatedTreeView::labelRect(int row) const {
     if (!e)
         return {};
     const QRect r = visualRect(m_model->index(row));
-    int lead = e->level * kIndent;
-    if (e->hasChildren)
-        lead += kButtonSize;
-    else if (!circleRect(row).isEmpty())
-        lead += 8 + kMark;
-    if (e->node->data && e->node->data->details.isEmpty())
-        lead += 10;
+    const int lead = leadOf(*e);
     const int end = kButtonSize + 12; // the menu button's place
     return isRightToLeft() ? r.adjusted(end, 0, -lead, 0) : r.adjusted(lead, 0, -end, 0);
+}
+
+int AnimatedTreeView::leadOf(const TreeEntry& e) const {
+    int lead = e.level * kIndent;
+    if (e.hasChildren)
+        lead += kButtonSize;
+    else if (e.node->data && e.node->data->parent_id_fk == QLatin1String("0"))
+        lead += 8 + kMark; // a top-level leaf's circle
+    if (e.node->data && e.node->data->details.isEmpty())
+        lead += 10;
+    return lead;
 }
 
 QModelIndex AnimatedTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
@@ -354,6 +446,12 @@ void AnimatedTreeView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (currentIndex().isValid())
+            stepAcross(currentIndex().row(), (event->key() == Qt::Key_Right) != isRightToLeft());
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -370,6 +468,31 @@ void AnimatedTreeView::keyPressEvent(QKeyEvent* event) {
         return;
     default:
         QAbstractItemView::keyPressEvent(event);
+    }
+}
+
+void AnimatedTreeView::moveCurrentTo(int row) {
+    const QModelIndex next = m_model->index(row);
+    setCurrentIndex(next);
+    scrollTo(next);
+    viewport()->update();
+}
+
+void AnimatedTreeView::stepAcross(int row, bool opening) {
+    const TreeEntry* e = m_model ? m_model->entry(row) : nullptr;
+    if (!e || m_model->isSliding(row))
+        return;
+    // Opening and closing go the way of a tap, which the page turns into the whole change of the schedule.
+    if (e->hasChildren && e->isExpanded != opening) {
+        tapRow(row);
+        return;
+    }
+    if (opening) {
+        if (e->hasChildren && row + 1 < m_model->rowCount() && !m_model->isSliding(row + 1))
+            moveCurrentTo(row + 1);
+    } else if (e->parent) {
+        if (const int up = m_model->rowOf(e->parent->node); up >= 0)
+            moveCurrentTo(up);
     }
 }
 
@@ -475,24 +598,23 @@ void AnimatedTreeView::paintEvent(QPaintEvent*) {
     const QList<AnimatedTreeModel::Geometry>& geometry = m_model->geometry();
     const double top = verticalOffset();
     const double bottom = top + viewport()->height();
-    const int width = viewport()->width();
+    const int width = contentWidth();
+    const int left = contentLeft();
     const bool rtl = isRightToLeft();
-    QFont nameFont = font();
-    nameFont.setPixelSize(15);
-    p.setFont(nameFont);
+    p.setFont(nameFont());
     for (int row = m_model->rowAt(top); row < geometry.size() && geometry[row].clipTop < bottom; ++row) {
         const AnimatedTreeModel::Geometry& g = geometry[row];
         if (g.clipBottom <= g.clipTop)
             continue;
         const TreeEntry& e = *m_model->entry(row);
         p.save();
-        p.setClipRect(QRectF(0, g.clipTop - top, width, g.clipBottom - g.clipTop));
-        const QRectF r(0, g.top - top, width, g.height);
+        p.setClipRect(QRectF(0, g.clipTop - top, viewport()->width(), g.clipBottom - g.clipTop));
+        const QRectF r(left, g.top - top, width, g.height);
         if (m_model->selectedItem() && e.node->data.get() == m_model->selectedItem())
             p.fillRect(r, kSelected);
         if (e.level > 0) {
             p.save();
-            p.translate(0, r.top());
+            p.translate(left, r.top());
             p.drawPicture(0, 0, linesPicture(e, width, int(g.height)));
             p.restore();
         }

@@ -6,6 +6,8 @@
 #include <QPicture>
 #include <QPixmap>
 #include <QPointer>
+#include <array>
+#include <functional>
 #include <optional>
 
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
@@ -16,12 +18,14 @@ class QVariantAnimation;
 
 // The schedule's tree column: a view of the visible rows that paints only those in sight, indented 40 a level
 // with connecting lines, a folder button on parents. A tap (or Enter/Space on the current row) reports the row.
+// The rows are as wide as the widest needs, from the column's width up to kMaxWidth, and scroll sideways.
 class AnimatedTreeView final : public QAbstractItemView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AnimatedTreeView)
 public:
     static constexpr int kIndent = 40;
     static constexpr int kButtonSize = 40;
+    static constexpr int kMaxWidth = 1000;
 
     explicit AnimatedTreeView(QWidget* parent = nullptr);
     void setTreeModel(AnimatedTreeModel* model);
@@ -30,6 +34,14 @@ public:
     // The lines' colour from the guide around the tree; without one they are grey.
     void setGuideColor(const std::optional<QColor>& color);
     QColor lineColor() const;
+
+    // The rows' width: what the widest name needs, at least the viewport's, at most kMaxWidth.
+    int contentWidth() const;
+    // The height the rows show in, and the one the vertical range is made for: with a column scrolling beside
+    // this one, both take the smaller, so they share one range.
+    int rowsAreaHeight() const { return viewport()->height(); }
+    void setSharedRowsHeight(std::function<int()> height);
+    void refreshRanges() { updateGeometries(); }
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -61,10 +73,12 @@ signals:
     void rowTapped(const TreeEntry* entry);
     // The menu of `entry`'s row is asked for; `at` is where it opens, in global coordinates.
     void menuRequested(const TreeEntry* entry, const QPoint& at);
+    // rowsAreaHeight() changed.
+    void rowsAreaChanged();
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
-    int horizontalOffset() const override { return 0; }
+    int horizontalOffset() const override { return -contentLeft(); }
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex&) const override { return false; }
     void setSelection(const QRect&, QItemSelectionModel::SelectionFlags) override {}
@@ -83,8 +97,21 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Where the rows' left edge stands in the viewport (0 or less) at the sideways scroll.
+    int contentLeft() const;
+    // Left closes an open parent or goes up to the parent; Right opens a closed parent or goes down to its first
+    // child (mirrored right to left).
+    void stepAcross(int row, bool opening);
+    void moveCurrentTo(int row);
+    QFont nameFont() const;
+    // From a row's start to its name.
+    int leadOf(const TreeEntry& entry) const;
+    int nameWidth(const QString& name) const;
+    // The widest of rows [from, to): from its start to its name's end and past the menu button.
+    int widestRow(int from, int to) const;
     void startSwap(const Node* node);
     // Puts the menu button on the row of `node` (none: hides it).
     void placeMenu(const Node* node);
@@ -106,4 +133,9 @@ private:
     QHash<QString, QPixmap> m_marks;
     IconButton* m_menu = nullptr;
     const Node* m_menuNode = nullptr; // the row the button stands on follows its node as rows come and go
+    std::function<int()> m_sharedRowsHeight;
+    int m_widest = 0;
+    bool m_widthDirty = true;
+    mutable std::array<int, 256> m_advances{}; // the name font's advances of Latin-1, filled on first use
+    mutable bool m_advancesKnown = false;
 };

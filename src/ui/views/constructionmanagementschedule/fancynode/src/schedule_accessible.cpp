@@ -1,6 +1,7 @@
 #include "ui/views/constructionmanagementschedule/fancynode/src/schedule_accessible.h"
 
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QScrollBar>
 
 #include "ui/views/constructionmanagementschedule/fancynode/drag_and_drop/timeline_view.h"
@@ -42,7 +43,7 @@ public:
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect r = m_owner->describe().rect(row(), m_part);
+        const QRect r = m_owner->partRect(row(), m_part);
         return QRect(m_view->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
@@ -55,7 +56,7 @@ public:
             return s;
         }
         s = m_owner->describe().state ? m_owner->describe().state(row(), m_part) : s;
-        if (m_owner->describe().rect(row(), m_part).isEmpty())
+        if (m_owner->partRect(row(), m_part).isEmpty())
             s.invisible = s.offscreen = true;
         return s;
     }
@@ -115,10 +116,25 @@ int ScheduleRowsAccessible::rowOf(const Node* node) const {
     return model ? model->rowOf(node) : -1;
 }
 
+QRect ScheduleRowsAccessible::partRect(int row, Part part) const {
+    // A view hidden under another page (the set-up form over the schedule) keeps its last places.
+    if (!view()->isVisible())
+        return {};
+    return m_describe.rect(row, part);
+}
+
+QList<QWidget*> ScheduleRowsAccessible::openMenus() const {
+    QList<QWidget*> out;
+    for (auto* menu : view()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        if (menu->isVisible())
+            out << menu;
+    return out;
+}
+
 QList<ScheduleRowsAccessible::Key> ScheduleRowsAccessible::shown() const {
     QList<Key> out;
     const AnimatedTreeModel* model = m_describe.model();
-    if (!model)
+    if (!model || !view()->isVisible())
         return out;
     const QRect area = view()->viewport()->rect();
     // Rows above the scrolled-to offset are out of sight in both columns.
@@ -148,15 +164,22 @@ QAccessibleInterface* ScheduleRowsAccessible::partFor(const Key& key) const {
     return part;
 }
 
+// The children: the parts in sight, the view's own widgets, then its open menus.
 int ScheduleRowsAccessible::childCount() const {
-    return int(shown().size()) + QAccessibleWidget::childCount();
+    return int(shown().size()) + QAccessibleWidget::childCount() + int(openMenus().size());
 }
 
 QAccessibleInterface* ScheduleRowsAccessible::child(int index) const {
     const QList<Key> parts = shown();
     if (index >= 0 && index < parts.size())
         return partFor(parts.at(index));
-    return QAccessibleWidget::child(index - int(parts.size()));
+    index -= int(parts.size());
+    const int own = QAccessibleWidget::childCount();
+    if (index < own)
+        return QAccessibleWidget::child(index);
+    const QList<QWidget*> menus = openMenus();
+    index -= own;
+    return index < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index)) : nullptr;
 }
 
 int ScheduleRowsAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -164,8 +187,10 @@ int ScheduleRowsAccessible::indexOfChild(const QAccessibleInterface* child) cons
     for (int i = 0; i < parts.size(); ++i)
         if (m_parts.value(parts.at(i), 0) && QAccessible::accessibleInterface(m_parts.value(parts.at(i))) == child)
             return i;
-    const int own = QAccessibleWidget::indexOfChild(child);
-    return own < 0 ? -1 : own + int(parts.size());
+    if (const int own = QAccessibleWidget::indexOfChild(child); own >= 0)
+        return own + int(parts.size());
+    const int menu = child ? int(openMenus().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    return menu < 0 ? -1 : int(parts.size()) + QAccessibleWidget::childCount() + menu;
 }
 
 QAccessibleInterface* ScheduleRowsAccessible::childAt(int x, int y) const {
@@ -173,7 +198,7 @@ QAccessibleInterface* ScheduleRowsAccessible::childAt(int x, int y) const {
     QAccessibleInterface* found = nullptr;
     for (const Key& k : shown()) {
         const int row = rowOf(k.node);
-        if (m_describe.rect(row, k.part).contains(local))
+        if (partRect(row, k.part).contains(local))
             found = partFor(k); // a folder button lies on its row: the later part wins
     }
     return found ? found : QAccessibleWidget::childAt(x, y);

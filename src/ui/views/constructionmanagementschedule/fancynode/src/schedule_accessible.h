@@ -38,6 +38,8 @@ public:
 
     // For the parts: where a node's row is now (-1 when gone), and what describes it.
     int rowOf(const Node* node) const;
+    // Where a part is on screen (viewport coordinates): empty while it is out of sight or the view is hidden.
+    QRect partRect(int row, Part part) const;
     const Describe& describe() const { return m_describe; }
     QAbstractScrollArea* view() const;
 
@@ -49,6 +51,8 @@ private:
     };
     friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.node, int(k.part)); }
     QList<Key> shown() const;
+    // A menu opened from the view (a popup child of it) is part of it while it shows.
+    QList<QWidget*> openMenus() const;
     QAccessibleInterface* partFor(const Key& key) const;
 
     Describe m_describe;
