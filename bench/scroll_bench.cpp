@@ -15,11 +15,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStringListModel>
-#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -29,19 +27,18 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/theme.h"
-#include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
-#include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/finishing/new_finishing/inventory_quantification.h"
@@ -50,7 +47,6 @@
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
-#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
@@ -64,12 +60,6 @@
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
-#include "utils/app_services.h"
-#include "utils/connectivity.h"
-#include "utils/file_picker.h"
-#include "utils/preferences.h"
-#include "utils/store_version.h"
-#include "utils/url_launcher.h"
 
 namespace {
 
@@ -373,13 +363,17 @@ double peakRssMiB() {
     return 0;
 }
 
+// Waits without spinning (a spin would count as the client's processor time and take it from its reading threads),
+// looking at `done` at least every millisecond.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(1);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -392,33 +386,39 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-// Milliseconds of this thread's processor time, for a machine busy with other work: with
-// KELMAREN_BENCH_CLOCK=cpu the frames are measured in it instead of the wall clock.
-double threadCpuMs() {
+// Milliseconds of processor time, for a machine busy with other work: with KELMAREN_BENCH_CLOCK=cpu the frames are
+// measured in the window thread's, a build in the whole process's (its reading threads too).
+double cpuMs(bool wholeProcess) {
 #ifdef CLOCK_THREAD_CPUTIME_ID
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(wholeProcess ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 #else
+    (void)wholeProcess;
     return 0;
 #endif
 }
 
-// Times one frame on the wall clock, or in this thread's processor time with KELMAREN_BENCH_CLOCK=cpu.
+// Times a frame (or, for the whole process, a build) on the wall clock, or in processor time with
+// KELMAREN_BENCH_CLOCK=cpu.
 class FrameClock {
 public:
-    FrameClock() { restart(); }
+    explicit FrameClock(bool wholeProcess = false)
+        : m_process(wholeProcess) {
+        restart();
+    }
     void restart() {
-        m_cpuStart = cpu() ? threadCpuMs() : 0;
+        m_cpuStart = cpu() ? cpuMs(m_process) : 0;
         m_wall.start();
     }
-    double ms() const { return cpu() ? threadCpuMs() - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
+    double ms() const { return cpu() ? cpuMs(m_process) - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
 
 private:
     static bool cpu() {
         static const bool on = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
         return on;
     }
+    bool m_process;
     double m_cpuStart = 0;
     QElapsedTimer m_wall;
 };
@@ -640,9 +640,8 @@ QByteArray notifications(int rows) {
     return compact({{"error_code", "0"}, {"msg", "ok"}, {"notification_list", list}});
 }
 
-// The child process: the replies of one screen on the loopback service; prints its address and serves.
-int serve(const QString& screen, int rows) {
-    TestService s;
+// The child service's replies for one screen.
+void setUpReplies(TestService& s, const QString& screen, int rows) {
     if (screen == u"projectlist") {
         s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
         servePictures(s);
@@ -688,19 +687,16 @@ int serve(const QString& screen, int rows) {
     } else if (screen == u"notifications") {
         s.setJson(QStringLiteral("get-notification-details"), notifications(rows));
     }
-    if (!s.start(0, false))
-        return 1;
-    std::printf("%s\n", qPrintable(s.baseUrl()));
-    std::fflush(stdout);
-    return QCoreApplication::exec();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && QByteArray(argv[1]) == "--serve") {
+    if (argc == 4 && QByteArray(argv[1]) == Bench::kServe) {
         QCoreApplication app(argc, argv);
-        return serve(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        const QString screen = QString::fromLocal8Bit(argv[2]);
+        const int rows = QByteArray(argv[3]).toInt();
+        return Bench::serve([&](TestService& s) { setUpReplies(s, screen, rows); });
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelmaren"));
@@ -720,48 +716,21 @@ int main(int argc, char** argv) {
     const QString screen = args.at(1);
     const int rows = args.at(2).toInt();
 
-    // The service runs in a process of its own, so neither its work nor its memory counts as the client's.
-    QProcess service;
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), screen, QString::number(rows)});
-    const auto stop = qScopeGuard([&service] {
-        service.kill();
-        service.waitForFinished();
-    });
-    QString url;
-    while (url.isEmpty() && service.waitForReadyRead(30000))
-        url = QString::fromUtf8(service.readLine()).trimmed();
-    if (url.isEmpty()) {
-        std::fprintf(stderr, "scroll %s: the service did not start\n", qPrintable(screen));
+    const Bench::ChildService service({screen, QString::number(rows)});
+    if (service.url().isEmpty())
         return 1;
-    }
-    qputenv("KELMAREN_SERVICE_URL", url.toUtf8());
+    Bench::SignedIn signedIn(service.url(), QStringLiteral("developer"));
+    NetworkHandler& network = signedIn.network();
+    FetchApiProvider& fetchApiProvider = signedIn.fetchApiProvider();
 
-    QTemporaryDir dir;
-    Preferences preferences(dir.filePath(QStringLiteral("Kelmaren.conf")));
-    preferences.setString(PrefKey::userId, QStringLiteral("41"));
-    preferences.setString(PrefKey::mobileNo, QStringLiteral("9876543210"));
-    preferences.setString(PrefKey::loginType, QStringLiteral("developer"));
-    NetworkHandler network;
-    UrlLauncher launcher;
-    FilePicker picker;
-    StoreVersion storeVersion;
-    TcpConnectivityChecker connectivity{QUrl(url)};
-    HomeProvider homeProvider;
-    FetchApiProvider fetchApiProvider;
-    CitiesService citiesService;
-    SalesLeadState salesLeadState;
-    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
-
-    Navigator window(services);
+    Navigator window(signedIn.services());
     window.resize(1200, 800);
     window.show();
     waitFor([&] { return window.isVisible(); });
     QCoreApplication::processEvents();
 
     Result result;
-    QElapsedTimer build;
+    FrameClock build(true);
     QAbstractScrollArea* area = nullptr;
     ScheduleView* schedulePage = nullptr;
     const ProjectScope scope{QStringLiteral("102"),
@@ -769,7 +738,7 @@ int main(int argc, char** argv) {
                              QStringLiteral("Godavari Residency"),
                              {},
                              QStringLiteral("Wing B")};
-    build.start();
+    build.restart();
     if (screen == u"typing") {
         // A form field of ours beside a plain line edit, one after the other in the same window.
         auto* page = new QWidget;
@@ -952,7 +921,7 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::sendPostedEvents();
     window.repaint();
-    result.build = double(build.nsecsElapsed()) / 1e6;
+    result.build = build.ms();
 
     if (screen == u"teamlist") {
         // All members sit in the first company: open it before scrolling through them.

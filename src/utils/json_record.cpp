@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -41,8 +42,11 @@ struct ChunkRun {
     }
 };
 
+// The threads that read one list: this one and one helper. Each further helper cost more processor time than it
+// saved (its own allocator arena to grow, a processor to wait for on a busy machine): the project list's 10 MB
+// took 1.7 times a bare parse's processor time with seven helpers and 1.3 with one.
 int processors() {
-    static const int count = QThread::idealThreadCount();
+    static const int count = std::min(2, QThread::idealThreadCount());
     return count;
 }
 
@@ -192,8 +196,7 @@ void JsonReader::rawList(const char* key, QJsonArray& v, ListRule rule) {
 }
 
 void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
-    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object) {
-        TextMap map;
+    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object, TextMap& map) {
         map.reserve(m_json.count(object));
         ParsedJson::Index i = object + 1;
         for (quint32 n = m_json.count(object); n > 0; --n, i = m_json.next(i + 1)) {
@@ -205,12 +208,12 @@ void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
             else
                 fail(key, "a list of objects of texts");
         }
-        return map;
     });
 }
 
 void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
-    entries(key, v, rule, Kind::String, "a list of texts", [this](ParsedJson::Index e) { return m_json.string(e); });
+    entries(key, v, rule, Kind::String, "a list of texts",
+            [this](ParsedJson::Index e, QString& into) { into = m_json.string(e); });
 }
 
 QString JsonWriter::quote(const QString& s) {
