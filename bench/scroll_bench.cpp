@@ -439,6 +439,8 @@ double frame(QAbstractScrollArea* area) {
 
 struct Result {
     double build = 0;
+    double buildThread = 0; // the window thread's processor time of the build
+    double buildWall = 0;
     std::vector<double> frames;
 };
 
@@ -731,6 +733,16 @@ int main(int argc, char** argv) {
 
     Result result;
     FrameClock build(true);
+    // Beside the build's own clock: the window thread's processor time and the wall clock.
+    struct BuildClocks {
+        double thread0 = 0;
+        QElapsedTimer wall;
+        void restart() {
+            thread0 = cpuMs(false);
+            wall.start();
+        }
+    } clocks;
+    clocks.restart();
     QAbstractScrollArea* area = nullptr;
     ScheduleView* schedulePage = nullptr;
     const ProjectScope scope{QStringLiteral("102"),
@@ -779,9 +791,11 @@ int main(int argc, char** argv) {
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"schedule") {
         // Its build runs from the schedule's reply, not from the push.
-        QObject::connect(&network, &NetworkHandler::answered, &window, [&build](const QString& path) {
-            if (path.endsWith(QLatin1String("get-pms-structure")))
+        QObject::connect(&network, &NetworkHandler::answered, &window, [&build, &clocks](const QString& path) {
+            if (path.endsWith(QLatin1String("get-pms-structure"))) {
                 build.restart();
+                clocks.restart();
+            }
         });
         schedulePage = new ScheduleView(scope, false);
         window.push(schedulePage);
@@ -795,6 +809,7 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return !page->isLoading() && page->treeModel()->rowCount() > 0; }))
             return 1;
         build.restart();
+        clocks.restart();
         ItemEditor* editor = page->openEditor(fetchApiProvider.root()->children.value(0));
         if (!editor)
             return 1;
@@ -832,6 +847,7 @@ int main(int argc, char** argv) {
             return 1;
         // From the tap that opens the picker until it is painted.
         build.restart();
+        clocks.restart();
         emit tile->tapped();
         auto* picker = qobject_cast<ChoicePickerDialog*>(window.top());
         if (!picker)
@@ -895,6 +911,7 @@ int main(int argc, char** argv) {
             if (!waitFor([&] { return meetings->count() == 1; }))
                 return 1;
             build.restart();
+            clocks.restart();
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
             QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
             if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
@@ -922,6 +939,8 @@ int main(int argc, char** argv) {
     QCoreApplication::sendPostedEvents();
     window.repaint();
     result.build = build.ms();
+    result.buildThread = cpuMs(false) - clocks.thread0;
+    result.buildWall = double(clocks.wall.nsecsElapsed()) / 1e6;
 
     if (screen == u"teamlist") {
         // All members sit in the first company: open it before scrolling through them.
@@ -932,8 +951,9 @@ int main(int argc, char** argv) {
     }
     scroll(area, result);
 
-    std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f\n", qPrintable(screen), rows,
-                percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build, peakRssMiB());
+    std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f (build: window thread %.0f, wall %.0f)\n",
+                qPrintable(screen), rows, percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build,
+                peakRssMiB(), result.buildThread, result.buildWall);
     std::fflush(stdout);
     if (schedulePage) {
         // The top item, every other below it and open: closed, then opened, each to the slide's end.

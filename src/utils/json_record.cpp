@@ -14,6 +14,9 @@
 namespace JsonRecordDetail {
 namespace {
 
+// Lists of fewer chunks than this (4,096 entries) are read by the calling thread alone.
+constexpr int kHelpedChunks = 128;
+
 // Set while this thread runs chunks: a list inside a shared list is read by the thread that reads its entry.
 thread_local bool tl_sharing = false;
 
@@ -60,8 +63,9 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
     auto run = std::make_shared<ChunkRun>();
     run->work = &work;
     run->chunks = chunks;
-    // Only threads that are idle now help: waiting for a busy pool would be slower than reading alone.
-    const int helpers = std::min(processors(), chunks) - 1;
+    // Only threads that are idle now help: waiting for a busy pool would be slower than reading alone. A list of
+    // fewer than kHelpedChunks chunks is read alone: waking a helper cost more than it saved.
+    const int helpers = chunks < kHelpedChunks ? 0 : std::min(processors(), chunks) - 1;
     for (int i = 0; i < helpers; ++i) {
         const bool started = QThreadPool::globalInstance()->tryStart([run] {
             {
