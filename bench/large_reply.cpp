@@ -5,28 +5,15 @@
 // outcome; `outcome` is the time to it.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
+#include "bench_support.h"
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/theme.h"
-#include "ui/views/PurchaseOrder/cities_service.h"
-#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
-#include "ui/views/constructionmanagementschedule/home_provider.h"
-#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "ui/views/teamlist/team_list_view.h"
-#include "utils/api_network_call.h"
-#include "utils/app_services.h"
-#include "utils/connectivity.h"
-#include "utils/file_picker.h"
-#include "utils/preferences.h"
-#include "utils/store_version.h"
-#include "utils/url_launcher.h"
 
 namespace {
 
@@ -40,16 +27,6 @@ QByteArray body(const QString& kind) {
     if (kind == u"field")
         return R"({"Response":{"error_code":"0","Tema_Details":[],"padding":")" + QByteArray(10 * MiB, 'p') + R"("}})";
     return R"({"Response":{"error_code":"0","Tema_Details":[],"padding":")" + QByteArray(50 * MiB, 'p') + R"("}})";
-}
-
-int serve(const QString& kind) {
-    TestService s;
-    s.setJson(QStringLiteral("project-teamlist"), body(kind));
-    if (!s.start(0, false))
-        return 1;
-    std::printf("%s\n", qPrintable(s.baseUrl()));
-    std::fflush(stdout);
-    return QCoreApplication::exec();
 }
 
 const char* stateName(StateStack::State s) {
@@ -67,23 +44,8 @@ const char* stateName(StateStack::State s) {
 }
 
 int measure(const QString& kind, const QString& url) {
-    qputenv("KELMAREN_SERVICE_URL", url.toUtf8());
-    QTemporaryDir dir;
-    Preferences preferences(dir.filePath(QStringLiteral("Kelmaren.conf")));
-    preferences.setString(PrefKey::userId, QStringLiteral("41"));
-    preferences.setString(PrefKey::mobileNo, QStringLiteral("9876543210"));
-    NetworkHandler network;
-    UrlLauncher launcher;
-    FilePicker picker;
-    StoreVersion storeVersion;
-    TcpConnectivityChecker connectivity{QUrl(url)};
-    HomeProvider homeProvider;
-    FetchApiProvider fetchApiProvider;
-    CitiesService citiesService;
-    SalesLeadState salesLeadState;
-    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
-    Navigator window(services);
+    Bench::SignedIn signedIn(url);
+    Navigator window(signedIn.services());
     window.resize(1200, 800);
     window.show();
     QCoreApplication::processEvents();
@@ -115,26 +77,17 @@ int measure(const QString& kind, const QString& url) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && QByteArray(argv[1]) == "--serve") {
+    if (argc == 3 && QByteArray(argv[1]) == Bench::kServe) {
         QCoreApplication app(argc, argv);
-        return serve(QString::fromLocal8Bit(argv[2]));
+        const QByteArray reply = body(QString::fromLocal8Bit(argv[2]));
+        return Bench::serve([&](TestService& s) { s.setJson(QStringLiteral("project-teamlist"), reply); });
     }
     QApplication app(argc, argv);
     Theme::apply(app);
     int failed = 0;
     for (const QString kind : {QStringLiteral("msg"), QStringLiteral("field"), QStringLiteral("huge")}) {
-        // The service runs in a process of its own, so its work does not count as the client's.
-        QProcess service;
-        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), kind});
-        const auto stop = qScopeGuard([&service] {
-            service.kill();
-            service.waitForFinished();
-        });
-        QString url;
-        while (url.isEmpty() && service.waitForReadyRead(30000))
-            url = QString::fromUtf8(service.readLine()).trimmed();
-        failed += url.isEmpty() ? 1 : measure(kind, url);
+        const Bench::ChildService service({kind});
+        failed += service.url().isEmpty() ? 1 : measure(kind, service.url());
     }
     return failed;
 }

@@ -15,11 +15,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStringListModel>
-#include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -29,19 +27,18 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/theme.h"
-#include "ui/views/PurchaseOrder/cities_service.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/item_editor.h"
 #include "ui/views/constructionmanagementschedule/fancynode/schedule/schedule.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_model.h"
 #include "ui/views/constructionmanagementschedule/fancynode/src/animated_tree_view.h"
 #include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
-#include "ui/views/constructionmanagementschedule/home_provider.h"
 #include "ui/views/dashboard/dashboard_screen.h"
 #include "ui/views/dashboard/projectlist_screen.h"
 #include "ui/views/finishing/new_finishing/inventory_quantification.h"
@@ -50,7 +47,6 @@
 #include "ui/views/planselevation/planelevation.h"
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/sales/salesleads/sales_lead_page.h"
-#include "ui/views/sales/salesleads/sales_lead_state.h"
 #include "ui/views/salesmanagement/bookasaleview.h"
 #include "ui/views/salesmanagement/booking_listing_view.h"
 #include "ui/views/taskmanager/task_manager_screen.h"
@@ -64,12 +60,6 @@
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/api_network_call.h"
-#include "utils/app_services.h"
-#include "utils/connectivity.h"
-#include "utils/file_picker.h"
-#include "utils/preferences.h"
-#include "utils/store_version.h"
-#include "utils/url_launcher.h"
 
 namespace {
 
@@ -373,13 +363,17 @@ double peakRssMiB() {
     return 0;
 }
 
+// Waits without spinning (a spin would count as the client's processor time and take it from its reading threads),
+// looking at `done` at least every millisecond.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000) {
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(1);
     while (!done()) {
         if (t.elapsed() > timeoutMs)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -392,33 +386,39 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-// Milliseconds of this thread's processor time, for a machine busy with other work: with
-// KELMAREN_BENCH_CLOCK=cpu the frames are measured in it instead of the wall clock.
-double threadCpuMs() {
+// Milliseconds of processor time, for a machine busy with other work: with KELMAREN_BENCH_CLOCK=cpu the frames are
+// measured in the window thread's, a build in the whole process's (its reading threads too).
+double cpuMs(bool wholeProcess) {
 #ifdef CLOCK_THREAD_CPUTIME_ID
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(wholeProcess ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 #else
+    (void)wholeProcess;
     return 0;
 #endif
 }
 
-// Times one frame on the wall clock, or in this thread's processor time with KELMAREN_BENCH_CLOCK=cpu.
+// Times a frame (or, for the whole process, a build) on the wall clock, or in processor time with
+// KELMAREN_BENCH_CLOCK=cpu.
 class FrameClock {
 public:
-    FrameClock() { restart(); }
+    explicit FrameClock(bool wholeProcess = false)
+        : m_process(wholeProcess) {
+        restart();
+    }
     void restart() {
-        m_cpuStart = cpu() ? threadCpuMs() : 0;
+        m_cpuStart = cpu() ? cpuMs(m_process) : 0;
         m_wall.start();
     }
-    double ms() const { return cpu() ? threadCpuMs() - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
+    double ms() const { return cpu() ? cpuMs(m_process) - m_cpuStart : double(m_wall.nsecsElapsed()) / 1e6; }
 
 private:
     static bool cpu() {
         static const bool on = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
         return on;
     }
+    bool m_process;
     double m_cpuStart = 0;
     QElapsedTimer m_wall;
 };
@@ -439,6 +439,8 @@ double frame(QAbstractScrollArea* area) {
 
 struct Result {
     double build = 0;
+    double buildThread = 0; // the window thread's processor time of the build
+    double buildWall = 0;
     std::vector<double> frames;
 };
 
@@ -640,9 +642,8 @@ QByteArray notifications(int rows) {
     return compact({{"error_code", "0"}, {"msg", "ok"}, {"notification_list", list}});
 }
 
-// The child process: the replies of one screen on the loopback service; prints its address and serves.
-int serve(const QString& screen, int rows) {
-    TestService s;
+// The child service's replies for one screen.
+void setUpReplies(TestService& s, const QString& screen, int rows) {
     if (screen == u"projectlist") {
         s.setJson(QStringLiteral("get-new-projects-details"), projectList(rows));
         servePictures(s);
@@ -688,19 +689,16 @@ int serve(const QString& screen, int rows) {
     } else if (screen == u"notifications") {
         s.setJson(QStringLiteral("get-notification-details"), notifications(rows));
     }
-    if (!s.start(0, false))
-        return 1;
-    std::printf("%s\n", qPrintable(s.baseUrl()));
-    std::fflush(stdout);
-    return QCoreApplication::exec();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && QByteArray(argv[1]) == "--serve") {
+    if (argc == 4 && QByteArray(argv[1]) == Bench::kServe) {
         QCoreApplication app(argc, argv);
-        return serve(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        const QString screen = QString::fromLocal8Bit(argv[2]);
+        const int rows = QByteArray(argv[3]).toInt();
+        return Bench::serve([&](TestService& s) { setUpReplies(s, screen, rows); });
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelmaren"));
@@ -720,48 +718,31 @@ int main(int argc, char** argv) {
     const QString screen = args.at(1);
     const int rows = args.at(2).toInt();
 
-    // The service runs in a process of its own, so neither its work nor its memory counts as the client's.
-    QProcess service;
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), screen, QString::number(rows)});
-    const auto stop = qScopeGuard([&service] {
-        service.kill();
-        service.waitForFinished();
-    });
-    QString url;
-    while (url.isEmpty() && service.waitForReadyRead(30000))
-        url = QString::fromUtf8(service.readLine()).trimmed();
-    if (url.isEmpty()) {
-        std::fprintf(stderr, "scroll %s: the service did not start\n", qPrintable(screen));
+    const Bench::ChildService service({screen, QString::number(rows)});
+    if (service.url().isEmpty())
         return 1;
-    }
-    qputenv("KELMAREN_SERVICE_URL", url.toUtf8());
+    Bench::SignedIn signedIn(service.url(), QStringLiteral("developer"));
+    NetworkHandler& network = signedIn.network();
+    FetchApiProvider& fetchApiProvider = signedIn.fetchApiProvider();
 
-    QTemporaryDir dir;
-    Preferences preferences(dir.filePath(QStringLiteral("Kelmaren.conf")));
-    preferences.setString(PrefKey::userId, QStringLiteral("41"));
-    preferences.setString(PrefKey::mobileNo, QStringLiteral("9876543210"));
-    preferences.setString(PrefKey::loginType, QStringLiteral("developer"));
-    NetworkHandler network;
-    UrlLauncher launcher;
-    FilePicker picker;
-    StoreVersion storeVersion;
-    TcpConnectivityChecker connectivity{QUrl(url)};
-    HomeProvider homeProvider;
-    FetchApiProvider fetchApiProvider;
-    CitiesService citiesService;
-    SalesLeadState salesLeadState;
-    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
-
-    Navigator window(services);
+    Navigator window(signedIn.services());
     window.resize(1200, 800);
     window.show();
     waitFor([&] { return window.isVisible(); });
     QCoreApplication::processEvents();
 
     Result result;
-    QElapsedTimer build;
+    FrameClock build(true);
+    // Beside the build's own clock: the window thread's processor time and the wall clock.
+    struct BuildClocks {
+        double thread0 = 0;
+        QElapsedTimer wall;
+        void restart() {
+            thread0 = cpuMs(false);
+            wall.start();
+        }
+    } clocks;
+    clocks.restart();
     QAbstractScrollArea* area = nullptr;
     ScheduleView* schedulePage = nullptr;
     const ProjectScope scope{QStringLiteral("102"),
@@ -769,7 +750,7 @@ int main(int argc, char** argv) {
                              QStringLiteral("Godavari Residency"),
                              {},
                              QStringLiteral("Wing B")};
-    build.start();
+    build.restart();
     if (screen == u"typing") {
         // A form field of ours beside a plain line edit, one after the other in the same window.
         auto* page = new QWidget;
@@ -810,9 +791,11 @@ int main(int argc, char** argv) {
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"schedule") {
         // Its build runs from the schedule's reply, not from the push.
-        QObject::connect(&network, &NetworkHandler::answered, &window, [&build](const QString& path) {
-            if (path.endsWith(QLatin1String("get-pms-structure")))
+        QObject::connect(&network, &NetworkHandler::answered, &window, [&build, &clocks](const QString& path) {
+            if (path.endsWith(QLatin1String("get-pms-structure"))) {
                 build.restart();
+                clocks.restart();
+            }
         });
         schedulePage = new ScheduleView(scope, false);
         window.push(schedulePage);
@@ -826,6 +809,7 @@ int main(int argc, char** argv) {
         if (!waitFor([&] { return !page->isLoading() && page->treeModel()->rowCount() > 0; }))
             return 1;
         build.restart();
+        clocks.restart();
         ItemEditor* editor = page->openEditor(fetchApiProvider.root()->children.value(0));
         if (!editor)
             return 1;
@@ -863,6 +847,7 @@ int main(int argc, char** argv) {
             return 1;
         // From the tap that opens the picker until it is painted.
         build.restart();
+        clocks.restart();
         emit tile->tapped();
         auto* picker = qobject_cast<ChoicePickerDialog*>(window.top());
         if (!picker)
@@ -926,6 +911,7 @@ int main(int argc, char** argv) {
             if (!waitFor([&] { return meetings->count() == 1; }))
                 return 1;
             build.restart();
+            clocks.restart();
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
             QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
             if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
@@ -952,7 +938,9 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::sendPostedEvents();
     window.repaint();
-    result.build = double(build.nsecsElapsed()) / 1e6;
+    result.build = build.ms();
+    result.buildThread = cpuMs(false) - clocks.thread0;
+    result.buildWall = double(clocks.wall.nsecsElapsed()) / 1e6;
 
     if (screen == u"teamlist") {
         // All members sit in the first company: open it before scrolling through them.
@@ -963,8 +951,9 @@ int main(int argc, char** argv) {
     }
     scroll(area, result);
 
-    std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f\n", qPrintable(screen), rows,
-                percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build, peakRssMiB());
+    std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f (build: window thread %.0f, wall %.0f)\n",
+                qPrintable(screen), rows, percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build,
+                peakRssMiB(), result.buildThread, result.buildWall);
     std::fflush(stdout);
     if (schedulePage) {
         // The top item, every other below it and open: closed, then opened, each to the slide's end.

@@ -3,6 +3,7 @@
 //   kelmaren-bench-parse [data-dir]
 //
 // Prints one line per case: parse <case> <records-ms> <bare-ms> <ratio> (medians of 15 paired runs).
+// KELMAREN_BENCH_CLOCK=cpu times both in the process's processor time (the record reader's helper threads included).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -64,7 +66,26 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The process's processor time in milliseconds (every thread's), for KELMAREN_BENCH_CLOCK=cpu.
+double processCpuMs() {
+#ifdef CLOCK_PROCESS_CPUTIME_ID
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+#else
+    return 0;
+#endif
+}
+
+// On the wall clock, or with KELMAREN_BENCH_CLOCK=cpu in processor time: on a machine busy with other work the
+// wall clock mostly measures the others, and a reading thread that waits for a processor holds up the rest.
 template <class F> double timeMs(F&& f) {
+    static const bool cpu = qgetenv("KELMAREN_BENCH_CLOCK") == "cpu";
+    if (cpu) {
+        const double start = processCpuMs();
+        f();
+        return processCpuMs() - start;
+    }
     QElapsedTimer t;
     t.start();
     f();

@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 ParseError::ParseError(const QString& message)
     : std::runtime_error(message.toStdString())
@@ -52,6 +54,35 @@ int utf8Length(const uchar* p, const uchar* end) {
         return end - p >= 4 && p[1] >= lo && p[1] <= hi && cont(p[2]) && cont(p[3]) ? 4 : 0;
     }
     return 0;
+}
+
+// At least the number of nodes `utf8` parses into: the root; each key and its value, one ":" each; each array entry
+// after the "[" or "," before it (marks inside texts only add to it). Counted eight bytes at a time: a plain loop
+// over the bytes took a fifth of the whole reading.
+size_t nodeBound(const QByteArray& utf8) {
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+    // 0x80 in each byte of `x` that equals `c`, nothing elsewhere.
+    const auto equal = [](quint64 x, char c) {
+        const quint64 t = x ^ (ones * uchar(c));
+        return ~(((t & low7) + low7) | t | low7);
+    };
+    const char* p = utf8.constData();
+    const qsizetype size = utf8.size();
+    size_t colons = 0;
+    size_t others = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 x;
+        std::memcpy(&x, p + i, 8);
+        colons += size_t(std::popcount(equal(x, ':')));
+        others += size_t(std::popcount(equal(x, ',') | equal(x, '[')));
+    }
+    for (; i < size; ++i) {
+        colons += size_t(p[i] == ':');
+        others += size_t(p[i] == ',' || p[i] == '[');
+    }
+    return 1 + 2 * colons + others;
 }
 
 } // namespace
@@ -267,9 +298,10 @@ ParsedJson::ParsedJson(const QByteArray& utf8)
     : m_bytes(utf8) {
     if (utf8.size() >= qsizetype(kNone))
         throw ParseError(QStringLiteral("FormatException: the reply is too large"));
-    // Every value takes a byte and a separator, so this never grows: growing copies the table into fresh memory,
-    // and the pages reserved but never written are never touched.
-    m_nodes.reserve(size_t(utf8.size() / 2 + 16));
+    // Reserved once at a bound that holds (growing copies the table into fresh memory) and close to the real
+    // count: half the body's size, as it was, took 60 MB for a 10 MB reply, which the allocator maps afresh for every
+    // reply (it keeps for reuse only blocks of at most 32 MB), so every page of it cost a fault.
+    m_nodes.reserve(nodeBound(utf8));
     Run run{*this, utf8.constData(), utf8.constData(), utf8.constData() + utf8.size()};
     run.run();
 }

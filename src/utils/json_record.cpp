@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -12,6 +13,9 @@
 
 namespace JsonRecordDetail {
 namespace {
+
+// Lists of fewer chunks than this (4,096 entries) are read by the calling thread alone.
+constexpr int kHelpedChunks = 128;
 
 // Set while this thread runs chunks: a list inside a shared list is read by the thread that reads its entry.
 thread_local bool tl_sharing = false;
@@ -41,8 +45,11 @@ struct ChunkRun {
     }
 };
 
+// The threads that read one list: this one and one helper. Each further helper cost more processor time than it
+// saved (its own allocator arena to grow, a processor to wait for on a busy machine): the project list's 10 MB
+// took 1.7 times a bare parse's processor time with seven helpers and 1.3 with one.
 int processors() {
-    static const int count = QThread::idealThreadCount();
+    static const int count = std::min(2, QThread::idealThreadCount());
     return count;
 }
 
@@ -56,8 +63,9 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
     auto run = std::make_shared<ChunkRun>();
     run->work = &work;
     run->chunks = chunks;
-    // Only threads that are idle now help: waiting for a busy pool would be slower than reading alone.
-    const int helpers = std::min(processors(), chunks) - 1;
+    // Only threads that are idle now help: waiting for a busy pool would be slower than reading alone. A list of
+    // fewer than kHelpedChunks chunks is read alone: waking a helper cost more than it saved.
+    const int helpers = chunks < kHelpedChunks ? 0 : std::min(processors(), chunks) - 1;
     for (int i = 0; i < helpers; ++i) {
         const bool started = QThreadPool::globalInstance()->tryStart([run] {
             {
@@ -192,8 +200,7 @@ void JsonReader::rawList(const char* key, QJsonArray& v, ListRule rule) {
 }
 
 void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
-    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object) {
-        TextMap map;
+    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object, TextMap& map) {
         map.reserve(m_json.count(object));
         ParsedJson::Index i = object + 1;
         for (quint32 n = m_json.count(object); n > 0; --n, i = m_json.next(i + 1)) {
@@ -205,12 +212,12 @@ void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
             else
                 fail(key, "a list of objects of texts");
         }
-        return map;
     });
 }
 
 void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
-    entries(key, v, rule, Kind::String, "a list of texts", [this](ParsedJson::Index e) { return m_json.string(e); });
+    entries(key, v, rule, Kind::String, "a list of texts",
+            [this](ParsedJson::Index e, QString& into) { into = m_json.string(e); });
 }
 
 QString JsonWriter::quote(const QString& s) {

@@ -99,9 +99,13 @@ public:
     // Runs `record`'s io() over object node `object` of `json`.
     template <class R> static R read(const ParsedJson& json, ParsedJson::Index object) {
         R record{};
+        readInto(json, object, record);
+        return record;
+    }
+    // The same into a record just made, where it is to stay (a list's slot): nothing is moved afterwards.
+    template <class R> static void readInto(const ParsedJson& json, ParsedJson::Index object, R& record) {
         JsonReader reader(json, object);
         record.io(reader);
-        return record;
     }
 
 private:
@@ -110,7 +114,8 @@ private:
     ParsedJson::Index require(const char* key) const;
     // The list node of `key`, or kNone for an empty list.
     ParsedJson::Index listNode(const char* key, ListRule rule) const;
-    // Fills `v` with `make(entry)` for the entries of list `key`, each of which must be of `kind`.
+    // Fills `v` with an entry for each of list `key`, each of which must be of `kind`: `make(entry, slot)` fills the
+    // entry's slot, made empty in place.
     template <class T, class Make>
     void entries(const char* key, QList<T>& v, ListRule rule, Kind kind, const char* expected, Make make);
     // entries() for a long list, on several threads; false when the list is to be read the plain way (an entry of
@@ -231,7 +236,7 @@ void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind,
             continue;
         if (m_json.kind(e) != kind)
             fail(key, expected);
-        v.append(make(e));
+        make(e, v.emplace_back());
     }
 }
 
@@ -254,26 +259,24 @@ bool JsonReader::sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rul
     return JsonRecordDetail::shareChunks(chunks, [&](int chunk) {
         const qsizetype end = std::min(total, (chunk + 1) * JsonRecordDetail::kEntriesPerChunk);
         for (qsizetype i = chunk * JsonRecordDetail::kEntriesPerChunk; i < end; ++i)
-            out[i] = make(at[size_t(i)]);
+            make(at[size_t(i)], out[i]);
     });
 }
 
 template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {
     entries(key, v, rule, Kind::Object, "a list of objects",
-            [this](ParsedJson::Index e) { return read<R>(m_json, e); });
+            [this](ParsedJson::Index e, R& into) { readInto(m_json, e, into); });
 }
 
 template <class R> void JsonReader::listOfLists(const char* key, QList<QList<R>>& v, ListRule rule) {
-    entries(key, v, rule, Kind::Array, "a list of lists", [this, key](ParsedJson::Index group) {
-        QList<R> records;
+    entries(key, v, rule, Kind::Array, "a list of lists", [this, key](ParsedJson::Index group, QList<R>& records) {
         records.reserve(m_json.count(group));
         ParsedJson::Index e = group + 1;
         for (quint32 n = m_json.count(group); n > 0; --n, e = m_json.next(e)) {
             if (m_json.kind(e) != Kind::Object)
                 fail(key, "a list of lists of objects");
-            records.append(read<R>(m_json, e));
+            readInto(m_json, e, records.emplace_back());
         }
-        return records;
     });
 }
 

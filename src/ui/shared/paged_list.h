@@ -163,18 +163,22 @@ private:
         if (!m_key)
             return;
         QSet<QString> shown;
+        shown.reserve((replace ? 0 : m_rows.size()) + incoming.size());
         if (!replace)
             for (const Row& r : m_rows)
                 shown.insert(m_key(r));
-        QList<Row> fresh;
-        for (Row& r : incoming) {
-            QString key = m_key(r);
-            if (key.isEmpty() || !shown.contains(key)) {
-                shown.insert(std::move(key));
-                fresh.append(std::move(r));
-            }
+        // The rows stay where they are unless one goes: moving a long page costs fresh memory for all of it.
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < incoming.size(); ++i) {
+            QString key = m_key(incoming.at(i));
+            if (!key.isEmpty() && shown.contains(key))
+                continue;
+            shown.insert(std::move(key));
+            if (kept != i)
+                incoming[kept] = std::move(incoming[i]);
+            ++kept;
         }
-        incoming = std::move(fresh);
+        incoming.erase(incoming.begin() + kept, incoming.end());
     }
 
     Loader m_loader;
