@@ -16,6 +16,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/rccstructure/add_custom_activity_modal.h"
 #include "ui/views/rccstructure/daily_progress_report_rules.h"
@@ -365,7 +366,8 @@ void AddDprScreen::yesterdayWorkDone() {
                                            "QPushButton:focus { background: #eeeeee; }"));
         auto* date = new QPushButton(textOf(row.targetdate));
         date->setObjectName(QStringLiteral("yesterdayTick"));
-        date->setAccessibleName(tr("Tick ") + QString::number(i) + QStringLiteral(". ") + textOf(row.description));
+        date->setAccessibleName(TextFilter::shown(
+            tr("Tick ") + QString::number(i) + QStringLiteral(". ") + textOf(row.description), false));
         date->setFlat(true);
         date->setAutoDefault(true);
         date->setLayoutDirection(Qt::RightToLeft);

@@ -149,10 +149,11 @@ HorizontalListView::HorizontalListView(const QList<get_plot_images_details::Imag
         setFocusPolicy(Qt::NoFocus);
     else
         setCursor(Qt::PointingHandCursor);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new PictureDelegate(this));
     setModel(new PlotPictureModel(images, network, this));
     Theme::enableDragScroll(this);
+    // After the drag scroll, which gives every list its bar down the side: a strip only scrolls sideways.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListView::clicked, this, &HorizontalListView::open);
 }
 
