@@ -132,6 +132,12 @@ void MyApp::callback() {
     checkInternet();
 }
 
+void MyApp::tryAgain() {
+    // The check starts over from the loading page, so a second failure is seen as one.
+    showRoot<LoadingPage>([] { return new LoadingPage; });
+    checkInternet();
+}
+
 void MyApp::Webforceupdate() {
     // The navigator outlives this object's every reply; nothing is delivered once the window is gone.
     Api::fetch<ResponseWebforceupdatepopup>(
@@ -155,13 +161,15 @@ void MyApp::Webforceupdate() {
             }
             switch (problem.kind) {
             case Api::Problem::Status:
-                showRoot<ApiFailWid>([] { return new ApiFailWid(QStringLiteral("Api Fail from Network")); });
+                showRoot<ApiFailWid>(
+                    [this] { return new ApiFailWid(QStringLiteral("Api Fail from Network"), [this] { tryAgain(); }); });
                 break;
             case Api::Problem::Connection:
             case Api::Problem::TimedOut:
             case Api::Problem::TooLarge:
             case Api::Problem::Unreadable:
-                showRoot<ApiFailWid>([error = problem.detail] { return new ApiFailWid(error); });
+                showRoot<ApiFailWid>(
+                    [this, error = problem.detail] { return new ApiFailWid(error, [this] { tryAgain(); }); });
                 break;
             case Api::Problem::Refused:
                 break; // the page shown stays until a later report of the watch checks again

@@ -27,6 +27,8 @@ public:
     void Webforceupdate();
     void checkLogin();
     void callback();
+    // "Try again" on the start-up failure page.
+    void tryAgain();
 
     // a.b.c as a * 100000 + b * 1000 + c; nullopt when the text is not three whole numbers or the sum does
     // not fit in 64 bits.

@@ -1378,11 +1378,9 @@ private slots:
         Delivered delivered(f);
         QVERIFY(f.tap(QStringLiteral("previewButton")));
         QTRY_COMPARE(delivered.count(kPreviewOp), 1);
+        // The failed state with "Try again", which asks for the document (or, without one named, the preview) again.
         auto* stack = f.top<PurchaseOrderPreview>()->findChild<StateStack*>();
-        if (previewBody.isEmpty())
-            QTRY_COMPARE(stack->state(), StateStack::State::Failed); // "Try again" fetches the document again
-        else
-            QCOMPARE(stack->state(), StateStack::State::Loading);
+        QTRY_COMPARE(stack->state(), StateStack::State::Failed);
         QCOMPARE(f.alertText(), QString());
         QCOMPARE(f.service.count(kRemoveOp), 0);
         QVERIFY(!f.find(QStringLiteral("requestPurchaseOrderButton"))->isEnabled());

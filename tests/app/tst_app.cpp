@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "accessibility_check.h"
 #include "fixture.h"
 #include "my_app.h"
 #include "ui/shared/api.h"
@@ -40,6 +41,7 @@ private slots:
     void signInCheck();
     void disconnectAndReconnect();
     void refreshNowStartsNewWatches();
+    void failurePageTriesAgain();
     void sameKindOfRootStays();
     void checkFailingInASessionKeepsTheWindow();
     void namedRouteEndsTheGates();
@@ -156,6 +158,25 @@ void TestApp::refreshNowStartsNewWatches() {
     QCOMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage")); // the watches are over
     QVERIFY(fx.tap(QStringLiteral("refreshButton")));
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+}
+
+// Once the watches are over, only "Try again" leaves the start-up failure page.
+void TestApp::failurePageTriesAgain() {
+    Fixture fx(false, 0.002); // 60 ms watches
+    fx.service.setJson("force-update-popup", popup("1", "0", ""), 500);
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
+    QTRY_VERIFY(!fx.connectivity.watching);
+    QVERIFY_ACCESSIBLE(app.rootPage());
+    QVERIFY_RENDERED(app.rootPage());
+    const int asked = fx.service.count("force-update-popup");
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    QTest::qWait(0);
+    QCOMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
+    QVERIFY(fx.tap(QStringLiteral("tryAgainButton")));
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    QCOMPARE(fx.service.count("force-update-popup"), asked + 1);
 }
 
 void TestApp::sameKindOfRootStays() {

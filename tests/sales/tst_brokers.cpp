@@ -239,6 +239,13 @@ private slots:
         a.mode = mode;
         auto* page = f.push(new IndividualBrokerList(towerA(), a));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        if (mode == u"CASHFLOW") {
+            // "GST" keeps clear of its switch.
+            auto* label = page->findChild<AppText*>(QStringLiteral("gstLabel"));
+            const int wordEnds = label->mapTo(page, label->contentsRect().topLeft()).x() +
+                                 label->fontMetrics().horizontalAdvance(QStringLiteral("GST"));
+            QVERIFY(f.find(QStringLiteral("gstSwitch"))->mapTo(page, QPoint(0, 0)).x() - wordEnds >= 8);
+        }
 
         QVERIFY(f.tap(QStringLiteral("Booking ") + number));
         auto* details = f.top<BookingDetailsView>();

@@ -586,6 +586,17 @@ private slots:
         QVERIFY(!f.find(QStringLiteral("106, Blocked/Fitness Center/Society/ Office")));
         QVERIFY(f.tap(QStringLiteral("101, Available")));
         QVERIFY(f.key(QStringLiteral("102, Available"), Qt::Key_Return));
+        // The chosen tile with the focus has one frame, round its box: nothing black over the "R" column.
+        QWidget* chosen = f.find(QStringLiteral("101, Available"));
+        QVERIFY(chosen->hasFocus());
+        const QImage column = chosen->window()
+                                  ->grab(QRect(chosen->mapTo(chosen->window(), QPoint(148, 0)),
+                                               QSize(chosen->width() - 148, chosen->height())))
+                                  .toImage();
+        for (int y = 0; y < column.height(); ++y)
+            for (int x = 0; x < column.width(); ++x)
+                QVERIFY2(column.pixelColor(x, y).lightness() > 80,
+                         qPrintable(QStringLiteral("dark at %1,%2").arg(x).arg(y)));
         QCOMPARE(ScreenReads::drawnHeights(grid, {"PROCEED FOR BOOKING"}), QList<int>{45});
         // The legend's white disc shows the bar's black through its "i".
         QWidget* legend = f.find(QStringLiteral("legendButton"));
@@ -647,6 +658,9 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         auto* strip = details->findChild<HorizontalListView*>();
+        // A strip scrolls sideways only: every one of them, no bar down its side.
+        for (const HorizontalListView* each : details->findChildren<HorizontalListView*>())
+            QVERIFY(!each->verticalScrollBar()->isVisible());
         QCOMPARE(strip->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Entrance view"));
         QCOMPARE(strip->model()->index(2, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Picture 3"));
         QVERIFY(f.tapRow(QStringLiteral("pictureStrip"), 2));

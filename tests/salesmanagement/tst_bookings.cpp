@@ -1117,7 +1117,8 @@ private slots:
         QCOMPARE(f.top<ViewDocumentsView>(), page);
     }
 
-    void failedDocumentsKeepTheirStart() {
+    // Without the reply the tiles would open nothing: the failure is shown, and "Try again" brings them.
+    void failedDocumentsShowTryAgain() {
         Fixture f;
         sampleData(f);
         f.service.setReply(kDocuments, {.status = 500, .contentType = "text/html", .body = "<html/>"});
@@ -1125,11 +1126,17 @@ private slots:
         QTRY_COMPARE(f.answered(kDocuments), 1);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.alertText(), QString());
-        QVERIFY(f.tap(QStringLiteral("Sale Allotment")));
-        QCOMPARE(f.top<ViewDocumentsView>(), page);
+        QTRY_VERIFY(shownNamed(page, "failedState"));
+        QVERIFY(!shownNamed(page, "documentTile"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        sampleData(f);
+        QVERIFY(f.tap(QStringLiteral("tryAgainButton")));
+        QTRY_COMPARE(f.answered(kDocuments), 2);
+        QTRY_VERIFY(f.find(QStringLiteral("Demand Notes")));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.tap(QStringLiteral("Demand Notes")));
         QVERIFY(f.top<DocumentListView>());
-        QVERIFY(shownNamed(f.navigator->top(), "noRecords"));
     }
 
     // ---- the dashboard's ways in

@@ -6,6 +6,8 @@
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +20,7 @@
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
+#include "ui/shared/text_filter.h"
 
 namespace {
 
@@ -87,6 +90,17 @@ struct Check {
     QList<QPointer<QAbstractButton>> pressed; // went down; their click is swallowed
     QList<QPointer<QWidget>> blocked;         // signals blocked until the end
 
+    // A name made from a service's text goes through the text filter: no control, direction or invisible mark
+    // (a line break between the lines of a label is read as a pause).
+    void checkMarks(const QString& at, const QString& name) {
+        for (const char32_t c : name.toUcs4())
+            if (c != U'\n' && TextFilter::isDropped(c)) {
+                problems << at + u": its accessible name carries control or direction characters: " +
+                                QString::fromLatin1(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
+                return;
+            }
+    }
+
     void block(QWidget* w) {
         if (!w->signalsBlocked()) {
             w->blockSignals(true);
@@ -104,6 +118,7 @@ struct Check {
             const QString at = describe(w) + u" child " + QString::number(i);
             if (child->text(QAccessible::Name).isEmpty())
                 problems << at + u": no accessible name";
+            checkMarks(at, child->text(QAccessible::Name));
             if (!usableRole(child->role()))
                 problems << at + u": role " + QString::number(int(child->role())) + u" is not one that can be used";
             if (!actionsOf(child).contains(QAccessibleActionInterface::pressAction()))
@@ -151,6 +166,7 @@ struct Check {
         }
         if (iface->text(QAccessible::Name).trimmed().isEmpty())
             problems << at + u": no accessible name";
+        checkMarks(at, iface->text(QAccessible::Name));
         if (!usableRole(iface->role()))
             problems << at + u": role " + QString::number(int(iface->role())) + u" is not one that can be used";
         if (clicks && !(w->focusPolicy() & Qt::TabFocus))

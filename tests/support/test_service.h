@@ -52,6 +52,8 @@ public:
     void setReply(const QString& operation, const Reply& reply);
     void setJson(const QString& operation, const QByteArray& json, int status = 200, int delayMs = 0);
     void setHandler(const QString& operation, Handler handler);
+    // What answers `operation` now (null when nothing does), so a test can change what it sends.
+    Handler handler(const QString& operation) const { return m_handlers.value(pathOf(operation)); }
     // Answers every path without a reply of its own.
     void setFallback(Handler handler) { m_fallback = std::move(handler); }
 

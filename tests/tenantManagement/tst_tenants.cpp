@@ -383,13 +383,17 @@ private slots:
         QTRY_COMPARE(f.answered(op), 1);
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(f.alertText(), QString());
-        if (receipts) {
-            QVERIFY(visibleNames(page, "receiptBlock").isEmpty());
-        } else {
-            QVERIFY(f.tap(QStringLiteral("Consent")));
-            QVERIFY(shownNamed(f.navigator->top(), "noRecords"));
-        }
+        // The failed state with "Try again", not tiles that would open nothing or an empty list of receipts.
+        QTRY_VERIFY(shownNamed(page, "failedState"));
+        QVERIFY(!shownNamed(page, receipts ? "receiptBlock" : "documentTile"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        installSampleData(f.service, QStringLiteral(KELMAREN_SAMPLE_DIR "/data"),
+                          QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
+        QVERIFY(f.tap(QStringLiteral("tryAgainButton")));
+        QTRY_COMPARE(f.answered(op), 2);
+        QTRY_VERIFY(shownNamed(page, receipts ? "receiptBlock" : "documentTile"));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
     }
 
     void projectHomeOpensTheTenants() {

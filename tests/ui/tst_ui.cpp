@@ -103,6 +103,8 @@ private slots:
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
     void alertButtonsCloseThenAct();
+    void onePressAsksOnce_data();
+    void onePressAsksOnce();
     void capitalize_data();
     void capitalize();
     void rowThreeTextButton();
@@ -767,7 +769,7 @@ void TestUi::readyAtEveryOpening_data() {
     });
     row("TutorialScreen", [] { return new TutorialScreen; });
     row("LoadingPage", [] { return new LoadingPage; });
-    row("ApiFailWid", [] { return new ApiFailWid(QStringLiteral("Something went wrong")); });
+    row("ApiFailWid", [] { return new ApiFailWid(QStringLiteral("Something went wrong"), [] {}); });
     row("ForcefullyUpdate", [] { return new ForcefullyUpdate; });
     row("UnderMaintainence", [] { return new UnderMaintainence; });
     row("NoInternetConnectionPage", [] { return new NoInternetConnectionPage([] {}); });
@@ -900,6 +902,61 @@ void TestUi::alertButtonsCloseThenAct() {
     QVERIFY(fx.pressAlertButton(QStringLiteral("CLOSE")));
     showOkayAlert(page, QStringLiteral("Plain"));
     QCOMPARE(texts(), QStringList{QStringLiteral("Okay")});
+}
+
+void TestUi::onePressAsksOnce_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("press");
+    for (const char* question : {"message alert", "plain dialog"})
+        for (const char* press : {"accessible", "mouse", "space"})
+            QTest::newRow(qPrintable(QString::fromLatin1(question) + u" / " + QLatin1String(press)))
+                << QString::fromLatin1(question) << QString::fromLatin1(press);
+}
+
+// A submit that opens a question takes no second press until the question is answered: an assistive press takes
+// 100 ms to click, so two of them 120 ms apart would otherwise ask twice and send twice.
+void TestUi::onePressAsksOnce() {
+    QFETCH(QString, question);
+    QFETCH(QString, press);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* submit = new QPushButton(QStringLiteral("ASSIGN"), page);
+    submit->setGeometry(10, 10, 120, 40);
+    int yes = 0;
+    QObject::connect(submit, &QPushButton::clicked, page, [&] {
+        const auto onYes = [&] { ++yes; };
+        if (question == u"message alert")
+            showConfirmAlert(page, QStringLiteral("Sure?"), onYes);
+        else
+            showPlainDialog(page, QStringLiteral("Sure?"),
+                            {{QStringLiteral("No"), {}}, {QStringLiteral("Yes"), onYes}});
+    });
+    fx.navigator->setRoot(page);
+    const auto asked = [&] { return fx.navigator->depth() - 1; };
+    QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(submit)->actionInterface();
+    const auto pressSubmit = [&] {
+        if (press == u"accessible")
+            action->doAction(QAccessibleActionInterface::pressAction());
+        else if (press == u"mouse")
+            QTest::mouseClick(submit, Qt::LeftButton);
+        else
+            QTest::keyClick(submit, Qt::Key_Space);
+    };
+    pressSubmit();
+    QTRY_COMPARE(asked(), 1);
+    QVERIFY(!submit->isEnabled());
+    pressSubmit();
+    QVERIFY(!submit->isDown()); // a disabled button starts no click
+    QCOMPARE(asked(), 1);
+    // Answered: the submit takes presses again, and YES runs once.
+    fx.navigator->back();
+    QCOMPARE(asked(), 0);
+    QVERIFY(submit->isEnabled());
+    pressSubmit();
+    QTRY_COMPARE(asked(), 1);
+    QVERIFY(fx.tap(question == u"message alert" ? QStringLiteral("YES") : QStringLiteral("Yes")));
+    QCOMPARE(yes, 1);
+    QVERIFY(submit->isEnabled());
 }
 
 void TestUi::capitalize_data() {
@@ -1568,12 +1625,17 @@ void TestUi::accessibilityCheckFindsFaults() {
     field->setObjectName(QStringLiteral("field"));
     auto* namedField = new QLineEdit;
     namedField->setAccessibleName(QStringLiteral("Company Name"));
+    // A name straight from the service's text: a screen reader would announce the marks.
+    auto* marked = new QPushButton(QStringLiteral("SAVE"));
+    marked->setObjectName(QStringLiteral("marked"));
+    marked->setAccessibleName(QStringLiteral("\u202e\u0001SAVE\u200e"));
     // Tab stops on it, though it only reads: it needs a name too.
     auto* reader = new QTextEdit;
     reader->setObjectName(QStringLiteral("reader"));
     reader->setReadOnly(true);
-    for (QWidget* w : {static_cast<QWidget*>(named), static_cast<QWidget*>(unnamed), handMade,
-                       static_cast<QWidget*>(field), static_cast<QWidget*>(namedField), static_cast<QWidget*>(reader)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(named), static_cast<QWidget*>(unnamed), handMade, static_cast<QWidget*>(field),
+          static_cast<QWidget*>(namedField), static_cast<QWidget*>(marked), static_cast<QWidget*>(reader)})
         column->addWidget(w);
     fx.navigator->setRoot(page);
 
@@ -1587,7 +1649,8 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(about("handMade").contains(QStringLiteral("not the focus with Tab")));
     QVERIFY(about("field").contains(QStringLiteral("no accessible name")));
     QVERIFY(about("reader").contains(QStringLiteral("Tab stops on")));
-    QCOMPARE(problems.size(), 7); // handMade has no role that can be used either
+    QVERIFY(about("marked").contains(QStringLiteral("control or direction characters")));
+    QCOMPARE(problems.size(), 8); // handMade has no role that can be used either
     // Its presses were real but their clicks were held back; the buttons work as before afterwards.
     QCOMPARE(clicks, 0);
     QVERIFY(!named->isDown());

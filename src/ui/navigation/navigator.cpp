@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "ui/navigation/focus_order.h"
 #include "ui/navigation/screen.h"
@@ -48,6 +49,46 @@ void focusFirstField(QWidget* dialog) {
             return;
         }
 }
+// The button whose press is being handled: a dialog opened by it holds it until the dialog is answered. Its
+// `pressed` comes before its click by any means (mouse, key, an assistive press that clicks 100 ms later), and the
+// mark is dropped once the click that follows `released` has run.
+class PressWatch final : public QObject {
+public:
+    static QAbstractButton* current() { return instance().m_pressed; }
+    static void install() { instance(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* button = qobject_cast<QAbstractButton*>(watched); button && !button->property(kWatched).toBool())
+                watch(button);
+        return false;
+    }
+
+private:
+    static constexpr char kWatched[] = "kelmarenPressWatched";
+    PressWatch() { qApp->installEventFilter(this); }
+    static PressWatch& instance() {
+        static auto* watch = new PressWatch; // lives as long as the application
+        return *watch;
+    }
+    void watch(QAbstractButton* button) {
+        button->setProperty(kWatched, true);
+        connect(button, &QAbstractButton::pressed, this, [this, button] { m_pressed = button; });
+        connect(button, &QAbstractButton::released, this, [this, button] {
+            QTimer::singleShot(0, this, [this, button] {
+                if (m_pressed == button)
+                    m_pressed = nullptr;
+            });
+        });
+    }
+    QPointer<QAbstractButton> m_pressed;
+};
+
+// A dialog that asks (it has buttons; a loading dialog has none).
+bool asks(const QWidget* dialog) {
+    return dialog->findChild<QAbstractButton*>() != nullptr;
+}
 } // namespace
 
 Navigator::Navigator(const AppServices& services, QWidget* parent)
@@ -57,6 +98,7 @@ Navigator::Navigator(const AppServices& services, QWidget* parent)
     // The routes take the focus, never the window itself.
     setFocusPolicy(Qt::NoFocus);
     FocusOrder::installRules();
+    PressWatch::install();
     // Back is a page key: the page under a dialog takes none.
     auto* goBack = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, [this] {
         if (top() && !isDialog(top()))
@@ -165,7 +207,19 @@ void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
     relayout();
     if (dialog && top() == widget)
         focusFirstField(widget);
+    // One question per press: the control that asked takes no second press until the question is answered.
+    if (QAbstractButton* asker = PressWatch::current();
+        dialog && asker && asker->isEnabled() && isAncestorOf(asker) && !widget->isAncestorOf(asker) && asks(widget)) {
+        asker->setEnabled(false);
+        m_routes.last().held = asker;
+    }
     emit stackChanged();
+}
+
+void Navigator::release(Route& route) {
+    if (route.held)
+        route.held->setEnabled(true);
+    route.held = nullptr;
 }
 
 void Navigator::dispose(QWidget* widget) {
@@ -187,6 +241,7 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
             continue;
         const bool wasTop = i == m_routes.size() - 1;
         Route r = m_routes.takeAt(i);
+        release(r);
         dispose(r.widget);
         relayout();
         // The control that opened the route has the focus again (the card the user came back from).
@@ -203,6 +258,7 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
 void Navigator::replaceTop(QWidget* route) {
     if (!m_routes.isEmpty()) {
         Route r = m_routes.takeLast();
+        release(r);
         dispose(r.widget);
     }
     add(route, false, {});
@@ -232,9 +288,11 @@ void Navigator::resetToNamed(const QString& name) {
 }
 
 void Navigator::setRoot(QWidget* route, bool announce) {
-    const QList<Route> old = std::exchange(m_routes, {});
-    for (const Route& r : old)
+    QList<Route> old = std::exchange(m_routes, {});
+    for (Route& r : old) {
+        release(r);
         dispose(r.widget);
+    }
     add(route, false, {});
     if (announce)
         Startup::milestone("root", classOf(route));

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/shared/text_filter.h"
+
 namespace {
 
 class PartAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -30,7 +32,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? parts()->name(m_index) : QString();
+        // A part is named from what it shows, which may be a service's text.
+        return t == QAccessible::Name && isValid() ? TextFilter::shown(parts()->name(m_index), false) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -5,6 +5,7 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
+#include "ui/shared/text_filter.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 #include "utils/timing.h"
@@ -70,7 +71,7 @@ ExpandableTile::ExpandableTile(QWidget* header, QWidget* content, QWidget* paren
 }
 
 void ExpandableTile::setTitle(const QString& title) {
-    m_headerRow->setAccessibleName(title);
+    m_headerRow->setAccessibleName(TextFilter::shown(title, false));
 }
 
 void ExpandableTile::setExpanded(bool expanded, bool animated) {

@@ -57,13 +57,19 @@ void TapCard::setRadius(int radius) {
     refreshOverlay();
 }
 
+void TapCard::setRingMargins(const QMargins& margins) {
+    m_ringMargins = margins;
+    if (m_overlay)
+        m_overlay->setGeometry(rect().marginsRemoved(margins));
+}
+
 void TapCard::refreshOverlay() {
     const bool shown = hasFocus() || isDown();
     if (!shown && !m_overlay)
         return;
     if (!m_overlay)
         m_overlay = new Overlay(this);
-    m_overlay->setGeometry(rect());
+    m_overlay->setGeometry(rect().marginsRemoved(m_ringMargins));
     m_overlay->setVisible(shown);
     if (shown)
         m_overlay->raise();
@@ -94,7 +100,7 @@ void TapCard::focusOutEvent(QFocusEvent* event) {
 void TapCard::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
     if (m_overlay)
-        m_overlay->setGeometry(rect());
+        m_overlay->setGeometry(rect().marginsRemoved(m_ringMargins));
 }
 
 void TapCard::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QMargins>
 
 class QKeyEvent;
 
@@ -18,6 +19,8 @@ public:
 
     // Corner radius of the focus ring and the pressed shade.
     void setRadius(int radius);
+    // Where the card's picture leaves a margin blank, the ring and the shade stay inside it.
+    void setRingMargins(const QMargins& margins);
 
 signals:
     void tapped();
@@ -36,4 +39,5 @@ private:
     void refreshOverlay();
     Overlay* m_overlay = nullptr;
     int m_radius = 8;
+    QMargins m_ringMargins;
 };

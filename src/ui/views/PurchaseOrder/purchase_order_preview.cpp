@@ -55,7 +55,13 @@ PurchaseOrderPreview::PurchaseOrderPreview(const ProjectScope& scope, const QStr
             RemoveTempFile(services().network).removeRecentTempFile(m_temporaryFileName);
         }
     });
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &PurchaseOrderPreview::showDocument);
+    // Until the service has named the document, trying again asks for it again.
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
+        if (m_pdfUrl.isEmpty())
+            wsPurchaseOrderPreview();
+        else
+            showDocument();
+    });
 
     m_submit = new QPushButton(QStringLiteral("REQUEST PURCHASE ORDER"), this);
     m_submit->setObjectName(QStringLiteral("requestPurchaseOrderButton"));
@@ -98,7 +104,7 @@ void PurchaseOrderPreview::wsPurchaseOrderPreview() {
                        QString::fromLatin1(QUrl::toPercentEncoding(m_temporaryFileName));
             showDocument();
         },
-        [](const Api::Problem&) {}); // the page keeps its progress sign; Back returns to the form
+        m_frame.stack()->failure());
 }
 
 void PurchaseOrderPreview::showDocument() {

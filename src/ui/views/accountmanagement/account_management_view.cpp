@@ -12,6 +12,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
 #include "ui/views/accountmanagement/payment_requested_view.h"
@@ -261,7 +262,7 @@ void AccountManagementView::redraw() {
     const bool towerShown = m_scope.origin != u"SideMenu" && !m_towers.isEmpty();
     m_towerBlock->setVisible(towerShown);
     m_towerText->setFullText(m_selectedTower.toUpper());
-    m_towerLine->setAccessibleName(QStringLiteral("Tower: ") + m_selectedTower.toUpper());
+    m_towerLine->setAccessibleName(TextFilter::shown(QStringLiteral("Tower: ") + m_selectedTower.toUpper(), false));
 
     m_paymentBar->setVisible(m_counts && m_counts->show_accounts == QLatin1String("1"));
     const Text due = m_payments ? m_payments->payment_due : Text(QString());

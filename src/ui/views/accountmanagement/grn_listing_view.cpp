@@ -6,6 +6,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -52,7 +53,8 @@ void GrnListingView::redraw(const QList<get_grn_list::GrnDetail>& notes) {
         auto* card = new TapCard;
         card->setObjectName(QStringLiteral("grnCard"));
         card->setRadius(0);
-        card->setAccessibleName(QStringLiteral("GRN. No. ") + note.grn_sr_no.value_or(QString()));
+        card->setAccessibleName(
+            TextFilter::shown(QStringLiteral("GRN. No. ") + note.grn_sr_no.value_or(QString()), false));
         auto* outer = new QHBoxLayout(card);
         outer->setContentsMargins(16, 6, 12, 0);
         auto* column = new QVBoxLayout;

@@ -12,6 +12,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/approval_list.h"
@@ -258,7 +259,8 @@ QWidget* PaymentRequestedView::buildRow(int row, QWidget* parent) {
     QWidget* card = listCard(
         parent, this, m_requested ? std::function<void()>([this, p] { openApproval(p); }) : std::function<void()>());
     card->setObjectName(QStringLiteral("paymentCard"));
-    card->setAccessibleName(QStringLiteral("Invoice No. ") + p.invoice_no + QStringLiteral(", ") + p.vender_name);
+    card->setAccessibleName(
+        TextFilter::shown(QStringLiteral("Invoice No. ") + p.invoice_no + QStringLiteral(", ") + p.vender_name, false));
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(16, 8, 12, 0);
     auto* column = new QVBoxLayout;

@@ -10,6 +10,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/approval_list.h"
@@ -240,7 +241,7 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
                              })
                                    : std::function<void()>());
     card->setObjectName(QStringLiteral("poCard"));
-    card->setAccessibleName(QStringLiteral("P.O. No. ") + o.po_no);
+    card->setAccessibleName(TextFilter::shown(QStringLiteral("P.O. No. ") + o.po_no, false));
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(16, 8, 12, 0);
     auto* column = new QVBoxLayout;

@@ -10,6 +10,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/approval_list.h"
 #include "ui/views/accountmanagement/choice_dialog.h"
@@ -198,7 +199,7 @@ QWidget* WoRequestedView::buildCard(int row, QWidget* parent) {
                              })
                                    : std::function<void()>());
     card->setObjectName(QStringLiteral("woCard"));
-    card->setAccessibleName(QStringLiteral("Work Order Number ") + o.wo_order_no);
+    card->setAccessibleName(TextFilter::shown(QStringLiteral("Work Order Number ") + o.wo_order_no, false));
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(16, 8, 12, 0);
     auto* column = new QVBoxLayout;

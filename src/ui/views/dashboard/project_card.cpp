@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/widgets/network_image.h"
 #include "utils/service_config.h"
@@ -40,7 +41,7 @@ ProjectCard::ProjectCard(QWidget* parent)
 void ProjectCard::bind(const ProjectDetails& project, int index, NetworkHandler& network) {
     m_index = index;
     const QString name = project.project_name.value_or(QString());
-    setAccessibleName(name);
+    setAccessibleName(TextFilter::shown(name, false));
     m_name->setFullText(name);
     m_place->setFullText(project.place_name.value_or(QString()));
     if (project.tower_name.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/page_scaffold.h"
 #include "ui/shared/paged_list.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/legal/legal_rules.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
@@ -104,7 +105,7 @@ QScrollArea* scrolling(QWidget* rows) {
 QPushButton* statusChip(const QString& name, const QColor& colour, std::function<void()> onTap, int nameWidth) {
     auto* chip = new QPushButton;
     chip->setObjectName(QStringLiteral("statusChip"));
-    chip->setAccessibleName(QStringLiteral("Status ") + name);
+    chip->setAccessibleName(TextFilter::shown(QStringLiteral("Status ") + name, false));
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFixedHeight(32);
     chip->setStyleSheet(QStringLiteral("QPushButton#statusChip { background: %1; border: none; border-radius: 6px;"

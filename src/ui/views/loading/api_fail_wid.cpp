@@ -3,9 +3,10 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/buttons.h"
 #include "utils/logging.h"
 
-ApiFailWid::ApiFailWid(const QString& text, QWidget* parent)
+ApiFailWid::ApiFailWid(const QString& text, std::function<void()> retry, QWidget* parent)
     : Screen(parent)
     , m_text(text) {
     setObjectName(QStringLiteral("apiFailWid"));
@@ -17,6 +18,12 @@ ApiFailWid::ApiFailWid(const QString& text, QWidget* parent)
     auto* message = new AppText(text, 20, Qt::white, Qt::AlignHCenter);
     message->setObjectName(QStringLiteral("apiFailText"));
     layout->addWidget(message);
+    layout->addSpacing(24);
+    // Without it the page would stay until a later connectivity report, or for good once the watches end.
+    auto* retryButton = new BorderButton(QStringLiteral("Try again"), std::move(retry));
+    retryButton->setObjectName(QStringLiteral("tryAgainButton"));
+    retryButton->setFixedWidth(150);
+    layout->addWidget(retryButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     Startup::readyWhenPainted(this);
 }

@@ -20,6 +20,7 @@
 #include "ui/shared/pictures.h"
 #include "ui/shared/searched_list.h"
 #include "ui/shared/string_extension.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/widgets/card_list_view.h"
@@ -217,7 +218,8 @@ CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, 
                                 ContractRules::isPdfName(image)};
         auto* card = new TapCard(parent);
         card->setObjectName(QStringLiteral("invoiceEntry"));
-        card->setAccessibleName(QStringLiteral("Invoice ") + d.invoice_no.value_or(QString()));
+        card->setAccessibleName(
+            TextFilter::shown(QStringLiteral("Invoice ") + d.invoice_no.value_or(QString()), false));
         auto* outer = new QVBoxLayout(card);
         outer->setContentsMargins(16, 8, 16, 0);
         auto* body = new QHBoxLayout;
@@ -255,7 +257,7 @@ CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, 
 TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent) {
     auto* tile = new TapCard;
     tile->setObjectName(QStringLiteral("documentTile"));
-    tile->setAccessibleName(document.name);
+    tile->setAccessibleName(TextFilter::shown(document.name, false));
     tile->setFixedSize(129, 140);
     tile->setRadius(6);
     tile->setAttribute(Qt::WA_StyledBackground);
@@ -388,7 +390,7 @@ TapCard* entryCard(const Entry& entry) {
         return [card, action] { action(card); };
     };
     card->setObjectName(QStringLiteral("contractEntry"));
-    card->setAccessibleName(entry.companyName + u' ' + entry.number);
+    card->setAccessibleName(TextFilter::shown(entry.companyName + u' ' + entry.number, false));
     auto* outer = new QVBoxLayout(card);
     outer->setContentsMargins(16, 8, 8, 0);
     outer->setSpacing(0);

@@ -9,6 +9,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/widgets/card_list_view.h"
@@ -48,7 +49,7 @@ QWidget* badge(const OrderRules::Badge& b, const QString& objectName) {
 TapCard* build(const OrderRules::Order& o, OrderRules::Palette palette, const Actions& actions) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("orderCard"));
-    card->setAccessibleName(QStringLiteral("P.O. No. ") + textOf(o.po_no));
+    card->setAccessibleName(TextFilter::shown(QStringLiteral("P.O. No. ") + textOf(o.po_no), false));
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(16, 10, 8, 10);
     auto* column = new QVBoxLayout;

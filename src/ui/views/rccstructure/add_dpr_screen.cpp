@@ -16,6 +16,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/rccstructure/add_custom_activity_modal.h"
 #include "ui/views/rccstructure/daily_progress_report_rules.h"
@@ -69,7 +70,7 @@ QLineEdit* input(const QString& name, const QString& hint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setPlaceholderText(hint);
-    edit->setAccessibleName(hint);
+    edit->setAccessibleName(TextFilter::shown(hint, false));
     edit->setMinimumHeight(kFieldHeight);
     return edit;
 }
@@ -88,7 +89,7 @@ QToolButton* mark(const QString& name, Glyph::Kind kind, const QString& accessib
     b->setObjectName(name);
     b->setIcon(Glyph::icon(kind, Qt::black, 20));
     b->setIconSize({20, 20});
-    b->setAccessibleName(accessibleName);
+    b->setAccessibleName(TextFilter::shown(accessibleName, false));
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::StrongFocus);
@@ -365,7 +366,8 @@ void AddDprScreen::yesterdayWorkDone() {
                                            "QPushButton:focus { background: #eeeeee; }"));
         auto* date = new QPushButton(textOf(row.targetdate));
         date->setObjectName(QStringLiteral("yesterdayTick"));
-        date->setAccessibleName(tr("Tick ") + QString::number(i) + QStringLiteral(". ") + textOf(row.description));
+        date->setAccessibleName(TextFilter::shown(
+            tr("Tick ") + QString::number(i) + QStringLiteral(". ") + textOf(row.description), false));
         date->setFlat(true);
         date->setAutoDefault(true);
         date->setLayoutDirection(Qt::RightToLeft);
@@ -556,7 +558,7 @@ void AddDprScreen::uploadRow() {
         } else {
             continue; // sent with the report, shown by no tile
         }
-        body->setAccessibleName(name);
+        body->setAccessibleName(TextFilter::shown(name, false));
         QToolButton* close = mark(QStringLiteral("removePickedButton"), Glyph::Kind::Close, tr("Remove ") + name);
         connect(close, &QToolButton::clicked, this, [this, i] {
             if (i < m_pickedFiles.size())
@@ -583,7 +585,7 @@ void AddDprScreen::uploadRow() {
             break;
         }
         }
-        body->setAccessibleName(name);
+        body->setAccessibleName(TextFilter::shown(name, false));
         QToolButton* close = mark(QStringLiteral("removeDocumentButton"), Glyph::Kind::Close, tr("Remove ") + name);
         connect(close, &QToolButton::clicked, this, [this, name] { deleteDocUploaded(name, m_reportId); });
         QWidget* t = tile(body, close, name);

@@ -13,6 +13,7 @@
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -31,7 +32,7 @@ const QString kCheckDocumentFolder = QStringLiteral("images/slab-check-document"
 QPushButton* chip(const QString& label, const QString& itemName, bool chosen) {
     auto* b = new QPushButton(label);
     b->setObjectName(label == u"Yes" ? QStringLiteral("yesChip") : QStringLiteral("noChip"));
-    b->setAccessibleName(itemName + u' ' + label);
+    b->setAccessibleName(TextFilter::shown(itemName + u' ' + label, false));
     b->setCheckable(true);
     b->setChecked(chosen);
     b->setAutoDefault(true);
@@ -191,7 +192,7 @@ void CheckListForm::drawItems() {
         auto* remark = new QLineEdit(textOf(item.check_remark));
         remark->setObjectName(QStringLiteral("remarkField"));
         remark->setPlaceholderText(QStringLiteral("Enter Remark"));
-        remark->setAccessibleName(name + QStringLiteral(" Remarks"));
+        remark->setAccessibleName(TextFilter::shown(name + QStringLiteral(" Remarks"), false));
         connect(remark, &QLineEdit::textChanged, this, [this, i](const QString& value) {
             if (m_list && i < m_list->size())
                 (*m_list)[i].check_remark = value;
@@ -247,7 +248,7 @@ void CheckListForm::uploadDocImg() {
         } else {
             body = ReportWidgets::localPreview(path, 100);
             body->setObjectName(QStringLiteral("pickedFile"));
-            body->setAccessibleName(name);
+            body->setAccessibleName(TextFilter::shown(name, false));
         }
         auto* close =
             ReportWidgets::closeMark(QStringLiteral("removeFileButton"), QStringLiteral("Remove file"), [this, i] {

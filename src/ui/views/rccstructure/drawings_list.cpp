@@ -7,6 +7,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/rccstructure/rcc_structure_rules.h"
 #include "ui/views/rccstructure/rcc_widgets.h"
 #include "ui/views/rccstructure/revision_rcc_structer_view.h"
@@ -47,7 +48,7 @@ DrawingsList::DrawingsList(const ProjectScope& scope, Row row, bool masonry, con
 
 void DrawingsList::build() {
     setObjectName(QStringLiteral("drawingRow"));
-    setAccessibleName(m_row.title.isEmpty() ? QStringLiteral("Drawing") : m_row.title);
+    setAccessibleName(TextFilter::shown(m_row.title.isEmpty() ? QStringLiteral("Drawing") : m_row.title, false));
     connect(this, &CardButton::tapped, this, &DrawingsList::openRevisions);
 
     QHBoxLayout* line = RccWidgets::rowLine(this, {12, 8, 12, 8});

@@ -13,6 +13,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/orderhistory/order_rules.h"
@@ -301,7 +302,7 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("orderCard"));
     card->setRadius(0);
-    card->setAccessibleName(QStringLiteral("P.O. No. ") + textOf(order.po_no));
+    card->setAccessibleName(TextFilter::shown(QStringLiteral("P.O. No. ") + textOf(order.po_no), false));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(0);

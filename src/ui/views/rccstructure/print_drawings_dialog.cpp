@@ -12,6 +12,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
 #include "ui/shared/message_alert.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/rccstructure/card_button.h"
 #include "ui/views/rccstructure/rcc_structure_rules.h"
@@ -88,7 +89,7 @@ void PrintDrawingsDialog::buildRows() {
         const get_rccstructure::Drawing& d = m_drawings.at(i);
         auto* row = new CardButton;
         row->setObjectName(QStringLiteral("printRow"));
-        row->setAccessibleName(d.drawing_title);
+        row->setAccessibleName(TextFilter::shown(d.drawing_title, false));
         connect(row, &CardButton::tapped, this, [this, i] {
             m_drawings[i].isSelected = !m_drawings.at(i).isSelected;
             if (m_onToggle)

@@ -8,6 +8,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/buttons.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/rccstructure/card_button.h"
 #include "ui/widgets/glyph.h"
@@ -145,7 +146,7 @@ QHBoxLayout* rowLine(CardButton* row, const QMargins& margins, const QColor& div
 CardButton* checkRow(const QString& objectName, const QString& title, bool done) {
     auto* row = new CardButton;
     row->setObjectName(objectName);
-    row->setAccessibleName(title.isEmpty() ? QStringLiteral("Check") : title);
+    row->setAccessibleName(TextFilter::shown(title.isEmpty() ? QStringLiteral("Check") : title, false));
     QHBoxLayout* line = rowLine(row, {12, 10, 12, 10});
     line->addWidget(new AppText(title, 15), 1);
     line->addWidget(new StatusMark(doneOrOpen(done), 20));
@@ -174,7 +175,7 @@ CardButton* hubCard(const QString& objectName, const QString& number, const QStr
                     QVBoxLayout** column) {
     auto* card = new CardButton;
     card->setObjectName(objectName);
-    card->setAccessibleName(number.isEmpty() ? fallbackName : number);
+    card->setAccessibleName(TextFilter::shown(number.isEmpty() ? fallbackName : number, false));
     *column = new QVBoxLayout(card);
     (*column)->setContentsMargins(16, 12, 16, 12);
     (*column)->setSpacing(6);

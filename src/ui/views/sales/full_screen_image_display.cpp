@@ -10,6 +10,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/sales/horizontal_list_view.h"
 #include "ui/views/sales/sales_rules.h"
 #include "ui/widgets/app_bar.h"
@@ -61,7 +62,7 @@ FullScreenImageDisplay::FullScreenImageDisplay(const QList<get_plot_images_detai
         view->setObjectName(QStringLiteral("pictureView"));
         view->setScene(new QGraphicsScene(view));
         view->setBackgroundBrush(Qt::white);
-        view->setAccessibleName(PlotPictureModel::caption(images, int(i)));
+        view->setAccessibleName(TextFilter::shown(PlotPictureModel::caption(images, int(i)), false));
         connect(view, &ZoomPanView::swiped, this, &FullScreenImageDisplay::turn);
         m_views << view;
         column->addWidget(view, 1);

@@ -8,6 +8,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/full_screen_image_display.h"
 #include "ui/views/sales/sales_rules.h"
@@ -109,8 +110,11 @@ int PlotPictureModel::rowCount(const QModelIndex& parent) const {
 }
 
 QString PlotPictureModel::caption(const QList<get_plot_images_details::Images>& images, int row) {
-    const QString title = row >= 0 && row < images.size() ? images.at(row).title.value_or(QString()) : QString();
-    return title.isEmpty() ? QStringLiteral("Picture %1").arg(row + 1) : title;
+    // A title of nothing but marks is no title.
+    const QString title = row >= 0 && row < images.size()
+                              ? TextFilter::shown(images.at(row).title.value_or(QString()), false)
+                              : QString();
+    return title.trimmed().isEmpty() ? QStringLiteral("Picture %1").arg(row + 1) : title;
 }
 
 QVariant PlotPictureModel::data(const QModelIndex& index, int role) const {
@@ -118,7 +122,7 @@ QVariant PlotPictureModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_images.at(index.row()).title.value_or(QString());
+        return TextFilter::shown(m_images.at(index.row()).title.value_or(QString()), false);
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         return caption(m_images, index.row());
@@ -149,10 +153,11 @@ HorizontalListView::HorizontalListView(const QList<get_plot_images_details::Imag
         setFocusPolicy(Qt::NoFocus);
     else
         setCursor(Qt::PointingHandCursor);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new PictureDelegate(this));
     setModel(new PlotPictureModel(images, network, this));
     Theme::enableDragScroll(this);
+    // After the drag scroll, which gives every list its bar down the side: a strip only scrolls sideways.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListView::clicked, this, &HorizontalListView::open);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/horizontal_list_view.h"
 #include "ui/views/sales/plot_display_view.h"
@@ -71,7 +72,8 @@ void PlotDetailsView::redraw(const QList<get_plot_images_details::PlotDetail>& p
         column->addWidget(name);
         column->addWidget(BudgetLook::divider());
         auto* strip = new HorizontalListView(plot.images, m_scope.projectName, services().network);
-        strip->setAccessibleName(QStringLiteral("Pictures of ") + plot.name.value_or(QStringLiteral("the plot")));
+        strip->setAccessibleName(
+            TextFilter::shown(QStringLiteral("Pictures of ") + plot.name.value_or(QStringLiteral("the plot")), false));
         column->addWidget(strip);
         AppText* description = BudgetLook::text(plot.description.value_or(QString()), 14);
         description->setObjectName(QStringLiteral("plotDescription"));

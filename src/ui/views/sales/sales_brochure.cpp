@@ -6,6 +6,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/mycontracts/imagepreviewview/imagepreviewview.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -65,7 +66,8 @@ QWidget* SalesBrochure::tile(int index, QWidget* parent) {
         return card;
     const SellBrochurePlan& file = m_files.at(index);
     const QString name = file.plan_name.value_or(QString());
-    card->setAccessibleName(name.isEmpty() ? QStringLiteral("Brochure file %1").arg(index + 1) : name);
+    card->setAccessibleName(name.isEmpty() ? QStringLiteral("Brochure file %1").arg(index + 1)
+                                           : TextFilter::shown(name, false));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);

@@ -12,6 +12,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/budget/ui/budget_page.h"
 #include "ui/views/sales/available_inventory.h"
 #include "ui/views/sales/brokerManagement/broker_management_list.h"
@@ -338,7 +339,7 @@ void SalesManagementView::redraw() {
 
     const bool towers = m_towerChoices.size() >= 2;
     m_towerText->setFullText(m_selectedTowarName.toUpper());
-    m_towerRow->setAccessibleName(m_selectedTowarName.toUpper());
+    m_towerRow->setAccessibleName(TextFilter::shown(m_selectedTowarName.toUpper(), false));
     m_towerRow->setVisible(towers);
     m_towerRule->setVisible(towers);
 
@@ -348,7 +349,7 @@ void SalesManagementView::redraw() {
                              QStringLiteral("Sold Inventory"), QStringLiteral("Reserved Inventory")};
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
         m_counts.at(i)->setFullText(counts.at(i));
-        m_boxes.at(i)->setAccessibleName(labels.at(i) + u' ' + counts.at(i));
+        m_boxes.at(i)->setAccessibleName(TextFilter::shown(labels.at(i) + u' ' + counts.at(i), false));
     }
     m_boxes.at(2)->setVisible(accounts);
     m_bookASale->setEnabled(true);
@@ -364,7 +365,7 @@ void SalesManagementView::redraw() {
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         m_rowLabels.at(i)->setFullText(rowLabels.at(i));
         m_rowValues.at(i)->setFullText(SalesRules::money(rowValues.at(i)));
-        m_rows.at(i)->setAccessibleName(rowLabels.at(i).trimmed());
+        m_rows.at(i)->setAccessibleName(TextFilter::shown(rowLabels.at(i).trimmed(), false));
     }
     m_unsoldLabel->setFullText(SalesRules::unsoldLabel(m_availableArea, m_averageRate));
     m_unsoldValueText->setFullText(SalesRules::money(m_unsoldValue));

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/sales_rules.h"
 
@@ -13,7 +14,7 @@ namespace UnitTile {
 void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
     QPainter p(widget);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(1, 1, 144, height - 2);
+    const QRectF box(1, 1, boxWidth, height - 2);
     QPainterPath frame;
     frame.addRoundedRect(box, 8, 8);
     p.fillPath(frame, Qt::white);
@@ -59,7 +60,11 @@ BookableUnitTile::BookableUnitTile(const flat_status::FlatDetail* unit, QWidget*
     : TapCard(parent)
     , m_unit(unit) {
     setFixedSize(UnitTile::width, UnitTile::height);
-    setAccessibleName(SalesRules::unitNumber(unit->flat_name) + u", " + SalesRules::unitStatusText(*unit));
+    setRadius(8);
+    // The ring goes round the box, as the chosen tile's frame does, leaving the "R" column beside it clear.
+    setRingMargins({0, 0, UnitTile::width - UnitTile::boxWidth - 2, 0});
+    setAccessibleName(
+        TextFilter::shown(SalesRules::unitNumber(unit->flat_name) + u", " + SalesRules::unitStatusText(*unit), false));
 }
 
 void BookableUnitTile::paintEvent(QPaintEvent* event) {

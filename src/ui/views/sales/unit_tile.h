@@ -10,6 +10,8 @@
 namespace UnitTile {
 inline constexpr int width = 168;
 inline constexpr int height = 112;
+// The tile's box; the "R" of a registered unit stands in the column right of it.
+inline constexpr int boxWidth = 144;
 // Paints `unit` into a tile-sized `widget`.
 void paint(QWidget* widget, const flat_status::FlatDetail& unit);
 } // namespace UnitTile

@@ -4,11 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ui/custom_loading/custom_loading.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/widgets/app_bar.h"
@@ -68,7 +72,7 @@ TapCard* bookingCard(const QList<RowLine>& lines, const QString& name, std::func
                      std::function<void()> onDocs, int indent) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("bookingRow"));
-    card->setAccessibleName(name);
+    card->setAccessibleName(TextFilter::shown(name, false));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(indent, 12, 16, 0);
@@ -85,7 +89,11 @@ TapCard* bookingCard(const QList<RowLine>& lines, const QString& name, std::func
 
 ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight, QObject* context,
                            std::function<void(bool on)> onToggled) {
-    row->addWidget(new AppText(QStringLiteral("GST"), pointSize, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, weight));
+    auto* label = new AppText(QStringLiteral("GST"), pointSize, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, weight);
+    label->setObjectName(QStringLiteral("gstLabel"));
+    row->addWidget(label);
+    // Whatever spacing the row has (a heading's may be none), the word keeps clear of its switch.
+    row->addSpacing(8);
     auto* gst = new ToggleSwitch(QStringLiteral("GST"));
     gst->setObjectName(QStringLiteral("gstSwitch"));
     QObject::connect(gst, &ToggleSwitch::toggled, context, std::move(onToggled));
@@ -107,6 +115,24 @@ QVBoxLayout* pageColumn(QWidget* page, const QString& title, const QString& head
         column->addWidget(blackLine());
     }
     return column;
+}
+
+StateStack* loadedBody(QVBoxLayout* column, QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* stack = new StateStack;
+    stack->setContent(scroll);
+    column->addWidget(stack, 1);
+    return stack;
+}
+
+QPointer<LoadingDialog> openLoading(QWidget* page) {
+    const QPointer<LoadingDialog> dialog = CustomLoading::open(page);
+    if (dialog)
+        QObject::connect(page, &QObject::destroyed, dialog, [dialog] { CustomLoading::close(dialog); });
+    return dialog;
 }
 
 QWidget* titleRow(const QString& objectName, const QString& name, int iconSize, const QString& title,
@@ -177,7 +203,7 @@ QWidget* figuresBar(const QList<Figure>& figures, const QColor& background, cons
         QWidget* cell = nullptr;
         if (figure.onTap) {
             auto* card = new TapCard;
-            card->setAccessibleName(figure.label + u' ' + figure.value);
+            card->setAccessibleName(TextFilter::shown(figure.label + u' ' + figure.value, false));
             QObject::connect(card, &TapCard::tapped, card, figure.onTap);
             cell = card;
         } else {

@@ -3,17 +3,20 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 #include "ui/views/salesmanagement/booking_list_rules.h"
 
 class AppText;
+class LoadingDialog;
 class FloatTextInputField;
 class QBoxLayout;
 class QObject;
 class QVBoxLayout;
 class QWidget;
+class StateStack;
 class TapCard;
 class ToggleSwitch;
 
@@ -32,6 +35,11 @@ TapCard* bookingCard(const QList<BookingListRules::RowLine>& lines, const QStrin
 // A white page without a state stack: the app bar, the heading band ("" for none) and a black line; returns
 // the page's column for what follows.
 QVBoxLayout* pageColumn(QWidget* page, const QString& title, const QString& heading);
+// The rest of such a page for what it loads: a state stack (added to `column`) whose content is `content` in a
+// scroll area; it starts loading.
+StateStack* loadedBody(QVBoxLayout* column, QWidget* content);
+// The loading dialog over such a page while it loads; it goes with the page.
+QPointer<LoadingDialog> openLoading(QWidget* page);
 // The row over a list: an icon button named `name` at the left (the filter or sort icon), the bold title in the
 // middle.
 QWidget* titleRow(const QString& objectName, const QString& name, int iconSize, const QString& title,

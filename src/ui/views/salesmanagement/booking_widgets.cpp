@@ -125,7 +125,7 @@ TapCard* tile(const QString& objectName, const QString& name, const QString& tit
     auto* card = new TapCard;
     boxLook(card, objectName);
     card->setRadius(5);
-    card->setAccessibleName(name);
+    card->setAccessibleName(TextFilter::shown(name, false));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);
@@ -175,7 +175,7 @@ void askToReserve(QWidget* form, std::function<void()> reserve) {
 RingTile::RingTile(const QString& objectName, const QString& text, int markSize, QWidget* parent)
     : TapCard(parent) {
     setObjectName(objectName);
-    setAccessibleName(text);
+    setAccessibleName(TextFilter::shown(text, false));
     setRadius(4);
     setMinimumHeight(std::max(40, markSize + 12));
     auto* line = new QHBoxLayout(this);
@@ -208,7 +208,7 @@ PickerTile::PickerTile(const QString& objectName, const QString& name, const QSt
     , m_placeholder(placeholder) {
     boxLook(this, objectName);
     setRadius(5);
-    setAccessibleName(name);
+    setAccessibleName(TextFilter::shown(name, false));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);

@@ -72,7 +72,7 @@ QWidget* DocumentListView::tenantRow(int row, QWidget* parent) {
     const QString name = textOf(m_tenantDocuments.at(row).document_name);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("documentRow"));
-    card->setAccessibleName(name);
+    card->setAccessibleName(TextFilter::shown(name, false));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 8, 16, 0);

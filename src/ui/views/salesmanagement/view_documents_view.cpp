@@ -3,13 +3,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/pictures.h"
 #include "ui/shared/theme.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
@@ -51,11 +51,8 @@ ViewDocumentsView::ViewDocumentsView(const ProjectScope& scope, const QString& o
     m_tiles = new QVBoxLayout(tiles);
     m_tiles->setContentsMargins(0, 0, 0, 0);
     m_tiles->setSpacing(0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(tiles);
-    column->addWidget(scroll, 1);
+    m_stack = BookingWidgets::loadedBody(column, tiles);
+    connect(m_stack, &StateStack::retryRequested, this, &ViewDocumentsView::fetchDocumentList);
     redraw();
 }
 
@@ -64,11 +61,12 @@ void ViewDocumentsView::initState() {
 }
 
 void ViewDocumentsView::fetchDocumentList() {
-    const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
-    if (dialog)
-        connect(this, &QObject::destroyed, dialog, [dialog] { CustomLoading::close(dialog); });
-    // No failure is told: the tiles keep what they start with.
-    const auto done = [dialog](const Api::Problem&) { CustomLoading::close(dialog); };
+    const QPointer<LoadingDialog> dialog = BookingWidgets::openLoading(this);
+    // The tiles open what the reply names: without it they would open nothing, so a failure is shown.
+    const auto done = [this, dialog](const Api::Problem& problem) {
+        CustomLoading::close(dialog);
+        m_stack->loadFailed(problem);
+    };
     if (m_mode == BookingListRules::kTenantMode) {
         const Fields fields{{QStringLiteral("user_id"), userId()},
                             {QStringLiteral("towar_id"), m_scope.towarId},
@@ -79,7 +77,7 @@ void ViewDocumentsView::fetchDocumentList() {
             [this, dialog](tenant_documents::TenantDocumentsResponse&& r) {
                 m_tenantDocs = std::move(r.tenant_doc);
                 redraw();
-                Startup::readyWhenPainted(this);
+                m_stack->showContent();
                 CustomLoading::close(dialog);
             },
             done);
@@ -94,7 +92,7 @@ void ViewDocumentsView::fetchDocumentList() {
             m_demandNotes = std::move(r.flat_buyer_demand_note);
             m_invoices = std::move(r.flat_buyer_invoice_data);
             redraw();
-            Startup::readyWhenPainted(this);
+            m_stack->showContent();
             CustomLoading::close(dialog);
         },
         done);

@@ -10,6 +10,7 @@
 #include "utils/project_scope.h"
 
 class QVBoxLayout;
+class StateStack;
 
 // The document tiles of a flat buyer (allotment letter, charges letter, demand notes, invoices, bank letter) or of a
 // tenant (four groups and the rent receipts); each tile opens a PDF, a list of documents or the receipts.
@@ -37,6 +38,7 @@ private:
     QString m_tenantName;
     QString m_plotSalesFlag;
     QVBoxLayout* m_tiles;
+    StateStack* m_stack;
 
     QString m_bankLetter;
     QString m_allotLetter;

@@ -2,14 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/custom_loading/custom_loading.h"
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/page_scaffold.h"
 #include "ui/shared/rows.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/mycontracts/contracts_widgets.h"
 #include "ui/views/rccstructure/pdfviewer/pdfviewer.h"
 #include "ui/views/sales/sales_rules.h"
@@ -32,11 +33,8 @@ RentREceiptScreen::RentREceiptScreen(const ProjectScope& scope, const QString& t
     m_payments = new QVBoxLayout(list);
     m_payments->setContentsMargins(0, 0, 0, 0);
     m_payments->setSpacing(0);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(list);
-    column->addWidget(scroll, 1);
+    m_stack = BookingWidgets::loadedBody(column, list);
+    connect(m_stack, &StateStack::retryRequested, this, &RentREceiptScreen::fetchTenantPaymentList);
 }
 
 void RentREceiptScreen::initState() {
@@ -44,23 +42,24 @@ void RentREceiptScreen::initState() {
 }
 
 void RentREceiptScreen::fetchTenantPaymentList() {
-    const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
-    if (dialog)
-        connect(this, &QObject::destroyed, dialog, [dialog] { CustomLoading::close(dialog); });
+    const QPointer<LoadingDialog> dialog = BookingWidgets::openLoading(this);
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("tenant_id"), m_tenantId},
                         {QStringLiteral("project_id"), m_scope.projectId},
                         {QStringLiteral("towar_id"), m_scope.towarId}};
-    // No failure is told: the page keeps its heading alone.
+    // A failure shows the failed state with "Try again", as every load does.
     Api::fetch<tenant_payment_list::TenantPaymentListResponse>(
         QStringLiteral("tenant-payment-list"), fields, this,
         [this, dialog](tenant_payment_list::TenantPaymentListResponse&& r) {
             m_list = std::move(r.tenant_payment_list);
             redraw();
-            Startup::readyWhenPainted(this);
+            m_stack->showContent();
             CustomLoading::close(dialog);
         },
-        [dialog](const Api::Problem&) { CustomLoading::close(dialog); });
+        [this, dialog](const Api::Problem& problem) {
+            CustomLoading::close(dialog);
+            m_stack->loadFailed(problem);
+        });
 }
 
 void RentREceiptScreen::redraw() {
@@ -74,8 +73,8 @@ void RentREceiptScreen::redraw() {
             m_payments->addWidget(ContractWidgets::divider());
         auto* block = new TapCard;
         block->setObjectName(QStringLiteral("receiptBlock"));
-        block->setAccessibleName(QStringLiteral("Receipt ") + textOf(p.tenant_invoice_sr_no) + u' ' +
-                                 textOf(p.tenant_date_punch));
+        block->setAccessibleName(TextFilter::shown(
+            QStringLiteral("Receipt ") + textOf(p.tenant_invoice_sr_no) + u' ' + textOf(p.tenant_date_punch), false));
         block->setRadius(0);
         auto* rows = new QVBoxLayout(block);
         rows->setContentsMargins(0, 0, 0, 10);

@@ -8,6 +8,7 @@
 #include "utils/project_scope.h"
 
 class QVBoxLayout;
+class StateStack;
 
 // The rent payments recorded for one tenant; a payment opens its receipt.
 class RentREceiptScreen final : public Screen {
@@ -26,5 +27,6 @@ private:
     ProjectScope m_scope;
     QString m_tenantId;
     QVBoxLayout* m_payments;
+    StateStack* m_stack;
     QList<tenant_payment_list::TenantPaymentListElement> m_list;
 };

@@ -7,6 +7,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/pictures.h"
+#include "ui/shared/text_filter.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/progress_ring.h"
 #include "utils/number_format.h"
@@ -62,7 +63,7 @@ GridList::GridList(const ProjectStructure& entry, QWidget* parent)
     setObjectName(QStringLiteral("gridList"));
     setFixedSize(180, 230);
     const QString title = this->title();
-    setAccessibleName(title);
+    setAccessibleName(TextFilter::shown(title, false));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 8, 6, 8);

@@ -11,6 +11,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/accountmanagement/account_rules.h"
 #include "ui/views/accountmanagement/account_widgets.h"
 #include "ui/views/accountmanagement/paymentdue/payment_company_list.h"
@@ -108,7 +109,7 @@ QWidget* PaymentDueList::buildRow(int row, QWidget* parent) {
         card = new QWidget(parent);
     }
     card->setObjectName(QStringLiteral("vendorRow"));
-    card->setAccessibleName(v.vender_name.value_or(QString()));
+    card->setAccessibleName(TextFilter::shown(v.vender_name.value_or(QString()), false));
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(16, 8, 16, 0);
     auto* column = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/card_list_view.h"
@@ -74,7 +75,7 @@ QIcon arrow(int degrees, const QColor& colour, int size) {
 TapCard* tapRow(const QString& name, std::function<void()> onTap) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("budgetRow"));
-    card->setAccessibleName(name.isEmpty() ? QStringLiteral("Open") : name);
+    card->setAccessibleName(TextFilter::shown(name.isEmpty() ? QStringLiteral("Open") : name, false));
     card->setRadius(0);
     QObject::connect(card, &TapCard::tapped, card, [onTap = std::move(onTap)] {
         if (onTap)

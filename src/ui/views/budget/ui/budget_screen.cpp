@@ -10,6 +10,7 @@
 
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/budget/ui/po_raw_material/budget_categories.h"
 #include "ui/views/budget/ui/po_raw_material/raw_material_over_budget.h"
 #include "ui/views/budget/ui/statutory_cost_screen/statutory_cost_screen.h"
@@ -114,7 +115,8 @@ void BudgetScreen::fetchProjectBudget() {
 
 void BudgetScreen::redraw() {
     m_towerText->setFullText(m_towerLabel.toUpper());
-    m_towerRow->setAccessibleName(m_towerLabel.isEmpty() ? QStringLiteral("SELECT TOWER") : m_towerLabel.toUpper());
+    m_towerRow->setAccessibleName(
+        TextFilter::shown(m_towerLabel.isEmpty() ? QStringLiteral("SELECT TOWER") : m_towerLabel.toUpper(), false));
     m_towerRow->setVisible(!m_reply || !m_towers.isEmpty());
 
     auto* content = new QWidget;

@@ -14,6 +14,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/app_text.h"
 #include "ui/shared/searched_list.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/brokerManagement/broker_widgets.h"
 #include "ui/views/sales/salesleads/lead_widgets.h"
@@ -45,7 +46,7 @@ QList<get_broker_details::FlatBuyerRequest>& bookingsOf(case_flow_buyer_list::Ca
 QPushButton* documentsButton(const QString& number, QObject* context, std::function<void()> onTap) {
     auto* button = new QPushButton(QStringLiteral("Documents"));
     button->setObjectName(QStringLiteral("documentsButton"));
-    button->setAccessibleName(QStringLiteral("Documents ") + number);
+    button->setAccessibleName(TextFilter::shown(QStringLiteral("Documents ") + number, false));
     button->setFont(Theme::font(14));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
@@ -206,7 +207,7 @@ QWidget* IndividualBrokerList::buildCard(int row, QWidget* parent) {
     wrapColumn->setSpacing(0);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("bookingCard"));
-    card->setAccessibleName(QStringLiteral("Booking ") + number);
+    card->setAccessibleName(TextFilter::shown(QStringLiteral("Booking ") + number, false));
     connect(card, &TapCard::tapped, this, [this, row] { openBooking(row); });
     auto* line = new QHBoxLayout(card);
     line->setContentsMargins(16, 10, 12, 10);

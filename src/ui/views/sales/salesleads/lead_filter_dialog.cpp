@@ -8,6 +8,7 @@
 
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/sales/salesleads/lead_widgets.h"
 #include "ui/views/sales/salesleads/sales_lead_rules.h"
 #include "ui/widgets/choice_list.h"
@@ -127,7 +128,7 @@ void LeadFilterDialog::redraw() {
         const QString name = textOf(g.name);
         card->findChild<AppText*>(QStringLiteral("groupName"))->setFullText(name);
         card->findChild<AppText*>(QStringLiteral("groupDot"))->setVisible(g.chosenCount > 0);
-        card->setAccessibleName(name);
+        card->setAccessibleName(TextFilter::shown(name, false));
         card->setAccessibleDescription(g.chosenCount > 0 ? QStringLiteral("values chosen") : QString());
         card->setStyleSheet(i == m_groupIndex ? QStringLiteral("TapCard { background: white; }")
                                               : QStringLiteral("TapCard { background: #EEEEEE; }"));

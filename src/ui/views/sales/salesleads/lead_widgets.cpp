@@ -14,6 +14,7 @@
 #include "ui/shared/app_text.h"
 #include "ui/shared/float_text_input_field.h"
 #include "ui/shared/page_scaffold.h"
+#include "ui/shared/text_filter.h"
 #include "ui/shared/theme.h"
 #include "ui/views/sales/salesleads/sales_lead_rules.h"
 #include "ui/views/workorder/workorder_widgets.h"
@@ -88,7 +89,7 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     if (onTap) {
         auto* card = new TapCard;
         card->setRadius(22);
-        card->setAccessibleName(name);
+        card->setAccessibleName(TextFilter::shown(name, false));
         QObject::connect(card, &TapCard::tapped, card, [onTap = std::move(onTap)] { onTap(); });
         pill = card;
     } else {
