@@ -430,13 +430,7 @@ private slots:
         QTRY_VERIFY(f.service.count(s.operation) > 0);
         QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
         QCOMPARE(f.alertText(), QString());
-        // The names of these screens are being filtered by another change; until it lands only their content and
-        // the rest of their accessibility are checked here.
-        static const QStringList namedElsewhere{"Meeting details", "Finishing work types", "Finishings",
-                                                "Certify finishing", "Schedule set-up"};
-        QStringList faults = accessibilityProblems(page);
-        if (namedElsewhere.contains(s.name))
-            faults = faults.filter(QRegularExpression(QStringLiteral("^(?!.*control or direction characters)")));
+        const QStringList faults = accessibilityProblems(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -13,6 +13,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/shared/api.h"
 #include "ui/shared/app_text.h"
+#include "ui/shared/text_filter.h"
 #include "ui/views/finishing/new_finishing/finishing_widgets.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/icon_button.h"
@@ -121,7 +122,7 @@ void AddFinishing::redraw() {
         h->setContentsMargins(12, 6, 12, 6);
         auto* tick = new QCheckBox;
         tick->setObjectName(QStringLiteral("workTypeTick"));
-        tick->setAccessibleName(w.mst_work_name);
+        tick->setAccessibleName(TextFilter::shown(w.mst_work_name, false));
         tick->setChecked(w.is_active.toInt() == 1);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) {
             if (i < m_workTypes.size())

@@ -360,7 +360,8 @@ void CertifyFinishingScreen::redrawHistory() {
                                   new QStandardItem};
         m_historyModel->appendRow(row);
         auto* edit = FinishingWidgets::blackButton(QStringLiteral("Edit/View"), QStringLiteral("editViewButton"));
-        edit->setAccessibleName(QStringLiteral("Edit/View ") + e.company_name.value_or(QString()) + u' ' + when);
+        edit->setAccessibleName(QStringLiteral("Edit/View ") +
+                                TextFilter::shown(e.company_name.value_or(QString()) + u' ' + when, false));
         edit->setMinimumHeight(36);
         connect(edit, &QPushButton::clicked, this, [this, i] { editEntry(i); });
         auto* cell = new QWidget;

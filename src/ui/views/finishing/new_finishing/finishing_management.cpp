@@ -364,7 +364,7 @@ void FinishingManagement::attachRowWidgets() {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int item = m_model->itemAt(row);
         const ExteriorRow& r = m_exteriorList.at(item);
-        const QString name = r.item.finishing_name.value_or(QString());
+        const QString name = TextFilter::shown(r.item.finishing_name.value_or(QString()), false);
 
         auto* cell = new QWidget;
         auto* l = new QHBoxLayout(cell);

@@ -311,8 +311,9 @@ QWidget* SetupForm::savedRow(const ProjectDefaultLsit& t, int number) {
     line->addWidget(mark(t));
     line->addSpacing(8);
     if (t.delete_flag == QLatin1String("1")) {
-        auto* remove = new IconButton(Glyph::icon(Glyph::Kind::Close, kRed, 20), 20,
-                                      QStringLiteral("Delete template ") + textOf(t.project_pms_name));
+        auto* remove =
+            new IconButton(Glyph::icon(Glyph::Kind::Close, kRed, 20), 20,
+                           QStringLiteral("Delete template ") + TextFilter::shown(textOf(t.project_pms_name), false));
         remove->setFixedSize(24, 24);
         const QString id = textOf(t.mst_project_pms_id);
         connect(remove, &QToolButton::clicked, this, [this, id] {
