@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "bench_support.h"
+#include "modules/signin/team_list_view.h"
 #include "test_service.h"
+#include "ui/frame/page_scaffold.h"
+#include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
-#include "ui/shared/page_scaffold.h"
-#include "ui/shared/theme.h"
-#include "ui/views/teamlist/team_list_view.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "my_app.h"
+#include "shell/my_app.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "models/get_project_list.h"
-#include "models/get_project_management.h"
-#include "models/get_team_list.h"
+#include "core/records/get_project_management.h"
+#include "modules/signin/records/get_team_list.h"
+#include "shell/records/get_project_list.h"
 
 namespace {
 

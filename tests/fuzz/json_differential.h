@@ -8,7 +8,7 @@
 #include <cstring>
 #include <optional>
 
-#include "utils/json_parser.h"
+#include "core/json_parser.h"
 
 // Compares the record parser with QJsonDocument: both must refuse the bytes, or both read the same object.
 // Bytes that are not UTF-8 must be refused whatever QJsonDocument makes of them.

@@ -18,9 +18,9 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/custom_loading/custom_loading.h"
+#include "ui/look/text_filter.h"
+#include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
-#include "ui/shared/text_filter.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <QWheelEvent>
 #include <cstdlib>
 
+#include "core/timing.h"
 #include "render_check.h"
-#include "ui/custom_loading/custom_loading.h"
-#include "ui/shared/message_alert.h"
-#include "ui/widgets/date_picker_dialog.h"
-#include "utils/timing.h"
+#include "ui/frame/date_picker_dialog.h"
+#include "ui/navigation/loading_dialog.h"
+#include "ui/navigation/message_alert.h"
 
 bool inTestPart(int row) {
     const QList<QByteArray> part = qgetenv("KELMAREN_TEST_PART").split('/');

@@ -7,20 +7,20 @@
 #include <memory>
 #include <optional>
 
+#include "core/app_services.h"
+#include "core/connectivity.h"
+#include "core/file_picker.h"
+#include "core/network_handler.h"
+#include "core/preferences.h"
+#include "core/rules/cities_service.h"
+#include "core/store_version.h"
+#include "core/url_launcher.h"
+#include "modules/sales/leads/sales_lead_state.h"
+#include "modules/schedule/fetch_api_provider.h"
+#include "modules/schedule/home_provider.h"
 #include "render_check.h"
 #include "test_service.h"
 #include "ui/navigation/navigator.h"
-#include "ui/views/PurchaseOrder/cities_service.h"
-#include "ui/views/constructionmanagementschedule/fetch_api_provider.h"
-#include "ui/views/constructionmanagementschedule/home_provider.h"
-#include "ui/views/sales/salesleads/sales_lead_state.h"
-#include "utils/api_network_call.h"
-#include "utils/app_services.h"
-#include "utils/connectivity.h"
-#include "utils/file_picker.h"
-#include "utils/preferences.h"
-#include "utils/store_version.h"
-#include "utils/url_launcher.h"
 
 class FakeUrlLauncher final : public UrlLauncher {
 public:

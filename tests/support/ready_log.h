@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 #include <algorithm>
 
-#include "utils/logging.h"
+#include "core/logging.h"
 
 // The `ready` milestones written while it lives.
 class ReadyLog {

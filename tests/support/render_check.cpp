@@ -23,8 +23,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "ui/shared/app_text.h"
-#include "ui/shared/theme.h"
+#include "ui/look/app_text.h"
+#include "ui/look/theme.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "render_check.h"
-#include "ui/shared/app_text.h"
+#include "ui/look/app_text.h"
 
 // What screen tests read off a screen as a user sees it.
 namespace ScreenReads {

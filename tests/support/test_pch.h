@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "accessibility_check.h"
+#include "core/json_record.h"
 #include "fixture.h"
 #include "render_check.h"
-#include "ui/shared/api.h"
-#include "ui/shared/app_text.h"
-#include "ui/shared/page_scaffold.h"
-#include "utils/json_record.h"
+#include "ui/frame/page_scaffold.h"
+#include "ui/look/app_text.h"
+#include "ui/navigation/api.h"

@@ -17,7 +17,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
-#include "../../src/ui/shared/logo_drawing.h"
+#include "../../src/ui/look/logo_drawing.h"
 
 #include <cmath>
 #include <cstdio>

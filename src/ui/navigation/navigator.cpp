@@ -12,10 +12,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "ui/navigation/focus_order.h"
+#include "core/logging.h"
+#include "ui/navigation/card_list_view.h"
 #include "ui/navigation/screen.h"
-#include "ui/widgets/card_list_view.h"
-#include "utils/logging.h"
+#include "ui/widgets/focus_order.h"
 
 namespace {
 QString classOf(const QWidget* w) {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "utils/app_services.h"
+#include "core/app_services.h"
 
 // One window's stack of routes: pages, and dialog routes drawn over the page below them.
 class Navigator final : public QWidget {

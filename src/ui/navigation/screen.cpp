@@ -1,7 +1,7 @@
 #include "ui/navigation/screen.h"
 
+#include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
-#include "ui/shared/api.h"
 
 Screen::Screen(QWidget* parent)
     : QWidget(parent) {}

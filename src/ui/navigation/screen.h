@@ -9,7 +9,7 @@ struct ProjectScope;
 
 class Navigator;
 class QPushButton;
-#include "utils/app_services.h"
+#include "core/app_services.h"
 
 // A page or dialog drawn in code. It starts its first fetch when first shown, never in its constructor.
 class Screen : public QWidget {

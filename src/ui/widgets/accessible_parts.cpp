@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/shared/text_filter.h"
+#include "ui/look/text_filter.h"
 
 namespace {
 

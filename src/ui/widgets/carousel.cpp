@@ -5,7 +5,7 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-#include "ui/shared/theme.h"
+#include "ui/look/theme.h"
 
 namespace {
 constexpr int dotsHeight = 24;

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "ui/shared/float_text_input_field.h"
-#include "ui/shared/theme.h"
+#include "ui/look/float_text_input_field.h"
+#include "ui/look/theme.h"
 #include "ui/widgets/accessible_parts.h"
 #include "ui/widgets/glyph.h"
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "ui/shared/text_filter.h"
-#include "ui/shared/theme.h"
-#include "utils/timing.h"
+#include "core/timing.h"
+#include "ui/look/text_filter.h"
+#include "ui/look/theme.h"
 
 namespace {
 constexpr int boxSize = 50;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "utils/api_network_call.h"
+#include "core/network_handler.h"
 
 EmbeddedPdfView::EmbeddedPdfView(QWidget* parent)
     : QWidget(parent) {

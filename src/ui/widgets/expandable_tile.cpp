@@ -5,10 +5,10 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
-#include "ui/shared/text_filter.h"
+#include "core/timing.h"
+#include "ui/look/text_filter.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
-#include "utils/timing.h"
 
 namespace {
 class Chevron final : public QWidget {

@@ -1,4 +1,4 @@
-#include "utils/file_picker.h"
+#include "core/file_picker.h"
 
 #include <QFileDialog>
 

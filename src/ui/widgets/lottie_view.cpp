@@ -6,7 +6,7 @@
 #include <cmath>
 #include <rlottie.h>
 
-#include "utils/logging.h"
+#include "core/logging.h"
 
 LottieView::LottieView(const QString& resourcePath, QWidget* parent)
     : QWidget(parent)

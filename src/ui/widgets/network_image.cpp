@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 
-#include "ui/shared/pictures.h"
-#include "utils/api_network_call.h"
+#include "core/network_handler.h"
+#include "ui/look/pictures.h"
 
 namespace {
 

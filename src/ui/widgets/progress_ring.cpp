@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/shared/theme.h"
+#include "ui/look/theme.h"
 
 ProgressRing::ProgressRing(QWidget* parent)
     : QWidget(parent) {

@@ -1,4 +1,4 @@
-#include "utils/logging.h"
+#include "core/logging.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
-#include "ui/shared/theme.h"
+#include "core/timing.h"
+#include "ui/look/theme.h"
 #include "ui/widgets/accessible_parts.h"
-#include "utils/timing.h"
 
 namespace {
 constexpr int kHeight = 36;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "utils/timing.h"
+#include "core/timing.h"
 
 ShareBar::ShareBar(QWidget* parent)
     : QWidget(parent) {

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/shared/theme.h"
+#include "ui/look/theme.h"
 #include "ui/widgets/icon_button.h"
 
 namespace {

@@ -1,0 +1,334 @@
+#include "core/json_record.h"
+
+#include <QJsonDocument>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+#include "core/number_format.h"
+
+namespace JsonRecordDetail {
+namespace {
+
+// Lists of fewer chunks than this (4,096 entries) are read by the calling thread alone.
+constexpr int kHelpedChunks = 128;
+
+// Set while this thread runs chunks: a list inside a shared list is read by the thread that reads its entry.
+thread_local bool tl_sharing = false;
+
+struct ChunkRun {
+    const std::function<void(int)>* work = nullptr; // the caller's, valid until it returns
+    int chunks = 0;
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+    bool closed = false;
+
+    void take() {
+        tl_sharing = true;
+        for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
+            if (failed.load(std::memory_order_relaxed))
+                continue;
+            try {
+                (*work)(c);
+            } catch (...) {
+                failed.store(true, std::memory_order_relaxed);
+            }
+        }
+        tl_sharing = false;
+    }
+};
+
+// The threads that read one list: this one and one helper. Each further helper cost more processor time than it
+// saved (its own allocator arena to grow, a processor to wait for on a busy machine): the project list's 10 MB
+// took 1.7 times a bare parse's processor time with seven helpers and 1.3 with one.
+int processors() {
+    static const int count = std::min(2, QThread::idealThreadCount());
+    return count;
+}
+
+} // namespace
+
+bool canShare() {
+    return !tl_sharing && processors() > 1;
+}
+
+bool shareChunks(int chunks, const std::function<void(int)>& work) {
+    auto run = std::make_shared<ChunkRun>();
+    run->work = &work;
+    run->chunks = chunks;
+    // Only threads that are idle now help: waiting for a busy pool would be slower than reading alone. A list of
+    // fewer than kHelpedChunks chunks is read alone: waking a helper cost more than it saved.
+    const int helpers = chunks < kHelpedChunks ? 0 : std::min(processors(), chunks) - 1;
+    for (int i = 0; i < helpers; ++i) {
+        const bool started = QThreadPool::globalInstance()->tryStart([run] {
+            {
+                const std::lock_guard lock(run->mutex);
+                if (run->closed)
+                    return;
+                ++run->running;
+            }
+            run->take();
+            {
+                const std::lock_guard lock(run->mutex);
+                --run->running;
+            }
+            run->idle.notify_all();
+        });
+        if (!started)
+            break;
+    }
+    run->take();
+    std::unique_lock lock(run->mutex);
+    run->closed = true;
+    run->idle.wait(lock, [&run] { return run->running == 0; });
+    return !run->failed.load(std::memory_order_relaxed);
+}
+
+} // namespace JsonRecordDetail
+
+std::optional<qint64> wholeNumberOf(const std::optional<double>& number) {
+    if (!number || !std::isfinite(*number) || std::trunc(*number) != *number || std::fabs(*number) > 9007199254740992.0)
+        return std::nullopt;
+    return qint64(*number);
+}
+
+QByteArray objectBytes(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+ParsedJson::Index JsonReader::require(const char* key) const {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone)
+        throw ParseError(QStringLiteral("missing key \"%1\"").arg(QLatin1String(key)));
+    return j;
+}
+
+void JsonReader::fail(const char* key, const char* expected) {
+    throw ParseError(QStringLiteral("\"%1\" is not %2").arg(QLatin1String(key), QLatin1String(expected)));
+}
+
+void JsonReader::text(const char* key, Text& v) {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
+        v.reset();
+    else if (m_json.kind(j) == Kind::String)
+        v = m_json.string(j);
+    else
+        fail(key, "a text");
+}
+
+void JsonReader::textOrEmpty(const char* key, QString& v) {
+    Text t;
+    text(key, t);
+    v = t.value_or(QString());
+}
+
+void JsonReader::requiredText(const char* key, QString& v) {
+    const ParsedJson::Index j = require(key);
+    if (m_json.kind(j) != Kind::String)
+        fail(key, "a text");
+    v = m_json.string(j);
+}
+
+void JsonReader::textOrNumber(const char* key, Text& v) {
+    const ParsedJson::Index j = find(key);
+    if (j != ParsedJson::kNone && m_json.kind(j) == Kind::Number)
+        v = shortestNumberText(m_json.number(j), false);
+    else
+        text(key, v);
+}
+
+void JsonReader::anyText(const char* key, Text& v) {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
+        v.reset();
+    else if (m_json.kind(j) == Kind::String)
+        v = m_json.string(j);
+    else
+        v = JsonWriter::encodeValue(m_json.toJsonValue(j));
+}
+
+void JsonReader::number(const char* key, std::optional<double>& v) {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
+        v.reset();
+    else if (m_json.kind(j) == Kind::Number)
+        v = m_json.number(j);
+    else
+        fail(key, "a number");
+}
+
+void JsonReader::boolean(const char* key, std::optional<bool>& v) {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
+        v.reset();
+    else if (m_json.kind(j) == Kind::True || m_json.kind(j) == Kind::False)
+        v = m_json.kind(j) == Kind::True;
+    else
+        fail(key, "a boolean");
+}
+
+void JsonReader::value(const char* key, QJsonValue& v) {
+    const ParsedJson::Index j = find(key);
+    v = j == ParsedJson::kNone ? QJsonValue(QJsonValue::Undefined) : m_json.toJsonValue(j);
+}
+
+ParsedJson::Index JsonReader::listNode(const char* key, ListRule rule) const {
+    const ParsedJson::Index j = find(key);
+    if (j == ParsedJson::kNone)
+        return j;
+    if (m_json.kind(j) == Kind::Null) {
+        if (rule & ListRule::NullFails)
+            fail(key, "a list");
+        return ParsedJson::kNone;
+    }
+    if (m_json.kind(j) != Kind::Array)
+        fail(key, "a list");
+    return j;
+}
+
+void JsonReader::rawList(const char* key, QJsonArray& v, ListRule rule) {
+    const ParsedJson::Index j = listNode(key, rule);
+    v = j == ParsedJson::kNone ? QJsonArray() : m_json.toJsonValue(j).toArray();
+}
+
+void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
+    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object, TextMap& map) {
+        map.reserve(m_json.count(object));
+        ParsedJson::Index i = object + 1;
+        for (quint32 n = m_json.count(object); n > 0; --n, i = m_json.next(i + 1)) {
+            const ParsedJson::Index value = i + 1;
+            if (m_json.kind(value) == Kind::Null)
+                map.append({m_json.string(i), Text()});
+            else if (m_json.kind(value) == Kind::String)
+                map.append({m_json.string(i), m_json.string(value)});
+            else
+                fail(key, "a list of objects of texts");
+        }
+    });
+}
+
+void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
+    entries(key, v, rule, Kind::String, "a list of texts",
+            [this](ParsedJson::Index e, QString& into) { into = m_json.string(e); });
+}
+
+QString JsonWriter::quote(const QString& s) {
+    QString out;
+    out.reserve(s.size() + 2);
+    out += u'"';
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        // A surrogate without its partner has no UTF-8 form: escaped, it reads back as it was.
+        const bool paired = c.isHighSurrogate() ? i + 1 < s.size() && s.at(i + 1).isLowSurrogate()
+                                                : i > 0 && s.at(i - 1).isHighSurrogate();
+        if (c.isSurrogate() && !paired) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            continue;
+        }
+        switch (c.unicode()) {
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\b':
+            out += QLatin1String("\\b");
+            break;
+        case '\f':
+            out += QLatin1String("\\f");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+    return out;
+}
+
+QString JsonWriter::encodeValue(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return shortestNumberText(v.toDouble(), false);
+    case QJsonValue::String:
+        return quote(v.toString());
+    case QJsonValue::Array: {
+        QStringList parts;
+        for (const QJsonValue& e : v.toArray())
+            parts << encodeValue(e);
+        return u'[' + parts.join(u',') + u']';
+    }
+    case QJsonValue::Object: {
+        const QJsonObject o = v.toObject();
+        QStringList parts;
+        for (auto it = o.begin(); it != o.end(); ++it)
+            parts << quote(it.key()) + u':' + encodeValue(it.value());
+        return u'{' + parts.join(u',') + u'}';
+    }
+    }
+    return QStringLiteral("null");
+}
+
+void JsonWriter::put(const char* key, const QString& encoded) {
+    m_parts << quote(QLatin1String(key)) + u':' + encoded;
+}
+
+void JsonWriter::text(const char* key, const Text& v) {
+    put(key, v ? quote(*v) : QStringLiteral("null"));
+}
+
+void JsonWriter::number(const char* key, const std::optional<double>& v) {
+    put(key, v ? shortestNumberText(*v, false) : QStringLiteral("null"));
+}
+
+void JsonWriter::boolean(const char* key, const std::optional<bool>& v) {
+    put(key, v ? (*v ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null"));
+}
+
+void JsonWriter::value(const char* key, const QJsonValue& v) {
+    if (!v.isUndefined())
+        put(key, encodeValue(v));
+}
+
+void JsonWriter::textMaps(const char* key, const QList<TextMap>& v, ListRule) {
+    QStringList objects;
+    for (const TextMap& map : v) {
+        QStringList parts;
+        for (const auto& [name, value] : map)
+            parts << quote(name) + u':' + (value ? quote(*value) : QStringLiteral("null"));
+        objects << u'{' + parts.join(u',') + u'}';
+    }
+    put(key, u'[' + objects.join(u',') + u']');
+}
+
+void JsonWriter::textList(const char* key, const QList<QString>& v, ListRule) {
+    QStringList parts;
+    for (const QString& s : v)
+        parts << quote(s);
+    put(key, u'[' + parts.join(u',') + u']');
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "core/json_record.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+struct MultipartUpload;
+
+// Form fields in the order the service sees them.
+using Fields = QList<QPair<QString, QString>>;
+
+// A reply as it came: the status, the raw body and its content type. The body is decoded only when read.
+struct HttpResponse {
+    int status = 0;         // 0 when no complete response arrived
+    QByteArray bytes;       // the raw body
+    QByteArray contentType; // the reply's Content-Type header
+    QString error;          // connection, TLS, time-out, cut-short or too-large failure; empty otherwise
+    // What kind of failure `error` is.
+    enum class Cause { Connection, TimedOut, TooLarge };
+    Cause cause = Cause::Connection;
+    bool failed() const { return !error.isEmpty(); }
+    bool statusOk() const { return !failed() && (status == 200 || status == 201); }
+    // The body decoded with the charset its content type names (UTF-8 when none); nullopt when invalid in it.
+    std::optional<QString> text() const;
+    // The body as UTF-8 bytes, for parsing: as it came when it is UTF-8, transcoded from another named charset.
+    std::optional<QByteArray> utf8() const;
+};
+
+// The outcome of a request whose body is parsed into a record.
+template <class T> struct ApiReply {
+    enum Outcome { Parsed, BadStatus, Failed };
+    Outcome outcome = Failed;
+    int status = 0;
+    QString error;           // connection, decoding or parse error text
+    std::optional<T> record; // set when Parsed
+    const T* ok() const { return record ? &*record : nullptr; }
+};
+
+// Encodes fields as application/x-www-form-urlencoded, keeping their order.
+QByteArray formEncode(const Fields& fields);
+
+// Decodes a body by the charset its content type names (UTF-8 when none); nullopt when bytes are invalid.
+std::optional<QString> decodeBody(const QByteArray& bytes, const QByteArray& contentType);
+
+// The largest reply body read: a bigger one ends as a TooLarge failure as soon as its size is known.
+inline constexpr qint64 maxJsonReplyBytes = 16 * 1024 * 1024;
+inline constexpr qint64 maxMediaReplyBytes = 64 * 1024 * 1024;
+
+// What the console trace of a request may show. Neither ever shows a field or a body: a trace names the
+// operation, the status, the size and the time.
+enum class Trace {
+    Body,
+    StatusOnly,
+};
+
+// The one road to the service. Replies are delivered only while `context` lives. No cookies are kept, no
+// redirect is followed, a request that has not finished after the transfer time-out fails, and a body over its
+// bound is not read.
+class NetworkHandler final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NetworkHandler)
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+
+    explicit NetworkHandler(QObject* parent = nullptr);
+    ~NetworkHandler() override;
+
+    void post(const QUrl& url, const Fields& fields, QObject* context, Done onDone, Trace trace = Trace::Body);
+    void upload(const MultipartUpload& upload, QObject* context, Done onDone);
+    // Media (pictures, documents): the bytes are never traced or decoded.
+    void get(const QUrl& url, QObject* context, Done onDone);
+
+    // Posts and parses with `parse`; a ParseError never escapes, it becomes a Failed reply.
+    template <class T>
+    void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QByteArray&),
+                 std::function<void(const ApiReply<T>&)> onReply, Trace trace = Trace::Body) {
+        post(
+            url, fields, context,
+            [parse, onReply = std::move(onReply)](const HttpResponse& r) { onReply(parseReply<T>(r, parse)); }, trace);
+    }
+
+    template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QByteArray&)) {
+        ApiReply<T> out;
+        out.status = r.status;
+        if (r.failed()) {
+            out.error = r.error;
+            return out;
+        }
+        if (!r.statusOk()) {
+            out.outcome = ApiReply<T>::BadStatus;
+            return out;
+        }
+        const std::optional<QByteArray> body = r.utf8();
+        if (!body) {
+            out.error = QStringLiteral("The reply could not be decoded with its character set.");
+            return out;
+        }
+        try {
+            out.record = parse(*body);
+            out.outcome = ApiReply<T>::Parsed;
+        } catch (const ParseError& e) {
+            out.error = e.message();
+        }
+        return out;
+    }
+
+    QNetworkAccessManager* manager() const { return m_manager; }
+
+signals:
+    // A request to `path` went out.
+    void asked(const QString& path);
+    // A reply of `path` was handed to its caller, or dropped with a caller that is gone.
+    void answered(const QString& path);
+
+private:
+    void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes);
+    // Answers `onDone` later with a failure, as a connection that failed; no request is made.
+    void failWithoutRequest(const QString& error, QObject* context, Done onDone);
+    QNetworkAccessManager* m_manager;
+};

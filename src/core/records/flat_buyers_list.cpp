@@ -1,0 +1,1 @@
+#include "core/records/flat_buyers_list.h"

@@ -1,0 +1,5 @@
+#include "core/records/grade_description.h"
+
+GradeDescription gradeDescriptionFromJson(const QByteArray& body) {
+    return parseBody<GradeDescription>(body);
+}

@@ -1,5 +1,0 @@
-#include "models/add_pms_response.h"
-
-AddPmsResponse addPmsResponseFromJson(const QByteArray& body) {
-    return parseBody<AddPmsResponse>(body);
-}

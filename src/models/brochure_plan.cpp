@@ -1,5 +1,0 @@
-#include "models/brochure_plan.h"
-
-brochure_plan::BrochurePlan brochurePlanFromJson(const QByteArray& body) {
-    return parseBody<brochure_plan::BrochurePlan>(body);
-}

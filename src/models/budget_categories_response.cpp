@@ -1,5 +1,0 @@
-#include "models/budget_categories_response.h"
-
-ProjectBudgetCategories projectBudgetCategoriesFromJson(const QByteArray& body) {
-    return parseBody<ProjectBudgetCategories>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/budget_statutory_details.h"
-
-BudgetStatutoryDetailsResponse budgetStatutoryDetailsResponseFromJson(const QByteArray& body) {
-    return parseBody<BudgetStatutoryDetailsResponse>(body);
-}

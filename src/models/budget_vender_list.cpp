@@ -1,5 +1,0 @@
-#include "models/budget_vender_list.h"
-
-budget_vender_list::BudgetVenderList budgetVenderListFromJson(const QByteArray& body) {
-    return parseBody<budget_vender_list::BudgetVenderList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/company_payment_due.h"
-
-CompanyPaymentDue companyPaymentDueFromJson(const QByteArray& body) {
-    return parseBody<CompanyPaymentDue>(body);
-}

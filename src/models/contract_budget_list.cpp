@@ -1,5 +1,0 @@
-#include "models/contract_budget_list.h"
-
-ContractBudgetList contractBudgetListFromJson(const QByteArray& body) {
-    return parseBody<ContractBudgetList>(body);
-}

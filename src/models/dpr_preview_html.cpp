@@ -1,5 +1,0 @@
-#include "models/dpr_preview_html.h"
-
-DprPreviewHtml dprPreviewHtmlFromJson(const QByteArray& body) {
-    return parseBody<DprPreviewHtml>(body);
-}

@@ -1,1 +1,0 @@
-#include "models/flat_buyers_list.h"

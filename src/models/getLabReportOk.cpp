@@ -1,5 +1,0 @@
-#include "models/getLabReportOk.h"
-
-GetLabReportOk getLabReportOkFromJson(const QByteArray& body) {
-    return parseBody<GetLabReportOk>(body);
-}

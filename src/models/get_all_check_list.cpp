@@ -1,5 +1,0 @@
-#include "models/get_all_check_list.h"
-
-GetAllCheckList getAllCheckListFromJson(const QByteArray& body) {
-    return parseBody<GetAllCheckList>(body);
-}

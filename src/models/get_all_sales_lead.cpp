@@ -1,5 +1,0 @@
-#include "models/get_all_sales_lead.h"
-
-get_all_sales_lead::GetAllSalesLead getAllSalesLeadFromJson(const QByteArray& body) {
-    return parseBody<get_all_sales_lead::GetAllSalesLead>(body);
-}

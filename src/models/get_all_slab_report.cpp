@@ -1,5 +1,0 @@
-#include "models/get_all_slab_report.h"
-
-GetAllSlabReport getAllSlabReportFromJson(const QByteArray& body) {
-    return parseBody<GetAllSlabReport>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_all_sub_legal.h"
-
-get_all_sub_legal::GetAllSubLegal getAllSubLegalFromJson(const QByteArray& body) {
-    return parseBody<get_all_sub_legal::GetAllSubLegal>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_cms_details.h"
-
-GetCmsDetails getCmsDetailsFromJson(const QByteArray& body) {
-    return parseBody<GetCmsDetails>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_completed_percentage_list.h"
-
-GetCompletedPercentageList getCompletedPercentageListFromJson(const QByteArray& body) {
-    return parseBody<GetCompletedPercentageList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_contractor_no.h"
-
-GetContractorNo getContractorNoFromJson(const QByteArray& body) {
-    return parseBody<GetContractorNo>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_contractor_payments.h"
-
-GetContractorPayments getContractorPaymentsFromJson(const QByteArray& body) {
-    return parseBody<GetContractorPayments>(body);
-}

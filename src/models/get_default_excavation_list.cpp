@@ -1,5 +1,0 @@
-#include "models/get_default_excavation_list.h"
-
-GetDefaultExcavationList getDefaultExcavationListFromJson(const QByteArray& body) {
-    return parseBody<GetDefaultExcavationList>(body);
-}

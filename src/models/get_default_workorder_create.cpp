@@ -1,5 +1,0 @@
-#include "models/get_default_workorder_create.h"
-
-GetDefaultWorkorderCreate getDefaultWorkorderCreateFromJson(const QByteArray& body) {
-    return parseBody<GetDefaultWorkorderCreate>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_document_list.h"
-
-get_document_list::GetDocumentList getDocumentListFromJson(const QByteArray& body) {
-    return parseBody<get_document_list::GetDocumentList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_edit_dpr_response.h"
-
-GetEditDprResponse getEditDprResponseFromJson(const QByteArray& body) {
-    return parseBody<GetEditDprResponse>(body);
-}

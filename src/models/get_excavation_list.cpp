@@ -1,5 +1,0 @@
-#include "models/get_excavation_list.h"
-
-GetExcavationList getExcavationListFromJson(const QByteArray& body) {
-    return parseBody<GetExcavationList>(body);
-}

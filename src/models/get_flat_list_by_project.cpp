@@ -1,5 +1,0 @@
-#include "models/get_flat_list_by_project.h"
-
-get_flat_list_by_project::GetFlatListByProject getFlatListByProjectFromJson(const QByteArray& body) {
-    return parseBody<get_flat_list_by_project::GetFlatListByProject>(body);
-}

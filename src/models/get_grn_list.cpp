@@ -1,5 +1,0 @@
-#include "models/get_grn_list.h"
-
-GetGrnList getGrnListFromJson(const QByteArray& body) {
-    return parseBody<GetGrnList>(body);
-}

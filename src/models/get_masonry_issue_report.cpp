@@ -1,5 +1,0 @@
-#include "models/get_masonry_issue_report.h"
-
-GetMasonryIssueReport getMasonryIssueReportFromJson(const QByteArray& body) {
-    return parseBody<GetMasonryIssueReport>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_masonry_status.h"
-
-GetMasonryStatus getMasonryStatusFromJson(const QByteArray& body) {
-    return parseBody<GetMasonryStatus>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_mpr.h"
-
-GetProjectMprList getProjectMprListFromJson(const QByteArray& body) {
-    return parseBody<GetProjectMprList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_over_buget_view.h"
-
-GetOverBugetView getOverBugetViewFromJson(const QByteArray& body) {
-    return parseBody<GetOverBugetView>(body);
-}

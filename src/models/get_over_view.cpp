@@ -1,5 +1,0 @@
-#include "models/get_over_view.h"
-
-GetOverView getOverViewFromJson(const QByteArray& body) {
-    return parseBody<GetOverView>(body);
-}

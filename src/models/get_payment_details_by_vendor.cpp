@@ -1,5 +1,0 @@
-#include "models/get_payment_details_by_vendor.h"
-
-GetPaymentDetailsByVendor getPaymentDetailsByVendorFromJson(const QByteArray& body) {
-    return parseBody<GetPaymentDetailsByVendor>(body);
-}

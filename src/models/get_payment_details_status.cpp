@@ -1,5 +1,0 @@
-#include "models/get_payment_details_status.h"
-
-GetPaymentDetailsStatus getPaymentDetailsStatusFromJson(const QByteArray& body) {
-    return parseBody<GetPaymentDetailsStatus>(body);
-}

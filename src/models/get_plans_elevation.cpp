@@ -1,5 +1,0 @@
-#include "models/get_plans_elevation.h"
-
-get_plans_elevation::GetPlansElevation getPlansElevationFromJson(const QByteArray& body) {
-    return parseBody<get_plans_elevation::GetPlansElevation>(body);
-}

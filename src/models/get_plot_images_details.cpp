@@ -1,5 +1,0 @@
-#include "models/get_plot_images_details.h"
-
-get_plot_images_details::Plotdrawingimages plotdrawingimagesFromJson(const QByteArray& body) {
-    return parseBody<get_plot_images_details::Plotdrawingimages>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_plot_listing.h"
-
-get_plot_listing::GetPlotListing getPlotListingFromJson(const QByteArray& body) {
-    return parseBody<get_plot_listing::GetPlotListing>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_po_challan_by_order.h"
-
-GetPoChallanByOrder getPoChallanByOrderFromJson(const QByteArray& body) {
-    return parseBody<GetPoChallanByOrder>(body);
-}

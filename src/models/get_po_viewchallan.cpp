@@ -1,5 +1,0 @@
-#include "models/get_po_viewchallan.h"
-
-GetPoViewChallan getPoViewChallanFromJson(const QByteArray& body) {
-    return getPoChallanListFromJson(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_project_account_management.h"
-
-GetProjectAccountManagement getProjectAccountManagementFromJson(const QByteArray& body) {
-    return parseBody<GetProjectAccountManagement>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_project_account_management_new.h"
-
-GetProjectAccountManagementNew getProjectAccountManagementNewFromJson(const QByteArray& body) {
-    return parseBody<GetProjectAccountManagementNew>(body);
-}

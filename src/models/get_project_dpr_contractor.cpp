@@ -1,5 +1,0 @@
-#include "models/get_project_dpr_contractor.h"
-
-GetProjectDprContractor getProjectDprContractorFromJson(const QByteArray& body) {
-    return parseBody<GetProjectDprContractor>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_project_list.h"
-
-getprojectlist getprojectlistFromJson(const QByteArray& body) {
-    return parseBody<getprojectlist>(body);
-}

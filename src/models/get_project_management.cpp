@@ -1,5 +1,0 @@
-#include "models/get_project_management.h"
-
-ProjectManagement ProjectManagementFromJson(const QByteArray& body) {
-    return parseBody<ProjectManagement>(body);
-}

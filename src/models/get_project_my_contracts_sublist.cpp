@@ -1,5 +1,0 @@
-#include "models/get_project_my_contracts_sublist.h"
-
-GetProjectMyContractsSubListing getProjectMyContractsSubListingFromJson(const QByteArray& body) {
-    return parseBody<GetProjectMyContractsSubListing>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_project_wo_request.h"
-
-GetProjectWoRequest getProjectWoRequestFromJson(const QByteArray& body) {
-    return parseBody<GetProjectWoRequest>(body);
-}

@@ -1,9 +1,0 @@
-#include "models/get_purchase_order_default_request.h"
-
-PurchaseDefaultOrderRequest purchaseDefaultOrderRequestFromJson(const QByteArray& body) {
-    return parseBody<PurchaseDefaultOrderRequest>(body);
-}
-
-QString bookingDetailsJson(const QList<POformDataArrayList>& rows) {
-    return toJson(rows);
-}

@@ -1,5 +1,0 @@
-#include "models/get_rccissuereport_data.h"
-
-RccIssueReportsData rccIssueReportsDataFromJson(const QByteArray& body) {
-    return parseBody<RccIssueReportsData>(body);
-}

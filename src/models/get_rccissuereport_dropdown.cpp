@@ -1,5 +1,0 @@
-#include "models/get_rccissuereport_dropdown.h"
-
-RccIssueReportDropdownData rccIssueReportDropdownDataFromJson(const QByteArray& body) {
-    return parseBody<RccIssueReportDropdownData>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_sale_booking_preview.h"
-
-get_sale_booking_preview::WebgetSalePreview webgetSalePreviewFromJson(const QByteArray& body) {
-    return parseBody<get_sale_booking_preview::WebgetSalePreview>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_sale_buyer_request.h"
-
-get_sale_buyer_request::GetSaleBuyerRequest getSaleBuyerRequestFromJson(const QByteArray& body) {
-    return parseBody<get_sale_buyer_request::GetSaleBuyerRequest>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_sale_management_main.h"
-
-get_sale_management_main::GetProjectBuyerInventory getProjectBuyerInventoryFromJson(const QByteArray& body) {
-    return parseBody<get_sale_management_main::GetProjectBuyerInventory>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_status_of_supply_list.h"
-
-GetPoStatusOfSupply getPoStatusOfSupplyFromJson(const QByteArray& body) {
-    return parseBody<GetPoStatusOfSupply>(body);
-}

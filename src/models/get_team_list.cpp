@@ -1,5 +1,0 @@
-#include "models/get_team_list.h"
-
-GetTeamList getTeamListFromJson(const QByteArray& body) {
-    return parseBody<GetTeamList>(body);
-}

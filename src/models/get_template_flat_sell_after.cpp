@@ -1,5 +1,0 @@
-#include "models/get_template_flat_sell_after.h"
-
-get_template_flat_sell_after::GetFlatTemplateAfter getFlatTemplateAfterFromJson(const QByteArray& body) {
-    return parseBody<get_template_flat_sell_after::GetFlatTemplateAfter>(body);
-}

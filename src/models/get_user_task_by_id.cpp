@@ -1,5 +1,0 @@
-#include "models/get_user_task_by_id.h"
-
-GetUserTaskById getUserTaskByIdFromJson(const QByteArray& body) {
-    return parseBody<GetUserTaskById>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_wo_invoice_list.h"
-
-GetWoInvoiceList getWoInvoiceListFromJson(const QByteArray& body) {
-    return parseBody<GetWoInvoiceList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_wo_preview_html.h"
-
-get_wo_preview_html::GetWoPreviewHtml getWoPreviewHtmlFromJson(const QByteArray& body) {
-    return parseBody<get_wo_preview_html::GetWoPreviewHtml>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/get_work_order_details.h"
-
-GetWorkOrderDetails getWorkOrderDetailsFromJson(const QByteArray& body) {
-    return parseBody<GetWorkOrderDetails>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/grade_description.h"
-
-GradeDescription gradeDescriptionFromJson(const QByteArray& body) {
-    return parseBody<GradeDescription>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/lead_other_add.h"
-
-lead_other_add::LaedOtherAdd laedOtherAddFromJson(const QByteArray& body) {
-    return parseBody<lead_other_add::LaedOtherAdd>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/login_model.h"
-
-LoginOtpRequest loginModelFromJson(const QByteArray& body) {
-    return parseBody<LoginOtpRequest>(body);
-}

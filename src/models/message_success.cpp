@@ -1,5 +1,0 @@
-#include "models/message_success.h"
-
-MessageSuccess messageSuccessFromJson(const QByteArray& body) {
-    return parseBody<MessageSuccess>(body);
-}

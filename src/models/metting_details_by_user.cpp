@@ -1,5 +1,0 @@
-#include "models/metting_details_by_user.h"
-
-MettingDetailsByUser mettingDetailsByUserFromJson(const QByteArray& body) {
-    return parseBody<MettingDetailsByUser>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/notification_response.h"
-
-NotificationResponse notificationResponseFromJson(const QByteArray& body) {
-    return parseBody<NotificationResponse>(body);
-}

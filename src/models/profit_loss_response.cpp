@@ -1,5 +1,0 @@
-#include "models/profit_loss_response.h"
-
-ProfitLossResponse profitLossResponseFromJson(const QByteArray& body) {
-    return parseBody<ProfitLossResponse>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/projectSlabCheckList.h"
-
-ProjectSlabCheckList projectSlabCheckListFromJson(const QByteArray& body) {
-    return parseBody<ProjectSlabCheckList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/project_budget_response.h"
-
-ProjectBudget projectBudgetFromJson(const QByteArray& body) {
-    return parseBody<ProjectBudget>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/rcc_booking_details.h"
-
-RccBookingDetails rccBookingDetailsFromJson(const QByteArray& body) {
-    return parseBody<RccBookingDetails>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/set_workorder_status.h"
-
-set_workorder_status::SetWorkOrderStatus getSetWorkOrderStatusFromJson(const QByteArray& body) {
-    return parseBody<set_workorder_status::SetWorkOrderStatus>(body);
-}

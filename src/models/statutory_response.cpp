@@ -1,5 +1,0 @@
-#include "models/statutory_response.h"
-
-BudgetStatutoryResponse budgetStatutoryResponseFromJson(const QByteArray& body) {
-    return parseBody<BudgetStatutoryResponse>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/submit_deactivate_account.h"
-
-SubmitDeactivateAccount submitDeactivateAccountFromJson(const QByteArray& body) {
-    return parseBody<SubmitDeactivateAccount>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/tenant_documents.h"
-
-tenant_documents::TenantDocuments tenantDocumentsFromJson(const QByteArray& body) {
-    return parseBody<tenant_documents::TenantDocuments>(body);
-}

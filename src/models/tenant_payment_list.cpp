@@ -1,5 +1,0 @@
-#include "models/tenant_payment_list.h"
-
-tenant_payment_list::TenantPaymentList tenantPaymentListFromJson(const QByteArray& body) {
-    return parseBody<tenant_payment_list::TenantPaymentList>(body);
-}

@@ -1,6 +1,0 @@
-#include "models/upload_permission_response.h"
-
-upload_permission_response::UploadPermissionDiagraMResponse
-uploadPermissionDiagraMResponseFromJson(const QByteArray& body) {
-    return parseBody<upload_permission_response::UploadPermissionDiagraMResponse>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/webforceupdatepopup.h"
-
-Webforceupdatepopup webforceupdatepopupFromJson(const QByteArray& body) {
-    return parseBody<Webforceupdatepopup>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/wo_budget_categories.h"
-
-WoBudgetCategories woBudgetCategoriesFromJson(const QByteArray& body) {
-    return parseBody<WoBudgetCategories>(body);
-}

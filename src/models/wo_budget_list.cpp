@@ -1,5 +1,0 @@
-#include "models/wo_budget_list.h"
-
-WoBudgetList woBudgetListFromJson(const QByteArray& body) {
-    return parseBody<WoBudgetList>(body);
-}

@@ -1,5 +1,0 @@
-#include "models/workorderpreview.h"
-
-Workorderpreview workorderpreviewFromJson(const QByteArray& body) {
-    return parseBody<Workorderpreview>(body);
-}

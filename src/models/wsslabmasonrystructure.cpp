@@ -1,5 +1,0 @@
-#include "models/wsslabmasonrystructure.h"
-
-Wsslabmasonrystructure wsslabmasonrystructureFromJson(const QByteArray& body) {
-    return parseBody<Wsslabmasonrystructure>(body);
-}

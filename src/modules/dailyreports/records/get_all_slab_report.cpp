@@ -1,0 +1,5 @@
+#include "modules/dailyreports/records/get_all_slab_report.h"
+
+GetAllSlabReport getAllSlabReportFromJson(const QByteArray& body) {
+    return parseBody<GetAllSlabReport>(body);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QStyledItemDelegate>
+
+#include "modules/projecthome/records/get_over_buget_view.h"
+#include "modules/projecthome/records/get_over_view.h"
+
+// One line of the budget card's tables: the name, the estimate column and the spent column, each up to two
+// lines; the spent column's lower line is red when it lies above its estimate.
+struct BudgetTableRow {
+    QString name;
+    QString estimateTop; // empty: the estimate column is one centred line
+    QString estimateBottom;
+    QString spentTop;
+    QString spentBottom;
+    bool spentAbove = false;
+
+    static BudgetTableRow rawMaterial(const get_over_buget_view::PoBudgetList& line);
+    static BudgetTableRow contract(const get_over_buget_view::WoBudgetList& line);
+};
+
+// The lines of one budget table; the display text of a line is all it shows, for assistive technology.
+class BudgetTableModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { RowRole = Qt::UserRole + 1, SpentAboveRole };
+    explicit BudgetTableModel(QList<BudgetTableRow> rows, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    const BudgetTableRow* row(int i) const;
+
+private:
+    QList<BudgetTableRow> m_rows;
+};
+
+// Draws a budget line in columns of 0.31, 0.34 and 0.34 of the table's width.
+class BudgetTableDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int rowHeight = 44;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The items over budget: "•  " and the name in white, then the amount in smaller red type.
+class OverBudgetModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { NameRole = Qt::UserRole + 1, AmountRole };
+    explicit OverBudgetModel(QList<get_over_view::ContractOverBudget> items, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<get_over_view::ContractOverBudget> m_items;
+};
+
+class OverBudgetDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int rowHeight = 22;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,111 @@
+#include "modules/sales/unit_tile.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "core/rules/sales_rules.h"
+#include "ui/look/text_filter.h"
+#include "ui/look/theme.h"
+
+namespace UnitTile {
+
+void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
+    QPainter p(widget);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(1, 1, boxWidth, height - 2);
+    QPainterPath frame;
+    frame.addRoundedRect(box, 8, 8);
+    p.fillPath(frame, Qt::white);
+    // The header's top corners follow the box's.
+    QPainterPath header;
+    header.addRoundedRect(QRectF(box.left() + 1, box.top() + 1, box.width() - 2, 30), 6, 6);
+    header.addRect(QRectF(box.left() + 1, box.top() + 16, box.width() - 2, 15));
+    header.setFillRule(Qt::WindingFill);
+    p.fillPath(header.simplified(), SalesRules::unitColour(unit));
+    p.setPen(QPen(unit.isSelected ? QColor(Qt::black) : QColor(0xEC, 0xEC, 0xEC), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(frame);
+
+    auto line = [&p](const QString& text, const QRectF& rect, const QFont& font, const QColor& colour) {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(rect, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, int(rect.width())));
+    };
+    const qreal w = box.width() - 8;
+    line(unit.inventry_flat_name.value_or(QString()), QRectF(box.left() + 4, box.top() + 1, w, 30),
+         Theme::font(16, QFont::Bold), Qt::white);
+    line(SalesRules::sizeLine(unit), QRectF(box.left() + 4, 36, w, 22), Theme::font(13), QColor(0x9E, 0x9E, 0x9E));
+    line(SalesRules::typeLine(unit), QRectF(box.left() + 4, 58, w, 22), Theme::font(13), Qt::black);
+    line(SalesRules::unitNumber(unit.flat_name), QRectF(box.left() + 4, 82, w, 22), Theme::font(13), Qt::black);
+    if (unit.registration_doc == QStringLiteral("1"))
+        line(QStringLiteral("R"), QRectF(box.right() + 8, 0, 14, height), Theme::font(16, QFont::Bold),
+             QColor(0x4C, 0xAF, 0x50));
+}
+
+} // namespace UnitTile
+
+InertUnitTile::InertUnitTile(const flat_status::FlatDetail& unit, QWidget* parent)
+    : QWidget(parent)
+    , m_unit(unit) {
+    setFixedSize(UnitTile::width, UnitTile::height);
+}
+
+void InertUnitTile::paintEvent(QPaintEvent*) {
+    UnitTile::paint(this, m_unit);
+}
+
+BookableUnitTile::BookableUnitTile(const flat_status::FlatDetail* unit, QWidget* parent)
+    : TapCard(parent)
+    , m_unit(unit) {
+    setFixedSize(UnitTile::width, UnitTile::height);
+    setRadius(8);
+    // The ring goes round the box, as the chosen tile's frame does, leaving the "R" column beside it clear.
+    setRingMargins({0, 0, UnitTile::width - UnitTile::boxWidth - 2, 0});
+    setAccessibleName(
+        TextFilter::shown(SalesRules::unitNumber(unit->flat_name) + u", " + SalesRules::unitStatusText(*unit), false));
+}
+
+void BookableUnitTile::paintEvent(QPaintEvent* event) {
+    UnitTile::paint(this, *m_unit);
+    TapCard::paintEvent(event);
+}
+
+UnitTileArea::UnitTileArea(QWidget* parent)
+    : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void UnitTileArea::addTile(QWidget* tile) {
+    tile->setParent(this);
+    m_tiles << tile;
+    updateGeometry();
+}
+
+int UnitTileArea::columns(int width) const {
+    return std::max(1, (width + 34) / (UnitTile::width + 34));
+}
+
+int UnitTileArea::heightForWidth(int width) const {
+    if (m_tiles.isEmpty())
+        return UnitTile::height;
+    const int rows = (int(m_tiles.size()) + columns(width) - 1) / columns(width);
+    return rows * UnitTile::height + (rows - 1) * 24;
+}
+
+QSize UnitTileArea::sizeHint() const {
+    return {UnitTile::width * 4 + 34 * 3, heightForWidth(UnitTile::width * 4 + 34 * 3)};
+}
+
+QSize UnitTileArea::minimumSizeHint() const {
+    return {UnitTile::width, UnitTile::height};
+}
+
+void UnitTileArea::resizeEvent(QResizeEvent* event) {
+    const int n = columns(event->size().width());
+    for (qsizetype i = 0; i < m_tiles.size(); ++i)
+        m_tiles.at(i)->move(int(i % n) * (UnitTile::width + 34), int(i / n) * (UnitTile::height + 24));
+}

@@ -1,0 +1,5 @@
+#include "modules/schedule/records/add_pms_response.h"
+
+AddPmsResponse addPmsResponseFromJson(const QByteArray& body) {
+    return parseBody<AddPmsResponse>(body);
+}

@@ -1,0 +1,5 @@
+#include "modules/schedule/records/duplicate_pms_response.h"
+
+DuplicatePmsResponse duplicatePmsResponseFromJson(const QByteArray& body) {
+    return parseBody<DuplicatePmsResponse>(body);
+}

@@ -1,0 +1,5 @@
+#include "modules/signin/records/verifyotp.h"
+
+verifyotp::verifyotp verifyotpFromJson(const QByteArray& body) {
+    return parseBody<verifyotp::verifyotp>(body);
+}

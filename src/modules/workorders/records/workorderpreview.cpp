@@ -1,0 +1,5 @@
+#include "modules/workorders/records/workorderpreview.h"
+
+Workorderpreview workorderpreviewFromJson(const QByteArray& body) {
+    return parseBody<Workorderpreview>(body);
+}

@@ -1,0 +1,35 @@
+#include "shell/gates/gate_page.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "ui/look/pictures.h"
+#include "ui/look/theme.h"
+#include "ui/widgets/lottie_view.h"
+
+QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, const QSize& animationBox) {
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    Theme::enableDragScroll(scroll);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    scroll->setWidget(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(12);
+    column->setAlignment(Qt::AlignHCenter);
+    auto* logo = new QLabel(content);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(Pictures::logo(logoSize));
+    logo->setAlignment(Qt::AlignCenter);
+    column->addWidget(logo, 0, Qt::AlignHCenter);
+    auto* anim = new LottieView(animation, content);
+    anim->setObjectName(QStringLiteral("animation"));
+    anim->setFixedSize(animationBox);
+    column->addWidget(anim, 0, Qt::AlignHCenter);
+    return column;
+}

@@ -1,0 +1,5 @@
+#include "shell/records/submit_deactivate_account.h"
+
+SubmitDeactivateAccount submitDeactivateAccountFromJson(const QByteArray& body) {
+    return parseBody<SubmitDeactivateAccount>(body);
+}

@@ -1,0 +1,5 @@
+#include "shell/records/webforceupdatepopup.h"
+
+Webforceupdatepopup webforceupdatepopupFromJson(const QByteArray& body) {
+    return parseBody<Webforceupdatepopup>(body);
+}

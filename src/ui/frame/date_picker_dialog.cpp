@@ -1,0 +1,126 @@
+#include "ui/frame/date_picker_dialog.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/navigation/navigator.h"
+
+DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, const QDate& last, OnPicked onPicked,
+                                   const QString& pattern, QWidget* parent)
+    : PlainDialog(tr("Select Date"), parent)
+    , m_calendar(new QCalendarWidget)
+    , m_entry(new QDateEdit)
+    , m_onPicked(std::move(onPicked)) {
+    setObjectName(QStringLiteral("datePickerDialog"));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 0, 16, 0);
+    // The date typed in the field's own form; the calendar follows it, and it follows the calendar.
+    m_entry->setObjectName(QStringLiteral("datePickerEntry"));
+    m_entry->setAccessibleName(tr("Date"));
+    m_entry->setLocale(english);
+    m_entry->setDisplayFormat(pattern);
+    m_entry->setDateRange(first, last);
+    m_entry->setDate(initial);
+    m_entry->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_entry->setMinimumHeight(36);
+    m_entry->installEventFilter(this);
+    column->addWidget(m_entry);
+    m_calendar->setObjectName(QStringLiteral("datePicker"));
+    m_calendar->setLocale(english);
+    m_calendar->setDateRange(first, last);
+    m_calendar->setSelectedDate(initial);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setGridVisible(false);
+    m_calendar->setMinimumSize(320, 260);
+    // Typing goes to the entry above, in the field's form, rather than to the calendar's own editor.
+    m_calendar->setDateEditEnabled(false);
+    // Its month buttons are reached by Tab too (Page Up and Page Down do the same from the days).
+    for (QToolButton* b : m_calendar->findChildren<QToolButton*>())
+        b->setFocusPolicy(Qt::StrongFocus);
+    if (auto* previous = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        previous->setAccessibleName(tr("Previous month"));
+    if (auto* next = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setAccessibleName(tr("Next month"));
+    if (auto* days = m_calendar->findChild<QAbstractItemView*>()) {
+        days->setAccessibleName(tr("Calendar"));
+        days->installEventFilter(this);
+    }
+    column->addWidget(m_calendar);
+    setContent(content);
+    markBounds();
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this] { markBounds(); });
+    connect(m_calendar, &QCalendarWidget::activated, this, [this] { pick(); });
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this] { m_entry->setDate(m_calendar->selectedDate()); });
+    connect(m_entry, &QDateEdit::dateChanged, this, [this](const QDate& date) { m_calendar->setSelectedDate(date); });
+    setCancelButton(addButton(tr("CANCEL"), [this] { closeDialog(); }));
+    setDefaultButton(addButton(tr("OK"), [this] { pick(); }));
+    setFocusProxy(m_calendar);
+}
+
+bool DatePickerDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool digit = !key->text().isEmpty() && key->text().at(0).isDigit() && key->modifiers() == Qt::NoModifier;
+        if (digit && watched == m_entry) {
+            // The entry takes a digit only into a selected section or one being typed; after a click nothing is
+            // selected, so the section at the cursor is, or the first one when the cursor is past the end.
+            if (!m_entry->findChild<QLineEdit*>()->hasSelectedText() && !typingSection())
+                selectSection(m_entry->findChild<QLineEdit*>()->cursorPosition() >= m_entry->text().size()
+                                  ? 0
+                                  : m_entry->currentSectionIndex());
+        } else if (digit) {
+            // A digit typed on the calendar starts a typed date.
+            m_entry->setFocus(Qt::OtherFocusReason);
+            selectSection(0);
+            QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(m_entry, &copy);
+            return true;
+        }
+    }
+    return PlainDialog::eventFilter(watched, event);
+}
+
+bool DatePickerDialog::typingSection() const {
+    // Half a section typed shows as something other than the date in the field's form ("0-12-2026").
+    return m_entry->text() != m_entry->locale().toString(m_entry->date(), m_entry->displayFormat());
+}
+
+void DatePickerDialog::selectSection(int index) {
+    m_entry->setCurrentSectionIndex(index);
+    m_entry->setSelectedSection(m_entry->sectionAt(index));
+}
+
+void DatePickerDialog::markBounds() {
+    // The days that cannot be picked look it, on every month shown (a grid reaches two weeks either side).
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat outside;
+    outside.setForeground(m_calendar->palette().brush(QPalette::Disabled, QPalette::Text));
+    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    for (QDate day = first.addDays(-14); day < first.addDays(49); day = day.addDays(1))
+        if (day < m_calendar->minimumDate() || day > m_calendar->maximumDate())
+            m_calendar->setDateTextFormat(day, outside);
+}
+
+void DatePickerDialog::pick() {
+    const QDate date = m_calendar->selectedDate();
+    OnPicked onPicked = m_onPicked;
+    closeDialog();
+    if (onPicked)
+        onPicked(date);
+}
+
+void DatePickerDialog::open(QWidget* from, const QDate& initial, const QDate& first, const QDate& last,
+                            OnPicked onPicked, const QString& pattern) {
+    if (Navigator* nav = Navigator::of(from))
+        nav->pushDialog(new DatePickerDialog(initial, first, last, std::move(onPicked), pattern));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <functional>
+
+#include "ui/frame/plain_dialog.h"
+
+class QCalendarWidget;
+class QDateEdit;
+
+// A calendar in a dialog under an entry that shows the day in the field's pattern and takes a typed date: arrows
+// move by days and weeks, Page Up/Down by months, digits start a typed date; "OK" (or Enter, or a double click on
+// a day) picks the day shown, "CANCEL" (or Escape, or a tap outside) picks nothing. Days outside the range are
+// drawn disabled and take neither a click nor the keys' cursor.
+class DatePickerDialog final : public PlainDialog {
+    Q_OBJECT
+public:
+    using OnPicked = std::function<void(const QDate&)>;
+    DatePickerDialog(const QDate& initial, const QDate& first, const QDate& last, OnPicked onPicked,
+                     const QString& pattern = QStringLiteral("dd-MM-yyyy"), QWidget* parent = nullptr);
+    QCalendarWidget* calendar() const { return m_calendar; }
+
+    // Opens the picker over the window of `from`.
+    static void open(QWidget* from, const QDate& initial, const QDate& first, const QDate& last, OnPicked onPicked,
+                     const QString& pattern = QStringLiteral("dd-MM-yyyy"));
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool typingSection() const;
+    void selectSection(int index);
+    void markBounds();
+    void pick();
+    QCalendarWidget* m_calendar;
+    QDateEdit* m_entry;
+    OnPicked m_onPicked;
+};

@@ -1,0 +1,59 @@
+#include "ui/look/rows.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "ui/look/app_text.h"
+#include "ui/look/theme.h"
+
+QWidget* rowThreeText(const QString& title, const QString& value, const QString& buttonText, bool isActionButtonBlack,
+                      std::function<void()> onTapButton, const QString& titleSubValue, const QColor& titleSubValueColor,
+                      const QColor& titleValueColor) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("rowThreeText"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(22, 10, 0, 0);
+    layout->setSpacing(0);
+    auto* titleText = new AppText(title, 16);
+    titleText->setObjectName(QStringLiteral("rowTitle"));
+    titleText->setFixedWidth(300);
+    layout->addWidget(titleText);
+    layout->addSpacing(25);
+    auto* dash = new AppText(QStringLiteral("—"), 16, QColor(0, 0, 0, 138));
+    layout->addWidget(dash);
+    layout->addSpacing(35);
+    auto* valueText = new AppText(value, 16, titleValueColor);
+    valueText->setObjectName(QStringLiteral("rowValue"));
+    layout->addWidget(valueText);
+    auto* sub = new AppText(titleSubValue, 16, titleSubValueColor);
+    sub->setObjectName(QStringLiteral("rowSubValue"));
+    layout->addWidget(sub);
+    layout->addStretch(1);
+    if (!buttonText.isEmpty()) {
+        auto* button = new QPushButton(buttonText);
+        button->setObjectName(QStringLiteral("rowButton"));
+        button->setFont(Theme::font(16));
+        button->setStyleSheet(isActionButtonBlack
+                                  ? QStringLiteral("QPushButton { background: black; color: white; border: 1px solid "
+                                                   "black; border-radius: 4px; padding: 4px 12px; }")
+                                  : QStringLiteral("QPushButton { background: white; color: black; border: 1px solid "
+                                                   "black; border-radius: 4px; padding: 4px 12px; }"));
+        button->setEnabled(static_cast<bool>(onTapButton));
+        if (onTapButton)
+            QObject::connect(button, &QPushButton::clicked, button, [onTapButton] { onTapButton(); });
+        layout->addWidget(button);
+    }
+    return row;
+}
+
+QWidget* cardTitleIcon(const QList<QWidget*>& elements, const QString& title) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* t = new AppText(title, 20, Qt::black, Qt::AlignLeft, QFont::Bold);
+    t->setObjectName(QStringLiteral("cardTitle"));
+    layout->addWidget(t);
+    for (QWidget* w : elements)
+        layout->addWidget(w);
+    return row;
+}

@@ -1,0 +1,184 @@
+#include "ui/look/theme.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QScroller>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
+#include <QThreadPool>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+constexpr int kScrollBarWidth = 10;
+constexpr int kHandleMin = 24;
+
+// Fusion with thin scroll bars: no arrows, no groove, a rounded grey handle. Drawn by a style rather than a
+// style sheet, so the widgets of screens without a sheet of their own are not styled through one.
+class ThemeStyle final : public QProxyStyle {
+public:
+    explicit ThemeStyle(QStyle* base)
+        : QProxyStyle(base) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollBarExtent)
+            return kScrollBarWidth;
+        if (metric == PM_ScrollBarSliderMin)
+            return kHandleMin;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar)
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const bool horizontal = bar->orientation == Qt::Horizontal;
+        const QRect r = bar->rect;
+        const int length = horizontal ? r.width() : r.height();
+        const int range = bar->maximum - bar->minimum;
+        int handle = length;
+        if (range > 0)
+            handle = int(qint64(bar->pageStep) * length / (qint64(range) + bar->pageStep));
+        handle = std::clamp(handle, std::min(kHandleMin, length), length);
+        const int start =
+            sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, length - handle, bar->upsideDown);
+        const auto span = [&](int from, int size) {
+            return horizontal ? QRect(r.left() + from, r.top(), size, r.height())
+                              : QRect(r.left(), r.top() + from, r.width(), size);
+        };
+        switch (sub) {
+        case SC_ScrollBarSlider:
+            return span(start, handle);
+        case SC_ScrollBarSubPage:
+            return span(0, start);
+        case SC_ScrollBarAddPage:
+            return span(start + handle, length - start - handle);
+        case SC_ScrollBarGroove:
+            return r;
+        default:
+            return {}; // no arrows, no first/last buttons
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_Slider && !(option->state & State_Enabled))
+            if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+                // The base style fills a slider's track in the highlight colour, black here in every state: a
+                // slider that takes no input is drawn in grey instead.
+                QStyleOptionSlider grey(*slider);
+                for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::WindowText, QPalette::Dark})
+                    grey.palette.setColor(role, Theme::grey);
+                return QProxyStyle::drawComplexControl(control, &grey, painter, widget);
+            }
+        if (control != CC_ScrollBar)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (!handle.isValid() || !(option->state & State_Enabled))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0, 0, 0, 120));
+        painter->drawRoundedRect(QRectF(handle), 4, 4);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+namespace Theme {
+
+QFont font(int pixelSize, QFont::Weight weight) {
+    QFont f(QString::fromLatin1(fontFamily));
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    return f;
+}
+
+QString colorName(const QColor& c) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+void enableDragScroll(QAbstractScrollArea* area) {
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void apply(QApplication& app) {
+    // The family name stays in the code; Liberation Sans stands in where it is not installed.
+    QFont::insertSubstitutions(QString::fromLatin1(fontFamily), {QStringLiteral("Liberation Sans"),
+                                                                 QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(new ThemeStyle(fusion));
+    app.setFont(font(14));
+
+    QPalette p;
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Button, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Highlight, Qt::black);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 110));
+    p.setColor(QPalette::Link, QColor(0x19, 0x76, 0xd2));
+    app.setPalette(p);
+
+    QPalette tip = p;
+    tip.setColor(QPalette::ToolTipBase, Qt::black);
+    tip.setColor(QPalette::ToolTipText, Qt::white);
+    QToolTip::setPalette(tip);
+}
+
+void loadFontsAhead() {
+    // The font database is thread-safe; the GUI thread waits on its lock only if it needs a font sooner.
+    QThreadPool::globalInstance()->start([] {
+        QFontDatabase::families();
+        QFontMetrics(font(14)).horizontalAdvance(QStringLiteral("Kelmaren"));
+    });
+}
+
+} // namespace Theme
+
+namespace {
+constexpr char kTextColorProperty[] = "kelmarenTextColor";
+}
+
+void Theme::declareTextColor(QWidget* widget, const QColor& color) {
+    widget->setProperty(kTextColorProperty, color);
+}
+
+std::optional<QColor> Theme::declaredTextColor(const QWidget* widget) {
+    const QVariant v = widget->property(kTextColorProperty);
+    if (!v.isValid())
+        return std::nullopt;
+    return v.value<QColor>();
+}
+
+namespace {
+double luminance(const QColor& c) {
+    const auto channel = [](double s) { return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+QColor Theme::readableOn(const QColor& background, const QColor& preferred) {
+    if (contrast(preferred, background) >= 3.0)
+        return preferred;
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+}

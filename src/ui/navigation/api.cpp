@@ -1,0 +1,155 @@
+#include "ui/navigation/api.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "core/logging.h"
+#include "core/preferences.h"
+#include "core/service_config.h"
+#include "ui/navigation/loading_dialog.h"
+#include "ui/navigation/message_alert.h"
+#include "ui/navigation/navigator.h"
+
+namespace {
+constexpr char actingProperty[] = "kelmarenActing";
+}
+
+namespace Api {
+
+QString problemText(const Problem& problem) {
+    switch (problem.kind) {
+    case Problem::Refused:
+        if (!problem.msg.trimmed().isEmpty())
+            return problem.msg;
+        break;
+    case Problem::Connection:
+        return QStringLiteral("The service could not be reached. Please check your connection and try again.");
+    case Problem::TimedOut:
+        return QStringLiteral("The service did not answer in time. Please try again.");
+    case Problem::TooLarge:
+        return QStringLiteral("The service's reply was too large to be read.");
+    case Problem::Unreadable:
+        return QStringLiteral("The service's reply could not be read. Please try again.");
+    case Problem::Status:
+        // A request the service will not take as it is, or a service that is down: "try again" alone would not do.
+        if (problem.status == 413)
+            return QStringLiteral("The file is too large for the service.");
+        if (problem.status == 502 || problem.status == 503 || problem.status == 504)
+            return QStringLiteral("The service is not available right now. Please try again later.");
+        break;
+    }
+    return QStringLiteral("The service could not complete the request. Please try again.");
+}
+
+QString userId(const Preferences& preferences) {
+    return preferences.stringOr(PrefKey::mobileNo);
+}
+
+Fields scopeFields(const Preferences& preferences, const ProjectScope& scope) {
+    return {{QStringLiteral("user_id"), userId(preferences)},
+            {QStringLiteral("project_id"), scope.projectId},
+            {QStringLiteral("towar_id"), scope.towarId}};
+}
+
+namespace detail {
+
+Problem transportProblem(const HttpResponse& r) {
+    Problem p;
+    p.status = r.status;
+    p.detail = r.error;
+    if (!r.failed())
+        p.kind = Problem::Status;
+    else if (r.cause == HttpResponse::Cause::TimedOut)
+        p.kind = Problem::TimedOut;
+    else if (r.cause == HttpResponse::Cause::TooLarge)
+        p.kind = Problem::TooLarge;
+    else
+        p.kind = Problem::Connection;
+    return p;
+}
+
+void offThread(QObject* context, std::function<void()> work, std::function<void()> then) {
+    // The guard is only looked at on the window's thread.
+    auto done = [guard = QPointer<QObject>(context), then = std::move(then)]() mutable {
+        if (guard)
+            then();
+    };
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        QMetaObject::invokeMethod(qApp, std::move(done), Qt::QueuedConnection);
+    });
+}
+
+Problem unreadable(const QString& detail) {
+    Problem p;
+    p.kind = Problem::Unreadable;
+    p.detail = detail;
+    return p;
+}
+
+NetworkHandler* networkOf(QWidget* context) {
+    Navigator* nav = Navigator::of(context);
+    Q_ASSERT_X(nav, "Api", "a call is made from a widget inside a Navigator");
+    return nav ? &nav->services().network : nullptr;
+}
+
+void post(QWidget* context, const QString& operation, const Fields& fields, Trace trace,
+          std::function<void(const HttpResponse&)> onDone, bool keepAlive) {
+    NetworkHandler* network = networkOf(context);
+    if (!network)
+        return;
+    QObject* guard = keepAlive ? static_cast<QObject*>(Navigator::of(context)) : context;
+    network->post(ServiceConfig::operationUrl(operation), fields, guard, std::move(onDone), trace);
+}
+
+void upload(QWidget* context, const MultipartUpload& upload, std::function<void(const HttpResponse&)> onDone) {
+    if (NetworkHandler* network = networkOf(context))
+        network->upload(upload, Navigator::of(context), std::move(onDone));
+}
+
+std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options) {
+    if (!screen || screen->property(actingProperty).toBool())
+        return nullptr;
+    screen->setProperty(actingProperty, true);
+    if (options.button)
+        options.button->setEnabled(false);
+    auto busy = std::make_shared<Busy>();
+    if (options.busySign) {
+        busy->closeSign = options.busySign(screen);
+        return busy;
+    }
+    const int dialogDelayMs = options.dialogDelayMs;
+    const auto look = options.busyOverlay ? LoadingDialog::Look::BusyRing : LoadingDialog::Look::Running;
+    if (dialogDelayMs <= 0) {
+        busy->dialog = CustomLoading::open(screen, look);
+        return busy;
+    }
+    QTimer::singleShot(dialogDelayMs, screen, [screen, look, weak = std::weak_ptr<Busy>(busy)] {
+        if (const std::shared_ptr<Busy> b = weak.lock(); b && !b->ended)
+            b->dialog = CustomLoading::open(screen, look);
+    });
+    return busy;
+}
+
+void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy) {
+    busy->ended = true;
+    CustomLoading::close(busy->dialog);
+    if (std::function<void()> closeSign = std::exchange(busy->closeSign, {}))
+        closeSign();
+    if (!screen)
+        return;
+    screen->setProperty(actingProperty, false);
+    // The button belongs to the screen, so it lives while the screen does.
+    if (button)
+        button->setEnabled(true);
+}
+
+void showProblem(QWidget* screen, const Problem& problem) {
+    qCDebug(lcNetwork) << "call not done:" << problem.kind << problem.status << problem.code << problem.detail;
+    showMessageAlert(screen, problemText(problem));
+}
+
+} // namespace detail
+} // namespace Api

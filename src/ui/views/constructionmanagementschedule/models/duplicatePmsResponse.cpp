@@ -1,5 +1,0 @@
-#include "ui/views/constructionmanagementschedule/models/duplicatePmsResponse.h"
-
-DuplicatePmsResponse duplicatePmsResponseFromJson(const QByteArray& body) {
-    return parseBody<DuplicatePmsResponse>(body);
-}

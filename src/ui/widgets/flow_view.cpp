@@ -1,0 +1,237 @@
+#include "ui/widgets/flow_view.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QScroller>
+#include <algorithm>
+
+#include "ui/widgets/focus_order.h"
+
+namespace {
+int marginOf(const FlowGeometry& g) {
+    return g.margin < 0 ? g.spacing : g.margin;
+}
+int rowGapOf(const FlowGeometry& g) {
+    return g.rowSpacing < 0 ? g.spacing : g.rowSpacing;
+}
+} // namespace
+
+int FlowGeometry::columns(int width) const {
+    if (fillWidth)
+        return 1;
+    const int step = cell.width() + spacing;
+    if (stretch)
+        return std::max(1, (width - 2 * marginOf(*this) + spacing) / std::max(1, step));
+    return std::max(1, (width - spacing) / std::max(1, step));
+}
+
+int FlowGeometry::cellWidth(int width) const {
+    if (fillWidth)
+        return std::max(0, width - 2 * spacing);
+    if (stretch) {
+        const int n = columns(width);
+        return std::max(0, (width - spacing * (n - 1) - 2 * marginOf(*this)) / n);
+    }
+    return cell.width();
+}
+
+int FlowGeometry::contentHeight(int count, int width) const {
+    if (count <= 0)
+        return 0;
+    const int rows = (count + columns(width) - 1) / columns(width);
+    return 2 * marginOf(*this) + rows * cell.height() + (rows - 1) * rowGapOf(*this);
+}
+
+QRect FlowGeometry::cellRect(int index, int width) const {
+    const int cols = columns(width);
+    const int row = index / cols;
+    const int col = index % cols;
+    const int w = cellWidth(width);
+    const int m = marginOf(*this);
+    return {m + col * (w + spacing), m + row * (cell.height() + rowGapOf(*this)), w, cell.height()};
+}
+
+std::pair<int, int> FlowGeometry::range(int count, int width, int top, int bottom) const {
+    if (count <= 0 || bottom <= top)
+        return {0, 0};
+    const int cols = columns(width);
+    const int m = marginOf(*this);
+    const int rowStep = cell.height() + rowGapOf(*this);
+    const int firstRow = std::max(0, (top - m) / rowStep);
+    const int lastRow = std::max(0, (bottom - m) / rowStep);
+    const int first = std::min(count, firstRow * cols);
+    const int last = std::min(count, (lastRow + 1) * cols);
+    return {first, last};
+}
+
+FlowView::FlowView(QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setObjectName(QStringLiteral("flowView"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setSingleStep(40);
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+}
+
+void FlowView::setGeometrySpec(const FlowGeometry& geometry) {
+    m_geometry = geometry;
+    setCount(m_count);
+}
+
+void FlowView::setFactory(Factory factory) {
+    m_factory = std::move(factory);
+    setCount(m_count);
+}
+
+void FlowView::setBinder(Binder binder) {
+    m_binder = std::move(binder);
+    if (!m_binder) {
+        for (QWidget* c : std::as_const(m_spare))
+            c->deleteLater();
+        m_spare.clear();
+    }
+}
+
+void FlowView::setCount(int count) {
+    for (QWidget* c : std::as_const(m_cards))
+        release(c);
+    m_cards.clear();
+    m_count = std::max(0, count);
+    verticalScrollBar()->setValue(0);
+    updateScrollBar();
+    relayout();
+}
+
+void FlowView::grow(int count) {
+    if (count < m_count) {
+        setCount(count);
+        return;
+    }
+    m_count = count;
+    updateScrollBar();
+    relayout();
+}
+
+QList<int> FlowView::builtIndexes() const {
+    QList<int> out = m_cards.keys();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void FlowView::ensureVisible(int index) {
+    if (index < 0 || index >= m_count)
+        return;
+    const QRect r = m_geometry.cellRect(index, viewport()->width());
+    QScrollBar* bar = verticalScrollBar();
+    if (r.top() - m_geometry.spacing < bar->value())
+        bar->setValue(r.top() - m_geometry.spacing);
+    else if (r.bottom() + m_geometry.spacing > bar->value() + viewport()->height())
+        bar->setValue(r.bottom() + m_geometry.spacing - viewport()->height());
+}
+
+void FlowView::release(QWidget* card) {
+    card->hide();
+    if (m_binder)
+        m_spare.append(card);
+    else
+        card->deleteLater(); // it may be the sender of the event that led here
+}
+
+void FlowView::updateScrollBar() {
+    const int content = m_geometry.contentHeight(m_count, viewport()->width());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(viewport()->height());
+    bar->setRange(0, std::max(0, content - viewport()->height()));
+}
+
+void FlowView::relayout() {
+    const int width = viewport()->width();
+    const int top = verticalScrollBar()->value();
+    // One screenful above and below stays built, so a short scroll finds its cards ready.
+    const int band = viewport()->height();
+    const auto [first, last] = m_geometry.range(m_count, width, top - band, top + 2 * band);
+    QWidget* focused = window()->focusWidget();
+    QList<QWidget*> leaving;
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        const bool inBand = it.key() >= first && it.key() < last;
+        // The card holding the focus stays what it is, so the focus never jumps to another entry.
+        const bool holdsFocus = focused && (it.value() == focused || it.value()->isAncestorOf(focused));
+        if (!inBand && !holdsFocus) {
+            leaving << it.value();
+            it = m_cards.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = first; i < last; ++i) {
+        QWidget* c = m_cards.value(i);
+        if (!c && m_binder && (!leaving.isEmpty() || !m_spare.isEmpty())) {
+            // A card that just left the band goes straight to the entry that comes in, still shown.
+            c = !leaving.isEmpty() ? leaving.takeLast() : m_spare.takeLast();
+            m_binder(c, i);
+            m_cards.insert(i, c);
+        }
+        if (!c) {
+            if (!m_factory)
+                break;
+            c = m_factory(i, viewport());
+            if (!c)
+                continue;
+            m_cards.insert(i, c);
+        }
+        const QRect cell = m_geometry.cellRect(i, width).translated(0, -top);
+        if (c->geometry() != cell)
+            c->setGeometry(cell);
+        if (c->isHidden())
+            c->show();
+    }
+    for (QWidget* c : std::as_const(leaving))
+        release(c);
+    // A focused card kept out of the band moves with the rest.
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (it.key() < first || it.key() >= last)
+            it.value()->setGeometry(m_geometry.cellRect(it.key(), width).translated(0, -top));
+}
+
+void FlowView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBar();
+    relayout();
+}
+
+void FlowView::scrollContentsBy(int, int) {
+    relayout();
+}
+
+bool FlowView::focusNextPrevChild(bool next) {
+    // Tab walks the entries in order, bringing the next one into view (and so into being).
+    QWidget* focused = window()->focusWidget();
+    int current = -1;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (it.value() == focused || it.value()->isAncestorOf(focused))
+            current = it.key();
+    if (current >= 0) {
+        // The controls of a card come before the next card.
+        QWidget* w = focused;
+        do
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        while (w && w != focused && !FocusOrder::isTabStop(w));
+        QWidget* card = m_cards.value(current);
+        if (w && w != focused && (w == card || card->isAncestorOf(w))) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    const int target = current + (next ? 1 : -1);
+    if (current < 0 || target < 0 || target >= m_count)
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    ensureVisible(target);
+    relayout();
+    if (QWidget* c = m_cards.value(target)) {
+        c->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
+}

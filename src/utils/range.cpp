@@ -1,6 +1,0 @@
-#include "utils/range.h"
-
-bool isBetween(double value, double lo, double hi) {
-    // Every comparison with NaN is false, so NaN never passes.
-    return value > lo && value < hi;
-}

@@ -1,0 +1,920 @@
+#include <QtTest>
+
+#include "../fuzz/json_differential.h"
+#include "core/date_format.h"
+#include "core/json_date_time.h"
+#include "core/json_record.h"
+#include "core/multipart_upload.h"
+#include "core/number_format.h"
+#include "core/records/message_success.h"
+#include "core/remove_temp_file.h"
+#include "core/service_config.h"
+#include "fixture.h"
+
+namespace {
+
+struct Inner {
+    Text code;
+    QString name;
+    QString required;
+    QList<QString> tags;
+    template <class Io> void io(Io& f) {
+        f.text("code", code);
+        f.textOrEmpty("name", name);
+        f.requiredText("required", required);
+        f.textList("tags", tags);
+    }
+};
+
+struct Outer {
+    Inner Response;
+    QList<Inner> items;
+    std::optional<Inner> extra;
+    template <class Io> void io(Io& f) {
+        f.requiredObject("Response", Response);
+        f.list("items", items);
+        f.object("extra", extra);
+    }
+};
+
+Outer outerFromJson(const QByteArray& body) {
+    return parseBody<Outer>(body);
+}
+
+struct Lists {
+    QList<Inner> strict;
+    QList<Inner> sparse;
+    QList<QString> names;
+    template <class Io> void io(Io& f) {
+        f.list("strict", strict, ListRule::NullFails);
+        f.list("sparse", sparse, ListRule::SkipNullEntries);
+        f.textList("names", names, ListRule::NullFails | ListRule::SkipNullEntries);
+    }
+};
+
+struct Any {
+    QJsonValue any;
+    QJsonValue none;
+    Text number;
+    Text asText[5];
+    template <class Io> void io(Io& f) {
+        f.value("any", any);
+        f.value("none", none);
+        f.textOrNumber("number", number);
+        f.anyText("t0", asText[0]);
+        f.anyText("t1", asText[1]);
+        f.anyText("t2", asText[2]);
+        f.anyText("t3", asText[3]);
+        f.anyText("t4", asText[4]);
+    }
+};
+
+// One key of each kind a value of which may not read.
+struct Odd {
+    std::optional<QDateTime> at;
+    QDateTime required;
+    std::optional<qint64> whole;
+    template <class Io> void io(Io& f) {
+        dateTimeField(f, "at", at);
+        requiredDateTimeField(f, "required", required);
+        wholeNumberField(f, "whole", whole);
+    }
+};
+
+HttpResponse postAndWait(NetworkHandler& network, const QUrl& url, const Fields& fields) {
+    HttpResponse out;
+    bool done = false;
+    QObject context;
+    network.post(url, fields, &context, [&](const HttpResponse& r) {
+        out = r;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        out.error = QStringLiteral("test timed out");
+    return out;
+}
+
+HttpResponse uploadAndWait(NetworkHandler& network, const MultipartUpload& upload) {
+    HttpResponse out;
+    bool done = false;
+    QObject context;
+    network.upload(upload, &context, [&](const HttpResponse& r) {
+        out = r;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        out.error = QStringLiteral("test timed out");
+    return out;
+}
+
+} // namespace
+
+class TestUtils : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void preferencesLiveInTheUsersConfigFolder();
+    void preferencesKeepAbsentApartFromEmpty();
+
+    void formBodyKeepsOrderAndEncoding_data();
+    void formBodyKeepsOrderAndEncoding();
+    void replyStatusesAndBodies_data();
+    void replyStatusesAndBodies();
+    void charsets_data();
+    void charsets();
+    void connectionFailureIsReported();
+    void tlsIsVerified();
+    void replyAfterContextIsGoneIsDropped();
+
+    void multipartKeepsFieldsPartsAndTypes();
+    void multipartHeaderKinds();
+    void multipartWithUnreadableFileSendsNothing();
+    void extensionsAndVideos_data();
+    void extensionsAndVideos();
+    void removeTempFileSendsTheNameAndIgnoresFailure();
+
+    void recordsReadStrictly_data();
+    void recordsReadStrictly();
+    void recordsKeepAbsentNullAndEmptyApart();
+    void recordsWriteInTheirOrder();
+    void listRules_data();
+    void listRules();
+    void longListsReadAsShortOnes_data();
+    void longListsReadAsShortOnes();
+    void parserAgreesWithQJsonDocument_data();
+    void parserAgreesWithQJsonDocument();
+    void valuesAsQJsonValue();
+    void messageSuccess_data();
+    void messageSuccess();
+
+    void money_data();
+    void money();
+    void decimals_data();
+    void decimals();
+    void amountFilter_data();
+    void amountFilter();
+    void hundredthsAndRatios();
+    void datesUseEnglishNames();
+    void oneUnreadableValueIsAbsent_data();
+    void oneUnreadableValueIsAbsent();
+    void isoDates_data();
+    void isoDates();
+    void mediaUrlsEncodeFileNames();
+};
+
+void TestUtils::initTestCase() {
+    // Before anything touches QSettings, so the default store lands in this folder.
+    static QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+}
+
+void TestUtils::preferencesLiveInTheUsersConfigFolder() {
+    Preferences prefs;
+    prefs.setString(PrefKey::userId, QStringLiteral("7"));
+    QCOMPARE(QDir::cleanPath(prefs.fileName()),
+             QDir::cleanPath(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kelmaren/Kelmaren.conf")));
+    QVERIFY(QFile::exists(prefs.fileName()));
+    prefs.clear();
+}
+
+void TestUtils::preferencesKeepAbsentApartFromEmpty() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.conf"));
+    {
+        Preferences prefs(path);
+        QVERIFY(!prefs.getString(PrefKey::userId).has_value());
+        prefs.setString(PrefKey::userId, QString());
+        prefs.setString(PrefKey::userName, QStringLiteral("Ravi ₹"));
+    }
+    Preferences again(path); // a new store reads what the first one wrote
+    QCOMPARE(again.getString(PrefKey::userId), std::optional<QString>(QString()));
+    QCOMPARE(again.stringOr(PrefKey::userName), QStringLiteral("Ravi ₹"));
+    again.clear();
+    QVERIFY(!again.contains(PrefKey::userId));
+    QVERIFY(!Preferences(path).contains(PrefKey::userName));
+}
+
+void TestUtils::formBodyKeepsOrderAndEncoding_data() {
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("one empty pair") << Fields{{QString(), QString()}} << QByteArray("=");
+    QTest::newRow("no fields") << Fields{} << QByteArray("");
+    QTest::newRow("order kept") << Fields{{"z", "1"}, {"a", "2"}, {"m", ""}} << QByteArray("z=1&a=2&m=");
+    QTest::newRow("reserved characters") << Fields{{"q", "a&b=c d+e"}} << QByteArray("q=a%26b%3Dc+d%2Be");
+    QTest::newRow("utf-8") << Fields{{"name", "₹ é"}} << QByteArray("name=%E2%82%B9+%C3%A9");
+}
+
+void TestUtils::formBodyKeepsOrderAndEncoding() {
+    QFETCH(Fields, fields);
+    QFETCH(QByteArray, body);
+    Fixture fx;
+    fx.service.setJson("echo", R"({"Response":{}})");
+    const HttpResponse r = postAndWait(fx.network, ServiceConfig::operationUrl("echo"), fields);
+    QVERIFY2(!r.failed(), qPrintable(r.error));
+    const TestService::Request req = fx.service.lastRequest("echo");
+    QCOMPARE(req.body, body);
+    QCOMPARE(req.header("Content-type"), QByteArray("application/x-www-form-urlencoded; charset=utf-8"));
+    QVERIFY(req.header("Authorization").isEmpty());
+    QVERIFY(req.header("Cookie").isEmpty());
+    QCOMPARE(req.fields, fields);
+}
+
+void TestUtils::replyStatusesAndBodies_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("outcome");
+    const QByteArray good = R"({"Response":{"code":"0","required":"x","items":[{"required":"y"}]}})";
+    QTest::newRow("200") << 200 << good << int(ApiReply<Outer>::Parsed);
+    QTest::newRow("201 reads like 200") << 201 << good << int(ApiReply<Outer>::Parsed);
+    QTest::newRow("204 not parsed") << 204 << QByteArray() << int(ApiReply<Outer>::BadStatus);
+    QTest::newRow("500 with valid JSON not parsed") << 500 << good << int(ApiReply<Outer>::BadStatus);
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>oops</html>") << int(ApiReply<Outer>::Failed);
+    QTest::newRow("JSON but not an object") << 200 << QByteArray("[1,2]") << int(ApiReply<Outer>::Failed);
+    QTest::newRow("wrong kind") << 200 << QByteArray(R"({"Response":{"code":0,"required":"x"}})")
+                                << int(ApiReply<Outer>::Failed);
+    QTest::newRow("missing required key")
+        << 200 << QByteArray(R"({"Response":{"code":"0"}})") << int(ApiReply<Outer>::Failed);
+    QTest::newRow("missing Response") << 200 << QByteArray(R"({"items":[]})") << int(ApiReply<Outer>::Failed);
+    QTest::newRow("list of the wrong kind")
+        << 200 << QByteArray(R"({"Response":{"required":"x"},"items":{}})") << int(ApiReply<Outer>::Failed);
+}
+
+void TestUtils::replyStatusesAndBodies() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, outcome);
+    Fixture fx;
+    fx.service.setJson("op", body, status);
+    std::optional<ApiReply<Outer>> got;
+    QObject context;
+    fx.network.request<Outer>(ServiceConfig::operationUrl("op"), {}, &context, outerFromJson,
+                              [&](const ApiReply<Outer>& r) { got = r; });
+    QTRY_VERIFY(got.has_value());
+    QCOMPARE(int(got->outcome), outcome);
+    QCOMPARE(got->status, status);
+    QCOMPARE(got->record.has_value(), outcome == int(ApiReply<Outer>::Parsed));
+    if (outcome == int(ApiReply<Outer>::Failed))
+        QVERIFY(!got->error.isEmpty());
+}
+
+void TestUtils::charsets_data() {
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    const QByteArray rupee = QStringLiteral("₹ 5").toUtf8();
+    QTest::newRow("none named reads UTF-8") << QByteArray("application/json") << rupee << true << QStringLiteral("₹ 5");
+    QTest::newRow("utf-8 named") << QByteArray("application/json; charset=UTF-8") << rupee << true
+                                 << QStringLiteral("₹ 5");
+    QTest::newRow("iso-8859-1 one char per byte")
+        << QByteArray("text/plain; charset=iso-8859-1") << QByteArray("caf\xe9") << true << QStringLiteral("café");
+    QTest::newRow("us-ascii") << QByteArray("text/plain; charset=us-ascii") << QByteArray("plain") << true
+                              << QStringLiteral("plain");
+    QTest::newRow("invalid UTF-8 fails") << QByteArray("application/json") << QByteArray("ab\xff\xfe") << false
+                                         << QString();
+    QTest::newRow("8-bit byte in us-ascii fails")
+        << QByteArray("text/plain; charset=us-ascii") << QByteArray("caf\xe9") << false << QString();
+}
+
+void TestUtils::charsets() {
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    Fixture fx;
+    fx.service.setReply("op", {.status = 200, .contentType = contentType, .body = bytes});
+    const HttpResponse r = postAndWait(fx.network, ServiceConfig::operationUrl("op"), {});
+    // The status is judged first; the body is decoded only when it is read.
+    QVERIFY(r.statusOk());
+    QCOMPARE(r.text().has_value(), ok);
+    if (ok)
+        QCOMPARE(*r.text(), text);
+}
+
+void TestUtils::connectionFailureIsReported() {
+    NetworkHandler network;
+    quint16 closedPort = 0;
+    {
+        TestService probe;
+        QVERIFY(probe.start());
+        closedPort = probe.port();
+    } // the port is free again: nothing listens there
+    const HttpResponse r =
+        postAndWait(network, QUrl(QStringLiteral("http://127.0.0.1:%1/kelmaren-new/ws-x").arg(closedPort)), {});
+    QVERIFY(r.failed());
+    QCOMPARE(r.status, 0);
+}
+
+void TestUtils::tlsIsVerified() {
+    TestService service;
+    QVERIFY(service.start(0, true));
+    service.setJson("op", R"({"Response":{"error_code":"0"}})");
+    const QUrl url(service.baseUrl() + QStringLiteral("/kelmaren-new/ws-op"));
+    {
+        NetworkHandler network;
+        const HttpResponse untrusted = postAndWait(network, url, {});
+        QVERIFY2(untrusted.failed(), "an untrusted certificate must fail like a connection error");
+        QCOMPARE(untrusted.status, 0);
+    }
+    TestService::trustCertificate();
+    NetworkHandler network;
+    const HttpResponse trusted = postAndWait(network, url, {});
+    QVERIFY2(!trusted.failed(), qPrintable(trusted.error));
+    QCOMPARE(trusted.status, 200);
+}
+
+void TestUtils::replyAfterContextIsGoneIsDropped() {
+    Fixture fx;
+    fx.service.setJson("slow", R"({"Response":{}})", 200, 150);
+    bool delivered = false;
+    auto* context = new QObject;
+    fx.network.post(ServiceConfig::operationUrl("slow"), {}, context, [&](const HttpResponse&) { delivered = true; });
+    delete context;
+    // A second request on the same road shows when the first one's reply has come and gone.
+    const HttpResponse later = postAndWait(fx.network, ServiceConfig::operationUrl("slow"), {});
+    QVERIFY(!later.failed());
+    QCOMPARE(fx.service.count("slow"), 2);
+    QVERIFY(!delivered);
+}
+
+void TestUtils::multipartKeepsFieldsPartsAndTypes() {
+    Fixture fx;
+    fx.service.setJson("up", R"({"Response":{"error_code":"0"}})");
+    const QString a = fx.makeFile(QStringLiteral("site.photo.JPG"), "jpeg-bytes");
+    const QString b = fx.makeFile(QStringLiteral("plan.pdf"), "%PDF-1.4");
+    MultipartUpload up;
+    up.url = ServiceConfig::operationUrl("up");
+    up.fields = {{"user_id", "98"}, {"list", R"([{"b":"1","a":"2"}])"}, {"empty", ""}};
+    up.files = {{"po_document[]", a}, {"po_document[]", b}};
+    up.mediaType = UploadMediaType::Extension;
+    up.header = UploadHeader::Authorization;
+    const HttpResponse r = uploadAndWait(fx.network, up);
+    QVERIFY2(!r.failed(), qPrintable(r.error));
+    const TestService::Request req = fx.service.lastRequest("up");
+    QVERIFY(req.isMultipart());
+    QCOMPARE(req.fields, up.fields);
+    QCOMPARE(req.files.size(), 2);
+    QCOMPARE(req.files[0].name, QStringLiteral("po_document[]"));
+    QCOMPARE(req.files[0].fileName, QStringLiteral("site.photo.JPG"));
+    QCOMPARE(req.files[0].contentType, QByteArray("application/pdf/jpg"));
+    QCOMPARE(req.files[0].data, QByteArray("jpeg-bytes"));
+    QCOMPARE(req.files[1].fileName, QStringLiteral("plan.pdf"));
+    QCOMPARE(req.files[1].contentType, QByteArray("application/pdf/pdf"));
+    // Text parts come before every file part.
+    QVERIFY(req.body.indexOf("name=\"empty\"") < req.body.indexOf("name=\"po_document[]\""));
+}
+
+void TestUtils::multipartHeaderKinds() {
+    Fixture fx;
+    fx.service.setJson("up", R"({"Response":{}})");
+    MultipartUpload up;
+    up.url = ServiceConfig::operationUrl("up");
+    up.fields = {{"slab_id", "3"}};
+    up.header = UploadHeader::ContentType;
+    QVERIFY(!uploadAndWait(fx.network, up).failed());
+    TestService::Request req = fx.service.lastRequest("up");
+    // Exactly one content type: the multipart one with its boundary.
+    int contentTypes = 0;
+    for (const auto& h : req.headers)
+        contentTypes += h.first.compare("content-type", Qt::CaseInsensitive) == 0;
+    QCOMPARE(contentTypes, 1);
+    QVERIFY(req.header("Content-Type").contains("boundary="));
+    QVERIFY(req.header("Authorization").isEmpty());
+    QCOMPARE(req.fields, up.fields); // no files: still multipart, text parts only
+    QVERIFY(req.files.isEmpty());
+
+    up.header = UploadHeader::Authorization;
+    QVERIFY(!uploadAndWait(fx.network, up).failed());
+    req = fx.service.lastRequest("up");
+    QVERIFY(req.header("Authorization").startsWith("Bearer "));
+    QVERIFY(req.header("Content-Type").contains("boundary="));
+}
+
+void TestUtils::multipartWithUnreadableFileSendsNothing() {
+    Fixture fx;
+    fx.service.setJson("up", R"({"Response":{}})");
+    MultipartUpload up;
+    up.url = ServiceConfig::operationUrl("up");
+    up.files = {{"labreport", fx.dir.filePath(QStringLiteral("gone.pdf"))}};
+    const HttpResponse r = uploadAndWait(fx.network, up);
+    QVERIFY(r.failed());
+    QCOMPARE(fx.service.count("up"), 0);
+}
+
+void TestUtils::extensionsAndVideos_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("video");
+    QTest::newRow("several dots") << "/tmp/a.b.PNG"
+                                  << "png" << false;
+    QTest::newRow("no dot") << "/tmp/README"
+                            << "readme" << false;
+    QTest::newRow("mp4") << "/x/clip.mp4"
+                         << "mp4" << true;
+    QTest::newRow("MP4 any case") << "/x/clip.MP4"
+                                  << "mp4" << true;
+    QTest::newRow("mp4 in the name only") << "/x/mp4.jpg"
+                                          << "jpg" << false;
+}
+
+void TestUtils::extensionsAndVideos() {
+    QFETCH(QString, path);
+    QFETCH(QString, extension);
+    QFETCH(bool, video);
+    QCOMPARE(fileExtension(path), extension);
+    QCOMPARE(isVideoFile(path), video);
+    QCOMPARE(uploadMediaType(path, UploadMediaType::Extension), "application/pdf/" + extension.toUtf8());
+    QCOMPARE(uploadMediaType(path, UploadMediaType::Default), QByteArray("application/octet-stream"));
+}
+
+void TestUtils::removeTempFileSendsTheNameAndIgnoresFailure() {
+    Fixture fx;
+    fx.service.setJson("delet-temp-file", "not json", 500);
+    RemoveTempFile(fx.network).removeRecentTempFile(QString());
+    QTRY_COMPARE(fx.service.count("delet-temp-file"), 1);
+    QCOMPARE(fx.service.lastRequest("delet-temp-file").fields,
+             (Fields{{QStringLiteral("temporary_file_name"), QString()}}));
+    // An unreachable host is swallowed as well.
+    qputenv("KELMAREN_SERVICE_URL", "http://127.0.0.1:1");
+    RemoveTempFile(fx.network).removeRecentTempFile(QStringLiteral("tmp_1.pdf"));
+}
+
+void TestUtils::recordsReadStrictly_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("minimal") << QByteArray(R"({"Response":{"required":""}})") << true;
+    QTest::newRow("number where text belongs") << QByteArray(R"({"Response":{"required":"","name":5}})") << false;
+    QTest::newRow("null required") << QByteArray(R"({"Response":{"required":null}})") << false;
+    QTest::newRow("object where list belongs") << QByteArray(R"({"Response":{"required":"","tags":{}}})") << false;
+    QTest::newRow("number in text list") << QByteArray(R"({"Response":{"required":"","tags":[1]}})") << false;
+    QTest::newRow("null list is empty") << QByteArray(R"({"Response":{"required":""},"items":null})") << true;
+    QTest::newRow("text where object belongs") << QByteArray(R"({"Response":{"required":""},"extra":"x"})") << false;
+    QTest::newRow("truncated") << QByteArray(R"({"Response":{"required":"")") << false;
+}
+
+void TestUtils::recordsReadStrictly() {
+    QFETCH(QByteArray, json);
+    QFETCH(bool, ok);
+    bool parsed = true;
+    try {
+        (void)outerFromJson(json);
+    } catch (const ParseError&) {
+        parsed = false;
+    }
+    QCOMPARE(parsed, ok);
+}
+
+void TestUtils::recordsKeepAbsentNullAndEmptyApart() {
+    const Outer o = outerFromJson(
+        QByteArray(R"({"Response":{"required":"r","code":"","name":null},"items":[{"required":"a","code":null}]})"));
+    QCOMPARE(o.Response.code, Text(QString()));
+    QCOMPARE(o.Response.name, QString());
+    QCOMPARE(o.items.size(), 1);
+    QCOMPARE(o.items[0].code, Text());
+    QVERIFY(!o.extra.has_value());
+    QVERIFY(o.Response.tags.isEmpty());
+}
+
+void TestUtils::recordsWriteInTheirOrder() {
+    Inner i;
+    i.code = QStringLiteral("a\"b\\c\n");
+    i.name = QStringLiteral("₹");
+    i.required = QStringLiteral("z");
+    i.tags = {QStringLiteral("x")};
+    const QString expected = QString::fromUtf8(R"({"code":"a\"b\\c\n","name":"₹","required":"z","tags":["x"]})");
+    QCOMPARE(toJson(i), expected);
+    Inner absent;
+    const QString expectedList = QString::fromUtf8(R"([{"code":null,"name":"","required":"","tags":[]}])");
+    QCOMPARE(toJson(QList<Inner>{absent}), expectedList);
+    // What is written reads back the same.
+    const Inner back = fromJson<Inner>(QJsonDocument::fromJson(toJson(i).toUtf8()).object());
+    QCOMPARE(back.code, i.code);
+    QCOMPARE(back.tags, i.tags);
+    // A lone surrogate has no UTF-8 form; written as an escape, it survives the trip.
+    Inner lone;
+    lone.code = QString(QString(QChar(0xD800)) + u'x' + QChar(0xDC00) + QStringLiteral("\U0001F600"));
+    const QString written = toJson(lone);
+    QVERIFY(written.startsWith(QStringLiteral(R"({"code":"\ud800x\udc00)")));
+    QCOMPARE(parseBody<Inner>(written.toUtf8()).code, lone.code);
+}
+
+void TestUtils::listRules_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("sizes"); // strict/sparse/names, "fails" when the parse fails
+    QTest::newRow("all absent") << QByteArray("{}") << "0/0/0";
+    QTest::newRow("null fails") << QByteArray(R"({"strict":null})") << "fails";
+    QTest::newRow("null is empty by default") << QByteArray(R"({"sparse":null})") << "0/0/0";
+    QTest::newRow("null text list fails") << QByteArray(R"({"names":null})") << "fails";
+    QTest::newRow("null entries dropped")
+        << QByteArray(R"({"sparse":[null,{"required":"a"},null],"names":[null,"x"]})") << "0/1/1";
+    QTest::newRow("null entry fails by default") << QByteArray(R"({"strict":[null]})") << "fails";
+    QTest::newRow("other entries still judged") << QByteArray(R"({"sparse":[null,"x"]})") << "fails";
+    QTest::newRow("entries still read strictly") << QByteArray(R"({"sparse":[{}]})") << "fails";
+    QByteArray sparse = "[null";
+    for (int i = 0; i < 600; ++i)
+        sparse += i % 2 ? ",null" : R"(,{"required":"a"})";
+    QByteArray names = "[null";
+    for (int i = 0; i < 1000; ++i)
+        names += ",\"n\"";
+    QTest::newRow("long lists drop their nulls")
+        << QByteArray(R"({"sparse":)" + sparse + R"(],"names":)" + names + "]}") << "0/300/1000";
+}
+
+// A list long enough to be read on several threads: entries in their order, lists inside entries whole, and a
+// failure that is always the one of the first bad entry.
+void TestUtils::longListsReadAsShortOnes_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("expected"); // "required:tags" of each item, or the parse error
+    const auto body = [](int n, const std::function<QByteArray(int)>& odd) {
+        QByteArray items;
+        QStringList shown;
+        for (int i = 0; i < n; ++i) {
+            const int tags = i % 700 == 0 ? 300 : i % 3;
+            QByteArray entry = odd(i);
+            if (entry.isEmpty()) {
+                QByteArray list;
+                for (int t = 0; t < tags; ++t)
+                    list += (t ? ",\"t" : "\"t") + QByteArray::number(t) + '"';
+                entry = R"({"required":"r)" + QByteArray::number(i) + R"(","tags":[)" + list + "]}";
+            }
+            items += (i ? "," : "") + entry;
+            shown << QStringLiteral("r%1:%2").arg(i).arg(tags);
+        }
+        return std::pair{QByteArray(R"({"Response":{"required":""},"items":[)" + items + "]}"), shown.join(u',')};
+    };
+    const auto plain = [](int) { return QByteArray(); };
+    for (const int n : {10, 3000}) {
+        const auto [json, shown] = body(n, plain);
+        QTest::newRow(qPrintable(QStringLiteral("%1 entries").arg(n))) << json << shown;
+    }
+    QTest::newRow("two bad entries") << body(3000,
+                                             [](int i) {
+                                                 if (i == 1200)
+                                                     return QByteArray(R"({"name":"no required"})");
+                                                 return i == 2900 ? QByteArray(R"({"required":"","name":5})")
+                                                                  : QByteArray();
+                                             })
+                                            .first
+                                     << QStringLiteral("missing key \"required\"");
+    QTest::newRow("an entry of the wrong kind")
+        << body(3000, [](int i) { return i == 2000 ? QByteArray(R"("x")") : QByteArray(); }).first
+        << QStringLiteral("\"items\" is not a list of objects");
+}
+
+void TestUtils::longListsReadAsShortOnes() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+    // Several times: the threads that share a list out finish in a different order each time.
+    for (int run = 0; run < 5; ++run) {
+        QString got;
+        try {
+            const Outer o = outerFromJson(json);
+            QStringList shown;
+            for (const Inner& item : o.items)
+                shown << item.required + u':' + QString::number(item.tags.size());
+            got = shown.join(u',');
+        } catch (const ParseError& e) {
+            got = e.message();
+        }
+        QCOMPARE(got, expected);
+    }
+}
+
+void TestUtils::listRules() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, sizes);
+    try {
+        const Lists l = parseBody<Lists>(json);
+        QCOMPARE(QStringLiteral("%1/%2/%3").arg(l.strict.size()).arg(l.sparse.size()).arg(l.names.size()), sizes);
+    } catch (const ParseError&) {
+        QCOMPARE(sizes, QStringLiteral("fails"));
+    }
+}
+
+void TestUtils::parserAgreesWithQJsonDocument_data() {
+    QTest::addColumn<QByteArray>("json");
+    const QByteArray bom("\xEF\xBB\xBF");
+    const auto withNul = [](const auto& text) { return QByteArray(text, sizeof text - 1); };
+    const auto nested = [](int depth) -> QByteArray {
+        return QByteArray("{\"a\":") + QByteArray(depth - 1, '[') + QByteArray(depth - 1, ']') + '}';
+    };
+    const struct {
+        const char* name;
+        QByteArray json;
+    } rows[] = {
+        {"nested", R"({"a":{"b":[1,2,{"c":null}],"d":[]},"e":{}})"},
+        {"spaces around", " \t\r\n{ \"a\" : [ 1 , 2 ] } \n"},
+        {"byte order mark", bom + "{}"},
+        {"two byte order marks", bom + bom + "{}"},
+        {"form feed is no space", "\f{}"},
+        {"garbage after", "{}x"},
+        {"trailing comma", R"({"a":1,})"},
+        {"trailing comma in a list", R"({"a":[1,]})"},
+        {"missing colon", R"({"a" 1})"},
+        {"missing comma", R"({"a":1 "b":2})"},
+        {"a list", "[1]"},
+        {"a text", "\"x\""},
+        {"a number", "1"},
+        {"empty", ""},
+        {"unterminated", R"({"a":)"},
+        {"unterminated text", R"({"a":"b)"},
+        {"unterminated escape", "{\"a\":\"\\"},
+        {"leading zero", R"({"a":01})"},
+        {"minus zero", R"({"a":-0,"b":-0.0})"},
+        {"lenient fractions", R"({"a":1.,"b":.5,"c":-.5,"d":1.e5})"},
+        {"plus sign", R"({"a":+1})"},
+        {"exponent without digits", R"({"a":1e})"},
+        {"too large", R"({"a":1e400})"},
+        {"too small", R"({"a":1e-400})"},
+        {"smallest subnormal", R"({"a":4.9e-324})"},
+        {"large integers",
+         R"({"a":12345678901234567890,"b":9223372036854775807,"c":9223372036854775808,"d":-9223372036854775808,"e":-9223372036854775809})"},
+        {"hexadecimal", R"({"a":0x1})"},
+        {"literals", R"({"t":true,"f":false,"n":null})"},
+        {"cut literal", R"({"a":tru})"},
+        {"capital literal", R"({"a":True})"},
+        {"known escapes", R"({"a":"\"\\\/\b\f\n\r\t"})"},
+        {"unicode escapes", R"({"a":"\u20b9\ud83d\ude00","b":"\u0000"})"},
+        {"lone surrogates", R"({"a":"\ud800","b":"\udc00x","c":"\ud800\ud800"})"},
+        {"short unicode escape", R"({"a":"\u12"})"},
+        {"hex digits missing", R"({"a":"\uzzzz"})"},
+        {"unknown escape", R"({"a":"\x\a\'"})"},
+        {"escaped control character", "{\"a\":\"\\\x01\"}"},
+        {"escaped byte above ASCII", "{\"a\":\"\\\xff\"}"},
+        {"escape before a two-byte sequence", "{\"a\":\"\\\xc3\xa9\"}"},
+        {"raw control characters", withNul("{\"a\":\"\t\x01\x7f\0\"}")},
+        {"multi-byte texts", "{\"a\":\"\xe2\x82\xb9 \xf0\x9f\x98\x80 \xef\xbf\xbf\"}"},
+        {"invalid byte", "{\"a\":\"\xff\"}"},
+        {"overlong form", "{\"a\":\"\xc0\x80\"}"},
+        {"encoded surrogate", "{\"a\":\"\xed\xa0\x80\"}"},
+        {"above U+10FFFF", "{\"a\":\"\xf4\x90\x80\x80\"}"},
+        {"cut sequence", "{\"a\":\"\xe2\x82\"}"},
+        {"invalid byte after the object", "{}\xff"},
+        {"byte order mark inside a text", "{\"a\":\"x" + bom + "\",\"b\":\"\\n" + bom + "\"}"},
+        {"byte order mark opening a text", "{\"a\":\"" + bom + "x\"}"},
+        {"repeated key", R"({"a":1,"b":0,"a":2})"},
+        {"repeated key through an escape", R"({"a":1,"\u0061":2})"},
+        {"repeated key of another kind", R"({"a":{"x":1},"a":"s"})"},
+        {"empty key", R"({"":1})"},
+        {"nul in a key", withNul("{\"a\0b\":1}")},
+        {"nesting at the limit", nested(ParsedJson::kMaxDepth)},
+        {"nesting beyond the limit", nested(ParsedJson::kMaxDepth + 1)},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.json;
+}
+
+void TestUtils::parserAgreesWithQJsonDocument() {
+    QFETCH(QByteArray, json);
+    const QString difference = json_differential::difference(json);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestUtils::valuesAsQJsonValue() {
+    const Any a = parseBody<Any>(R"({"any":{"b":[1.5,"x",null,true]},"number":-0.0})");
+    QCOMPARE(a.any, QJsonValue(QJsonObject{{"b", QJsonArray{1.5, "x", QJsonValue(), true}}}));
+    QVERIFY(a.none.isUndefined());
+    QCOMPARE(a.number, Text(QStringLiteral("0")));
+    QVERIFY(toJson(a).startsWith(QStringLiteral(R"({"any":{"b":[1.5,"x",null,true]},"number":"0",)")));
+
+    // Any value through its text form; null is absent.
+    const Any t = parseBody<Any>(R"({"t0":"12.50","t1":1250.5,"t2":true,"t3":null,"t4":[1,"a"]})");
+    QCOMPARE(t.asText[0], Text("12.50"));
+    QCOMPARE(t.asText[1], Text("1250.5"));
+    QCOMPARE(t.asText[2], Text("true"));
+    QCOMPARE(t.asText[3], Text());
+    QCOMPARE(t.asText[4], Text(R"([1,"a"])"));
+    const QString written = QStringLiteral("\"t0\":\"12.50\",\"t1\":\"1250.5\",\"t2\":\"true\",\"t3\":null,"
+                                           "\"t4\":\"[1,\\\"a\\\"]\"}");
+    QVERIFY(toJson(t).endsWith(written));
+}
+
+void TestUtils::messageSuccess_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("success") << QByteArray(R"({"Response":{"error_code":"0","msg":"Done"}})") << true << "0";
+    QTest::newRow("absent code") << QByteArray(R"({"Response":{"msg":"?"}})") << true << "";
+    QTest::newRow("numeric code fails") << QByteArray(R"({"Response":{"error_code":0}})") << false << "";
+    QTest::newRow("Response not an object") << QByteArray(R"({"Response":"x"})") << false << "";
+    QTest::newRow("no Response") << QByteArray(R"({})") << false << "";
+}
+
+void TestUtils::messageSuccess() {
+    QFETCH(QByteArray, json);
+    QFETCH(bool, ok);
+    QFETCH(QString, code);
+    try {
+        const MessageSuccess m = messageSuccessFromJson(json);
+        QVERIFY(ok);
+        QCOMPARE(m.Response.error_code.value_or(QString()), code);
+    } catch (const ParseError&) {
+        QVERIFY(!ok);
+    }
+}
+
+void TestUtils::money_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("withSymbol");
+    QTest::addColumn<QString>("without");
+    QTest::addColumn<QString>("rs");
+    QTest::newRow("0") << 0.0 << "₹ 0.00"
+                       << "0.00"
+                       << "Rs 0.00";
+    QTest::newRow("999") << 999.0 << "₹ 999.00"
+                         << "999.00"
+                         << "Rs 999.00";
+    QTest::newRow("12345") << 12345.0 << "₹ 12,345.00"
+                           << "12,345.00"
+                           << "Rs 12,345.00";
+    QTest::newRow("100000") << 100000.0 << "₹ 1,00,000.00"
+                            << "1,00,000.00"
+                            << "Rs 1,00,000.00";
+    QTest::newRow("1234567.5") << 1234567.5 << "₹ 12,34,567.50"
+                               << "12,34,567.50"
+                               << "Rs 12,34,567.50";
+    QTest::newRow("5000000") << 5000000.0 << "₹ 50,00,000.00"
+                             << "50,00,000.00"
+                             << "Rs 50,00,000.00";
+    QTest::newRow("-2500") << -2500.0 << "-₹ 2,500.00"
+                           << "-2,500.00"
+                           << "-Rs 2,500.00";
+    QTest::newRow("-1234567.891") << -1234567.891 << "-₹ 12,34,567.89"
+                                  << "-12,34,567.89"
+                                  << "-Rs 12,34,567.89";
+    QTest::newRow("999.995 rounds up a group") << 999.995 << "₹ 1,000.00"
+                                               << "1,000.00"
+                                               << "Rs 1,000.00";
+    QTest::newRow("-0.001 shows no minus") << -0.001 << "₹ 0.00"
+                                           << "0.00"
+                                           << "Rs 0.00";
+    QTest::newRow("NaN shows 0") << qQNaN() << "₹ 0.00"
+                                 << "0.00"
+                                 << "Rs 0.00";
+    QTest::newRow("large") << 123456789012.0 << "₹ 1,23,45,67,89,012.00"
+                           << "1,23,45,67,89,012.00"
+                           << "Rs 1,23,45,67,89,012.00";
+    QTest::newRow("beyond 64 bits") << 1e20 << "₹ 10,00,00,00,00,00,00,00,00,000.00"
+                                    << "10,00,00,00,00,00,00,00,00,000.00"
+                                    << "Rs 10,00,00,00,00,00,00,00,00,000.00";
+    QTest::newRow("2.675 halves away") << 2.675 << "₹ 2.68"
+                                       << "2.68"
+                                       << "Rs 2.68";
+    QTest::newRow("-99999.995 rounds into a group") << -99999.995 << "-₹ 1,00,000.00"
+                                                    << "-1,00,000.00"
+                                                    << "-Rs 1,00,000.00";
+}
+
+void TestUtils::money() {
+    QFETCH(double, amount);
+    QFETCH(QString, withSymbol);
+    QFETCH(QString, without);
+    QFETCH(QString, rs);
+    QCOMPARE(currencyFormat(amount), withSymbol);
+    QCOMPARE(currencyFormatWothoutSymbol(amount), without);
+    QCOMPARE(formatToIndianStandard(amount), rs);
+}
+
+void TestUtils::decimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("2.675 half away") << 2.675 << 2 << "2.68";
+    QTest::newRow("1.005 half away") << 1.005 << 2 << "1.01";
+    QTest::newRow("0.125") << 0.125 << 2 << "0.13";
+    QTest::newRow("-0.125") << -0.125 << 2 << "-0.13";
+    QTest::newRow("46.25 one place") << 46.25 << 1 << "46.3";
+    QTest::newRow("9.96 carries") << 9.96 << 1 << "10.0";
+    QTest::newRow("whole") << 150000.0 << 2 << "150000.00";
+    QTest::newRow("none") << 2.5 << 0 << "3";
+    QTest::newRow("inf") << qInf() << 2 << "0.00";
+}
+
+void TestUtils::decimals() {
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(QString, text);
+    QCOMPARE(fixedDecimals(value, places), text);
+    QCOMPARE(shortestNumberText(50.0), QStringLiteral("50.0"));
+    QCOMPARE(shortestNumberText(8.4), QStringLiteral("8.4"));
+    QCOMPARE(shortestNumberText(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+}
+
+void TestUtils::amountFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << "1234"
+                           << "1234";
+    QTest::newRow("two decimals") << "12.345"
+                                  << "12.34";
+    QTest::newRow("trailing dot") << "12."
+                                  << "12.";
+    QTest::newRow("letters after") << "12a3"
+                                   << "12";
+    QTest::newRow("leading dot") << ".5"
+                                 << "";
+    QTest::newRow("second dot") << "1.2.3"
+                                << "1.2";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUtils::amountFilter() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(amountInputFilter(typed), kept);
+}
+
+void TestUtils::hundredthsAndRatios() {
+    QCOMPARE(toHundredths(0.1 + 0.2), toHundredths(0.3));
+    QCOMPARE(toHundredths(-12.345), -1235);
+    QCOMPARE(safeRatio(0, 0), 0.0);
+    QCOMPARE(safeRatio(5, 0), 0.0);
+    QCOMPARE(safeRatio(1, 4), 0.25);
+    QCOMPARE(parseNumber(QStringLiteral(" 12.5 ")), std::optional<double>(12.5));
+    QVERIFY(!parseNumber(QStringLiteral("")).has_value());
+    QVERIFY(!parseNumber(QStringLiteral("nan")).has_value());
+}
+
+void TestUtils::datesUseEnglishNames() {
+    QLocale::setDefault(QLocale(QLocale::Hindi, QLocale::India));
+    const QDate d(2024, 3, 5);
+    QCOMPARE(DateFormat::format(d, QStringLiteral("ddd, dd MMM yyyy")), QStringLiteral("Tue, 05 Mar 2024"));
+    QCOMPARE(DateFormat::format(QDateTime(d, QTime(14, 7)), QStringLiteral("hh:mm AP")), QStringLiteral("02:07 PM"));
+    QCOMPARE(DateFormat::requestDate(d), QStringLiteral("2024-03-05"));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestUtils::oneUnreadableValueIsAbsent_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("read"); // at|required|whole as read back, or "fails"
+    const QByteArray good = R"("required":"2024-03-05 14:20:00")";
+    QTest::newRow("all read") << QByteArray(R"({"at":"2024-03-05",)" + good + R"(,"whole":12})")
+                              << "2024-03-05T00:00:00|2024-03-05T14:20:00|12";
+    for (const char* zero : {"0000-00-00", "0000-00-00 00:00:00", "00-00-0000", "2024-02-30", "soon", " "})
+        QTest::newRow(qPrintable(QStringLiteral("date %1").arg(QLatin1String(zero))))
+            << QByteArray(R"({"at":")") + zero + R"(","required":")" + zero + R"("})"
+            << "||";
+    QTest::newRow("fraction") << QByteArray(R"({)" + good + R"(,"whole":2.5})") << "|2024-03-05T14:20:00|";
+    QTest::newRow("beyond 2^53") << QByteArray(R"({)" + good + R"(,"whole":1e308})") << "|2024-03-05T14:20:00|";
+    QTest::newRow("overlong integer") << QByteArray(R"({)" + good + R"(,"whole":99999999999999999999999})")
+                                      << "|2024-03-05T14:20:00|";
+    // Of the wrong kind, or missing where it is needed, the reply still fails.
+    QTest::newRow("date a number") << QByteArray(R"({"at":20240305,)" + good + "}") << "fails";
+    QTest::newRow("required date missing") << QByteArray(R"({"at":"2024-03-05"})") << "fails";
+    QTest::newRow("required date null") << QByteArray(R"({"required":null})") << "fails";
+    QTest::newRow("number a text") << QByteArray(R"({)" + good + R"(,"whole":"NaN"})") << "fails";
+}
+
+void TestUtils::oneUnreadableValueIsAbsent() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, read);
+    QString got;
+    try {
+        const Odd o = parseBody<Odd>(json);
+        got = QStringList{o.at ? o.at->toString(Qt::ISODate) : QString(), o.required.toString(Qt::ISODate),
+                          o.whole ? QString::number(*o.whole) : QString()}
+                  .join(u'|');
+        // What is absent is written back as absent, never as a made-up date.
+        QVERIFY(!toJson(o).contains(u"1970"));
+    } catch (const ParseError&) {
+        got = QStringLiteral("fails");
+    }
+    QCOMPARE(got, read);
+}
+
+void TestUtils::isoDates_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("date") << "2024-03-05"
+                          << "05-03-2024 00:00";
+    QTest::newRow("space separated") << "2024-03-05 14:20:00"
+                                     << "05-03-2024 14:20";
+    QTest::newRow("T separated") << "2024-03-05T14:20:00"
+                                 << "05-03-2024 14:20";
+    QTest::newRow("not a date") << "05/03/2024"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUtils::isoDates() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(DateFormat::reformat(text, QStringLiteral("dd-MM-yyyy HH:mm")), shown);
+}
+
+void TestUtils::mediaUrlsEncodeFileNames() {
+    qputenv("KELMAREN_SERVICE_URL", "https://host.test/");
+    QCOMPARE(ServiceConfig::operationUrl(QStringLiteral("cms-details")).toString(),
+             QStringLiteral("https://host.test/kelmaren-new/ws-cms-details"));
+    const QUrl u = ServiceConfig::mediaUrl(QStringLiteral("images/project-img"), QStringLiteral("a b#?/../c.png"));
+    QCOMPARE(
+        u.toString(QUrl::FullyEncoded),
+        QStringLiteral("https://host.test/kelmaren-new/media/backend/images/project-img/a%20b%23%3F%2F..%2Fc.png"));
+    QCOMPARE(ServiceConfig::downloadPageUrl().toString(),
+             QStringLiteral("https://host.test/download-center/index.html"));
+}
+
+QTEST_MAIN(TestUtils)
+#include "tst_core.moc"

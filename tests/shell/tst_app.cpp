@@ -1,0 +1,278 @@
+#include <QtTest>
+
+#include "accessibility_check.h"
+#include "core/timing.h"
+#include "fixture.h"
+#include "shell/gates/api_fail_wid.h"
+#include "shell/my_app.h"
+#include "ui/navigation/api.h"
+
+namespace {
+
+QByteArray popup(const QString& maintains, const QString& force, const QString& version, const QString& code = "0") {
+    return QStringLiteral(R"({"Response":{"enabled_popup":"1","windows_maintains":"%1","web_force_update":"%2",)"
+                          R"("windows_version":"%3","error_code":"%4"}})")
+        .arg(maintains, force, version, code)
+        .toUtf8();
+}
+
+QString kindOf(const QWidget* page) {
+    if (!page)
+        return QStringLiteral("none");
+    const QString cls = QString::fromLatin1(page->metaObject()->className());
+    if (cls == u"TutorialScreen")
+        return QStringLiteral("/tutorial");
+    if (cls == u"SideMenuScreen")
+        return QStringLiteral("/dashboard");
+    return cls;
+}
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationVersion(QStringLiteral("2.2.2")); }
+    void startUpCheck_data();
+    void startUpCheck();
+    void checkSendsOneEmptyField();
+    void connectionErrorShowsItsText();
+    void signInCheck_data();
+    void signInCheck();
+    void disconnectAndReconnect();
+    void refreshNowStartsNewWatches();
+    void failurePageTriesAgain();
+    void sameKindOfRootStays();
+    void checkFailingInASessionKeepsTheWindow();
+    void namedRouteEndsTheGates();
+    void versionNumbers_data();
+    void versionNumbers();
+    void windowFrame_data();
+    void windowFrame();
+};
+
+void TestApp::startUpCheck_data() {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("maintenance beats force update") << 200 << popup("1", "1", "9.9.9") << "UnderMaintainence";
+    QTest::newRow("2.2.10 is newer") << 200 << popup("0", "1", "2.2.10") << "ForcefullyUpdate";
+    QTest::newRow("2.10.0 is newer") << 200 << popup("0", "1", "2.10.0") << "ForcefullyUpdate";
+    QTest::newRow("equal versions pass") << 201 << popup("0", "1", "2.2.2") << "/tutorial";
+    QTest::newRow("older required passes") << 200 << popup("0", "1", "2.1.99") << "/tutorial";
+    QTest::newRow("no force update, no compare") << 200 << popup("0", "0", "99.0.0") << "/tutorial";
+    QTest::newRow("unreadable version lets in") << 200 << popup("0", "1", "beta") << "/tutorial";
+    QTest::newRow("a part above 21474 is newer") << 200 << popup("0", "1", "21475.0.0") << "ForcefullyUpdate";
+    QTest::newRow("beyond 64 bits lets in") << 200 << popup("0", "1", "92233720368548.0.0") << "/tutorial";
+    QTest::newRow("error_code 1 keeps loading") << 200 << popup("1", "1", "9.9.9", "1") << "LoadingPage";
+    QTest::newRow("status 500") << 500 << popup("1", "0", "") << "ApiFailWid";
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << "ApiFailWid";
+    QTest::newRow("number where text belongs") << 200 << QByteArray(R"({"Response":{"error_code":0}})") << "ApiFailWid";
+}
+
+void TestApp::startUpCheck() {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, root);
+    Fixture fx;
+    fx.service.setJson("force-update-popup", body, status);
+    MyApp app(*fx.navigator);
+    QSignalSpy checks(&app, &MyApp::checkDone);
+    app.initState();
+    QCOMPARE(kindOf(app.rootPage()), QStringLiteral("LoadingPage"));
+    QVERIFY(checks.wait());
+    QCOMPARE(kindOf(app.rootPage()), root);
+    if (root == u"ApiFailWid" && status == 500)
+        QCOMPARE(qobject_cast<ApiFailWid*>(app.rootPage())->text(), QStringLiteral("Api Fail from Network"));
+}
+
+void TestApp::checkSendsOneEmptyField() {
+    Fixture fx;
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(fx.service.count("force-update-popup"), 1);
+    QCOMPARE(fx.service.lastRequest("force-update-popup").body, QByteArray("="));
+}
+
+void TestApp::connectionErrorShowsItsText() {
+    Fixture fx;
+    qputenv("KELMAREN_SERVICE_URL", "http://127.0.0.1:1");
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
+    QVERIFY(!qobject_cast<ApiFailWid*>(app.rootPage())->text().isEmpty());
+}
+
+void TestApp::signInCheck_data() {
+    QTest::addColumn<bool>("hasKey");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("no userId") << false << ""
+                               << "/tutorial";
+    QTest::newRow("empty userId counts") << true << ""
+                                         << "/dashboard";
+    QTest::newRow("userId") << true << "41"
+                            << "/dashboard";
+}
+
+void TestApp::signInCheck() {
+    QFETCH(bool, hasKey);
+    QFETCH(QString, value);
+    QFETCH(QString, root);
+    Fixture fx;
+    if (hasKey)
+        fx.preferences->setString(PrefKey::userId, value);
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), root);
+}
+
+void TestApp::disconnectAndReconnect() {
+    Fixture fx(false, 0.05); // a 1.5 s watch
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    fx.connectivity.setConnected(false);
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage"));
+    QCOMPARE(fx.service.count("force-update-popup"), 0);
+    fx.connectivity.setConnected(true); // within the same watch
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    QCOMPARE(fx.service.count("force-update-popup"), 1);
+    fx.connectivity.setConnected(false);
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage"));
+}
+
+void TestApp::refreshNowStartsNewWatches() {
+    Fixture fx(false, 0.002); // 60 ms watches
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    fx.connectivity.setConnected(false);
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage"));
+    QTRY_COMPARE(fx.connectivity.probes, 2); // two watches, each hears the status once at its start
+    QTRY_VERIFY(!fx.connectivity.watching);
+    fx.connectivity.setConnected(true);
+    QTest::qWait(0);
+    QCOMPARE(kindOf(app.rootPage()), QStringLiteral("NoInternetConnectionPage")); // the watches are over
+    QVERIFY(fx.tap(QStringLiteral("refreshButton")));
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+}
+
+// Once the watches are over, only "Try again" leaves the start-up failure page.
+void TestApp::failurePageTriesAgain() {
+    Fixture fx(false, 0.002); // 60 ms watches
+    fx.service.setJson("force-update-popup", popup("1", "0", ""), 500);
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
+    QTRY_VERIFY(!fx.connectivity.watching);
+    QVERIFY_ACCESSIBLE(app.rootPage());
+    QVERIFY_RENDERED(app.rootPage());
+    const int asked = fx.service.count("force-update-popup");
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    QTest::qWait(0);
+    QCOMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
+    QVERIFY(fx.tap(QStringLiteral("tryAgainButton")));
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    QCOMPARE(fx.service.count("force-update-popup"), asked + 1);
+}
+
+void TestApp::sameKindOfRootStays() {
+    Fixture fx(false, 0.005); // 150 ms watches: the check runs twice
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    QPointer<QWidget> first = app.rootPage();
+    QSignalSpy checks(&app, &MyApp::checkDone);
+    QVERIFY(checks.wait()); // the second watch's check
+    QCOMPARE(app.rootPage(), first.data());
+}
+
+void TestApp::checkFailingInASessionKeepsTheWindow() {
+    Fixture fx(false, 0.005); // 150 ms watches: the check runs twice
+    // The first check is answered at once; every later one stalls past its time-out, however late it is asked.
+    Timing::setTimeoutScale(0.05);
+    const auto restore = qScopeGuard([] { Timing::setTimeoutScale(1.0); });
+    int asked = 0;
+    fx.service.setHandler("force-update-popup", [&asked](const TestService::Request&) {
+        TestService::Reply reply;
+        reply.body = popup("0", "0", "");
+        reply.delayMs = ++asked > 1 ? 5000 : 0;
+        return reply;
+    });
+    MyApp app(*fx.navigator);
+    QSignalSpy checks(&app, &MyApp::checkDone);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    QPointer<QWidget> first = app.rootPage();
+    // The second watch's check times out: the pages stay and the alert says so.
+    QTRY_VERIFY_WITH_TIMEOUT(checks.count() >= 2, 15000);
+    QCOMPARE(app.rootPage(), first.data());
+    QCOMPARE(fx.alertText(), Api::problemText({Api::Problem::TimedOut}));
+}
+
+void TestApp::namedRouteEndsTheGates() {
+    Fixture fx(false, 0.05);
+    fx.service.setJson("force-update-popup", popup("0", "0", ""));
+    MyApp app(*fx.navigator);
+    app.initState();
+    QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
+    fx.navigator->replaceWithNamed(QStringLiteral("/dashboard"));
+    QCOMPARE(kindOf(fx.navigator->top()), QStringLiteral("/dashboard"));
+    QWidget* shown = fx.navigator->top();
+    fx.connectivity.setConnected(false);
+    QTest::qWait(0);
+    QCOMPARE(fx.navigator->top(), shown);
+    QCOMPARE(fx.navigator->depth(), 1);
+}
+
+void TestApp::versionNumbers_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<qint64>("number");
+    QTest::newRow("2.2.2") << "2.2.2" << qint64(202002);
+    QTest::newRow("2.10.0") << "2.10.0" << qint64(210000);
+    QTest::newRow("2.2.10") << "2.2.10" << qint64(202010);
+    QTest::newRow("extra pieces ignored") << "1.2.3.4" << qint64(102003);
+    QTest::newRow("two pieces") << "2.2" << qint64(-1);
+    QTest::newRow("letters") << "2.x.1" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("a part above 21474") << "21475.0.0" << qint64(2147500000);
+    QTest::newRow("a part above 32 bits") << "2.4294967296.0" << qint64(4294967496000);
+    QTest::newRow("the largest sum") << "92233720368547.75.807" << std::numeric_limits<qint64>::max();
+    QTest::newRow("a sum beyond 64 bits") << "92233720368547.75.808" << qint64(-1);
+    QTest::newRow("a share beyond 64 bits") << "92233720368548.0.0" << qint64(-1);
+    QTest::newRow("a part beyond 64 bits") << "2.2.9223372036854775808" << qint64(-1);
+    QTest::newRow("negative parts") << "-92233720368547.-75.-807" << -std::numeric_limits<qint64>::max();
+    QTest::newRow("leading zeros") << "02.03.004" << qint64(203004);
+    QTest::newRow("spaces around") << " 2.2.2 " << qint64(202002);
+    QTest::newRow("a trailing dot") << "1.2.3." << qint64(102003);
+    QTest::newRow("letters after") << "1.2.3abc" << qint64(-1);
+    QTest::newRow("a part of 32 bits") << "2147483647.0.0" << qint64(214748364700000);
+}
+
+void TestApp::versionNumbers() {
+    QFETCH(QString, version);
+    QFETCH(qint64, number);
+    QCOMPARE(MyApp::getExtendedVersionNumber(version).value_or(-1), number);
+}
+
+void TestApp::windowFrame_data() {
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("1920x1040") << QRect(0, 0, 1920, 1040) << QRect(460, 130, 1000, 650);
+    QTest::newRow("1366x728") << QRect(0, 0, 1366, 728) << QRect(183, 26, 1000, 650);
+    QTest::newRow("odd width rounds half away") << QRect(0, 0, 1367, 650) << QRect(184, 0, 1000, 650);
+    QTest::newRow("offset work area ignored") << QRect(100, 40, 1920, 1040) << QRect(460, 130, 1000, 650);
+}
+
+void TestApp::windowFrame() {
+    QFETCH(QRect, workArea);
+    QFETCH(QRect, frame);
+    QCOMPARE(MyApp::windowFrameFor(workArea), frame);
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
