@@ -12,7 +12,7 @@
 #include "core/number_format.h"
 #include "modules/bookings/booking_list_rules.h"
 #include "modules/bookings/booking_list_widgets.h"
-#include "modules/sales/brokers/individual_broker_list.h"
+#include "modules/sales/sales_openers.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/navigation/navigator.h"
@@ -183,17 +183,16 @@ void CashFlowView::openFigure(const QModelIndex& cell) {
     // The title cell opens nothing; the amounts are the collectable "0", collected "1" and balance "2".
     if (!row || cell.column() < 1 || cell.column() > 3)
         return;
-    IndividualBrokerList::Arguments a;
-    a.id = textOf(row->id);
-    a.name = textOf(row->name);
-    a.selectionFlag = QString::number(cell.column() - 1);
-    a.selectionType = textOf(row->select_type_id);
-    a.mode = QStringLiteral("CASHFLOW");
-    a.gst = m_gst;
-    a.collectable = textOf(row->collectable_bill);
-    a.collected = textOf(row->collected);
-    a.balance = textOf(row->balance);
-    navigator()->push(new IndividualBrokerList(m_scope, a));
+    SalesOpeners::CashFlowFigure figure;
+    figure.id = textOf(row->id);
+    figure.name = textOf(row->name);
+    figure.selectionFlag = QString::number(cell.column() - 1);
+    figure.selectionType = textOf(row->select_type_id);
+    figure.gst = m_gst;
+    figure.collectable = textOf(row->collectable_bill);
+    figure.collected = textOf(row->collected);
+    figure.balance = textOf(row->balance);
+    navigator()->push(SalesOpeners::cashFlowFigure(m_scope, figure));
 }
 
 void CashFlowView::fetchCashFlowListing() {

@@ -701,7 +701,12 @@ private slots:
         // Back to Exterior: fetched again, the edit gone.
         QVERIFY(f.tap(QStringLiteral("Exterior")));
         QTRY_COMPARE(f.service.count(kExterior), 2);
-        QTRY_COMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Quantity of Paint")))->text(), QString());
+        // The rows are built again from the reply, so the field may be missing for a moment.
+        const auto paint = [&f] {
+            auto* field = qobject_cast<QLineEdit*>(f.find(QStringLiteral("Quantity of Paint")));
+            return field ? field->text() : QStringLiteral("(no field)");
+        };
+        QTRY_COMPARE(paint(), QString());
         QCOMPARE(f.navigator->top()->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS"));
     }
 };

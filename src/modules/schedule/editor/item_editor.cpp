@@ -18,7 +18,7 @@
 
 #include "core/date_format.h"
 #include "core/timing.h"
-#include "modules/accounts/wo_preview_html.h"
+#include "modules/accounts/accounts_openers.h"
 #include "modules/schedule/editor/editor_rules.h"
 #include "modules/schedule/editor/schedule_view.h"
 #include "modules/schedule/fetch_api_provider.h"
@@ -505,8 +505,9 @@ QWidget* ItemEditor::buildWorkOrder() {
         if (!wo || !navigator())
             return;
         ProjectScope noTower{m_scope.projectId, QString(), m_scope.projectName, {}, {}};
-        navigator()->push(new WoPreviewHtml(noTower, wo->work_order_id.value_or(QString()),
-                                            wo->work_order_number.value_or(QString()), QStringLiteral("Issued")));
+        navigator()->push(AccountsOpeners::woPreview(noTower, wo->work_order_id.value_or(QString()),
+                                                     wo->work_order_number.value_or(QString()),
+                                                     QStringLiteral("Issued")));
     })));
     head->addWidget(m_woButtons);
     column->addLayout(head);
