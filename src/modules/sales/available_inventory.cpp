@@ -9,8 +9,8 @@
 
 #include "modules/bookingforms/book_a_sale_form_view.h"
 #include "modules/bookingforms/membership_form_view.h"
-#include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_rules.h"
+#include "modules/bookings/bookings_openers.h"
 #include "modules/budget/budget_page.h"
 #include "modules/sales/unit_tile.h"
 #include "ui/frame/app_bar.h"
@@ -124,7 +124,7 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
         else if (tap == UnitTap::BookingDetails)
             connect(tile, &TapCard::tapped, this, [this, unit] {
                 const get_broker_details::FlatBuyerRequest& buyer = unit.flat_buyer_details.first();
-                navigator()->push(new BookingDetailsView(
+                navigator()->push(BookingsOpeners::bookingDetails(
                     m_scope, buyer.flat_buyer_name.value_or(QString()) + u' ' + unit.flat_name.value_or(QString()),
                     buyer, BookingListRules::kSoldInventory, m_membershipFlag));
             });

@@ -9,8 +9,8 @@
 #include "core/rules/sales_rules.h"
 #include "modules/bookingforms/book_a_sale_form_view.h"
 #include "modules/bookingforms/membership_form_view.h"
-#include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_rules.h"
+#include "modules/bookings/bookings_openers.h"
 #include "modules/sales/plot_details_view.h"
 #include "modules/sales/plot_map_view.h"
 #include "ui/frame/app_bar.h"
@@ -92,7 +92,7 @@ void PlotDisplayView::tapPlot(int index) {
             return;
         const get_plot_listing::FlatDetail& unit = plot.flat_details.first();
         const get_broker_details::FlatBuyerRequest& buyer = unit.flat_buyer_details.first();
-        navigator()->push(new BookingDetailsView(
+        navigator()->push(BookingsOpeners::bookingDetails(
             m_scope, buyer.flat_buyer_name.value_or(QString()) + u' ' + unit.flat_name.value_or(QString()), buyer,
             BookingListRules::kSoldInventory, m_membershipFlag));
         return;

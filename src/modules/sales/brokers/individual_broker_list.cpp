@@ -11,9 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_widgets.h"
-#include "modules/bookings/view_documents_view.h"
+#include "modules/bookings/bookings_openers.h"
 #include "modules/sales/brokers/broker_widgets.h"
 #include "modules/sales/leads/lead_widgets.h"
 #include "modules/sales/records/case_flow_buyer_list.h"
@@ -166,16 +165,17 @@ void IndividualBrokerList::openBooking(int row) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return;
-    navigator()->push(
-        new BookingDetailsView(m_scope, QString(), *booking, QStringLiteral("SoldInventory"), QStringLiteral("0")));
+    navigator()->push(BookingsOpeners::bookingDetails(m_scope, QString(), *booking, QStringLiteral("SoldInventory"),
+                                                      QStringLiteral("0")));
 }
 
 void IndividualBrokerList::openDocuments(int row) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return;
-    navigator()->push(new ViewDocumentsView(m_scope, textOf(booking->flat_buyer_id), textOf(booking->flat_funding_type),
-                                            QString(), QString(), QStringLiteral("0")));
+    navigator()->push(BookingsOpeners::documents(m_scope, textOf(booking->flat_buyer_id),
+                                                 textOf(booking->flat_funding_type), QString(), QString(),
+                                                 QStringLiteral("0")));
 }
 
 QWidget* IndividualBrokerList::totals() const {
