@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Theme::apply(app);
     int failed = 0;
-    for (const QString kind : {QStringLiteral("msg"), QStringLiteral("field"), QStringLiteral("huge")}) {
+    for (const QString& kind : {QStringLiteral("msg"), QStringLiteral("field"), QStringLiteral("huge")}) {
         const Bench::ChildService service({kind});
         failed += service.url().isEmpty() ? 1 : measure(kind, service.url());
     }

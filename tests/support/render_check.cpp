@@ -399,8 +399,8 @@ bool fading(const QWidget* window) {
 }
 
 void settle(const QWidget* window) {
-    // A card still fading in paints in the colours of the dim behind it.
-    QTest::qWaitFor([window] { return !fading(window); }, 2000);
+    // A card still fading in paints in the colours of the dim behind it; one that never ends is drawn as it is.
+    (void)QTest::qWaitFor([window] { return !fading(window); }, 2000);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents();

@@ -16,10 +16,10 @@ public:
     struct Reply {
         int status = 200;
         QByteArray contentType = "application/json";
-        QByteArray body;
+        QByteArray body{};
         int delayMs = 0;
-        QList<QPair<QByteArray, QByteArray>> headers; // further headers (Location, Set-Cookie)
-        int trickleMs = 0;                            // > 0: the body goes out one byte at a time, this far apart
+        QList<QPair<QByteArray, QByteArray>> headers{}; // further headers (Location, Set-Cookie)
+        int trickleMs = 0;                              // > 0: the body goes out one byte at a time, this far apart
         qsizetype cutAt = -1; // >= 0: the whole length is announced, this many bytes sent, then the line closed
     };
     struct Part {

@@ -167,9 +167,9 @@ private slots:
         QFETCH(bool, opens);
         Fixture f;
         address.replace(QStringLiteral("SERVICE"), f.service.baseUrl());
-        auto* pdf = f.push(new PdfViewer(QStringLiteral("doc"), address, address.startsWith(u'/'), address));
+        f.push(new PdfViewer(QStringLiteral("doc"), address, address.startsWith(u'/'), address));
         QVERIFY(f.tap("downloadButton"));
-        auto* image = f.push(new ImagePreviewViewer(QStringLiteral("pic"), address));
+        f.push(new ImagePreviewViewer(QStringLiteral("pic"), address));
         QVERIFY(f.tap("downloadButton"));
         QCOMPARE(f.launcher.opened.size(), opens ? 2 : 0);
         if (opens)

@@ -26,10 +26,10 @@ namespace Api {
 struct Problem {
     enum Kind { Refused, Connection, TimedOut, TooLarge, Status, Unreadable };
     Kind kind = Connection;
-    QString msg;    // Refused: the service's "msg" ("" when it sent none)
-    QString code;   // Refused: its "error_code" ("" when absent)
-    int status = 0; // the HTTP status, when one came
-    QString detail; // the connection's or the parser's error text
+    QString msg{};    // Refused: the service's "msg" ("" when it sent none)
+    QString code{};   // Refused: its "error_code" ("" when absent)
+    int status = 0;   // the HTTP status, when one came
+    QString detail{}; // the connection's or the parser's error text
     bool refused() const { return kind == Refused; }
 };
 

@@ -73,7 +73,7 @@ private:
         bool dialog = false;
         OnReturn onReturn;
         QPointer<QWidget> opener; // had the focus when the route opened; gets it back when it closes
-        QPointer<QWidget> held;   // the button whose press opened this dialog, disabled until it closes
+        QPointer<QWidget> held{}; // the button whose press opened this dialog, disabled until it closes
     };
     // Gives back the button a closing dialog held.
     static void release(Route& route);

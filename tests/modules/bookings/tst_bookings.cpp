@@ -280,7 +280,6 @@ private slots:
         auto* list = f.push(new BookingListingView(towerA(), "SoldInventory", false, "0", "0"));
         QTRY_COMPARE(stateOf(list), StateStack::State::Content);
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("abcd")));
-        CardListView* view = listOf(list, "bookingList");
         QTRY_COMPARE(sent(f, kList, "search_data").last(), QStringLiteral("abcd"));
         QTRY_COMPARE(f.answered(kList), f.asked(kList));
         QCOMPARE(rowNames(list), (QStringList{"NEW-1 Buyer NEW-1", "NEW-2 Buyer NEW-2", "NEW-3 Buyer NEW-3"}));
