@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "modules/workorders/workorder_widgets.h"
+#include "ui/parts/form_fields.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"

@@ -13,7 +13,7 @@
 #include "core/number_format.h"
 #include "modules/bookingforms/booking_preview_view.h"
 #include "modules/bookingforms/booking_widgets.h"
-#include "modules/workorders/workorder_widgets.h"
+#include "ui/parts/form_fields.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/plain_dialog.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "modules/sales/leads/sales_lead_rules.h"
-#include "modules/workorders/workorder_widgets.h"
+#include "ui/frame/search_choice_dialog.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/look/app_text.h"
