@@ -10,7 +10,7 @@
 
 #include "core/records/message_success.h"
 #include "modules/accounts/account_widgets.h"
-#include "modules/accounts/approval_list.h"
+#include "ui/parts/approval_list.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/payment_requested_rules.h"

@@ -11,7 +11,7 @@
 #include "core/preferences.h"
 #include "core/timing.h"
 #include "modules/accounts/account_widgets.h"
-#include "modules/accounts/approval_list.h"
+#include "ui/parts/approval_list.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/wo_preview_html.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/accounts/approval_list.h"
+#include "ui/parts/approval_list.h"
 #include "modules/bookingforms/book_a_sale_form_view.h"
 #include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_widgets.h"

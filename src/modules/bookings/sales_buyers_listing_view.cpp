@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/accounts/approval_list.h"
+#include "ui/parts/approval_list.h"
 #include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/view_documents_view.h"
