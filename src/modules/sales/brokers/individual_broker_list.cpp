@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/bookings/booking_list_widgets.h"
+#include "ui/parts/gst_switch.h"
 #include "modules/bookings/bookings_openers.h"
 #include "modules/sales/brokers/broker_widgets.h"
 #include "modules/sales/leads/lead_widgets.h"
