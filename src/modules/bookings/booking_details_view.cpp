@@ -493,11 +493,12 @@ void BookingDetailsView::showRegistrationDocuments() {
 }
 
 void BookingDetailsView::openPreview() {
-    navigator()->push(BookingFormsOpeners::bookingPreview(m_scope, m_booking), [self = QPointer(this)](const QVariant& result) {
-        // A decision made there ends the booking's details too.
-        if (self && result.toString() == BookingFormsOpeners::kDecided)
-            self->navigator()->remove(self);
-    });
+    navigator()->push(BookingFormsOpeners::bookingPreview(m_scope, m_booking),
+                      [self = QPointer(this)](const QVariant& result) {
+                          // A decision made there ends the booking's details too.
+                          if (self && result.toString() == BookingFormsOpeners::kDecided)
+                              self->navigator()->remove(self);
+                      });
 }
 
 void BookingDetailsView::rejectReserveInventoryModal() {

@@ -7,7 +7,6 @@
 
 #include "core/timing.h"
 #include "modules/bookingforms/bookingforms_openers.h"
-#include "ui/parts/approval_list.h"
 #include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/view_documents_view.h"
@@ -16,6 +15,7 @@
 #include "ui/look/float_text_input_field.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/approval_list.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/tap_card.h"
 

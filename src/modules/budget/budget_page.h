@@ -81,7 +81,6 @@ private:
     bool m_awaitingPaint = false;
 };
 
-
 template <class R>
 void BudgetPage::load(const QString& operation, const Fields& fields, std::function<void(R&&)> onOk) {
     closeDialog();

@@ -179,7 +179,8 @@ void AvailableInventory::continueReservation(int floor, int unit) {
         BookingFormsOpeners::MembershipNamed member;
         member.flatBuyerRequest = booking;
         member.strBuyerID = booking.flat_buyer_id.value_or(QString());
-        navigator()->push(BookingFormsOpeners::membership(QStringLiteral("Reserve"), withoutTowerName(m_scope), member));
+        navigator()->push(
+            BookingFormsOpeners::membership(QStringLiteral("Reserve"), withoutTowerName(m_scope), member));
         return;
     }
     BookingFormsOpeners::BookASaleNamed named;

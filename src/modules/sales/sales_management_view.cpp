@@ -168,9 +168,8 @@ QWidget* SalesManagementView::buildBody() {
             connect(box, &TapCard::tapped, this, [this, i] {
                 const QString modes[] = {BookingListRules::kSalesRequest, BookingListRules::kSoldInventory,
                                          BookingListRules::kReserve};
-                refetchOnReturn(
-                    BookingsOpeners::bookingListing(m_scope, modes[i - 1], m_gstSwitch, m_membershipFormFlag,
-                                                    m_plotSalesFlag));
+                refetchOnReturn(BookingsOpeners::bookingListing(m_scope, modes[i - 1], m_gstSwitch,
+                                                                m_membershipFormFlag, m_plotSalesFlag));
             });
         boxes->addWidget(box, 1);
         m_boxes << box;
@@ -191,7 +190,8 @@ QWidget* SalesManagementView::buildBody() {
         auto* line = new QVBoxLayout(tile);
         line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
         if (label == u"CASH FLOW")
-            connect(tile, &TapCard::tapped, this, [this] { refetchOnReturn(BookingsOpeners::cashFlow(m_scope, m_gstSwitch)); });
+            connect(tile, &TapCard::tapped, this,
+                    [this] { refetchOnReturn(BookingsOpeners::cashFlow(m_scope, m_gstSwitch)); });
         else if (label == u"BOOK A SALE")
             tile->setEnabled(false); // until the dashboard says whether a sale or a membership is booked
         if (made.isEmpty())

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "core/timing.h"
 #include "core/rules/search_rules.h"
+#include "core/timing.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/paged_list.h"

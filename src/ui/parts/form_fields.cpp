@@ -11,13 +11,13 @@
 #include "ui/look/text_filter.h"
 
 namespace {
-constexpr int kFieldHeight = 45;
-const QString kFieldStyle = QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
-                                           "border-radius: 5px; padding: 0 10px; }"
-                                           "QLineEdit:focus { border: 2px solid black; }");
-const QString kReadOnlyStyle = QStringLiteral("QLineEdit { background: #dcdcdc; border: 1px solid #9e9e9e; "
-                                              "border-radius: 5px; padding: 0 10px; }"
-                                              "QLineEdit:focus { border: 2px solid black; }");
+constexpr int kFormFieldHeight = 45;
+const QString kFormFieldStyle = QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
+                                               "border-radius: 5px; padding: 0 10px; }"
+                                               "QLineEdit:focus { border: 2px solid black; }");
+const QString kFormReadOnlyStyle = QStringLiteral("QLineEdit { background: #dcdcdc; border: 1px solid #9e9e9e; "
+                                                  "border-radius: 5px; padding: 0 10px; }"
+                                                  "QLineEdit:focus { border: 2px solid black; }");
 
 // A plus or a cross in a circle.
 QIcon circleMark(int size, const QColor& color, bool plus) {
@@ -73,8 +73,8 @@ QLineEdit* textField(const QString& objectName, const QString& hint) {
 }
 
 void setFieldLook(QLineEdit* field) {
-    field->setStyleSheet(kFieldStyle);
-    field->setMinimumHeight(kFieldHeight);
+    field->setStyleSheet(kFormFieldStyle);
+    field->setMinimumHeight(kFormFieldHeight);
 }
 
 QLineEdit* numberField(const QString& objectName, const QString& hint) {
@@ -90,7 +90,7 @@ QLineEdit* numberField(const QString& objectName, const QString& hint) {
 
 void setReadOnlyLook(QLineEdit* field, bool readOnly) {
     field->setReadOnly(readOnly);
-    field->setStyleSheet(readOnly ? kReadOnlyStyle : kFieldStyle);
+    field->setStyleSheet(readOnly ? kFormReadOnlyStyle : kFormFieldStyle);
 }
 
 QPushButton* iconButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int size) {
