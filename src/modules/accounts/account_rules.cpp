@@ -60,16 +60,6 @@ QString totalText(const QString& total) {
     return value ? currencyFormat(*value) : QStringLiteral("--");
 }
 
-std::optional<QString> searchFor(const QString& typed) {
-    if (typed.isEmpty())
-        return QString();
-    if (typed.size() < 3)
-        return std::nullopt;
-    QString text = typed;
-    text.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return text.trimmed();
-}
-
 QString poStatusFor(const QString& word) {
     if (word == u"Verified")
         return QStringLiteral("0");

@@ -35,10 +35,6 @@ QString dueAmountText(const Text& amount);
 // A total read as money, "--" when it is no number.
 QString totalText(const QString& total);
 
-// What a change of a list's search text asks for once typing has paused: the text to search ("" reloads all),
-// or nothing for one or two characters. Double blanks become one and the ends are trimmed.
-std::optional<QString> searchFor(const QString& typed);
-
 // "Verified", "Assigned", "Issued" as po_status "0", "1", "2".
 QString poStatusFor(const QString& word);
 QString poTitleSuffix(const QString& word);

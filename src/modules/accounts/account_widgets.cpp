@@ -38,19 +38,6 @@ QWidget* labelLine(const QString& label, const QString& value, bool bold, const 
     return labelLine(label, QList<QWidget*>{valueText(value, bold, ink)});
 }
 
-QWidget* labelOver(const QString& label, const QString& value, const QString& name, QFont::Weight weight, bool wrap) {
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 4, 0, 4);
-    column->setSpacing(2);
-    column->addWidget(new AppText(label, 13, QColor(0x61, 0x61, 0x61)));
-    auto* shown = new AppText(value, 15, Qt::black, Qt::AlignLeft, weight);
-    shown->setObjectName(name);
-    shown->setWordWrap(wrap);
-    column->addWidget(shown);
-    return box;
-}
-
 QWidget* boxText(const AccountRules::Box& box) {
     auto* t =
         new AppText(box.text, 14, Theme::readableOn(box.fill.isValid() ? box.fill : QColor(0x77, 0x77, 0x77), box.ink),

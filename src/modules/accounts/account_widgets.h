@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "modules/accounts/account_rules.h"
+#include "ui/parts/label_over.h"
 
 class AppText;
 class QBoxLayout;
@@ -22,9 +23,6 @@ QWidget* labelLine(const QString& label, const QList<QWidget*>& value);
 // The same with a text value.
 QWidget* labelLine(const QString& label, const QString& value, bool bold = false, const QColor& ink = Qt::black);
 AppText* valueText(const QString& text, bool bold = false, const QColor& ink = Qt::black);
-// A grey label over its value (named `name`), as the order headers show them; a long value wraps with `wrap`.
-QWidget* labelOver(const QString& label, const QString& value, const QString& name, QFont::Weight weight,
-                   bool wrap = false);
 // A coloured box with its text.
 QWidget* boxText(const AccountRules::Box& box);
 // A small outlined button of a card.

@@ -10,7 +10,6 @@
 
 #include "core/records/message_success.h"
 #include "modules/accounts/account_widgets.h"
-#include "modules/accounts/approval_list.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/payment_requested_rules.h"
@@ -23,6 +22,7 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/approval_list.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -32,7 +32,7 @@ using namespace AccountWidgets;
 namespace Rules = PaymentRequestedRules;
 
 namespace {
-const QString kSearchHint = QStringLiteral("Search by PO.No or Vendor Name");
+const QString kPaymentSearchHint = QStringLiteral("Search by PO.No or Vendor Name");
 
 // A coloured button of the approval dialog.
 void paint(QPushButton* button, const QString& fill, const QString& ink, int width, int height) {
@@ -61,11 +61,11 @@ PaymentRequestedView::PaymentRequestedView(const ProjectScope& scope, const QStr
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto* searchField = new FloatTextInputField(QString(), kSearchHint, kSearchHint);
+    auto* searchField = new FloatTextInputField(QString(), kPaymentSearchHint, kPaymentSearchHint);
     searchField->setObjectName(QStringLiteral("searchField"));
     searchField->setContentsMargins(16, 8, 16, 4);
     m_searchEdit = searchField->lineEdit();
-    m_searchEdit->setAccessibleName(kSearchHint);
+    m_searchEdit->setAccessibleName(kPaymentSearchHint);
     ChoiceList::addSearchMark(m_searchEdit);
     column->addWidget(searchField);
     auto* debounce = new ApprovalList::DebouncedSearch(m_searchEdit);

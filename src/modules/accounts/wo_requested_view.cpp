@@ -11,7 +11,6 @@
 #include "core/preferences.h"
 #include "core/timing.h"
 #include "modules/accounts/account_widgets.h"
-#include "modules/accounts/approval_list.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/wo_preview_html.h"
@@ -23,6 +22,7 @@
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/approval_list.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/tap_card.h"
 

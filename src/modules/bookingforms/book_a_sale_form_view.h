@@ -10,6 +10,7 @@
 #include "core/records/get_broker_details.h"
 #include "core/records/get_flat_list_by_project.h"
 #include "modules/bookingforms/booking_rules.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/navigation/screen.h"
 
@@ -34,17 +35,7 @@ class BookaSaleFormView final : public Screen {
     Q_OBJECT
 public:
     // What the opener hands over besides the mode and the scope (whose tower name is the title's).
-    struct Named {
-        QString buyerName;
-        QString emailId;
-        std::optional<get_broker_details::FlatBuyerRequest> flatBuyerRequest;
-        std::optional<QStringList> flatNoIds;
-        QString flatbuyerid;
-        QString flatidfk;
-        QString mobileNumber;
-        QString strBuyerID;
-        QString totalflatAreaCount;
-    };
+    using Named = BookingFormsOpeners::BookASaleNamed;
 
     // mode: "BookNewSale", "Reserve" (with flatBuyerRequest) or "InventoryNew"; any other text is "BookNewSale".
     BookaSaleFormView(const QString& mode, const ProjectScope& scope, const Named& named = {},

@@ -9,6 +9,7 @@
 
 #include "core/remove_temp_file.h"
 #include "core/rules/preview_rules.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/busy_overlay.h"
 #include "ui/frame/plain_dialog.h"
@@ -179,7 +180,7 @@ void BookingPreview::showResult() {
         this, QStringLiteral("Booking Status"), message,
         [self = QPointer(this)] {
             if (self)
-                self->navigator()->remove(self, kDecided);
+                self->navigator()->remove(self, BookingFormsOpeners::kDecided);
         },
         true);
 }

@@ -12,12 +12,10 @@ class EmbeddedPdfView;
 class QPushButton;
 
 // The after-sale document the service makes for a booking request, with its approval or rejection (a rejection
-// with a remark). A decision made returns kDecided, and the booking's details close behind it.
+// with a remark). A decision made returns BookingFormsOpeners::kDecided, and the booking's details close behind it.
 class BookingPreview final : public Screen {
     Q_OBJECT
 public:
-    static inline const QString kDecided = QStringLiteral("decided");
-
     BookingPreview(const ProjectScope& scope, const get_broker_details::FlatBuyerRequest& booking,
                    QWidget* parent = nullptr);
 

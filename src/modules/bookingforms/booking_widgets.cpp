@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "modules/workorders/workorder_widgets.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/parts/bottom_buttons.h"
+#include "ui/parts/form_fields.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 

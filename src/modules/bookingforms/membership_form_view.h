@@ -11,6 +11,7 @@
 #include "core/records/get_flat_list_by_project.h"
 #include "modules/bookingforms/booking_hand_over.h"
 #include "modules/bookingforms/booking_rules.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/navigation/screen.h"
 
@@ -28,11 +29,7 @@ class RingTile;
 class MembershipFormView final : public Screen {
     Q_OBJECT
 public:
-    struct Named {
-        std::optional<get_broker_details::FlatBuyerRequest> flatBuyerRequest;
-        QString memberShipform; // "1" for a club membership; "0" when empty
-        QString strBuyerID;
-    };
+    using Named = BookingFormsOpeners::MembershipNamed;
 
     // mode: "Reserve" (with flatBuyerRequest) fills the form from the booking; any other text opens it empty.
     MembershipFormView(const QString& mode, const ProjectScope& scope, const Named& named = {},

@@ -16,7 +16,7 @@
 
 #include "core/string_extension.h"
 #include "core/timing.h"
-#include "modules/bookingforms/booking_preview.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/payment_received_listing_view.h"
 #include "ui/frame/app_bar.h"
@@ -493,11 +493,12 @@ void BookingDetailsView::showRegistrationDocuments() {
 }
 
 void BookingDetailsView::openPreview() {
-    navigator()->push(new BookingPreview(m_scope, m_booking), [self = QPointer(this)](const QVariant& result) {
-        // A decision made there ends the booking's details too.
-        if (self && result.toString() == BookingPreview::kDecided)
-            self->navigator()->remove(self);
-    });
+    navigator()->push(BookingFormsOpeners::bookingPreview(m_scope, m_booking),
+                      [self = QPointer(this)](const QVariant& result) {
+                          // A decision made there ends the booking's details too.
+                          if (self && result.toString() == BookingFormsOpeners::kDecided)
+                              self->navigator()->remove(self);
+                      });
 }
 
 void BookingDetailsView::rejectReserveInventoryModal() {

@@ -7,16 +7,12 @@
 
 #include "core/json_record.h"
 #include "core/records/get_broker_details.h"
+#include "core/rules/booking_modes.h"
 #include "modules/bookings/records/get_cashflow_details.h"
 #include "modules/bookings/records/ws_get_buyer_payment_details.h"
 
 // The booking, buyer, cash-flow and document screens' rules beyond a lookup, free of widgets.
 namespace BookingListRules {
-
-inline const QString kSalesRequest = QStringLiteral("SalesRequest");
-inline const QString kSoldInventory = QStringLiteral("SoldInventory");
-inline const QString kReserve = QStringLiteral("Reserve");
-inline const QString kTenantMode = QStringLiteral("TENANAT");
 
 // The "status" a booking list asks for in each mode.
 QString statusForMode(const QString& mode);

@@ -19,7 +19,6 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/tap_card.h"
-#include "ui/widgets/toggle_switch.h"
 
 using BookingListRules::RowLine;
 
@@ -85,20 +84,6 @@ TapCard* bookingCard(const QList<RowLine>& lines, const QString& name, std::func
     else
         card->setEnabled(false);
     return card;
-}
-
-ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight, QObject* context,
-                           std::function<void(bool on)> onToggled) {
-    auto* label = new AppText(QStringLiteral("GST"), pointSize, Qt::black, Qt::AlignLeft | Qt::AlignVCenter, weight);
-    label->setObjectName(QStringLiteral("gstLabel"));
-    row->addWidget(label);
-    // Whatever spacing the row has (a heading's may be none), the word keeps clear of its switch.
-    row->addSpacing(8);
-    auto* gst = new ToggleSwitch(QStringLiteral("GST"));
-    gst->setObjectName(QStringLiteral("gstSwitch"));
-    QObject::connect(gst, &ToggleSwitch::toggled, context, std::move(onToggled));
-    row->addWidget(gst);
-    return gst;
 }
 
 QVBoxLayout* pageColumn(QWidget* page, const QString& title, const QString& heading) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "modules/bookings/booking_list_rules.h"
+#include "ui/parts/gst_switch.h"
 
 class AppText;
 class LoadingDialog;
@@ -49,10 +50,6 @@ QWidget* searchBand(FloatTextInputField* field);
 // A band 40 high with the text centred, 15 point, medium weight.
 AppText* heading(const QString& text);
 QWidget* blackLine(bool vertical = false);
-// "GST" and its switch ("gstSwitch") at the end of a heading row; onToggled, run with `context`, gets each new
-// position.
-ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight, QObject* context,
-                           std::function<void(bool on)> onToggled);
 
 // Figures side by side, thin lines between them: each a label over its value; one with an action is a card
 // named by its label and value.

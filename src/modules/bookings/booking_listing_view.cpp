@@ -6,8 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/accounts/approval_list.h"
-#include "modules/bookingforms/book_a_sale_form_view.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/view_documents_view.h"
@@ -16,6 +15,7 @@
 #include "ui/look/float_text_input_field.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/approval_list.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/tap_card.h"
 
@@ -228,12 +228,12 @@ void BookingListingView::openBooking(int row) {
     };
     if (m_mode == BookingListRules::kReserve) {
         // A reservation is completed in the booking form, with the tower's name for its title.
-        BookaSaleFormView::Named named;
+        BookingFormsOpeners::BookASaleNamed named;
         named.flatBuyerRequest = *booking;
         named.strBuyerID = booking->flat_buyer_id.value_or(QString());
         named.flatbuyerid = booking->flat_buyer_id.value_or(QString());
         named.flatidfk = booking->flat_id_fk.value_or(QString());
-        navigator()->push(new BookaSaleFormView(m_mode, m_scope, named), reload);
+        navigator()->push(BookingFormsOpeners::bookASale(m_mode, m_scope, named), reload);
         return;
     }
     navigator()->push(new BookingDetailsView(m_scope, QString(), *booking, m_mode, m_membershipFlag), reload);

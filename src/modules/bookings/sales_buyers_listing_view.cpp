@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/accounts/approval_list.h"
 #include "modules/bookings/booking_details_view.h"
 #include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/view_documents_view.h"
@@ -13,6 +12,7 @@
 #include "ui/look/app_text.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/approval_list.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/tap_card.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/look/theme.h"
-
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -14,30 +12,13 @@
 #include "ui/navigation/api.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/screen.h"
+#include "ui/parts/table_look.h"
 
 class AppText;
 class CardListView;
 class QStringListModel;
 class QVBoxLayout;
 class TapCard;
-
-namespace BudgetLook {
-const QColor red(0xE5, 0x39, 0x35);
-inline const QColor grey = Theme::grey;
-AppText* text(const QString& text, int size = 14, const QColor& colour = Qt::black,
-              QFont::Weight weight = QFont::Normal, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-// A 1-high line across its column, grey or black.
-QWidget* divider(const QColor& colour = QColor(0xDD, 0xDD, 0xDD));
-// A short rule between the two figures of a cell.
-QWidget* thinRule(const QColor& colour = QColor(0xBD, 0xBD, 0xBD));
-// The name column (30 % of the width) and two figure columns (23 % each), side by side; `rest` is the row's
-// remaining 24 % (may be null).
-void columns(QWidget* row, QWidget* name, QWidget* estimate, QWidget* spent, QWidget* rest = nullptr);
-// One or more lines, centred, stacked with thin rules between them.
-QWidget* stacked(const QList<QWidget*>& lines);
-// An arrow drawn from the right-pointing chevron, turned by `degrees`.
-QIcon arrow(int degrees, const QColor& colour = Qt::black, int size = 20);
-} // namespace BudgetLook
 
 // One cell of a bottom bar: a label above an amount.
 struct TotalCell {
@@ -99,9 +80,6 @@ private:
     std::function<void()> m_again; // the newest load, asked again by "Try again"
     bool m_awaitingPaint = false;
 };
-
-// A row of the tables that opens something: the whole row is one tap target named by its main text.
-TapCard* tapRow(const QString& name, std::function<void()> onTap);
 
 template <class R>
 void BudgetPage::load(const QString& operation, const Fields& fields, std::function<void(R&&)> onOk) {

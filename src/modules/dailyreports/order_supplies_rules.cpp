@@ -49,16 +49,6 @@ bool isVerified(const Text& poApproveBy) {
     return !s.isEmpty() && s != u"---";
 }
 
-std::optional<QString> searchFor(const QString& typed) {
-    if (typed.isEmpty())
-        return QString();
-    if (typed.size() <= 2)
-        return std::nullopt;
-    QString s = typed;
-    s.replace(QStringLiteral("  "), QStringLiteral(" "));
-    return s.trimmed();
-}
-
 Fields bookingDetailsFields(const QString& userId, const ProjectScope& scope, const QString& slabId) {
     return {{QStringLiteral("user_id"), userId},
             {QStringLiteral("project_id"), scope.projectId},

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
-#include <optional>
 
 #include "core/network_handler.h"
 #include "core/project_scope.h"
@@ -22,10 +21,6 @@ QString linesTotal(const QList<get_order_history::OrderDetail>& lines, bool deli
 QString requirementDate(const Text& castingDate);
 // Whether "Verified By" names somebody (neither empty nor "---").
 bool isVerified(const Text& poApproveBy);
-
-// What a search timer does with the text it carries: nullopt for 1 or 2 characters (nothing), "" for an
-// emptied field, else the text with doubled blanks made single and its ends trimmed.
-std::optional<QString> searchFor(const QString& typed);
 
 Fields bookingDetailsFields(const QString& userId, const ProjectScope& scope, const QString& slabId);
 Fields slabHistoryFields(const QString& userId, const ProjectScope& scope, const QString& search,

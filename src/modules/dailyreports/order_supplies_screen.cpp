@@ -13,6 +13,7 @@
 
 #include "core/preferences.h"
 #include "core/rules/order_rules.h"
+#include "core/rules/search_rules.h"
 #include "core/timing.h"
 #include "modules/dailyreports/excavation/excavation_rules.h"
 #include "modules/dailyreports/order_supplies_rules.h"
@@ -252,7 +253,7 @@ QWidget* OrderSuppliesScreen::historyView() {
 }
 
 void OrderSuppliesScreen::onSearchTimer(const QString& typed) {
-    const std::optional<QString> search = searchFor(typed);
+    const std::optional<QString> search = SearchRules::searchFor(typed);
     if (!search)
         return;
     m_orders.clear();

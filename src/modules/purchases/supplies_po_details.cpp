@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
-#include "modules/accounts/account_widgets.h"
 #include "modules/purchases/order_openers.h"
 #include "modules/purchases/upload_challan_of_po.h"
 #include "ui/frame/choice_picker_dialog.h"
@@ -24,6 +23,7 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
+#include "ui/parts/label_over.h"
 #include "ui/parts/status_marks.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"

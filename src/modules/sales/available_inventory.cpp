@@ -7,11 +7,9 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
-#include "modules/bookingforms/book_a_sale_form_view.h"
-#include "modules/bookingforms/membership_form_view.h"
-#include "modules/bookings/booking_list_rules.h"
+#include "core/rules/booking_modes.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/bookings/bookings_openers.h"
-#include "modules/budget/budget_page.h"
 #include "modules/sales/unit_tile.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
@@ -19,6 +17,7 @@
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/bottom_buttons.h"
+#include "ui/parts/table_look.h"
 #include "ui/widgets/glyph.h"
 
 using namespace flat_status;
@@ -157,16 +156,16 @@ void AvailableInventory::proceedForBooking() {
         return;
     if (SalesRules::isSet(m_membershipFlag)) {
         // The membership form picks its own flats.
-        navigator()->push(new MembershipFormView(QStringLiteral("InventoryNew"), withoutTowerName(m_scope)));
+        navigator()->push(BookingFormsOpeners::membership(QStringLiteral("InventoryNew"), withoutTowerName(m_scope)));
         return;
     }
-    BookaSaleFormView::Named named;
+    BookingFormsOpeners::BookASaleNamed named;
     named.flatNoIds = m_chosen.ids();
     named.totalflatAreaCount = m_chosen.text();
     // The form is given the tower's id, not its name.
     ProjectScope scope = m_scope;
     scope.towerName.clear();
-    navigator()->push(new BookaSaleFormView(QStringLiteral("InventoryNew"), scope, named));
+    navigator()->push(BookingFormsOpeners::bookASale(QStringLiteral("InventoryNew"), scope, named));
 }
 
 void AvailableInventory::continueReservation(int floor, int unit) {
@@ -177,13 +176,14 @@ void AvailableInventory::continueReservation(int floor, int unit) {
         return;
     const get_broker_details::FlatBuyerRequest& booking = u.flat_buyer_details.first();
     if (SalesRules::isSet(m_membershipFlag)) {
-        MembershipFormView::Named member;
+        BookingFormsOpeners::MembershipNamed member;
         member.flatBuyerRequest = booking;
         member.strBuyerID = booking.flat_buyer_id.value_or(QString());
-        navigator()->push(new MembershipFormView(QStringLiteral("Reserve"), withoutTowerName(m_scope), member));
+        navigator()->push(
+            BookingFormsOpeners::membership(QStringLiteral("Reserve"), withoutTowerName(m_scope), member));
         return;
     }
-    BookaSaleFormView::Named named;
+    BookingFormsOpeners::BookASaleNamed named;
     named.flatBuyerRequest = booking;
     named.flatbuyerid = booking.flat_buyer_id.value_or(QString());
     named.flatidfk = booking.flat_id_fk.value_or(QString());
@@ -191,7 +191,7 @@ void AvailableInventory::continueReservation(int floor, int unit) {
     named.flatNoIds = QStringList{u.flat_id.value_or(QString())};
     ProjectScope scope = m_scope;
     scope.towerName.clear();
-    navigator()->push(new BookaSaleFormView(QStringLiteral("Reserve"), scope, named));
+    navigator()->push(BookingFormsOpeners::bookASale(QStringLiteral("Reserve"), scope, named));
 }
 
 void AvailableInventory::showLegend() {

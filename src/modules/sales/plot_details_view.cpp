@@ -5,13 +5,13 @@
 
 #include "core/app_services.h"
 #include "core/rules/sales_rules.h"
-#include "modules/budget/budget_page.h"
 #include "modules/sales/plot_display_view.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/bottom_buttons.h"
+#include "ui/parts/table_look.h"
 #include "ui/viewers/horizontal_list_view.h"
 
 using get_plot_images_details::ResponsePlotdrawingimages;

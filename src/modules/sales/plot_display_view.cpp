@@ -6,10 +6,9 @@
 
 #include "core/app_services.h"
 #include "core/network_handler.h"
+#include "core/rules/booking_modes.h"
 #include "core/rules/sales_rules.h"
-#include "modules/bookingforms/book_a_sale_form_view.h"
-#include "modules/bookingforms/membership_form_view.h"
-#include "modules/bookings/booking_list_rules.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/bookings/bookings_openers.h"
 #include "modules/sales/plot_details_view.h"
 #include "modules/sales/plot_map_view.h"
@@ -132,19 +131,19 @@ void PlotDisplayView::continueReservation(const PlotDetail& plot) {
     ProjectScope withoutName = m_scope;
     withoutName.towerName.clear();
     if (SalesRules::isSet(m_membershipFlag)) {
-        MembershipFormView::Named member;
+        BookingFormsOpeners::MembershipNamed member;
         member.flatBuyerRequest = booking;
         member.strBuyerID = booking.flat_buyer_id.value_or(QString());
-        navigator()->push(new MembershipFormView(QStringLiteral("Reserve"), withoutName, member));
+        navigator()->push(BookingFormsOpeners::membership(QStringLiteral("Reserve"), withoutName, member));
         return;
     }
-    BookaSaleFormView::Named named;
+    BookingFormsOpeners::BookASaleNamed named;
     named.flatBuyerRequest = booking;
     named.flatbuyerid = booking.flat_buyer_id.value_or(QString());
     named.flatidfk = plot.flat_id.value_or(QString());
     ProjectScope scope = m_scope;
     scope.towerName.clear();
-    navigator()->push(new BookaSaleFormView(QStringLiteral("Reserve"), scope, named));
+    navigator()->push(BookingFormsOpeners::bookASale(QStringLiteral("Reserve"), scope, named));
 }
 
 QWidget* bookChosenPlots(const ProjectScope& scope, const QString& membershipFlag, const PlotChoices& choice) {
@@ -152,15 +151,15 @@ QWidget* bookChosenPlots(const ProjectScope& scope, const QString& membershipFla
     withoutName.towerName.clear();
     // The membership form picks its own plots.
     if (SalesRules::isSet(membershipFlag))
-        return new MembershipFormView(QStringLiteral("InventoryNew"), withoutName);
+        return BookingFormsOpeners::membership(QStringLiteral("InventoryNew"), withoutName);
     QStringList ids;
     for (const PlotChoice& plot : choice)
         ids << plot.flat_id;
-    BookaSaleFormView::Named named;
+    BookingFormsOpeners::BookASaleNamed named;
     named.flatNoIds = ids;
     named.totalflatAreaCount = SalesRules::choiceArea(choice).value_or(QString());
     // The form is given the tower's id, not its name.
-    return new BookaSaleFormView(QStringLiteral("InventoryNew"), withoutName, named);
+    return BookingFormsOpeners::bookASale(QStringLiteral("InventoryNew"), withoutName, named);
 }
 
 void PlotDisplayView::viewDetails() {

@@ -9,15 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/rules/booking_modes.h"
 #include "core/rules/sales_rules.h"
-#include "modules/bookingforms/book_a_sale_form_view.h"
-#include "modules/bookingforms/membership_form_view.h"
-#include "modules/bookings/booking_list_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
-#include "modules/bookings/booking_listing_view.h"
-#include "modules/bookings/cash_flow_view.h"
-#include "modules/bookings/sales_buyers_listing_view.h"
-#include "modules/budget/budget_page.h"
+#include "modules/bookingforms/bookingforms_openers.h"
+#include "modules/bookings/bookings_openers.h"
 #include "modules/sales/available_inventory.h"
 #include "modules/sales/brokers/broker_management_list.h"
 #include "modules/sales/leads/sales_lead_page.h"
@@ -30,6 +25,8 @@
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/bottom_buttons.h"
+#include "ui/parts/gst_switch.h"
+#include "ui/parts/table_look.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/tap_card.h"
@@ -171,8 +168,8 @@ QWidget* SalesManagementView::buildBody() {
             connect(box, &TapCard::tapped, this, [this, i] {
                 const QString modes[] = {BookingListRules::kSalesRequest, BookingListRules::kSoldInventory,
                                          BookingListRules::kReserve};
-                refetchOnReturn(
-                    new BookingListingView(m_scope, modes[i - 1], m_gstSwitch, m_membershipFormFlag, m_plotSalesFlag));
+                refetchOnReturn(BookingsOpeners::bookingListing(m_scope, modes[i - 1], m_gstSwitch,
+                                                                m_membershipFormFlag, m_plotSalesFlag));
             });
         boxes->addWidget(box, 1);
         m_boxes << box;
@@ -193,7 +190,8 @@ QWidget* SalesManagementView::buildBody() {
         auto* line = new QVBoxLayout(tile);
         line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
         if (label == u"CASH FLOW")
-            connect(tile, &TapCard::tapped, this, [this] { refetchOnReturn(new CashFlowView(m_scope, m_gstSwitch)); });
+            connect(tile, &TapCard::tapped, this,
+                    [this] { refetchOnReturn(BookingsOpeners::cashFlow(m_scope, m_gstSwitch)); });
         else if (label == u"BOOK A SALE")
             tile->setEnabled(false); // until the dashboard says whether a sale or a membership is booked
         if (made.isEmpty())
@@ -236,8 +234,8 @@ QWidget* SalesManagementView::buildFiguresBar() {
             const QString types[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
                                      QStringLiteral("3")};
             const QString amounts[] = {m_soldValue, m_receivedValue, m_paymentToReceive, m_overdueValue};
-            refetchOnReturn(new SalesBuyersListingView(m_scope, BookingListRules::kSoldInventory, m_gstSwitch, types[i],
-                                                       SalesRules::money(amounts[i])));
+            refetchOnReturn(BookingsOpeners::salesBuyersListing(m_scope, BookingListRules::kSoldInventory, m_gstSwitch,
+                                                                types[i], SalesRules::money(amounts[i])));
         });
         row->setObjectName(QStringLiteral("figureRow"));
         auto* line = new QHBoxLayout(row);
@@ -428,12 +426,12 @@ void SalesManagementView::bookASale() {
     ProjectScope scope = m_scope;
     scope.towerName.clear();
     if (isSet(m_membershipFormFlag)) {
-        MembershipFormView::Named named;
+        BookingFormsOpeners::MembershipNamed named;
         named.memberShipform = m_membershipFormFlag;
-        refetchOnReturn(new MembershipFormView(QStringLiteral("BookNewSale"), scope, named));
+        refetchOnReturn(BookingFormsOpeners::membership(QStringLiteral("BookNewSale"), scope, named));
         return;
     }
-    refetchOnReturn(new BookaSaleFormView(QStringLiteral("BookNewSale"), scope));
+    refetchOnReturn(BookingFormsOpeners::bookASale(QStringLiteral("BookNewSale"), scope));
 }
 
 void SalesManagementView::refetchOnReturn(QWidget* page) {

@@ -5,61 +5,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/file_picker.h"
 #include "core/multipart_upload.h"
-#include "core/number_format.h"
 #include "ui/look/app_text.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
-#include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
-
-namespace {
-constexpr int kFieldHeight = 45;
-const QString kFieldStyle = QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
-                                           "border-radius: 5px; padding: 0 10px; }"
-                                           "QLineEdit:focus { border: 2px solid black; }");
-const QString kReadOnlyStyle = QStringLiteral("QLineEdit { background: #dcdcdc; border: 1px solid #9e9e9e; "
-                                              "border-radius: 5px; padding: 0 10px; }"
-                                              "QLineEdit:focus { border: 2px solid black; }");
-
-// A plus or a cross in a circle.
-QIcon circleMark(int size, const QColor& color, bool plus) {
-    QPixmap pm(QSize(size, size) * 2);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = std::max(1.5, size / 14.0);
-    p.setPen(QPen(color, w));
-    const QRectF r(w, w, size - 2 * w, size - 2 * w);
-    p.drawEllipse(r);
-    const qreal c = size / 2.0;
-    const qreal arm = size * 0.24;
-    if (plus) {
-        p.drawLine(QPointF(c - arm, c), QPointF(c + arm, c));
-        p.drawLine(QPointF(c, c - arm), QPointF(c, c + arm));
-    } else {
-        const qreal d = arm * 0.8;
-        p.drawLine(QPointF(c - d, c - d), QPointF(c + d, c + d));
-        p.drawLine(QPointF(c - d, c + d), QPointF(c + d, c - d));
-    }
-    p.end();
-    return QIcon(pm);
-}
-
-} // namespace
 
 namespace WorkOrderUi {
 
@@ -117,75 +74,6 @@ QWidget* stepIndicator(int current) {
         }
     }
     return w;
-}
-
-QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    auto* text = new AppText(label, 15);
-    text->setFixedWidth(labelWidth);
-    text->setContentsMargins(0, 12, 0, 0);
-    text->setBuddy(control);
-    layout->addWidget(text, 0, Qt::AlignTop);
-    layout->addWidget(control, 1);
-    return row;
-}
-
-QLineEdit* textField(const QString& objectName, const QString& hint) {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(objectName);
-    edit->setPlaceholderText(hint);
-    edit->setAccessibleName(hint);
-    setFieldLook(edit);
-    TextFilter::install(edit);
-    return edit;
-}
-
-void setFieldLook(QLineEdit* field) {
-    field->setStyleSheet(kFieldStyle);
-    field->setMinimumHeight(kFieldHeight);
-}
-
-QLineEdit* numberField(const QString& objectName, const QString& hint) {
-    QLineEdit* edit = textField(objectName, hint);
-    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-        const QString kept = amountInputFilter(text);
-        if (kept != text)
-            edit->setText(kept);
-    });
-    return edit;
-}
-
-void setReadOnlyLook(QLineEdit* field, bool readOnly) {
-    field->setReadOnly(readOnly);
-    field->setStyleSheet(readOnly ? kReadOnlyStyle : kFieldStyle);
-}
-
-QPushButton* iconButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int size) {
-    auto* b = new QPushButton;
-    b->setObjectName(objectName);
-    b->setAccessibleName(accessibleName);
-    b->setToolTip(accessibleName);
-    b->setIcon(icon);
-    b->setIconSize({size, size});
-    b->setFixedSize(size + 8, size + 8);
-    b->setFlat(true);
-    b->setAutoDefault(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"
-                                    "QPushButton:focus { border: 2px solid black; border-radius: 4px; }"));
-    return b;
-}
-
-QIcon addIcon(int size, const QColor& color) {
-    return circleMark(size, color, true);
-}
-
-QIcon removeIcon(int size, const QColor& color) {
-    return circleMark(size, color, false);
 }
 
 } // namespace WorkOrderUi
@@ -273,47 +161,4 @@ void QuoteFileStrip::redraw() {
         row->addWidget(tile);
     }
     row->addStretch(1);
-}
-
-SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& searchLabel, Options options,
-                                       QWidget* parent)
-    : PlainDialog(title, options, parent)
-    , m_list(new ChoiceList)
-    , m_model(new QStandardItemModel(this)) {
-    auto* content = new QWidget;
-    content->setFixedWidth(500);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* field = new FloatTextInputField(QString(), searchLabel, searchLabel);
-    field->setObjectName(QStringLiteral("chooserSearch"));
-    m_search = field->lineEdit();
-    m_search->setObjectName(QStringLiteral("chooserSearchField"));
-    m_search->setAccessibleName(searchLabel);
-    ChoiceList::addSearchMark(m_search);
-    column->addWidget(field);
-    field->setVisible(!searchLabel.isEmpty());
-    m_list->setObjectName(QStringLiteral("chooserList"));
-    m_list->setAccessibleName(title);
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new ChoiceDelegate(m_list));
-    m_list->setFixedHeight(340);
-    column->addWidget(m_list);
-    setContent(content);
-    connect(m_search, &QLineEdit::textChanged, this, &SearchChoiceDialog::searchEdited);
-    connect(m_list, &ChoiceList::toggled, this, &SearchChoiceDialog::entryTapped);
-    setFocusProxy(searchLabel.isEmpty() ? static_cast<QWidget*>(m_list) : m_search);
-}
-
-void SearchChoiceDialog::setEntries(const QStringList& names, const QList<bool>& marked) {
-    const int current = m_list->currentIndex().row();
-    m_model->clear();
-    for (int i = 0; i < names.size(); ++i) {
-        auto* item = new QStandardItem(names[i]);
-        item->setData(names[i], Qt::AccessibleTextRole);
-        item->setData(i < marked.size() && marked[i] ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-        item->setEditable(false);
-        m_model->appendRow(item);
-    }
-    if (current >= 0 && current < names.size())
-        m_list->setCurrentIndex(m_model->index(current, 0));
 }

@@ -3,18 +3,12 @@
 #include <QList>
 #include <QScrollArea>
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 #include "modules/workorders/workorder_flow.h"
-#include "ui/frame/plain_dialog.h"
+#include "ui/frame/search_choice_dialog.h"
+#include "ui/parts/form_fields.h"
 
-class ChoiceList;
-class FloatTextInputField;
-class QHBoxLayout;
-class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class TapCard;
 
 namespace WorkOrderUi {
@@ -24,20 +18,6 @@ TapCard* choiceCard(const QString& objectName, const QString& title, const QStri
 QPushButton* inviteButton(const QString& text);
 // The three steps of a request by quantity, `current` (0 to 2) filled.
 QWidget* stepIndicator(int current);
-// A label `labelWidth` wide and its control.
-QWidget* formRow(const QString& label, QWidget* control, int labelWidth = 230);
-// A one-line field in the flow's light grey box.
-QLineEdit* textField(const QString& objectName, const QString& hint);
-// The same box on a field made elsewhere (a chooser), at least as high.
-void setFieldLook(QLineEdit* field);
-// A number field: after every change it keeps only the leading match of ^\d+\.?\d{0,2}.
-QLineEdit* numberField(const QString& objectName, const QString& hint);
-// A read-only field drawn darker than the editable ones.
-void setReadOnlyLook(QLineEdit* field, bool readOnly);
-// A small icon button with its accessible name.
-QPushButton* iconButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int size);
-QIcon addIcon(int size, const QColor& color = Qt::black);
-QIcon removeIcon(int size, const QColor& color = QColor(0xc6, 0x28, 0x28));
 } // namespace WorkOrderUi
 
 // The quote files of a request: an add tile, then one tile per picked file with a red remove mark. Files come
@@ -53,26 +33,4 @@ private:
     void redraw();
     QList<PickedFile> m_files;
     QWidget* m_row;
-};
-
-// A chooser of the request flow: a search field (none when searchLabel is empty) over a list of names with their
-// marks; the owner adds its buttons. A tap on an entry reports it and leaves the dialog open; the owner redraws
-// the marks with setEntries.
-class SearchChoiceDialog final : public PlainDialog {
-    Q_OBJECT
-public:
-    SearchChoiceDialog(const QString& title, const QString& searchLabel, Options options = {},
-                       QWidget* parent = nullptr);
-
-    void setEntries(const QStringList& names, const QList<bool>& marked);
-    QLineEdit* searchEdit() const { return m_search; }
-
-signals:
-    void searchEdited(const QString& text);
-    void entryTapped(int row);
-
-private:
-    QLineEdit* m_search;
-    ChoiceList* m_list;
-    QStandardItemModel* m_model;
 };

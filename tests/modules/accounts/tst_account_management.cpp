@@ -4,6 +4,7 @@
 #include "accessibility_check.h"
 #include "core/date_format.h"
 #include "core/preferences.h"
+#include "core/rules/search_rules.h"
 #include "fixture.h"
 #include "modules/accounts/account_management_view.h"
 #include "modules/accounts/account_rules.h"
@@ -251,7 +252,7 @@ private slots:
     void searchText() {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        const std::optional<QString> s = AccountRules::searchFor(typed);
+        const std::optional<QString> s = SearchRules::searchFor(typed);
         QCOMPARE(s.value_or(QStringLiteral("<none>")), sent);
     }
 

@@ -8,6 +8,7 @@
 #include "core/preferences.h"
 #include "core/records/get_order_history.h"
 #include "core/rules/order_rules.h"
+#include "core/rules/search_rules.h"
 #include "fixture.h"
 #include "modules/dailyreports/order_supplies_rules.h"
 #include "modules/dailyreports/order_supplies_screen.h"
@@ -177,7 +178,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, searches);
         QFETCH(QString, sent);
-        const std::optional<QString> s = searchFor(typed);
+        const std::optional<QString> s = SearchRules::searchFor(typed);
         QCOMPARE(s.has_value(), searches);
         if (s)
             QCOMPARE(*s, sent);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/bookings_openers.h"
 #include "modules/sales/brokers/broker_widgets.h"
 #include "modules/sales/leads/lead_widgets.h"
@@ -23,6 +22,7 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/gst_switch.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 #include "ui/widgets/toggle_switch.h"

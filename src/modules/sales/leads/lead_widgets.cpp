@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "modules/sales/leads/sales_lead_rules.h"
-#include "modules/workorders/workorder_widgets.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
+#include "ui/frame/search_choice_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/url_launcher.h"
-#include "modules/bookingforms/book_a_sale_form_view.h"
+#include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/sales/leads/add_sales_lead_page.h"
 #include "modules/sales/leads/lead_widgets.h"
 #include "modules/sales/leads/sales_lead_rules.h"
@@ -410,14 +410,14 @@ void SalesLeadDeatilsPage::update() {
 }
 
 void SalesLeadDeatilsPage::proceedForBooking() {
-    BookaSaleFormView::Named named;
+    BookingFormsOpeners::BookASaleNamed named;
     named.buyerName = textOf(m_lead.lead_buyer_name);
     // A masked contact is not handed on: the form would keep the asterisks as the buyer's own.
     if (!masked()) {
         named.emailId = textOf(m_lead.lead_buyer_email);
         named.mobileNumber = textOf(m_lead.lead_buyer_phone);
     }
-    navigator()->push(new BookaSaleFormView(QStringLiteral("BookNewSale"), m_scope, named));
+    navigator()->push(BookingFormsOpeners::bookASale(QStringLiteral("BookNewSale"), m_scope, named));
 }
 
 void SalesLeadDeatilsPage::openEdit() {

@@ -1,9 +1,9 @@
-#include "modules/accounts/approval_list.h"
+#include "ui/parts/approval_list.h"
 
 #include <QLineEdit>
 
+#include "core/rules/search_rules.h"
 #include "core/timing.h"
-#include "modules/accounts/account_rules.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/paged_list.h"
@@ -19,7 +19,7 @@ DebouncedSearch::DebouncedSearch(QLineEdit* field)
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (!m_field)
             return;
-        if (const std::optional<QString> text = AccountRules::searchFor(m_field->text()))
+        if (const std::optional<QString> text = SearchRules::searchFor(m_field->text()))
             emit searchRequested(*text);
     });
 }
