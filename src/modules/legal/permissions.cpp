@@ -150,7 +150,7 @@ void Permissions::getAllPermission() {
 void Permissions::redraw() {
     QStringList names;
     names.reserve(m_shown.size());
-    for (const Record& r : m_shown)
+    for (const Record& r : std::as_const(m_shown)) // shared with the lists it came from: no detach
         names << textOf(r->permission_name);
     m_model->setStringList(names);
     m_listArea->setCurrentIndex(m_shown.isEmpty() ? 1 : 0);
