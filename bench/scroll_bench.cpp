@@ -447,7 +447,10 @@ struct Result {
 // Scrolls with kSteps wheel steps, letting replies (pictures) arrive between frames as they would.
 void scroll(QAbstractScrollArea* area, Result& result) {
     auto* flow = qobject_cast<FlowView*>(area);
-    for (int i = 0; i < kSteps; ++i) {
+    const int steps = qEnvironmentVariableIsSet("KELMAREN_BENCH_STEPS")
+                          ? qEnvironmentVariableIntValue("KELMAREN_BENCH_STEPS")
+                          : kSteps;
+    for (int i = 0; i < steps; ++i) {
         const int before = flow ? flow->builtIndexes().value(0) : 0;
         result.frames.push_back(frame(area));
         const int after = flow ? flow->builtIndexes().value(0) : 0;

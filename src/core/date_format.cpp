@@ -26,7 +26,8 @@ QString requestDate(const std::optional<QDate>& date) {
     return date ? requestDate(*date) : QString();
 }
 
-std::optional<QDateTime> parseIso(const QString& text) {
+namespace {
+std::optional<QDateTime> readIso(const QString& text) {
     QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
@@ -42,6 +43,29 @@ std::optional<QDateTime> parseIso(const QString& text) {
         dt = d.startOfDay();
     }
     return dt;
+}
+} // namespace
+
+std::optional<QDateTime> parseIso(const QString& text) {
+    // A local time costs a look at the time zone; the rows of a reply repeat their dates, so the last few texts
+    // read on this thread are kept with what they gave.
+    struct Recent {
+        QString text;
+        std::optional<QDateTime> read;
+    };
+    constexpr int kKept = 8;
+    thread_local Recent recent[kKept];
+    thread_local int oldest = 0;
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const Recent& r : recent)
+        if (!r.text.isNull() && r.text == text)
+            return r.read;
+    Recent& slot = recent[oldest];
+    oldest = (oldest + 1) % kKept;
+    slot.read = readIso(text);
+    slot.text = text;
+    return slot.read;
 }
 
 QString reformat(const QString& isoText, const QString& pattern) {

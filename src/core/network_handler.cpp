@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/logging.h"
 #include "core/multipart_upload.h"
@@ -111,6 +112,20 @@ std::optional<QByteArray> HttpResponse::utf8() const {
     return decoded->toUtf8();
 }
 
+namespace {
+// Reads what has come straight into the body's room: readAll() would make a fresh array of each chunk (for a large
+// chunk a fresh mapping, faulted in and unmapped again) only to copy it once more.
+void takeAvailable(QNetworkReply* reply, QByteArray& body) {
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return;
+    const qsizetype at = body.size();
+    body.resize(at + qsizetype(available));
+    const qint64 got = reply->read(body.data() + at, available);
+    body.resize(at + qsizetype(std::max<qint64>(got, 0)));
+}
+} // namespace
+
 NetworkHandler::NetworkHandler(QObject* parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this)) {
@@ -200,7 +215,7 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
             body->reserve(qsizetype(length));
     });
     connect(reply, &QNetworkReply::downloadProgress, reply, tooLarge);
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->append(reply->readAll()); });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { takeAvailable(reply, *body); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, guard, onDone = std::move(onDone), clock, body] {
         reply->deleteLater();
         HttpResponse r;
@@ -219,7 +234,7 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
                 r.error = QStringLiteral("Connection failed");
         } else if (status.isValid()) {
             r.status = status.toInt();
-            body->append(reply->readAll());
+            takeAvailable(reply, *body);
             r.bytes = std::move(*body);
             r.contentType = reply->rawHeader("Content-Type");
         } else {

@@ -125,6 +125,7 @@ private slots:
     void connectionFailureIsReported();
     void tlsIsVerified();
     void replyAfterContextIsGoneIsDropped();
+    void largeBodyComesWhole();
 
     void multipartKeepsFieldsPartsAndTypes();
     void multipartHeaderKinds();
@@ -335,6 +336,20 @@ void TestUtils::replyAfterContextIsGoneIsDropped() {
     QVERIFY(!later.failed());
     QCOMPARE(fx.service.count("slow"), 2);
     QVERIFY(!delivered);
+}
+
+void TestUtils::largeBodyComesWhole() {
+    // Many chunks of the socket's: every byte in its place, none twice.
+    Fixture fx;
+    QByteArray body = R"({"Response":{"error_code":"0","pad":")";
+    for (int i = 0; body.size() < 3 * 1024 * 1024; ++i)
+        body += QByteArray::number(i) + ' ';
+    body += R"("}})";
+    fx.service.setJson("big", body);
+    const HttpResponse r = postAndWait(fx.network, ServiceConfig::operationUrl("big"), {});
+    QVERIFY2(!r.failed(), qPrintable(r.error));
+    QCOMPARE(r.bytes.size(), body.size());
+    QVERIFY(r.bytes == body);
 }
 
 void TestUtils::multipartKeepsFieldsPartsAndTypes() {

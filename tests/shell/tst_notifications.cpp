@@ -295,6 +295,34 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
     }
 
+    void rowsPastTheFirstScreenAreLaidOutToo() {
+        // More rows than one batch of the layout: the first are drawn at once, every one in the end.
+        Fixture f;
+        const QDateTime now = QDateTime::currentDateTime();
+        QJsonArray rows;
+        for (int i = 0; i < 350; ++i)
+            rows.append(notification("unknown", QJsonValue(),
+                                     i % 2 ? QStringLiteral("Row %1").arg(i)
+                                           : QStringLiteral("Slab report of the floor is ready. ").repeated(12),
+                                     now.addSecs(-3600 * i)));
+        NotificationsScreen* screen = open(f, reply(rows));
+        QTRY_COMPARE(int(stack(screen)->state()), int(StateStack::State::Content));
+        auto* list = qobject_cast<QListView*>(f.find(QStringLiteral("notificationList")));
+        QVERIFY(list);
+        QAbstractItemModel* m = screen->model();
+        auto height = [list, m](int row) { return list->visualRect(m->index(row, 0)).height(); };
+        QTRY_VERIFY(height(349) > 0);
+        // The long messages wrap in the last rows as in the first.
+        QCOMPARE(height(348), height(0));
+        QCOMPARE(height(349), height(1));
+        QVERIFY(height(348) > height(349));
+        QCOMPARE(m->index(349, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Row 349, 14 days ago"));
+        QCOMPARE(m->index(1, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Row 1, 1 hours ago"));
+        list->scrollToBottom();
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
     void noStoredNumberSendsAnEmptyUserId() {
         Fixture f;
         f.service.setJson(kOp, reply({}));

@@ -131,10 +131,13 @@ void Permissions::getAllPermission() {
     Api::act<project_permission::ProjectPermissionResponse>(
         this, kPermissionList, scopeFields(m_scope),
         [this](project_permission::ProjectPermissionResponse&& r) {
+            // One block holds every row; each record points into it and keeps it alive, so the rows are neither
+            // moved nor allocated one by one.
+            auto rows = std::make_shared<QList<project_permission::PermissionDetail>>(std::move(r.permission_details));
             PermissionRules::Records records;
-            records.reserve(r.permission_details.size());
-            for (project_permission::PermissionDetail& d : r.permission_details)
-                records << std::make_shared<project_permission::PermissionDetail>(std::move(d));
+            records.reserve(rows->size());
+            for (project_permission::PermissionDetail& d : *rows)
+                records << PermissionRules::Record(rows, &d);
             m_lists = PermissionRules::filterData(records);
             m_tabs = r.select_details;
             m_lodFlag = textOf(r.permission_lod_flag);
@@ -150,7 +153,7 @@ void Permissions::getAllPermission() {
 void Permissions::redraw() {
     QStringList names;
     names.reserve(m_shown.size());
-    for (const Record& r : m_shown)
+    for (const Record& r : std::as_const(m_shown)) // shared with the lists it came from: no detach
         names << textOf(r->permission_name);
     m_model->setStringList(names);
     m_listArea->setCurrentIndex(m_shown.isEmpty() ? 1 : 0);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kInset = 40;
 constexpr int kPad = 10;
 constexpr int kGap = 4;
+constexpr int kLayoutBatch = 100;
 } // namespace
 
 NotificationModel::NotificationModel(QObject* parent)
@@ -20,10 +21,8 @@ NotificationModel::NotificationModel(QObject* parent)
 void NotificationModel::setRows(QList<NotificationList> rows, const QDateTime& now) {
     beginResetModel();
     m_rows = std::move(rows);
-    m_ages.clear();
-    m_ages.reserve(m_rows.size());
-    for (const NotificationList& n : std::as_const(m_rows))
-        m_ages << NotificationRules::calDateTime(n.created_at, now);
+    m_now = now;
+    m_ages = QList<QString>(m_rows.size());
     endResetModel();
 }
 
@@ -39,7 +38,9 @@ QVariant NotificationModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const QString message = m_rows.at(index.row()).msg.value_or(QString());
-    const QString age = m_ages.at(index.row());
+    QString& age = m_ages[index.row()];
+    if (age.isNull())
+        age = NotificationRules::calDateTime(m_rows.at(index.row()).created_at, m_now);
     switch (role) {
     case MessageRole:
         return message;
@@ -105,6 +106,10 @@ NotificationsScreen::NotificationsScreen(const QString& towerId, QWidget* parent
     m_list->setFrameShape(QFrame::NoFrame);
     // Each row is as tall as its wrapped message, laid out again when the width changes.
     m_list->setResizeMode(QListView::Adjust);
+    // Wrapping a message is the costly part of a row: the first screenful is laid out and painted, the rest in
+    // batches while the window keeps answering.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(kLayoutBatch);
     m_list->setWordWrap(true);
     m_list->setItemDelegate(new NotificationDelegate(m_list));
     m_list->setModel(m_model);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QList>
 #include <QStyledItemDelegate>
 
@@ -25,7 +26,9 @@ public:
 
 private:
     QList<NotificationList> m_rows;
-    QList<QString> m_ages;
+    QDateTime m_now;
+    // Each age made when its row is first asked for: a local time's offset costs a look at the time zone.
+    mutable QList<QString> m_ages;
 };
 
 // A row: the message in 16-point black at the left, under it the age at the right, inset 40, a grey line under.

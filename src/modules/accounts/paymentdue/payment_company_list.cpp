@@ -288,7 +288,9 @@ void PaymentCompanyList::redraw() {
     for (int i = 0; i < m_totals.size() && i < 4; ++i)
         m_totals.at(i)->setFullText(AccountRules::totalText(totals[i]));
     QStringList keys;
-    for (const Row& r : m_shown)
+    keys.reserve(m_shown.size());
+    // Read through a const view: the rows are shared with m_all, and a detach would copy every one of them.
+    for (const Row& r : std::as_const(m_shown))
         keys << r.po_no.value_or(QString());
     m_model->setStringList({});
     m_model->setStringList(keys);
