@@ -8,6 +8,7 @@
 
 #include "core/date_format.h"
 #include "core/preferences.h"
+#include "modules/accounts/account_rules.h"
 #include "modules/accounts/account_widgets.h"
 #include "modules/accounts/approval_list.h"
 #include "ui/frame/app_bar.h"
@@ -16,6 +17,7 @@
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/paged_list.h"
+#include "ui/widgets/search_delay.h"
 
 RequestedView::RequestedView(const ProjectScope& scope, const QString& statusWord, const QString& suffix,
                              QWidget* parent)
@@ -48,8 +50,11 @@ FloatTextInputField* RequestedView::searchField(const QString& hint) {
     field->setObjectName(QStringLiteral("searchField"));
     m_searchEdit = field->lineEdit();
     m_searchEdit->setAccessibleName(hint);
-    auto* debounce = new ApprovalList::DebouncedSearch(m_searchEdit);
-    connect(debounce, &ApprovalList::DebouncedSearch::searchRequested, this, &RequestedView::search);
+    connect(new SearchDelay(m_searchEdit, SearchDelay::Mode::Rested), &SearchDelay::textReady, this,
+            [this](const QString& typed) {
+                if (const std::optional<QString> text = AccountRules::searchFor(typed))
+                    search(*text);
+            });
     return field;
 }
 
