@@ -50,6 +50,28 @@ bool hasDuplicateRequirement(const QList<POformDataArrayList>& rows) {
     return false;
 }
 
+namespace {
+template <class T> QStringList requirementNamesOf(const QList<T>& items, Text T::*name) {
+    QStringList names;
+    names.reserve(items.size());
+    for (const T& item : items)
+        names << (item.*name).value_or(QString());
+    return names;
+}
+} // namespace
+
+QStringList requirementTypeNames(const QList<po_request::FinishingTypeList>& types) {
+    return requirementNamesOf(types, &po_request::FinishingTypeList::finishing_name);
+}
+
+QStringList requirementUnitNames(const QList<po_request::FinishingUnit>& units) {
+    return requirementNamesOf(units, &po_request::FinishingUnit::unit_name);
+}
+
+QStringList requirementSlabNames(const QList<po_request::SlabDetail>& slabs) {
+    return requirementNamesOf(slabs, &po_request::SlabDetail::slab_name);
+}
+
 POformDataArrayList newRequirementRow(int id, const QString& castingDate, const QString& castingFor) {
     POformDataArrayList row;
     row.casting_date = castingDate;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include "core/records/get_purchase_order_default_request.h"
 
@@ -19,6 +20,11 @@ QString requirementRowProblem(const POformDataArrayList& row);
 QString requirementRowsProblem(const QList<POformDataArrayList>& rows);
 // Whether two rows have the same type name and description, letter case counting; two empty rows are equal.
 bool hasDuplicateRequirement(const QList<POformDataArrayList>& rows);
+
+// The names the pickers search, in list order.
+QStringList requirementTypeNames(const QList<po_request::FinishingTypeList>& types);
+QStringList requirementUnitNames(const QList<po_request::FinishingUnit>& units);
+QStringList requirementSlabNames(const QList<po_request::SlabDetail>& slabs);
 
 // A row added by "ADD MORE REQUEST": no type, unit or description, the form's date and requirement-for text.
 POformDataArrayList newRequirementRow(int id, const QString& castingDate, const QString& castingFor);

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "core/records/message_success.h"
+#include "core/rules/search_rules.h"
+#include "modules/accounts/account_rules.h"
 #include "modules/accounts/account_widgets.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
@@ -26,6 +28,7 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/search_delay.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace AccountWidgets;
@@ -68,8 +71,11 @@ PaymentRequestedView::PaymentRequestedView(const ProjectScope& scope, const QStr
     m_searchEdit->setAccessibleName(kPaymentSearchHint);
     ChoiceList::addSearchMark(m_searchEdit);
     column->addWidget(searchField);
-    auto* debounce = new ApprovalList::DebouncedSearch(m_searchEdit);
-    connect(debounce, &ApprovalList::DebouncedSearch::searchRequested, this, &PaymentRequestedView::search);
+    connect(new SearchDelay(m_searchEdit, SearchDelay::Mode::Rested), &SearchDelay::textReady, this,
+            [this](const QString& typed) {
+                if (const std::optional<QString> text = SearchRules::searchFor(typed))
+                    search(*text);
+            });
 
     m_view->setObjectName(QStringLiteral("paymentList"));
     m_view->setAccessibleName(QStringLiteral("Payments"));

@@ -24,7 +24,6 @@
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/loading_box.h"
 #include "ui/frame/plain_dialog.h"
-#include "ui/frame/text_entry_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
 #include "ui/navigation/api.h"
@@ -32,6 +31,7 @@
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/requirement_row_card.h"
+#include "ui/parts/requirement_rows.h"
 #include "ui/widgets/suggestion_field.h"
 
 namespace {
@@ -42,20 +42,6 @@ using get_purchase_order_default_request::SlabDetail;
 
 QWidget* labelPair(const QString& label, const QString& value, const QString& name) {
     return AccountWidgets::labelOver(label, value, name, QFont::Medium);
-}
-
-QStringList names(const QList<FinishingTypeList>& types) {
-    QStringList out;
-    for (const FinishingTypeList& t : types)
-        out << t.finishing_name.value_or(QString());
-    return out;
-}
-
-QStringList names(const QList<SlabDetail>& slabs) {
-    QStringList out;
-    for (const SlabDetail& s : slabs)
-        out << s.slab_name.value_or(QString());
-    return out;
 }
 
 } // namespace
@@ -219,14 +205,12 @@ void PoDetails::redraw() {
     if (!m_rowsColumn)
         return;
     auto* layout = static_cast<QVBoxLayout*>(m_rowsColumn->layout());
-    QHash<QString, RequirementRowCard*> kept;
     const QDate today = QDate::currentDate();
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const POformDataArrayList& row = m_rows.at(i);
-        RequirementRowCard* card = m_cards.value(row.id);
-        if (!card) {
-            card = new RequirementRowCard(i == 0, Timing::scaled(Timing::descriptionPauseMs),
-                                          RequirementRowCard::Use::Approval);
+    RequirementRows::syncCards(
+        m_cards, m_rows,
+        [this, today](qsizetype i, const POformDataArrayList& row) {
+            auto* card = new RequirementRowCard(i == 0, Timing::scaled(Timing::descriptionPauseMs),
+                                                RequirementRowCard::Use::Approval);
             card->setEditable(!m_readOnly);
             card->setDateRange(QDate(today.year() - 20, 1, 1), QDate(today.year() + 20, 1, 1));
             const QString id = row.id;
@@ -257,23 +241,15 @@ void PoDetails::redraw() {
             card->descriptionField()->setProvider([this](const QString& text, SuggestionField::Answer answer) {
                 answer(services().citiesService.getSuggestions(text));
             });
-        }
-        layout->insertWidget(int(i), card);
-        card->setDateLabel(m_requirementDate);
-        POformDataArrayList shown = row;
-        shown.requirementForText = row.casting_for;
-        card->display(shown, std::nullopt);
-        kept.insert(row.id, card);
-    }
-    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
-        if (kept.contains(it.key()))
-            continue;
-        // The card may be the sender of the tap that removed it: it goes once that has returned.
-        it.value()->hide();
-        it.value()->setParent(nullptr);
-        it.value()->deleteLater();
-    }
-    m_cards = kept;
+            return card;
+        },
+        [this, layout](qsizetype i, RequirementRowCard* card, const POformDataArrayList& row) {
+            layout->insertWidget(int(i), card);
+            card->setDateLabel(m_requirementDate);
+            POformDataArrayList shown = row;
+            shown.requirementForText = row.casting_for;
+            card->display(shown, std::nullopt);
+        });
     if (m_okButton)
         m_okButton->setEnabled(m_loaded && !m_rows.isEmpty() && !m_sending);
     if (m_rejectButton)
@@ -328,17 +304,11 @@ void PoDetails::setAmount(const QString& id, const QString& typed, bool quantity
 
 void PoDetails::openTypePicker(const QString& id) {
     m_shownTypes = allChoices(m_types.size());
-    auto* picker = new ChoicePickerDialog(QStringLiteral("Select Requirement Type"),
-                                          QStringLiteral("Search Requirement Type"), QString());
     auto* custom = new BorderButton(QStringLiteral("ADD CUSTOM TYPE"), [this, id] { openCustomTypeDialog(id); });
     custom->setObjectName(QStringLiteral("addCustomTypeButton"));
-    auto* emptyView = new QWidget;
-    auto* emptyColumn = new QVBoxLayout(emptyView);
-    emptyColumn->addWidget(custom, 0, Qt::AlignHCenter | Qt::AlignTop);
-    emptyColumn->addStretch(1);
-    picker->setEmptyView(emptyView);
+    ChoicePickerDialog* picker = RequirementRows::typePicker(custom);
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_shownTypes = narrowChoices(names(m_types), text, m_shownTypes);
+        m_shownTypes = narrowChoices(requirementTypeNames(m_types), text, m_shownTypes);
         refreshPicker();
     });
     connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickType(id, row); });
@@ -368,50 +338,23 @@ void PoDetails::pickType(const QString& id, int shownRow) {
 void PoDetails::openCustomTypeDialog(const QString& id) {
     if (m_picker)
         m_picker->closeDialog();
-    auto* dialog =
-        new TextEntryDialog(QStringLiteral("Enter Requirement Type"), QStringLiteral("Enter Requirement Type"),
-                            QString(), QStringLiteral("CLOSE"), QStringLiteral("SUBMIT"));
-    connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::closeDialog);
-    connect(dialog, &TextEntryDialog::secondPressed, this, [this, id, dialog = QPointer(dialog)] {
-        if (!dialog)
-            return;
-        const QString name = dialog->text();
-        if (name.isEmpty()) {
-            showCloseDialog(this, QString(), QStringLiteral("Please enter a requirement type."));
-            return;
-        }
-        if (requirementTypeExists(m_types, name)) {
-            showCloseDialog(this, QString(),
-                            QStringLiteral("Entered requirement type already exists. Please enter new requirement "
-                                           "type or select from a requirement type list."));
-            return;
-        }
-        const Fields fields{{QStringLiteral("user_id"), userId()},
-                            {QStringLiteral("project_id"), m_scope.projectId},
-                            {QStringLiteral("grade_name"), name},
-                            {QStringLiteral("towar_id"), m_scope.towarId}};
-        // The entry dialog stays open until the type is added, so a refusal keeps what was typed.
-        Api::act<ResponsePurchaseDefaultOrderRequest>(
-            this, QStringLiteral("set-po-grade"), fields,
-            [this, id, name, dialog](ResponsePurchaseDefaultOrderRequest&& r) {
-                if (dialog)
-                    dialog->closeDialog();
-                m_types = std::move(r.finishing_type_list);
-                m_shownTypes = allChoices(m_types.size());
-                POformDataArrayList* row = rowWithId(id);
-                const qsizetype match = requirementTypeNamed(m_types, name);
-                if (!row || match < 0)
-                    return;
-                row->grade_id = m_types.at(match).finishing_id.value_or(QString());
-                row->grade_type_name = m_types.at(match).finishing_name.value_or(QString());
-                row->requirementTypeText = row->grade_type_name;
-                m_lastType = row->grade_id;
-                m_gradeId = row->grade_id;
-                redraw();
-                fetchGradeDescription();
-            });
-    });
-    navigator()->pushDialog(dialog);
+    RequirementRows::askCustomType(
+        this, m_scope, &m_types, [this](const QString& problem) { showCloseDialog(this, QString(), problem); },
+        [this, id](QList<FinishingTypeList>&& types, const QString& name) {
+            m_types = std::move(types);
+            m_shownTypes = allChoices(m_types.size());
+            POformDataArrayList* row = rowWithId(id);
+            const qsizetype match = requirementTypeNamed(m_types, name);
+            if (!row || match < 0)
+                return;
+            row->grade_id = m_types.at(match).finishing_id.value_or(QString());
+            row->grade_type_name = m_types.at(match).finishing_name.value_or(QString());
+            row->requirementTypeText = row->grade_type_name;
+            m_lastType = row->grade_id;
+            m_gradeId = row->grade_id;
+            redraw();
+            fetchGradeDescription();
+        });
 }
 
 void PoDetails::openUnitPicker(const QString& id) {
@@ -457,7 +400,7 @@ void PoDetails::openSlabPicker() {
     m_shownSlabs = allChoices(m_slabs.size());
     auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), QString());
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_shownSlabs = narrowChoices(names(m_slabs), text, m_shownSlabs);
+        m_shownSlabs = narrowChoices(requirementSlabNames(m_slabs), text, m_shownSlabs);
         refreshPicker();
     });
     connect(picker, &ChoicePickerDialog::entryTapped, this, &PoDetails::tapSlab);

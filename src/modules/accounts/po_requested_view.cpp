@@ -1,14 +1,9 @@
 #include "modules/accounts/po_requested_view.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
-#include "core/date_format.h"
-#include "core/preferences.h"
 #include "core/timing.h"
 #include "modules/accounts/account_rules.h"
 #include "modules/accounts/account_widgets.h"
@@ -17,12 +12,9 @@
 #include "modules/accounts/grn_listing_view.h"
 #include "modules/accounts/po_assigned_preview_html.h"
 #include "modules/accounts/po_details.h"
-#include "ui/frame/app_bar.h"
-#include "ui/frame/date_range_filter.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
-#include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/approval_list.h"
 #include "ui/widgets/chooser_field.h"
@@ -38,13 +30,8 @@ const QStringList kInvoiceOptions = {QStringLiteral("All PO"), QStringLiteral("P
 } // namespace
 
 PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statusWord, QWidget* parent)
-    : Screen(parent)
-    , m_scope(scope)
-    , m_word(statusWord)
-    , m_frame(this, scope.projectName.toUpper() + AccountRules::poTitleSuffix(statusWord))
-    , m_list(this)
-    , m_view(new CardListView)
-    , m_dates(new DateRangeFilter(QStringLiteral("yyyy/M/d"))) {
+    : RequestedView(scope, statusWord, AccountRules::poTitleSuffix(statusWord), parent)
+    , m_list(this) {
     setObjectName(QStringLiteral("poRequestedView"));
     const bool vendorFilter = statusWord == u"Assigned" || statusWord == u"Issued";
     if (vendorFilter)
@@ -52,26 +39,13 @@ PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statu
             return new PoAssignedPreviewHtml(s, id, no, word);
         };
     if (statusWord == u"Issued")
-        m_frame.bar()->addIconAction(QStringLiteral("filterButton"),
-                                     QIcon(QStringLiteral(":/images/projectmanagement/filter-sort-icon-white.png")), 24,
-                                     QStringLiteral("Filter"), [this] { selectFilterModal(); });
-
-    m_frame.addAboveBody(m_dates);
-    connect(m_dates, &DateRangeFilter::submitted, this, &PoRequestedView::fetchProjectPoRequested);
-    connect(m_dates, &DateRangeFilter::resetRequested, this, &PoRequestedView::fetchProjectPoRequested);
+        addFilterButton(24, [this] { selectFilterModal(); });
+    addDates();
 
     auto* filters = new QWidget;
     auto* filterRow = new QHBoxLayout(filters);
     filterRow->setContentsMargins(16, 0, 16, 4);
-    auto* searchField =
-        new FloatTextInputField(QString(), QStringLiteral("Search by PO.No, Booking type or Vendor Name"),
-                                QStringLiteral("Search by PO.No, Booking type or Vendor Name"));
-    searchField->setObjectName(QStringLiteral("searchField"));
-    m_searchEdit = searchField->lineEdit();
-    m_searchEdit->setAccessibleName(QStringLiteral("Search by PO.No, Booking type or Vendor Name"));
-    filterRow->addWidget(searchField, 2);
-    auto* debounce = new ApprovalList::DebouncedSearch(m_searchEdit);
-    connect(debounce, &ApprovalList::DebouncedSearch::searchRequested, this, &PoRequestedView::search);
+    filterRow->addWidget(searchField(QStringLiteral("Search by PO.No, Booking type or Vendor Name")), 2);
     if (vendorFilter) {
         m_vendorField = new ChooserField(QStringLiteral("Filter by Vendor Company Name"));
         m_vendorField->setObjectName(QStringLiteral("vendorField"));
@@ -82,13 +56,8 @@ PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statu
     }
     m_frame.addAboveBody(filters);
 
-    m_view->setObjectName(QStringLiteral("poList"));
-    m_view->setAccessibleName(QStringLiteral("Purchase orders"));
-    m_view->setSpacing(4);
-    m_view->setFactory([this](int row, QWidget* parent) { return buildCard(row, parent); });
-    m_frame.stack()->setContent(m_view);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &PoRequestedView::fetchProjectPoRequested);
-
+    setUpView(QStringLiteral("poList"), QStringLiteral("Purchase orders"),
+              [this](int row, QWidget* parent) { return buildCard(row, parent); });
     m_list.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_list.setText([](const Order& o) { return o.po_no; });
     m_list.setLoader(Api::pages<get_po_details_by_status::ResponseGetPoDetailsByStatus, Order>(
@@ -100,9 +69,7 @@ PoRequestedView::PoRequestedView(const ProjectScope& scope, const QString& statu
         }));
     connect(&m_list, &PagedListBase::pageLoaded, this, &PoRequestedView::pageTaken);
     connect(&m_list, &PagedListBase::pageFailed, this, [this] { m_pendingVendors.reset(); });
-    m_frame.stack()->follow(&m_list);
-    new ApprovalList::LoadingFollower(&m_list, this);
-    ApprovalList::bind(m_view, &m_list, true);
+    attachList(&m_list, false);
 }
 
 void PoRequestedView::initState() {
@@ -110,29 +77,15 @@ void PoRequestedView::initState() {
 }
 
 Fields PoRequestedView::requestFields(const QString& offset) const {
-    Fields fields = scopeFields(m_scope);
+    Fields fields = listFields(QStringLiteral("po_status"), AccountRules::poStatusFor(m_word), offset);
     const QString vendorId = m_vendor ? m_vendor->vender_id.value_or(QString()) : QString();
     const QString invoice = m_invoice == 1 ? QStringLiteral("0") : m_invoice == 2 ? QStringLiteral("1") : QString();
-    fields << qMakePair(QStringLiteral("po_status"), AccountRules::poStatusFor(m_word))
-           << qMakePair(QStringLiteral("limit"), QStringLiteral("20")) << qMakePair(QStringLiteral("offset"), offset)
-           << qMakePair(QStringLiteral("search_data"), m_search)
-           << qMakePair(QStringLiteral("login_type"), services().preferences.stringOr(PrefKey::loginType))
-           << qMakePair(QStringLiteral("start_date"), DateFormat::requestDate(m_dates->from()))
-           << qMakePair(QStringLiteral("end_date"), DateFormat::requestDate(m_dates->to()))
-           << qMakePair(QStringLiteral("vender_id"), vendorId) << qMakePair(QStringLiteral("invoice_status"), invoice);
+    fields << qMakePair(QStringLiteral("vender_id"), vendorId) << qMakePair(QStringLiteral("invoice_status"), invoice);
     return fields;
 }
 
 void PoRequestedView::fetchProjectPoRequested() {
-    setPaging(m_search.isEmpty());
-    m_list.refresh();
-}
-
-void PoRequestedView::setPaging(bool paging) {
-    if (paging == m_paging)
-        return;
-    m_paging = paging;
-    ApprovalList::bind(m_view, &m_list, paging);
+    reload();
 }
 
 void PoRequestedView::pageTaken() {
@@ -142,20 +95,12 @@ void PoRequestedView::pageTaken() {
     }
     if (m_vendorField)
         m_vendorField->setVisible(!m_vendors.isEmpty());
-    if (m_list.rowCount() == 0)
-        m_frame.stack()->showEmpty();
-    else
-        m_frame.stack()->showContent();
+    showTaken();
 }
 
-void PoRequestedView::search(const QString& text) {
-    m_search = text;
-    if (text.isEmpty()) {
-        // The chosen vendor stays chosen and is shown again.
-        showVendor();
-        m_searchEdit->clearFocus();
-    }
-    fetchProjectPoRequested();
+// The chosen vendor stays chosen and is shown again.
+void PoRequestedView::searchEmptied() {
+    showVendor();
 }
 
 void PoRequestedView::showVendor() {
@@ -169,56 +114,34 @@ void PoRequestedView::selectFilterVenderModal() {
     for (const VenderListPO& v : m_vendors)
         choices << ChoiceDialog::Choice{v.vender_company_name.value_or(QString()),
                                         m_vendor && v.vender_id.value_or(QString()) == chosen};
-    const QList<VenderListPO> vendors = m_vendors;
-    auto dialog = std::make_shared<QPointer<ChoiceDialog>>();
-    *dialog = new ChoiceDialog(QStringLiteral("SELECT VENDOR"), QStringLiteral("OKAY"), choices,
-                               [this, vendors, dialog](int row) {
-                                   if (row < 0 || row >= vendors.size())
-                                       return;
-                                   m_vendor = vendors.at(row);
-                                   showVendor();
-                                   m_search.clear();
-                                   if (*dialog)
-                                       (*dialog)->closeDialog();
-                                   fetchProjectPoRequested();
-                               });
-    (*dialog)->setObjectName(QStringLiteral("vendorDialog"));
-    navigator()->pushDialog(*dialog);
+    chooseOne(QStringLiteral("SELECT VENDOR"), QStringLiteral("vendorDialog"), choices,
+              [this, vendors = m_vendors](int row) {
+                  if (row < 0 || row >= vendors.size())
+                      return false;
+                  m_vendor = vendors.at(row);
+                  showVendor();
+                  return true;
+              });
 }
 
 void PoRequestedView::selectFilterModal() {
     QList<ChoiceDialog::Choice> choices;
     for (int i = 0; i < kInvoiceOptions.size(); ++i)
         choices << ChoiceDialog::Choice{kInvoiceOptions.at(i), i == m_invoice};
-    auto dialog = std::make_shared<QPointer<ChoiceDialog>>();
-    *dialog =
-        new ChoiceDialog(QStringLiteral("SELECT VENDOR"), QStringLiteral("OKAY"), choices, [this, dialog](int row) {
-            if (row < 0 || row >= kInvoiceOptions.size())
-                return;
-            m_invoice = row;
-            m_search.clear();
-            if (*dialog)
-                (*dialog)->closeDialog();
-            fetchProjectPoRequested();
-        });
-    (*dialog)->setObjectName(QStringLiteral("invoiceDialog"));
-    navigator()->pushDialog(*dialog);
+    chooseOne(QStringLiteral("SELECT VENDOR"), QStringLiteral("invoiceDialog"), choices, [this](int row) {
+        if (row < 0 || row >= kInvoiceOptions.size())
+            return false;
+        m_invoice = row;
+        return true;
+    });
 }
 
 void PoRequestedView::open(const Order& order) {
     const ProjectScope scope{order.project_id_fk, order.towar_id_fk, order.project_name, QString(), QString()};
-    QWidget* page = nullptr;
     if (m_word == u"Verified")
-        page = new PoDetails(scope, order);
+        openAndReload(new PoDetails(scope, order), false);
     else if (m_preview)
-        page = m_preview(scope, order.order_id, order.po_no, m_word);
-    if (!page)
-        return;
-    // The handled order has changed its state: the list starts again from its first page.
-    navigator()->push(page, [self = QPointer<PoRequestedView>(this)](const QVariant&) {
-        if (self)
-            self->fetchProjectPoRequested();
-    });
+        openAndReload(m_preview(scope, order.order_id, order.po_no, m_word), false);
 }
 
 void PoRequestedView::viewDocs(const QList<QString>& files) {
@@ -234,18 +157,15 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
         return nullptr;
     const Order& o = *found;
     const bool opens = m_word == u"Verified" || bool(m_preview);
-    QWidget* card = listCard(parent, this,
-                             opens ? std::function<void()>([this, row] {
-                                 if (const Order* order = m_list.at(row))
-                                     open(*order);
-                             })
-                                   : std::function<void()>());
-    card->setObjectName(QStringLiteral("poCard"));
-    card->setAccessibleName(TextFilter::shown(QStringLiteral("P.O. No. ") + o.po_no, false));
-    auto* outer = new QHBoxLayout(card);
-    outer->setContentsMargins(16, 8, 12, 0);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(0);
+    const Card card =
+        startCard(parent,
+                  opens ? std::function<void()>([this, row] {
+                      if (const Order* order = m_list.at(row))
+                          open(*order);
+                  })
+                        : std::function<void()>(),
+                  QStringLiteral("poCard"), TextFilter::shown(QStringLiteral("P.O. No. ") + o.po_no, false));
+    QVBoxLayout* column = card.column;
 
     // 1: number, star, documents
     QList<QWidget*> number{valueText(o.po_no, true)};
@@ -319,10 +239,5 @@ QWidget* PoRequestedView::buildCard(int row, QWidget* parent) {
         column->addWidget(
             labelLine(o.po_status == u"1" ? QStringLiteral("Re-Approval Reason") : QStringLiteral("Re-Issued For"),
                       o.re_approved_reson));
-    column->addSpacing(6);
-    column->addWidget(divider());
-    outer->addLayout(column, 1);
-    if (opens)
-        outer->addWidget(arrow(), 0, Qt::AlignVCenter);
-    return card;
+    return finishCard(card);
 }

@@ -34,7 +34,7 @@ using PaymentTermsRules::SalesType;
 
 namespace {
 
-QFrame* divider() {
+QFrame* termsDivider() {
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: #bdbdbd; border: none;"));
@@ -111,7 +111,7 @@ QWidget* PaymentTermsView::buildContent() {
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(8);
     column->addWidget(new AppText(QStringLiteral("SET PAYMENT TERMS"), 17, Qt::black, Qt::AlignHCenter, QFont::Bold));
-    column->addWidget(divider());
+    column->addWidget(termsDivider());
 
     auto* cells = new QHBoxLayout;
     cells->setSpacing(0);
@@ -126,7 +126,7 @@ QWidget* PaymentTermsView::buildContent() {
                           QStringLiteral("(Excl. G.S.T)")),
                      1);
     column->addLayout(cells);
-    column->addWidget(divider());
+    column->addWidget(termsDivider());
 
     auto* advance = new QGridLayout;
     advance->setHorizontalSpacing(12);
@@ -146,7 +146,7 @@ QWidget* PaymentTermsView::buildContent() {
     advance->setColumnStretch(1, 2);
     advance->setColumnStretch(2, 1);
     column->addLayout(advance);
-    column->addWidget(divider());
+    column->addWidget(termsDivider());
 
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(0);
@@ -157,7 +157,7 @@ QWidget* PaymentTermsView::buildContent() {
     tabs->addWidget(m_customTab, 1);
     tabs->addWidget(m_slabTab, 1);
     column->addLayout(tabs);
-    column->addWidget(divider());
+    column->addWidget(termsDivider());
 
     m_templateRow = new QWidget;
     auto* templateLine = new QVBoxLayout(m_templateRow);
@@ -174,7 +174,7 @@ QWidget* PaymentTermsView::buildContent() {
     chooserLine->addWidget(arrow);
     connect(m_templateChooser, &TapCard::tapped, this, &PaymentTermsView::openTemplates);
     templateLine->addWidget(m_templateChooser);
-    templateLine->addWidget(divider());
+    templateLine->addWidget(termsDivider());
     m_templateRow->hide();
     column->addWidget(m_templateRow);
 
@@ -192,7 +192,7 @@ QWidget* PaymentTermsView::buildContent() {
     outer->addWidget(scroll, 1);
 
     column = outer;
-    column->addWidget(divider());
+    column->addWidget(termsDivider());
     auto* totals = new QHBoxLayout;
     totals->addWidget(new AppText(QStringLiteral("Total"), 16, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
     m_totalPercent = new AppText(QString(), 16, Qt::black, Qt::AlignHCenter, QFont::Bold);
@@ -202,7 +202,7 @@ QWidget* PaymentTermsView::buildContent() {
     m_totalAmount->setObjectName(QStringLiteral("totalAmount"));
     totals->addWidget(m_totalAmount, 1);
     column->addLayout(totals);
-    column->addWidget(divider());
+    column->addWidget(termsDivider());
     auto* preview = new SimpleButton(QStringLiteral("PREVIEW BOOKING"), [this] { previewBooking(); });
     preview->setObjectName(QStringLiteral("previewBookingButton"));
     column->addWidget(preview);

@@ -58,14 +58,14 @@ QHBoxLayout* cellsRow(QWidget* name, QWidget* contract, QWidget* completed) {
     return row;
 }
 
-QString money(double value) {
+QString rupees(double value) {
     return currencyFormat(value);
 }
 
 double sumOf(const QList<ContractorDetail>& items, Text ContractorDetail::*field) {
     double sum = 0;
     for (const ContractorDetail& item : items)
-        sum += amount(item.*field).value_or(0);
+        sum += ContractRules::amount(item.*field).value_or(0);
     return sum;
 }
 
@@ -98,9 +98,9 @@ MyExpandableWidget::MyExpandableWidget(const QList<ContractorDetail>& group, con
     headerColumn->addLayout(
         cellsRow(name,
                  figureCell(figureText(sumOf(group, &ContractorDetail::percentage), percentage),
-                            money(sumOf(group, &ContractorDetail::amount)), QStringLiteral("contract")),
+                            rupees(sumOf(group, &ContractorDetail::amount)), QStringLiteral("contract")),
                  figureCell(figureText(sumOf(group, &ContractorDetail::percentage_completed), percentage),
-                            money(sumOf(group, &ContractorDetail::amount_completed)), QStringLiteral("completed"))));
+                            rupees(sumOf(group, &ContractorDetail::amount_completed)), QStringLiteral("completed"))));
     if (single)
         headerColumn->addWidget(
             ContractWidgets::progressBar(barFraction(first.percentage_completed, first.percentage)));
@@ -147,9 +147,9 @@ TapCard* showClubs(const ContractorDetail& item, QWidget* context, const Project
     title->setContentsMargins(24, 0, 4, 0);
     column->addLayout(
         cellsRow(title,
-                 figureCell(figureText(amount(item.percentage).value_or(0), percentage),
+                 figureCell(figureText(ContractRules::amount(item.percentage).value_or(0), percentage),
                             ContractRules::moneyText(item.amount), QStringLiteral("itemContract")),
-                 figureCell(figureText(amount(item.percentage_completed).value_or(0), percentage),
+                 figureCell(figureText(ContractRules::amount(item.percentage_completed).value_or(0), percentage),
                             ContractRules::moneyText(item.amount_completed), QStringLiteral("itemCompleted"))));
     column->addWidget(ContractWidgets::progressBar(barFraction(item.percentage_completed, item.percentage)));
     QObject::connect(row, &TapCard::tapped, row,
@@ -359,18 +359,18 @@ QWidget* MyContractsDetailView::summaryBlock() {
         auto* linesColumn = new QVBoxLayout(lines);
         linesColumn->setContentsMargins(0, 0, 0, 0);
         linesColumn->addWidget(
-            line(QStringLiteral("Sub Total"), money(m_figures.subTotal), Qt::black, QStringLiteral("subTotal")));
+            line(QStringLiteral("Sub Total"), rupees(m_figures.subTotal), Qt::black, QStringLiteral("subTotal")));
         linesColumn->addWidget(line(QStringLiteral("Retention"), moneyText(m_header.retention_amount),
                                     ContractWidgets::red, QStringLiteral("retention")));
         QPushButton* details = nullptr;
         if (!m_debits.isEmpty())
             details = ContractWidgets::rowButton(QStringLiteral("VIEW DETAILS"), QStringLiteral("viewDetailsButton"),
                                                  [this] { showDebits(); });
-        linesColumn->addWidget(line(QStringLiteral("Debit"), money(m_figures.debit), ContractWidgets::red,
+        linesColumn->addWidget(line(QStringLiteral("Debit"), rupees(m_figures.debit), ContractWidgets::red,
                                     QStringLiteral("debit"), details));
         linesColumn->addWidget(
             line(QStringLiteral("GST (") + m_header.gst_percentage.value_or(QString()) + QStringLiteral("%)"),
-                 money(m_figures.gstAmount), Qt::black, QStringLiteral("gst")));
+                 rupees(m_figures.gstAmount), Qt::black, QStringLiteral("gst")));
         linesColumn->addWidget(
             line(QStringLiteral("TDS (") + m_header.wo_tds_percentage.value_or(QString()) + QStringLiteral("%)"),
                  moneyText(m_header.wo_tds), Qt::black, QStringLiteral("tds")));
@@ -391,7 +391,7 @@ QWidget* MyContractsDetailView::summaryBlock() {
     ratio->setObjectName(QStringLiteral("ratioText"));
     gross->addWidget(ratio);
     gross->addStretch(1);
-    auto* grossValue = new AppText(money(m_figures.grossTotal), 14, Qt::black, Qt::AlignRight, QFont::DemiBold);
+    auto* grossValue = new AppText(rupees(m_figures.grossTotal), 14, Qt::black, Qt::AlignRight, QFont::DemiBold);
     grossValue->setObjectName(QStringLiteral("grossTotal"));
     gross->addWidget(grossValue);
     column->addLayout(gross);
@@ -449,7 +449,7 @@ void MyContractsDetailView::showDebits() {
     auto* totalRow = new QHBoxLayout;
     totalRow->addWidget(new AppText(QStringLiteral("Total Debit"), 15, Qt::black, Qt::AlignLeft, QFont::Bold));
     totalRow->addStretch(1);
-    auto* sum = new AppText(money(*total), 15, Qt::black, Qt::AlignRight, QFont::Bold);
+    auto* sum = new AppText(rupees(*total), 15, Qt::black, Qt::AlignRight, QFont::Bold);
     sum->setObjectName(QStringLiteral("debitTotal"));
     totalRow->addWidget(sum);
     column->addLayout(totalRow);

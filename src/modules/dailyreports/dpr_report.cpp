@@ -7,7 +7,7 @@
 #include "core/service_config.h"
 
 namespace {
-const QString kOperation = QStringLiteral("set-project-dpr");
+const QString kDprOperation = QStringLiteral("set-project-dpr");
 
 template <class R> QList<R> ticked(const QList<R>& all) {
     QList<R> out;
@@ -92,7 +92,7 @@ Fields dprGenerationFields(const QString& userId, const ProjectScope& scope, con
 
 MultipartUpload dprUpload(const Fields& fields, const QStringList& pickedFiles) {
     MultipartUpload upload;
-    upload.url = ServiceConfig::operationUrl(kOperation);
+    upload.url = ServiceConfig::operationUrl(kDprOperation);
     upload.fields = fields;
     for (const QString& path : pickedFiles)
         upload.files << UploadFile{

@@ -29,6 +29,7 @@
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/search_delay.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -232,9 +233,8 @@ QWidget* OrderSuppliesScreen::historyView() {
     searchRow->addWidget(m_searchField, 1);
     column->addWidget(searchBand);
     // Every change is looked at once, a second after it was made.
-    connect(m_searchField, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        QTimer::singleShot(Timing::scaled(Timing::searchDelayMs), this, [this, typed] { onSearchTimer(typed); });
-    });
+    connect(new SearchDelay(m_searchField, SearchDelay::Mode::EachChange), &SearchDelay::textReady, this,
+            &OrderSuppliesScreen::onSearchTimer);
     m_noRecordText = new AppText(tr("No Record Found"), 16, Qt::black, Qt::AlignHCenter);
     m_noRecordText->setObjectName(QStringLiteral("noRecordText"));
     m_noRecordText->hide();

@@ -46,7 +46,6 @@ protected:
     void nextCheckState() override { setChecked(true); }
 };
 
-using FinishingWidgets::blackButton;
 } // namespace
 
 // The exterior items that match the search; the quantity and certify cells are widgets of the view.
@@ -116,8 +115,10 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     , m_routes(FinishingRoutes::defaults())
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("finishingManagement"));
-    m_workTypes = blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypesButton"));
-    m_quantities = blackButton(QStringLiteral("Inventory Quantification"), QStringLiteral("quantitiesButton"));
+    m_workTypes =
+        FinishingWidgets::blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypesButton"));
+    m_quantities =
+        FinishingWidgets::blackButton(QStringLiteral("Inventory Quantification"), QStringLiteral("quantitiesButton"));
     m_frame.bar()->addAction(m_workTypes);
     m_frame.bar()->addAction(m_quantities);
     m_quantities->hide();
@@ -261,7 +262,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     m_interiorPages->addWidget(noneInterior);
     m_tabs->addWidget(m_interiorPages);
 
-    m_saveBar = blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
+    m_saveBar = FinishingWidgets::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
     m_saveBar->setMinimumHeight(50);
     m_saveBar->setStyleSheet(m_saveBar->styleSheet().replace(QStringLiteral("border-radius: 6px;"), QString()));
     connect(m_saveBar, &QPushButton::clicked, this, &FinishingManagement::save);
@@ -389,7 +390,7 @@ void FinishingManagement::attachRowWidgets() {
         auto* c = new QVBoxLayout(certifyCell);
         c->setContentsMargins(4, 6, 4, 6);
         c->setSpacing(2);
-        auto* certify = blackButton(QStringLiteral("Certify"), QStringLiteral("certifyButton"));
+        auto* certify = FinishingWidgets::blackButton(QStringLiteral("Certify"), QStringLiteral("certifyButton"));
         certify->setAccessibleName(QStringLiteral("Certify ") + name);
         certify->setMinimumHeight(34);
         connect(certify, &QPushButton::clicked, this, [this, item] { certifyExterior(item); });

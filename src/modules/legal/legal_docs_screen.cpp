@@ -1,21 +1,16 @@
 #include "modules/legal/legal_docs_screen.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/file_picker.h"
-#include "core/logging.h"
-#include "core/multipart_upload.h"
 #include "core/rules/legal_rules.h"
 #include "core/service_config.h"
 #include "core/timing.h"
+#include "modules/legal/legal_list_parts.h"
 #include "ui/frame/app_bar.h"
-#include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
@@ -23,13 +18,13 @@
 #include "ui/parts/chips.h"
 #include "ui/parts/record_parts.h"
 #include "ui/viewers/pdf_viewer.h"
-#include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
 const QString kDocsList = QStringLiteral("get-project-sub-legal");
-const QString kDocsRemark = QStringLiteral("set-sub-legal-remark");
-const QString kDocsUpload = QStringLiteral("upload-sublegal-diagram");
+const LegalList::Target kSubDocument{QStringLiteral("set-sub-legal-remark"), QStringLiteral("upload-sublegal-diagram"),
+                                     QStringLiteral("sub_legal_id"),         QStringLiteral("end_date"),
+                                     QStringLiteral("start_date"),           QStringLiteral("sublegalimg")};
 const QString kDocsFolder = QStringLiteral("images/sub-legal/");
 
 } // namespace
@@ -98,17 +93,8 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(20, 10, 20, 10);
     lines->setSpacing(8);
-    auto* first = new QHBoxLayout;
-    auto* title = new AppText(textOf(d.sub_legal_name), 16, Qt::black);
-    title->setObjectName(QStringLiteral("subLegalName"));
-    title->setWordWrap(true);
-    first->addWidget(title, 1);
-    if (d.upload_flag == QLatin1String("1")) {
-        auto* check = new QLabel;
-        check->setObjectName(QStringLiteral("uploadedMark"));
-        check->setPixmap(Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2e, 0x7d, 0x32), 20));
-        first->addWidget(check);
-    }
+    QHBoxLayout* first = LegalList::nameLine(textOf(d.sub_legal_name), QStringLiteral("subLegalName"),
+                                             d.upload_flag == QLatin1String("1"));
     first->addStretch(0);
     lines->addLayout(first);
     auto* second = new QHBoxLayout;
@@ -139,38 +125,10 @@ void LegalDocsScreen::setNotifyDateRemarkModal(const SubLegalDetail& row) {
 
 void LegalDocsScreen::setNotifyDatelLegal(const QString& subLegalId, const QDate& initiated, const QDate& notify,
                                           const QString& remark) {
-    const Fields fields{{QStringLiteral("user_id"), userId()},
-                        {QStringLiteral("sub_legal_id"), subLegalId},
-                        {QStringLiteral("legal_remark"), remark},
-                        {QStringLiteral("end_date"), LegalRules::formatDate(notify)},
-                        {QStringLiteral("start_date"), LegalRules::formatDate(initiated)}};
-    Api::act<Api::NoPayload>(this, kDocsRemark, fields, [this](Api::NoPayload&&) { fetchGetAllLegalDocs(); });
+    LegalList::sendNotify(this, kSubDocument, subLegalId, initiated, notify, remark,
+                          [this] { fetchGetAllLegalDocs(); });
 }
 
 void LegalDocsScreen::setuploadLegalDoc(const SubLegalDetail& row) {
-    services().filePicker.pickFiles(
-        this, {QStringLiteral("pdf")}, false, [self = QPointer(this), row](const QStringList& files) {
-            if (!self || files.isEmpty())
-                return;
-            const QFileInfo info(files.first());
-            qCDebug(lcApp) << "FILE SELECTED" << info.fileName() << info.size() << info.suffix() << info.filePath();
-            MultipartUpload upload;
-            upload.url = ServiceConfig::operationUrl(kDocsUpload);
-            upload.fields = {{QStringLiteral("user_id"), self->userId()},
-                             {QStringLiteral("sub_legal_id"), textOf(row.sub_legal_id)}};
-            upload.files = {{QStringLiteral("sublegalimg"), files.first()}};
-            upload.header = UploadHeader::ContentType;
-            upload.mediaType = UploadMediaType::None;
-            Api::ActOptions options;
-            options.call.only200 = true;
-            Api::actUpload<Api::NoPayload>(
-                self, upload,
-                [screen = self.data()](Api::NoPayload&&) {
-                    qCDebug(lcApp) << "SUCCESS";
-                    screen->fetchGetAllLegalDocs();
-                    showPlainDialog(screen, QStringLiteral("Document Upload Successfully."),
-                                    {{QStringLiteral("Okay"), {}}});
-                },
-                options);
-        });
+    LegalList::uploadPdf(this, kSubDocument, textOf(row.sub_legal_id), [this] { fetchGetAllLegalDocs(); });
 }

@@ -1,6 +1,5 @@
 #include "modules/legal/legal_screen.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,13 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/file_picker.h"
-#include "core/logging.h"
-#include "core/multipart_upload.h"
 #include "core/rules/legal_rules.h"
 #include "core/service_config.h"
 #include "core/timing.h"
 #include "modules/legal/legal_docs_screen.h"
+#include "modules/legal/legal_list_parts.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -33,10 +30,13 @@
 namespace {
 const QString kList = QStringLiteral("get-project-legal");
 const QString kStatus = QStringLiteral("update-legal-status");
-const QString kRemark = QStringLiteral("set-legal-remark");
-const QString kUpload = QStringLiteral("upload-legal-diagram");
+const LegalList::Target kDocument{QStringLiteral("set-legal-remark"),
+                                  QStringLiteral("upload-legal-diagram"),
+                                  QStringLiteral("trans_project_legal_id"),
+                                  QStringLiteral("exp_date"),
+                                  QStringLiteral("exec_date"),
+                                  QStringLiteral("legalimg")};
 const QString kFolder = QStringLiteral("images/legal/");
-const QColor kCheckGreen{0x2e, 0x7d, 0x32};
 
 } // namespace
 
@@ -152,17 +152,8 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
     lines->setSpacing(8);
     outer->addLayout(lines, 1);
 
-    auto* first = new QHBoxLayout;
-    auto* title = new AppText(textOf(d.legal_name), 16, Qt::black);
-    title->setObjectName(QStringLiteral("legalName"));
-    title->setWordWrap(true);
-    first->addWidget(title, 1);
-    if (d.upload_flag == QLatin1String("1")) {
-        auto* check = new QLabel;
-        check->setObjectName(QStringLiteral("uploadedMark"));
-        check->setPixmap(Glyph::pixmap(Glyph::Kind::CircleTicked, kCheckGreen, 20));
-        first->addWidget(check);
-    }
+    QHBoxLayout* first =
+        LegalList::nameLine(textOf(d.legal_name), QStringLiteral("legalName"), d.upload_flag == QLatin1String("1"));
     if (d.legal_flag == QLatin1String("1")) {
         auto* flag = new QLabel;
         flag->setObjectName(QStringLiteral("redFlag"));
@@ -248,12 +239,7 @@ void LegalScreen::setNotifyDateRemarkModal(const LegalDetail& row) {
 
 void LegalScreen::setNotifyDatelLegal(const QString& legalId, const QDate& initiated, const QDate& notify,
                                       const QString& remark) {
-    const Fields fields{{QStringLiteral("user_id"), userId()},
-                        {QStringLiteral("trans_project_legal_id"), legalId},
-                        {QStringLiteral("legal_remark"), remark},
-                        {QStringLiteral("exp_date"), LegalRules::formatDate(notify)},
-                        {QStringLiteral("exec_date"), LegalRules::formatDate(initiated)}};
-    Api::act<Api::NoPayload>(this, kRemark, fields, [this](Api::NoPayload&&) { fetchGetAllLegal(); });
+    LegalList::sendNotify(this, kDocument, legalId, initiated, notify, remark, [this] { fetchGetAllLegal(); });
 }
 
 void LegalScreen::viewDocumentsModal(const QStringList& names, const QString& title) {
@@ -261,33 +247,11 @@ void LegalScreen::viewDocumentsModal(const QStringList& names, const QString& ti
 }
 
 void LegalScreen::setuploadLegalDoc(const LegalDetail& row) {
-    services().filePicker.pickFiles(
-        this, {QStringLiteral("pdf")}, false, [self = QPointer(this), row](const QStringList& files) {
-            if (!self || files.isEmpty())
-                return;
-            const QFileInfo info(files.first());
-            qCDebug(lcApp) << "FILE SELECTED" << info.fileName() << info.size() << info.suffix() << info.filePath();
-            MultipartUpload upload;
-            upload.url = ServiceConfig::operationUrl(kUpload);
-            upload.fields = {{QStringLiteral("user_id"), self->userId()},
-                             {QStringLiteral("trans_project_legal_id"), textOf(row.project_legal_id)}};
-            upload.files = {{QStringLiteral("legalimg"), files.first()}};
-            upload.header = UploadHeader::ContentType;
-            upload.mediaType = UploadMediaType::None;
-            Api::ActOptions options;
-            options.call.only200 = true;
-            const int status = LegalRules::statusPosition(row.legal_status);
-            Api::actUpload<Api::NoPayload>(
-                self, upload,
-                [screen = self.data(), row, status](Api::NoPayload&&) {
-                    qCDebug(lcApp) << "SUCCESS";
-                    screen->fetchGetAllLegal();
-                    showPlainDialog(screen, QStringLiteral("Document Upload Successfully."),
-                                    {{QStringLiteral("Okay"), [guard = QPointer(screen), row, status] {
-                                          if (guard)
-                                              guard->changeStatusModal(row, status);
-                                      }}});
-                },
-                options);
+    // Once uploaded, the status dialog follows for this document.
+    LegalList::uploadPdf(
+        this, kDocument, textOf(row.project_legal_id), [this] { fetchGetAllLegal(); },
+        [guard = QPointer(this), row, status = LegalRules::statusPosition(row.legal_status)] {
+            if (guard)
+                guard->changeStatusModal(row, status);
         });
 }

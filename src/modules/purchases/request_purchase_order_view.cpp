@@ -30,6 +30,7 @@
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/requirement_row_card.h"
+#include "ui/parts/requirement_rows.h"
 #include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -40,27 +41,6 @@ namespace {
 using get_purchase_order_default_request::FinishingTypeList;
 using get_purchase_order_default_request::FinishingUnit;
 using get_purchase_order_default_request::SlabDetail;
-
-QStringList typeNames(const QList<FinishingTypeList>& types) {
-    QStringList names;
-    for (const FinishingTypeList& t : types)
-        names << t.finishing_name.value_or(QString());
-    return names;
-}
-
-QStringList unitNames(const QList<FinishingUnit>& units) {
-    QStringList names;
-    for (const FinishingUnit& u : units)
-        names << u.unit_name.value_or(QString());
-    return names;
-}
-
-QStringList slabNameList(const QList<SlabDetail>& slabs) {
-    QStringList names;
-    for (const SlabDetail& s : slabs)
-        names << s.slab_name.value_or(QString());
-    return names;
-}
 
 // Positions of `shown` that still lie inside a list of `count` entries.
 QList<int> within(const QList<int>& shown, qsizetype count) {
@@ -257,11 +237,10 @@ void RequestPurchaseOrderView::redraw() {
         return;
     const std::optional<QDate> shownDate =
         m_requirementDate.isValid() ? std::optional<QDate>(m_requirementDate) : std::nullopt;
-    QHash<QString, RequirementRowCard*> kept;
-    for (const POformDataArrayList& row : std::as_const(m_rows)) {
-        RequirementRowCard* card = m_cards.value(row.id);
-        if (!card) {
-            card = new RequirementRowCard(row.id == u"0", Timing::scaled(Timing::descriptionPauseMs));
+    RequirementRows::syncCards(
+        m_cards, m_rows,
+        [this](qsizetype, const POformDataArrayList& row) {
+            auto* card = new RequirementRowCard(row.id == u"0", Timing::scaled(Timing::descriptionPauseMs));
             const QString id = row.id;
             connect(card, &RequirementRowCard::addAsPreviousTapped, this, [this, id] { addAsPrevious(id); });
             connect(card, &RequirementRowCard::removeTapped, this, [this, id] { removeRow(id); });
@@ -295,20 +274,12 @@ void RequestPurchaseOrderView::redraw() {
                                    [this, text, answer] { answer(services().citiesService.getSuggestions(text)); });
             });
             m_form->addField(card, m_documentsSection);
-        }
-        card->display(row, shownDate);
-        kept.insert(row.id, card);
-    }
-    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
-        if (kept.contains(it.key()))
-            continue;
-        // The card may be the sender of the tap that removed it: it goes once that has returned.
-        m_form->removeField(it.value());
-        it.value()->hide();
-        it.value()->setParent(nullptr);
-        it.value()->deleteLater();
-    }
-    m_cards = kept;
+            return card;
+        },
+        [shownDate](qsizetype, RequirementRowCard* card, const POformDataArrayList& row) {
+            card->display(row, shownDate);
+        },
+        [this](RequirementRowCard* card) { m_form->removeField(card); });
 }
 
 void RequestPurchaseOrderView::addMoreRequest() {
@@ -350,8 +321,6 @@ void RequestPurchaseOrderView::removeRow(const QString& id) {
 void RequestPurchaseOrderView::openTypePicker(const QString& id) {
     m_typeUnitSearch.clear();
     m_shownTypes = allChoices(m_types.size());
-    auto* picker = new ChoicePickerDialog(QStringLiteral("Select Requirement Type"),
-                                          QStringLiteral("Search Requirement Type"), QString());
     auto* custom = new QPushButton(QStringLiteral("ADD CUSTOM TYPE"));
     custom->setObjectName(QStringLiteral("addCustomTypeButton"));
     custom->setCursor(Qt::PointingHandCursor);
@@ -359,14 +328,10 @@ void RequestPurchaseOrderView::openTypePicker(const QString& id) {
                                          "border-radius: 8px; padding: 12px; font-weight: bold; }"
                                          "QPushButton:focus { border: 2px solid black; }"));
     connect(custom, &QPushButton::clicked, this, [this, id] { openCustomTypeDialog(id); });
-    auto* emptyView = new QWidget;
-    auto* emptyColumn = new QVBoxLayout(emptyView);
-    emptyColumn->addWidget(custom, 0, Qt::AlignHCenter | Qt::AlignTop);
-    emptyColumn->addStretch(1);
-    picker->setEmptyView(emptyView);
+    ChoicePickerDialog* picker = RequirementRows::typePicker(custom);
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
         m_typeUnitSearch = text;
-        m_shownTypes = narrowChoices(typeNames(m_types), text, m_shownTypes);
+        m_shownTypes = narrowChoices(requirementTypeNames(m_types), text, m_shownTypes);
         refreshPicker();
     });
     connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickType(id, row); });
@@ -404,7 +369,7 @@ void RequestPurchaseOrderView::openUnitPicker(const QString& id) {
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this, id](const QString& text) {
         m_typeUnitSearch = text;
         if (const POformDataArrayList* r = rowWithId(id))
-            m_shownUnits = narrowChoices(unitNames(m_units.value(r->grade_id)), text, m_shownUnits);
+            m_shownUnits = narrowChoices(requirementUnitNames(m_units.value(r->grade_id)), text, m_shownUnits);
         refreshPicker();
     });
     connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickUnit(id, row); });
@@ -436,7 +401,7 @@ void RequestPurchaseOrderView::openSlabPicker(const QString& id) {
     auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch);
     connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
         m_slabSearch = text;
-        m_shownSlabs = narrowChoices(slabNameList(m_slabs), text, m_shownSlabs);
+        m_shownSlabs = narrowChoices(requirementSlabNames(m_slabs), text, m_shownSlabs);
         refreshPicker();
     });
     connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { tapSlab(id, row); });
@@ -561,61 +526,31 @@ void RequestPurchaseOrderView::fetchGradeDescription() {
 void RequestPurchaseOrderView::openCustomTypeDialog(const QString& id) {
     if (m_picker)
         m_picker->closeDialog();
-    auto* dialog =
-        new TextEntryDialog(QStringLiteral("Enter Requirement Type"), QStringLiteral("Enter Requirement Type"),
-                            QString(), QStringLiteral("CLOSE"), QStringLiteral("SUBMIT"));
-    connect(dialog, &TextEntryDialog::firstPressed, dialog, &TextEntryDialog::closeDialog);
-    connect(dialog, &TextEntryDialog::secondPressed, this, [this, id, dialog = QPointer(dialog)] {
-        if (!dialog)
-            return;
-        const QString name = dialog->text();
-        if (name.isEmpty()) {
-            showMessageAlert(this, QStringLiteral("Please enter a requirement type."));
-            return;
-        }
-        if (requirementTypeExists(m_types, name)) {
-            showMessageAlert(this, QStringLiteral("Entered requirement type already exists. Please enter new "
-                                                  "requirement type or select from a requirement type list."));
-            return;
-        }
-        submitAddCustomRequirementType(id, name, dialog);
-    });
-    navigator()->pushDialog(dialog);
-}
-
-void RequestPurchaseOrderView::submitAddCustomRequirementType(const QString& id, const QString& name,
-                                                              QPointer<TextEntryDialog> dialog) {
-    const Fields fields{{QStringLiteral("user_id"), userId()},
-                        {QStringLiteral("project_id"), m_scope.projectId},
-                        {QStringLiteral("grade_name"), name},
-                        {QStringLiteral("towar_id"), m_scope.towarId}};
-    // The entry dialog stays open until the type is added, so a refusal keeps what was typed.
-    Api::act<ResponsePurchaseDefaultOrderRequest>(this, QStringLiteral("set-po-grade"), fields,
-                                                  [this, id, name, dialog](ResponsePurchaseDefaultOrderRequest&& r) {
-                                                      if (dialog)
-                                                          dialog->closeDialog();
-                                                      m_types = std::move(r.finishing_type_list);
-                                                      m_shownTypes = allChoices(m_types.size());
-                                                      POformDataArrayList* row = rowWithId(id);
-                                                      if (!row)
-                                                          return;
-                                                      row->requirementTypeText = name;
-                                                      const qsizetype match = requirementTypeNamed(m_types, name);
-                                                      if (match >= 0) {
-                                                          const FinishingTypeList& t = m_types.at(match);
-                                                          m_lastType = t.finishing_id.value_or(QString());
-                                                          m_currentType = *m_lastType;
-                                                          row->grade_id = *m_lastType;
-                                                          row->grade_type_name = t.finishing_name.value_or(QString());
-                                                      }
-                                                      row->casting_unit_name.clear();
-                                                      row->casting_unit.clear();
-                                                      row->unitText.clear();
-                                                      row->description.clear();
-                                                      row->descriptionText.clear();
-                                                      redraw();
-                                                      fetchGradeDescription();
-                                                  });
+    RequirementRows::askCustomType(
+        this, m_scope, &m_types, [this](const QString& problem) { showMessageAlert(this, problem); },
+        [this, id](QList<FinishingTypeList>&& types, const QString& name) {
+            m_types = std::move(types);
+            m_shownTypes = allChoices(m_types.size());
+            POformDataArrayList* row = rowWithId(id);
+            if (!row)
+                return;
+            row->requirementTypeText = name;
+            const qsizetype match = requirementTypeNamed(m_types, name);
+            if (match >= 0) {
+                const FinishingTypeList& t = m_types.at(match);
+                m_lastType = t.finishing_id.value_or(QString());
+                m_currentType = *m_lastType;
+                row->grade_id = *m_lastType;
+                row->grade_type_name = t.finishing_name.value_or(QString());
+            }
+            row->casting_unit_name.clear();
+            row->casting_unit.clear();
+            row->unitText.clear();
+            row->description.clear();
+            row->descriptionText.clear();
+            redraw();
+            fetchGradeDescription();
+        });
 }
 
 void RequestPurchaseOrderView::_displayTextInputDialog(const QString& id) {

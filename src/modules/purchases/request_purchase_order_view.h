@@ -64,7 +64,6 @@ private:
     void fetchGradeDescription();
 
     void openCustomTypeDialog(const QString& id);
-    void submitAddCustomRequirementType(const QString& id, const QString& name, QPointer<TextEntryDialog> dialog);
     void _displayTextInputDialog(const QString& id);
     void checkCustomUnit(const QString& typeId);
     void submitAddCustomUnit(const QString& typeId, const QString& name);

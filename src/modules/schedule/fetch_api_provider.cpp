@@ -35,6 +35,53 @@ template <class F> void forEachNode(const QList<Node*>& nodes, F&& f) {
         forEachNode(n->children, f);
     }
 }
+
+// A node for `item` (listed on the timeline) as the last child of `parent`, and below it a node per item of its
+// details, depth first.
+void appendNode(Node* parent, const PmsPtr& item) {
+    item->expand = true;
+    auto* node = new Node(item, parent);
+    parent->children << node;
+    node->children.reserve(item->details.size());
+    for (const PmsPtr& detail : std::as_const(item->details))
+        appendNode(node, detail);
+}
+
+using schedule_dates::kEarly;
+using schedule_dates::kLate;
+
+// What a reply's changed items give the items of the tree: their dates alone (an add's walk), the six values of
+// a deletion or a save, those and the check mark (an add's first walk), or those and the total (a create).
+enum class Take { Dates, Figures, FiguresAndCheck, FiguresAndTotal };
+
+const PmsStructure& record(const PmsPtr& p) {
+    return *p;
+}
+const updating_existing_drawer::AddedPmsList& record(const updating_existing_drawer::AddedPmsList& a) {
+    return a;
+}
+
+template <class From> void takeChanged(PmsStructure& to, const From& from, Take what) {
+    to.pms_start_date = from.pms_start_date;
+    to.pms_end_date = from.pms_end_date;
+    if (what == Take::Dates)
+        return;
+    to.pms_total_days = from.pms_total_days;
+    to.consume_percentage = from.consume_percentage;
+    to.min_date = from.min_date;
+    to.max_date = from.max_date;
+    if (what == Take::FiguresAndCheck)
+        to.check_status = from.check_status;
+    if (what == Take::FiguresAndTotal)
+        to.totol_percentage = from.totol_percentage;
+}
+
+// The item takes the values of each of `changed` that names it.
+template <class List> void takeNamed(PmsStructure& to, const List& changed, Take what) {
+    for (const auto& c : changed)
+        if (record(c).mst_pms_id && record(c).mst_pms_id == to.mst_pms_id)
+            takeChanged(to, record(c), what);
+}
 } // namespace
 
 FetchApiProvider::FetchApiProvider(QObject* parent)
@@ -68,12 +115,7 @@ void FetchApiProvider::applySchedule(ResponseProjectSchedule&& reply) {
     scheduleEndDate = reply.pms_end_date;
     scheduleStartDate = reply.pms_start_date;
     auto fresh = std::make_unique<Node>();
-    for (const PmsPtr& item : std::as_const(pmsStructureList)) {
-        item->expand = true;
-        auto* node = new Node(item, fresh.get());
-        fetchExampleTree(node, item->details);
-        fresh->children << node;
-    }
+    fetchExampleTree(fresh.get(), pmsStructureList);
     // The views let go of the old nodes before they are deleted.
     std::unique_ptr<Node> old = std::move(m_root);
     m_root = std::move(fresh);
@@ -88,12 +130,8 @@ void FetchApiProvider::applySchedule(ResponseProjectSchedule&& reply) {
 
 void FetchApiProvider::fetchExampleTree(Node* parent, const QList<PmsPtr>& items) {
     parent->children.reserve(parent->children.size() + items.size());
-    for (const PmsPtr& item : items) {
-        item->expand = true;
-        auto* node = new Node(item, parent);
-        parent->children << node;
-        fetchExampleTree(node, item->details);
-    }
+    for (const PmsPtr& item : items)
+        appendNode(parent, item);
 }
 
 void FetchApiProvider::findRecursiveTrueFalse(Node* node, bool flag) {
@@ -137,26 +175,9 @@ void FetchApiProvider::applyCreated(const add_pms_response::ResponseAddPmsRespon
     if (!m_root)
         return;
     // The items whose dates the change moved, wherever they stand.
-    for (const PmsPtr& moved : reply.change_data)
-        forEachNode(m_root->children, [&moved](Node* n) {
-            if (!moved->mst_pms_id || n->data->mst_pms_id != moved->mst_pms_id)
-                return;
-            PmsStructure& p = *n->data;
-            p.pms_start_date = moved->pms_start_date;
-            p.pms_end_date = moved->pms_end_date;
-            p.pms_total_days = moved->pms_total_days;
-            p.min_date = moved->min_date;
-            p.max_date = moved->max_date;
-            p.consume_percentage = moved->consume_percentage;
-            p.totol_percentage = moved->totol_percentage;
-        });
-    if (!reply.added_pms_list.isEmpty()) {
-        const PmsPtr& item = reply.added_pms_list.first();
-        item->expand = true;
-        auto* node = new Node(item, m_root.get());
-        fetchExampleTree(node, item->details);
-        m_root->children << node;
-    }
+    forEachNode(m_root->children, [&reply](Node* n) { takeNamed(*n->data, reply.change_data, Take::FiguresAndTotal); });
+    if (!reply.added_pms_list.isEmpty())
+        appendNode(m_root.get(), reply.added_pms_list.first());
     attachRoots();
     emit changed();
 }
@@ -246,15 +267,18 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
     title->setObjectName(QStringLiteral("scheduleTitleField"));
     column->addWidget(title);
     QLabel* titleError = errorLine(column);
-    auto* start = new DateField(QStringLiteral("Select Start Date"), kShown);
-    start->setObjectName(QStringLiteral("scheduleStartField"));
-    start->setDate(holder->selectedStartDate);
-    column->addWidget(start);
+    auto dateField = [column](const QString& hint, const QString& name, const std::optional<QDate>& date) {
+        auto* field = new DateField(hint, kShown);
+        field->setObjectName(name);
+        field->setDate(date);
+        column->addWidget(field);
+        return field;
+    };
+    DateField* start =
+        dateField(QStringLiteral("Select Start Date"), QStringLiteral("scheduleStartField"), holder->selectedStartDate);
     QLabel* startError = errorLine(column);
-    auto* end = new DateField(QStringLiteral("Select End Date"), kShown);
-    end->setObjectName(QStringLiteral("scheduleEndField"));
-    end->setDate(holder->selectedEndDate);
-    column->addWidget(end);
+    DateField* end =
+        dateField(QStringLiteral("Select End Date"), QStringLiteral("scheduleEndField"), holder->selectedEndDate);
     QLabel* endError = errorLine(column);
     QLineEdit* remark = nullptr;
     if (withRemark) {
@@ -287,6 +311,54 @@ bool validate(const DialogParts& p) {
     return p.title->text().size() && p.start->date() && p.end->date();
 }
 
+// The end can be chosen from the start on. With a `holder`, a tap on the start also empties the end, since a new
+// start may lie after the end chosen before; `tell` tells the holder's listeners.
+void endFollowsStart(const DialogParts& p, FetchApiProvider* holder = nullptr, bool tell = false) {
+    if (holder)
+        QObject::connect(p.start, &ChooserField::tapped, p.dialog, [holder, tell, end = p.end] {
+            end->setDate(std::nullopt);
+            holder->selectedEndDate.reset();
+            if (tell)
+                emit holder->changed();
+        });
+    QObject::connect(p.start, &DateField::dateChanged, p.dialog,
+                     [end = p.end](const QDate& d) { end->setRange(d, kLate); });
+}
+
+// An item's fields: the scope, `parentId`, the chosen dates and the title.
+Fields itemFields(const DialogParts& p, const ProjectScope& scope, const QString& parentId) {
+    Fields fields = static_cast<Screen*>(p.dialog)->scopeFields(scope);
+    fields << Fields::value_type{QStringLiteral("parent_id"), parentId}
+           << Fields::value_type{QStringLiteral("start_date"), DateFormat::requestDate(p.start->date())}
+           << Fields::value_type{QStringLiteral("end_date"), DateFormat::requestDate(p.end->date())}
+           << Fields::value_type{QStringLiteral("pms_name"), p.title->text()};
+    return fields;
+}
+
+// Sends `fields` from `dialog`, `button` disabled meanwhile. A refusal shows over the dialog, which stays open
+// (after `refused`); success hands the reply to `done` and then closes the dialog.
+template <class R>
+bool sendFromDialog(PlainDialog* dialog, QAbstractButton* button, const QString& operation, const Fields& fields,
+                    std::function<void(R&&)> done, std::function<void()> refused = {}) {
+    QPointer<PlainDialog> guard(dialog);
+    Api::ActOptions options;
+    options.button = button;
+    if (refused)
+        options.onProblem = [guard, refused](const Api::Problem& problem) {
+            refused();
+            if (guard)
+                Api::detail::showProblem(guard, problem);
+        };
+    return Api::act<R>(
+        dialog, operation, fields,
+        [guard, done = std::move(done)](R&& reply) {
+            done(std::move(reply));
+            if (guard)
+                guard->closeDialog();
+        },
+        options);
+}
+
 void addCloseAndSubmit(DialogParts p, const QString& submit, std::function<void(QPushButton*)> onSubmit) {
     QPushButton* close = p.dialog->addButton(QStringLiteral("CLOSE"), [d = p.dialog] { d->closeDialog(); });
     p.dialog->setCancelButton(close);
@@ -306,40 +378,17 @@ PlainDialog* FetchApiProvider::addNewPmsModal(QWidget* screen, const ProjectScop
     selectedStartDate.reset();
     selectedEndDate.reset();
     DialogParts p = makeDialog(QStringLiteral("CREATE NEW PARENT"), this);
-    // A new start may lie after the end chosen before.
-    connect(p.start, &ChooserField::tapped, p.dialog, [this, end = p.end] {
-        end->setDate(std::nullopt);
-        selectedEndDate.reset();
-        emit changed();
-    });
-    connect(p.start, &DateField::dateChanged, p.dialog, [end = p.end](const QDate& d) {
-        end->setRange(d, {2101, 1, 1});
-    });
+    endFollowsStart(p, this, true);
     addCloseAndSubmit(p, QStringLiteral("ADD"), [this, p, scope](QPushButton* button) {
         if (isSaving)
             return;
-        Fields fields = static_cast<Screen*>(p.dialog)->scopeFields(scope);
-        fields << Fields::value_type{QStringLiteral("parent_id"), QStringLiteral("0")}
-               << Fields::value_type{QStringLiteral("start_date"), DateFormat::requestDate(p.start->date())}
-               << Fields::value_type{QStringLiteral("end_date"), DateFormat::requestDate(p.end->date())}
-               << Fields::value_type{QStringLiteral("pms_name"), p.title->text()};
-        QPointer<PlainDialog> dialog(p.dialog);
-        Api::ActOptions options;
-        options.button = button;
-        options.onProblem = [this, dialog](const Api::Problem& problem) {
-            isSaving = false;
-            if (dialog)
-                Api::detail::showProblem(dialog, problem);
-        };
-        isSaving = Api::act<add_pms_response::ResponseAddPmsResponse>(
-            p.dialog, QStringLiteral("set-pms-structure"), fields,
-            [this, dialog](add_pms_response::ResponseAddPmsResponse&& reply) {
+        isSaving = sendFromDialog<add_pms_response::ResponseAddPmsResponse>(
+            p.dialog, button, QStringLiteral("set-pms-structure"), itemFields(p, scope, QStringLiteral("0")),
+            [this](add_pms_response::ResponseAddPmsResponse&& reply) {
                 isSaving = false;
                 applyCreated(reply);
-                if (dialog)
-                    dialog->closeDialog();
             },
-            options);
+            [this] { isSaving = false; });
     });
     static_cast<Screen*>(screen)->navigator()->pushDialog(p.dialog);
     return p.dialog;
@@ -356,9 +405,7 @@ PlainDialog* FetchApiProvider::updatePmsInfoModal(QWidget* screen, const Project
     DialogParts p = makeDialog(QStringLiteral("UPDATE"), this);
     p.start->setRange({2000, 1, 1}, selectedEndDate.value_or(QDate(2101, 1, 1)));
     p.end->setRange(selectedStartDate.value_or(QDate(2000, 1, 1)), {2101, 1, 1});
-    connect(p.start, &DateField::dateChanged, p.dialog, [end = p.end](const QDate& d) {
-        end->setRange(d, {2101, 1, 1});
-    });
+    endFollowsStart(p);
     connect(p.end, &DateField::dateChanged, p.dialog, [start = p.start](const QDate& d) {
         start->setRange({2000, 1, 1}, d);
     });
@@ -372,25 +419,18 @@ PlainDialog* FetchApiProvider::updatePmsInfoModal(QWidget* screen, const Project
                << Fields::value_type{QStringLiteral("project_pms_name"), name}
                << Fields::value_type{QStringLiteral("pms_start_date"), DateFormat::requestDate(p.start->date())}
                << Fields::value_type{QStringLiteral("pms_end_date"), DateFormat::requestDate(p.end->date())};
-        QPointer<PlainDialog> dialog(p.dialog);
-        Api::ActOptions options;
-        options.button = button;
-        Api::act<UpdateProjectPmsInfoResponse>(
-            p.dialog, QStringLiteral("set-project-pms-info"), fields,
-            [this, dialog, name](UpdateProjectPmsInfoResponse&& reply) {
-                scheduleEndDate = reply.pms_end_date;
-                scheduleStartDate = reply.pms_start_date;
-                if (!projectPmsInfoList.isEmpty()) {
-                    ProjectPmsInfo& first = projectPmsInfoList.first();
-                    first.project_pms_start_date = reply.pms_start_date;
-                    first.project_pms_end_date = reply.pms_end_date;
-                    first.project_pms_name = name;
-                }
-                emit changed();
-                if (dialog)
-                    dialog->closeDialog();
-            },
-            options);
+        sendFromDialog<UpdateProjectPmsInfoResponse>(p.dialog, button, QStringLiteral("set-project-pms-info"), fields,
+                                                     [this, name](UpdateProjectPmsInfoResponse&& reply) {
+                                                         scheduleEndDate = reply.pms_end_date;
+                                                         scheduleStartDate = reply.pms_start_date;
+                                                         if (!projectPmsInfoList.isEmpty()) {
+                                                             ProjectPmsInfo& first = projectPmsInfoList.first();
+                                                             first.project_pms_start_date = reply.pms_start_date;
+                                                             first.project_pms_end_date = reply.pms_end_date;
+                                                             first.project_pms_name = name;
+                                                         }
+                                                         emit changed();
+                                                     });
     });
     static_cast<Screen*>(screen)->navigator()->pushDialog(p.dialog);
     return p.dialog;
@@ -399,40 +439,6 @@ PlainDialog* FetchApiProvider::updatePmsInfoModal(QWidget* screen, const Project
 // ---- a row's actions
 
 namespace {
-
-using schedule_dates::kEarly;
-using schedule_dates::kLate;
-
-// What a reply's changed items give the items of the tree: their dates alone (an add's walk), the six values of
-// a deletion or a save, or those and the check mark (an add's first walk).
-enum class Take { Dates, Figures, FiguresAndCheck };
-
-const PmsStructure& record(const PmsPtr& p) {
-    return *p;
-}
-const updating_existing_drawer::AddedPmsList& record(const updating_existing_drawer::AddedPmsList& a) {
-    return a;
-}
-
-template <class From> void takeChanged(PmsStructure& to, const From& from, Take what) {
-    to.pms_start_date = from.pms_start_date;
-    to.pms_end_date = from.pms_end_date;
-    if (what == Take::Dates)
-        return;
-    to.pms_total_days = from.pms_total_days;
-    to.consume_percentage = from.consume_percentage;
-    to.min_date = from.min_date;
-    to.max_date = from.max_date;
-    if (what == Take::FiguresAndCheck)
-        to.check_status = from.check_status;
-}
-
-// The item takes the values of each of `changed` that names it.
-template <class List> void takeNamed(PmsStructure& to, const List& changed, Take what) {
-    for (const auto& c : changed)
-        if (record(c).mst_pms_id && record(c).mst_pms_id == to.mst_pms_id)
-            takeChanged(to, record(c), what);
-}
 
 // The first top-level node with `id`, or null.
 Node* rootWithId(const QList<Node*>& roots, const Text& id) {
@@ -493,36 +499,15 @@ PlainDialog* FetchApiProvider::addChildModal(QWidget* screen, const ProjectScope
                                    QStringLiteral(" to ") + p.pms_end_date.toString(kShown) + u'*'
                              : QString();
     DialogParts parts = makeDialog(QStringLiteral("ADD TO ") + name.toUpper(), this, note, true);
-    connect(parts.start, &ChooserField::tapped, parts.dialog, [this, end = parts.end] {
-        end->setDate(std::nullopt);
-        selectedEndDate.reset();
-    });
-    connect(parts.start, &DateField::dateChanged, parts.dialog,
-            [end = parts.end](const QDate& d) { end->setRange(d, kLate); });
+    endFollowsStart(parts, this);
     const PmsPtr item = parent->data;
     addCloseAndSubmit(parts, QStringLiteral("ADD"), [this, parts, scope, item](QPushButton* button) {
         const QString parentId = item->mst_pms_id.value_or(QString());
-        Fields fields = static_cast<Screen*>(parts.dialog)->scopeFields(scope);
-        fields << Fields::value_type{QStringLiteral("parent_id"), parentId}
-               << Fields::value_type{QStringLiteral("start_date"), DateFormat::requestDate(parts.start->date())}
-               << Fields::value_type{QStringLiteral("end_date"), DateFormat::requestDate(parts.end->date())}
-               << Fields::value_type{QStringLiteral("pms_name"), parts.title->text()}
-               << Fields::value_type{QStringLiteral("remark"), parts.remark->text()};
-        QPointer<PlainDialog> dialog(parts.dialog);
-        Api::ActOptions options;
-        options.button = button;
-        options.onProblem = [dialog](const Api::Problem& problem) {
-            if (dialog)
-                Api::detail::showProblem(dialog, problem);
-        };
-        Api::act<add_pms_response::ResponseAddPmsResponse>(
-            parts.dialog, QStringLiteral("set-pms-structure"), fields,
-            [this, dialog, parentId](add_pms_response::ResponseAddPmsResponse&& reply) {
-                applyAdded(reply, parentId);
-                if (dialog)
-                    dialog->closeDialog();
-            },
-            options);
+        Fields fields = itemFields(parts, scope, parentId);
+        fields << Fields::value_type{QStringLiteral("remark"), parts.remark->text()};
+        sendFromDialog<add_pms_response::ResponseAddPmsResponse>(
+            parts.dialog, button, QStringLiteral("set-pms-structure"), fields,
+            [this, parentId](add_pms_response::ResponseAddPmsResponse&& reply) { applyAdded(reply, parentId); });
     });
     static_cast<Screen*>(screen)->navigator()->pushDialog(parts.dialog);
     return parts.dialog;
@@ -587,21 +572,11 @@ PlainDialog* FetchApiProvider::deleteExistingPmsModal(QWidget* screen, const Pro
     QPushButton* remove = dialog->addButton(QStringLiteral("DELETE"), [this, dialog, self, scope, item] {
         Fields fields = static_cast<Screen*>(dialog)->scopeFields(scope);
         fields << Fields::value_type{QStringLiteral("mst_pms_id"), item->mst_pms_id.value_or(QString())};
-        QPointer<PlainDialog> guard(dialog);
-        Api::ActOptions options;
-        options.button = *self;
-        options.onProblem = [guard](const Api::Problem& problem) {
-            if (guard)
-                Api::detail::showProblem(guard, problem);
-        };
-        Api::act<delete_pms_response::ResponseDeletePmsResponse>(
-            dialog, QStringLiteral("delect-pms-structure"), fields,
-            [this, guard, item](delete_pms_response::ResponseDeletePmsResponse&& reply) {
+        sendFromDialog<delete_pms_response::ResponseDeletePmsResponse>(
+            dialog, *self, QStringLiteral("delect-pms-structure"), fields,
+            [this, item](delete_pms_response::ResponseDeletePmsResponse&& reply) {
                 applyDeleted(reply, nodeOf(item.get()));
-                if (guard)
-                    guard->closeDialog();
-            },
-            options);
+            });
     });
     *self = remove;
     static_cast<Screen*>(screen)->navigator()->pushDialog(dialog);
@@ -649,12 +624,7 @@ bool FetchApiProvider::duplicateCurrentPms(QWidget* screen, const ProjectScope& 
 void FetchApiProvider::applyDuplicated(const duplicatePmsResponse::ResponseDuplicatePmsResponse& reply, Node* parent) {
     if (reply.final_data.isEmpty())
         return;
-    for (const PmsPtr& copy : reply.final_data) {
-        copy->expand = true;
-        auto* node = new Node(copy, parent);
-        fetchExampleTree(node, copy->details);
-        parent->children << node;
-    }
+    fetchExampleTree(parent, reply.final_data);
     notifyTree();
     emit changed();
 }

@@ -30,6 +30,7 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/search_delay.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -116,9 +117,8 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
         QStringLiteral("QLineEdit { background: white; border: 1px solid grey; border-radius: 20px; padding: 0 20px 0 "
                        "8px; } QLineEdit:focus { border: 1.5px solid black; }"));
     ChoiceList::addSearchMark(m_search->lineEdit());
-    connect(m_search->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        QTimer::singleShot(Timing::scaled(Timing::searchDelayMs), this, [this, text] { searchCheck(text); });
-    });
+    connect(new SearchDelay(m_search->lineEdit(), SearchDelay::Mode::EachChange), &SearchDelay::textReady, this,
+            &TaskManagerScreen::searchCheck);
     taskColumn->addWidget(m_search);
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("remainingBar"));

@@ -1,46 +1,36 @@
 #include "ui/widgets/accessible_parts.h"
 
-#include <QAccessibleActionInterface>
-#include <QPointer>
 #include <QWidget>
 
 #include "ui/look/text_filter.h"
 
 namespace {
 
-class PartAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PartAccessible final : public PaintedPartAccessible {
 public:
     PartAccessible(QWidget* owner, int index)
-        : m_owner(owner)
+        : PaintedPartAccessible(owner)
         , m_index(index) {}
 
     const AccessibleParts* parts() const {
-        if (!m_owner)
+        if (!owner())
             return nullptr;
-        auto* iface = dynamic_cast<AccessibleWithParts*>(QAccessible::queryAccessibleInterface(m_owner));
+        auto* iface = dynamic_cast<AccessibleWithParts*>(QAccessible::queryAccessibleInterface(owner()));
         return iface ? &iface->parts() : nullptr;
     }
     bool isValid() const override {
         const AccessibleParts* p = parts();
         return p && m_index < p->count();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_owner ? m_owner->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_owner); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         // A part is named from what it shows, which may be a service's text.
         return t == QAccessible::Name && isValid() ? TextFilter::shown(parts()->name(m_index), false) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
         const QRect r = parts()->rect(m_index);
-        return QRect(m_owner->mapToGlobal(r.topLeft()), r.size());
+        return QRect(owner()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
         if (!isValid())
@@ -52,28 +42,38 @@ public:
         if (!isValid())
             return s;
         s = parts()->state ? parts()->state(m_index) : QAccessible::State();
-        s.invisible = !m_owner->isVisible();
-        s.disabled = !m_owner->isEnabled();
+        s.invisible = !owner()->isVisible();
+        s.disabled = !owner()->isEnabled();
         return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
     QStringList actionNames() const override {
         return isValid() && parts()->press ? QStringList{pressAction()} : QStringList();
     }
     void doAction(const QString& name) override {
-        if (name == pressAction() && isValid() && parts()->press && m_owner->isEnabled())
+        if (name == pressAction() && isValid() && parts()->press && owner()->isEnabled())
             parts()->press(m_index);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<QWidget> m_owner;
     int m_index;
 };
 
 } // namespace
+
+PaintedPartAccessible::PaintedPartAccessible(QWidget* owner)
+    : m_owner(owner) {}
+
+QWindow* PaintedPartAccessible::window() const {
+    return m_owner ? m_owner->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* PaintedPartAccessible::parent() const {
+    return QAccessible::queryAccessibleInterface(m_owner);
+}
+
+void* PaintedPartAccessible::interface_cast(QAccessible::InterfaceType type) {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+}
 
 AccessibleWithParts::AccessibleWithParts(QWidget* widget, QAccessible::Role role, AccessibleParts parts)
     : QAccessibleWidget(widget, role)
@@ -82,6 +82,22 @@ AccessibleWithParts::AccessibleWithParts(QWidget* widget, QAccessible::Role role
 AccessibleWithParts::~AccessibleWithParts() {
     for (QAccessible::Id id : std::as_const(m_children))
         QAccessible::deleteAccessibleInterface(id);
+    for (QAccessible::Id id : std::as_const(m_kept))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* AccessibleWithParts::keptPart(const void* of, int kind,
+                                                    const std::function<QAccessibleInterface*()>& make) const {
+    if (QAccessibleInterface* iface = madePart(of, kind))
+        return iface;
+    QAccessibleInterface* part = make();
+    m_kept.insert({of, kind}, QAccessible::registerAccessibleInterface(part));
+    return part;
+}
+
+QAccessibleInterface* AccessibleWithParts::madePart(const void* of, int kind) const {
+    const QAccessible::Id id = m_kept.value({of, kind}, 0);
+    return id ? QAccessible::accessibleInterface(id) : nullptr;
 }
 
 QList<QWidget*> AccessibleWithParts::shownWidgets() const {
@@ -99,6 +115,10 @@ QAccessibleInterface* AccessibleWithParts::child(int index) const {
         return QAccessible::queryAccessibleInterface(shownWidgets().at(index - parts));
     if (QWidget* w = m_parts.widgetAt ? m_parts.widgetAt(index) : nullptr)
         return QAccessible::queryAccessibleInterface(w);
+    return partChild(index);
+}
+
+QAccessibleInterface* AccessibleWithParts::partChild(int index) const {
     if (!m_children.contains(index))
         m_children.insert(index, QAccessible::registerAccessibleInterface(new PartAccessible(widget(), index)));
     return QAccessible::accessibleInterface(m_children.value(index));
@@ -111,6 +131,10 @@ int AccessibleWithParts::indexOfChild(const QAccessibleInterface* child) const {
         for (int i = 0; i < m_parts.count(); ++i)
             if (m_parts.widgetAt(i) == o)
                 return i;
+    return partIndexOf(child);
+}
+
+int AccessibleWithParts::partIndexOf(const QAccessibleInterface* child) const {
     for (auto it = m_children.cbegin(); it != m_children.cend(); ++it)
         if (QAccessible::accessibleInterface(it.value()) == child)
             return it.key();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QPointer>
 #include <functional>
 
 // What assistive technology needs of the painted parts of a widget (segments, rows): they are no widgets of
@@ -21,6 +23,30 @@ struct AccessibleParts {
     std::function<QWidget*(int)> widgetAt;
 };
 
+// One painted part of `owner`: a leaf with a default action. What it is named, where it is and what pressing it does
+// are left to the kind of part.
+class PaintedPartAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit PaintedPartAccessible(QWidget* owner);
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+protected:
+    QWidget* owner() const { return m_owner; }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
 // A widget whose children, as assistive technology sees them, are its painted parts.
 class AccessibleWithParts : public QAccessibleWidget {
 public:
@@ -34,10 +60,21 @@ public:
 
     const AccessibleParts& parts() const { return m_parts; }
 
+protected:
+    // The part at `index` (below `parts.count()`) and the reverse: by default a part is known by its index; parts
+    // that move among the indexes (rows that scroll) keep their interface by what they stand for instead.
+    virtual QAccessibleInterface* partChild(int index) const;
+    virtual int partIndexOf(const QAccessibleInterface* child) const;
+    // Such a part, known by what it stands for and which of its parts it is: the interface `make` gives the first
+    // time stays its own. `madePart` is none while it has not been asked for.
+    QAccessibleInterface* keptPart(const void* of, int kind, const std::function<QAccessibleInterface*()>& make) const;
+    QAccessibleInterface* madePart(const void* of, int kind) const;
+
 private:
     AccessibleParts m_parts;
     QList<QWidget*> shownWidgets() const;
     mutable QHash<int, QAccessible::Id> m_children;
+    mutable QHash<std::pair<const void*, int>, QAccessible::Id> m_kept;
 };
 
 // A widget that is no button but acts as one: its default action is `press`, its value (when given) `value`.

@@ -150,7 +150,7 @@ ScheduleView* openSchedule(Fixture& f, const QByteArray& reply) {
     f.signIn();
     auto* page = f.push(new ScheduleView(towerA(), false));
     // a helper returning a page cannot use QTRY_VERIFY; the callers' checks fail on a page still loading
-    QTest::qWaitFor([page] { return !page->isLoading(); });
+    (void)QTest::qWaitFor([page] { return !page->isLoading(); });
     return page;
 }
 

@@ -456,25 +456,22 @@ void ScheduleView::showRowMenu(const TreeEntry* entry, const QPoint& at) {
     menu->addAction(name); // the header: choosing it only closes the menu
     menu->addSeparator();
     // The node is looked up again when an entry is chosen: a load may have replaced the tree meanwhile.
-    menu->addAction(menuIcon(MenuMark::Add), QStringLiteral("ADD"), this, [this, item] {
-        if (Node* node = holder().nodeOf(item.get()))
-            holder().addChildModal(this, m_scope, node);
+    auto addEntry = [this, menu, item](const QIcon& icon, const QString& text, std::function<void(Node*)> run) {
+        menu->addAction(icon, text, this, [this, item, run] {
+            if (Node* node = holder().nodeOf(item.get()))
+                run(node);
+        });
+    };
+    addEntry(menuIcon(MenuMark::Add), QStringLiteral("ADD"),
+             [this](Node* node) { holder().addChildModal(this, m_scope, node); });
+    addEntry(drawnIcon(false, 20), QStringLiteral("EDIT"), [this](Node* node) { openEditor(node); });
+    addEntry(menuIcon(MenuMark::Delete), QStringLiteral("DELETE"), [this](Node* node) {
+        holder().rebuildChildUpdateRecords(node);
+        holder().deleteExistingPmsModal(this, m_scope, node);
     });
-    menu->addAction(drawnIcon(false, 20), QStringLiteral("EDIT"), this, [this, item] {
-        if (Node* node = holder().nodeOf(item.get()))
-            openEditor(node);
-    });
-    menu->addAction(menuIcon(MenuMark::Delete), QStringLiteral("DELETE"), this, [this, item] {
-        if (Node* node = holder().nodeOf(item.get())) {
-            holder().rebuildChildUpdateRecords(node);
-            holder().deleteExistingPmsModal(this, m_scope, node);
-        }
-    });
-    menu->addAction(menuIcon(MenuMark::Duplicate), QStringLiteral("CREATE DUPLICATE"), this, [this, item] {
-        if (Node* node = holder().nodeOf(item.get())) {
-            holder().rebuildChildUpdateRecords(node);
-            holder().duplicateCurrentPms(this, m_scope, node);
-        }
+    addEntry(menuIcon(MenuMark::Duplicate), QStringLiteral("CREATE DUPLICATE"), [this](Node* node) {
+        holder().rebuildChildUpdateRecords(node);
+        holder().duplicateCurrentPms(this, m_scope, node);
     });
     menu->popup(at);
 }

@@ -157,39 +157,40 @@ SetupForm::SetupForm(ScheduleView& page, const ProjectScope& scope, QWidget* par
     row->addStretch();
 
     row = formRow(column, QStringLiteral("Project Start Date :"));
-    m_start = new ChooserField(QStringLiteral("Select Project Start Date"));
-    m_start->setObjectName(QStringLiteral("projectStartDate"));
-    m_start->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
-    m_start->setFont(Theme::font(13)); // the two date fields hold their hints whole side by side
-    fitHint(m_start, 180);
-    m_startError = errorLine();
-    row->addLayout(withError(m_start, m_startError));
+    // The two date fields hold their hints whole side by side.
+    auto dateField = [&row](const QString& hint, const QString& name, AppText*& error) {
+        auto* field = new ChooserField(hint);
+        field->setObjectName(name);
+        field->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
+        field->setFont(Theme::font(13));
+        fitHint(field, 180);
+        error = errorLine();
+        row->addLayout(withError(field, error));
+        return field;
+    };
+    m_start = dateField(QStringLiteral("Select Project Start Date"), QStringLiteral("projectStartDate"), m_startError);
     row->addSpacing(36);
     row->addWidget(label(QStringLiteral("Project End Date :"), 100), 0, Qt::AlignTop);
-    m_end = new ChooserField(QStringLiteral("Select Project End Date"));
-    m_end->setObjectName(QStringLiteral("projectEndDate"));
-    m_end->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
-    m_end->setFont(Theme::font(13));
-    fitHint(m_end, 180);
-    m_endError = errorLine();
-    row->addLayout(withError(m_end, m_endError));
+    m_end = dateField(QStringLiteral("Select Project End Date"), QStringLiteral("projectEndDate"), m_endError);
     row->addStretch();
     connect(m_start, &ChooserField::tapped, this, &SetupForm::selectStartDatePopUp);
     connect(m_end, &ChooserField::tapped, this, &SetupForm::selectEndDatePopUp);
 
     row = formRow(column, QStringLiteral("Reminder (Start Date) :"));
-    m_reminderStart = lineField(QStringLiteral("Enter Start Date"), QStringLiteral("Reminder (Start Date)"), 146);
-    m_reminderStart->setObjectName(QStringLiteral("reminderStart"));
-    row->addWidget(m_reminderStart);
-    row->addSpacing(4);
-    row->addWidget(new AppText(QStringLiteral("Days"), 14, Qt::black, Qt::AlignLeft | Qt::AlignVCenter));
+    auto daysField = [&row](const QString& hint, const QString& name, const QString& objectName) {
+        QLineEdit* field = lineField(hint, name, 146);
+        field->setObjectName(objectName);
+        row->addWidget(field);
+        row->addSpacing(4);
+        row->addWidget(new AppText(QStringLiteral("Days"), 14, Qt::black, Qt::AlignLeft | Qt::AlignVCenter));
+        return field;
+    };
+    m_reminderStart = daysField(QStringLiteral("Enter Start Date"), QStringLiteral("Reminder (Start Date)"),
+                                QStringLiteral("reminderStart"));
     row->addSpacing(8);
     row->addWidget(label(QStringLiteral("Reminder (End Date) :"), 130));
-    m_reminderEnd = lineField(QStringLiteral("Enter End Date"), QStringLiteral("Reminder (End Date)"), 146);
-    m_reminderEnd->setObjectName(QStringLiteral("reminderEnd"));
-    row->addWidget(m_reminderEnd);
-    row->addSpacing(4);
-    row->addWidget(new AppText(QStringLiteral("Days"), 14, Qt::black, Qt::AlignLeft | Qt::AlignVCenter));
+    m_reminderEnd = daysField(QStringLiteral("Enter End Date"), QStringLiteral("Reminder (End Date)"),
+                              QStringLiteral("reminderEnd"));
     row->addStretch();
 
     auto* templates = new QHBoxLayout;

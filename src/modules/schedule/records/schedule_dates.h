@@ -51,9 +51,4 @@ template <class Io> void optionalDate(Io& f, const char* key, std::optional<QDat
     }
 }
 
-// "yyyy-MM-dd", or "" for none.
-inline QString requestText(const std::optional<QDate>& d) {
-    return d ? d->toString(Qt::ISODate) : QString();
-}
-
 } // namespace schedule_dates

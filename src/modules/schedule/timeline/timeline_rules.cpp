@@ -122,17 +122,11 @@ QList<HeaderCell> lowerRow(const Calendar& c, const QString& scale) {
     if (scale == QLatin1String("DAYS")) {
         for (qsizetype i = 0; i < n; ++i) {
             const QDate& d = c.dates[i];
-            HeaderCell cell;
-            cell.x = x;
-            cell.width = 40;
-            cell.text = QString::number(d.day());
-            cell.second = getDayOfWeek(d);
-            cell.bottom = true;
-            cell.right = true;
+            boxed(40, QString::number(d.day()), getDayOfWeek(d));
+            HeaderCell& cell = out.last();
+            cell.top = false;
             cell.rightTransparent = !(d.dayOfWeek() == 7 || i + 1 == n);
             cell.leftWidth = d.day() == 1 ? 2 : 0;
-            x += 40;
-            out << cell;
         }
     } else if (scale == QLatin1String("WEEK")) {
         for (qsizetype i = 0; i < n; i += 7) {

@@ -195,37 +195,13 @@ void TimelineView::paintHeader(QPainter& p, double left, double right) {
     QFont small = font();
     small.setPixelSize(12);
     auto visible = [&](const HeaderCell& c) { return c.width > 0 && c.x + c.width >= left && c.x <= right; };
-    // Upper row.
-    p.setFont(bold);
-    for (const HeaderCell& c : m_upper) {
-        if (!visible(c))
-            continue;
-        const QRectF r(c.x - sx, 0, c.width, upperH);
+    // A cell of either row: its text clipped to it, then its lines.
+    auto paintCell = [&p](const HeaderCell& c, const QRectF& r, const QRectF& textRect, int align,
+                          const QString& text) {
         p.setPen(Qt::black);
         p.save();
         p.setClipRect(r);
-        p.drawText(r.adjusted(0, 5, 0, 0), Qt::AlignHCenter | Qt::AlignTop, c.text);
-        p.restore();
-        p.setPen(QPen(Qt::black, 1));
-        if (c.bottom)
-            p.drawLine(QPointF(r.left(), r.bottom() - 0.5), QPointF(r.right(), r.bottom() - 0.5));
-        if (c.right && !c.rightTransparent)
-            p.drawLine(QPointF(r.right() - 0.5, r.top()), QPointF(r.right() - 0.5, r.bottom()));
-    }
-    // The band lies under the lower row's cells.
-    const auto* selected = m_model->selectedItem();
-    const Band band = bandOf(selected, m_calendar, m_dayWidth);
-    if (band.width > 0 && band.color.alpha() > 0)
-        p.fillRect(QRectF(band.x - sx, upperH, band.width, kLowerHeight), band.color);
-    p.setFont(small);
-    for (const HeaderCell& c : m_lower) {
-        if (!visible(c))
-            continue;
-        const QRectF r(c.x - sx, upperH, c.width, kLowerHeight);
-        p.setPen(Qt::black);
-        p.save();
-        p.setClipRect(r);
-        p.drawText(r, Qt::AlignCenter, c.second.isEmpty() ? c.text : c.text + u'\n' + c.second);
+        p.drawText(textRect, align, text);
         p.restore();
         p.setPen(QPen(Qt::black, 1));
         if (c.top)
@@ -238,6 +214,26 @@ void TimelineView::paintHeader(QPainter& p, double left, double right) {
             p.setPen(QPen(Qt::black, c.leftWidth));
             p.drawLine(QPointF(r.left() + 1, r.top()), QPointF(r.left() + 1, r.bottom()));
         }
+    };
+    // Upper row.
+    p.setFont(bold);
+    for (const HeaderCell& c : m_upper) {
+        if (!visible(c))
+            continue;
+        const QRectF r(c.x - sx, 0, c.width, upperH);
+        paintCell(c, r, r.adjusted(0, 5, 0, 0), Qt::AlignHCenter | Qt::AlignTop, c.text);
+    }
+    // The band lies under the lower row's cells.
+    const auto* selected = m_model->selectedItem();
+    const Band band = bandOf(selected, m_calendar, m_dayWidth);
+    if (band.width > 0 && band.color.alpha() > 0)
+        p.fillRect(QRectF(band.x - sx, upperH, band.width, kLowerHeight), band.color);
+    p.setFont(small);
+    for (const HeaderCell& c : m_lower) {
+        if (!visible(c))
+            continue;
+        const QRectF r(c.x - sx, upperH, c.width, kLowerHeight);
+        paintCell(c, r, r, Qt::AlignCenter, c.second.isEmpty() ? c.text : c.text + u'\n' + c.second);
     }
 }
 

@@ -11,40 +11,24 @@
 
 namespace {
 
-class RowPart final : public QAccessibleInterface, public QAccessibleActionInterface {
+class RowPart final : public PaintedPartAccessible {
 public:
     RowPart(const ScheduleRowsAccessible* owner, QAbstractScrollArea* view, const Node* node,
             ScheduleRowsAccessible::Part part)
-        : m_owner(owner)
-        , m_view(view)
+        : PaintedPartAccessible(view)
+        , m_owner(owner)
         , m_node(node)
         , m_part(part) {}
 
-    bool isValid() const override { return m_view && row() >= 0; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
-    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    bool isValid() const override { return owner() && row() >= 0; }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid())
-            return {};
-        return m_owner->describe().name(row(), m_part);
+        return t == QAccessible::Name && isValid() ? m_owner->describe().name(row(), m_part) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid())
             return {};
         const QRect r = m_owner->partRect(row(), m_part);
-        return QRect(m_view->viewport()->mapToGlobal(r.topLeft()), r.size());
+        return QRect(m_owner->view()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
         return m_part == ScheduleRowsAccessible::Part::Row ? QAccessible::TreeItem : QAccessible::Button;
@@ -60,20 +44,15 @@ public:
             s.invisible = s.offscreen = true;
         return s;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action == pressAction() && isValid())
             m_owner->describe().press(row(), m_part);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    int row() const { return m_view ? m_owner->rowOf(m_node) : -1; }
+    int row() const { return owner() ? m_owner->rowOf(m_node) : -1; }
     const ScheduleRowsAccessible* m_owner;
-    QPointer<QAbstractScrollArea> m_view;
     const Node* m_node;
     ScheduleRowsAccessible::Part m_part;
 };
@@ -91,21 +70,19 @@ QAccessibleInterface* scheduleFactory(const QString&, QObject* object) {
 } // namespace
 
 void installScheduleAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&scheduleFactory);
-        return true;
-    }();
+    static const bool installed = (QAccessible::installFactory(&scheduleFactory), true);
     Q_UNUSED(installed);
 }
 
 ScheduleRowsAccessible::ScheduleRowsAccessible(QAbstractScrollArea* view, QAccessible::Role role, Describe describe)
-    : QAccessibleWidget(view, role)
+    : AccessibleWithParts(view, role,
+                          [this] {
+                              AccessibleParts parts;
+                              parts.count = [this] { return int(shown().size()); };
+                              parts.widgets = [this] { return widgetsAfterParts(); };
+                              return parts;
+                          }())
     , m_describe(std::move(describe)) {}
-
-ScheduleRowsAccessible::~ScheduleRowsAccessible() {
-    for (QAccessible::Id id : std::as_const(m_parts))
-        QAccessible::deleteAccessibleInterface(id);
-}
 
 QAbstractScrollArea* ScheduleRowsAccessible::view() const {
     return static_cast<QAbstractScrollArea*>(widget());
@@ -123,8 +100,10 @@ QRect ScheduleRowsAccessible::partRect(int row, Part part) const {
     return m_describe.rect(row, part);
 }
 
-QList<QWidget*> ScheduleRowsAccessible::openMenus() const {
+QList<QWidget*> ScheduleRowsAccessible::widgetsAfterParts() const {
     QList<QWidget*> out;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+        out << qobject_cast<QWidget*>(QAccessibleWidget::child(i)->object());
     for (auto* menu : view()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
         if (menu->isVisible())
             out << menu;
@@ -156,50 +135,28 @@ QList<ScheduleRowsAccessible::Key> ScheduleRowsAccessible::shown() const {
 }
 
 QAccessibleInterface* ScheduleRowsAccessible::partFor(const Key& key) const {
-    if (const QAccessible::Id id = m_parts.value(key, 0))
-        if (QAccessibleInterface* iface = QAccessible::accessibleInterface(id))
-            return iface;
-    auto* part = new RowPart(this, view(), key.node, key.part);
-    m_parts.insert(key, QAccessible::registerAccessibleInterface(part));
-    return part;
+    return keptPart(key.node, int(key.part), [&] { return new RowPart(this, view(), key.node, key.part); });
 }
 
-// The children: the parts in sight, the view's own widgets, then its open menus.
-int ScheduleRowsAccessible::childCount() const {
-    return int(shown().size()) + QAccessibleWidget::childCount() + int(openMenus().size());
+// The parts in sight come first among the children, each known by its node and kind.
+QAccessibleInterface* ScheduleRowsAccessible::partChild(int index) const {
+    return partFor(shown().at(index));
 }
 
-QAccessibleInterface* ScheduleRowsAccessible::child(int index) const {
-    const QList<Key> parts = shown();
-    if (index >= 0 && index < parts.size())
-        return partFor(parts.at(index));
-    index -= int(parts.size());
-    const int own = QAccessibleWidget::childCount();
-    if (index < own)
-        return QAccessibleWidget::child(index);
-    const QList<QWidget*> menus = openMenus();
-    index -= own;
-    return index < menus.size() ? QAccessible::queryAccessibleInterface(menus.at(index)) : nullptr;
-}
-
-int ScheduleRowsAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int ScheduleRowsAccessible::partIndexOf(const QAccessibleInterface* child) const {
     const QList<Key> parts = shown();
     for (int i = 0; i < parts.size(); ++i)
-        if (m_parts.value(parts.at(i), 0) && QAccessible::accessibleInterface(m_parts.value(parts.at(i))) == child)
+        if (child && madePart(parts.at(i).node, int(parts.at(i).part)) == child)
             return i;
-    if (const int own = QAccessibleWidget::indexOfChild(child); own >= 0)
-        return own + int(parts.size());
-    const int menu = child ? int(openMenus().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-    return menu < 0 ? -1 : int(parts.size()) + QAccessibleWidget::childCount() + menu;
+    return -1;
 }
 
 QAccessibleInterface* ScheduleRowsAccessible::childAt(int x, int y) const {
     const QPoint local = view()->viewport()->mapFromGlobal(QPoint(x, y));
-    QAccessibleInterface* found = nullptr;
-    for (const Key& k : shown()) {
-        const int row = rowOf(k.node);
-        if (partRect(row, k.part).contains(local))
-            found = partFor(k); // a folder button lies on its row: the later part wins
-    }
-    return found ? found : QAccessibleWidget::childAt(x, y);
+    const QList<Key> parts = shown();
+    // A folder button lies on its row: the later part wins.
+    for (qsizetype i = parts.size() - 1; i >= 0; --i)
+        if (partRect(rowOf(parts.at(i).node), parts.at(i).part).contains(local))
+            return partFor(parts.at(i));
+    return QAccessibleWidget::childAt(x, y);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAccessibleWidget>
-#include <QHash>
-#include <QPointer>
 #include <functional>
+
+#include "ui/widgets/accessible_parts.h"
 
 class AnimatedTreeModel;
 class Node;
@@ -14,7 +13,7 @@ void installScheduleAccessibility();
 
 // What assistive technology sees of a view that paints its rows: the rows in sight as parts of their own, each
 // named, with a default action. A part's kind says what of a row it stands for.
-class ScheduleRowsAccessible final : public QAccessibleWidget {
+class ScheduleRowsAccessible final : public AccessibleWithParts {
 public:
     enum class Part { Row, Folder, Bar };
     struct Describe {
@@ -29,11 +28,7 @@ public:
         std::function<QAccessible::State(int row, Part part)> state;
     };
     ScheduleRowsAccessible(QAbstractScrollArea* view, QAccessible::Role role, Describe describe);
-    ~ScheduleRowsAccessible() override;
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
     // For the parts: where a node's row is now (-1 when gone), and what describes it.
@@ -47,14 +42,13 @@ private:
     struct Key {
         const Node* node;
         Part part;
-        bool operator==(const Key& o) const { return node == o.node && part == o.part; }
     };
-    friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.node, int(k.part)); }
     QList<Key> shown() const;
-    // A menu opened from the view (a popup child of it) is part of it while it shows.
-    QList<QWidget*> openMenus() const;
+    // After the parts: the view's own widgets, then a menu opened from it (a popup child of it) while it shows.
+    QList<QWidget*> widgetsAfterParts() const;
     QAccessibleInterface* partFor(const Key& key) const;
+    QAccessibleInterface* partChild(int index) const override;
+    int partIndexOf(const QAccessibleInterface* child) const override;
 
     Describe m_describe;
-    mutable QHash<Key, QAccessible::Id> m_parts;
 };
