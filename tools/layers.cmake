@@ -2,7 +2,7 @@
 #
 # Fails, naming each offending line, when an include goes against the layers (core <- ui <- modules <- shell):
 #   a file of src/core includes ui/, modules/, shell/ or a QtWidgets header;
-#   a file of src/ui includes modules/ or shell/;
+#   a file of src/ui includes modules/ or shell/, or a ui folder later than its own in `ui_order`;
 #   a file of src/modules includes shell/, or another subsystem's files other than its <name>_openers.h.
 # A quoted include is resolved as the compiler does: beside the including file first, then from src/.
 
@@ -35,6 +35,9 @@ function(resolve_include file name var)
     endif()
     set(${var} "${rel}" PARENT_SCOPE)
 endfunction()
+
+# The shared ui's folders, each built on those before it only, so no two of them include each other.
+set(ui_order look widgets navigation frame viewers parts)
 
 file(GLOB_RECURSE files RELATIVE "${src}" "${src}/*.h" "${src}/*.hpp" "${src}/*.cpp")
 list(SORT files)
@@ -80,6 +83,16 @@ foreach(rel_file IN LISTS files)
         elseif(layer STREQUAL "ui")
             if(to_layer MATCHES "^(modules|shell)$")
                 set(why "the shared ui includes ${to_layer}/")
+            elseif(to_layer STREQUAL "ui")
+                string(REGEX REPLACE "^ui/([^/]+)/.*" "\\1" from_part "${rel_file}")
+                string(REGEX REPLACE "^ui/([^/]+)/.*" "\\1" to_part "${target}")
+                list(FIND ui_order "${from_part}" from_rank)
+                list(FIND ui_order "${to_part}" to_rank)
+                if(from_rank EQUAL -1 OR to_rank EQUAL -1)
+                    set(why "ui/${from_part} or ui/${to_part} has no place in the shared ui's order")
+                elseif(to_rank GREATER from_rank)
+                    set(why "ui/${from_part} includes ui/${to_part}, which stands above it")
+                endif()
             endif()
         elseif(layer STREQUAL "modules")
             if(to_layer STREQUAL "shell")
