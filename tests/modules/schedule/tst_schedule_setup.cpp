@@ -421,7 +421,11 @@ private slots:
         QVERIFY(typeInForm(f, "Reminder (Start Date)", "5"));
         QVERIFY(tapInForm(f, "Cancel"));
         QVERIFY(showsTree(page));
+        int asked = f.asked("get-project-pms");
         QVERIFY(f.tap("Change Template"));
+        // The form asks for the templates again: tab through it once their reply has redrawn the rows.
+        QTRY_VERIFY(f.asked("get-project-pms") > asked);
+        QTRY_COMPARE(f.answered("get-project-pms"), f.asked("get-project-pms"));
         QCOMPARE(textOf(f, "reminderStart"), QStringLiteral("5"));
 
         // Another template: the change is confirmed first.
@@ -449,7 +453,11 @@ private slots:
         QTRY_VERIFY(showsTree(page));
 
         // The current template again: sent as the default without a question.
+        asked = f.asked("get-project-pms");
         QVERIFY(f.tap("Change Template"));
+        // The form asks for the templates again: tab through it once their reply has redrawn the rows.
+        QTRY_VERIFY(f.asked("get-project-pms") > asked);
+        QTRY_COMPARE(f.answered("get-project-pms"), f.asked("get-project-pms"));
         QVERIFY(tapInForm(f, "Create New Schedule"));
         QTRY_COMPARE(f.service.count("set-project-pms"), 2);
         QVERIFY(!f.top<PlainDialog>());
