@@ -549,8 +549,10 @@ private slots:
         QCOMPARE(firstPages().last().field("search_data"), QString());
         QVERIFY(f.type(QStringLiteral("Search by Name"), QStringLiteral("il")));
         QTRY_COMPARE(firstPages().size(), 4);
-        QCOMPARE(firstPages().at(2).field("search_data"), QStringLiteral("Ani"));
-        QCOMPARE(firstPages().last().field("search_data"), QStringLiteral("Anil"));
+        // The two asks go out on their own connections, so the service may take them in either order.
+        QStringList searched{firstPages().at(2).field("search_data"), firstPages().at(3).field("search_data")};
+        searched.sort();
+        QCOMPARE(searched, QStringList({QStringLiteral("Ani"), QStringLiteral("Anil")}));
         QTRY_COMPARE(leadList(page)->count(), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Clear search")));
