@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 // A reply that breaks its record's rules.
@@ -42,6 +43,11 @@ public:
     Index find(Index object, const char* key) const;
 
     QString string(Index i) const;
+    // The bytes of text node `i` as they stand in the reply, when it has no escapes; null otherwise.
+    std::string_view plainText(Index i) const {
+        const Node& n = m_nodes[i];
+        return n.flags & Escaped ? std::string_view() : std::string_view(m_bytes.constData() + n.pos, n.size);
+    }
     double number(Index i) const { return m_numbers[m_nodes[i].pos].value; }
     // Any value as QJsonValue, the same QJsonDocument would give.
     QJsonValue toJsonValue(Index i) const;

@@ -103,6 +103,60 @@ QByteArray objectBytes(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+namespace {
+// Objects of fewer keys are scanned: the table would cost more than it saves.
+constexpr quint32 kTableFrom = 12;
+
+quint32 keyHash(std::string_view bytes) {
+    quint32 h = 2166136261u;
+    for (const char c : bytes)
+        h = (h ^ quint8(c)) * 16777619u;
+    return h;
+}
+} // namespace
+
+void JsonReader::buildKeyTable() const {
+    const quint32 n = m_json.count(m_object);
+    m_table = Table::Scan;
+    if (n < kTableFrom || n > kMaxSlots / 2)
+        return;
+    quint32 size = 32;
+    while (size < 2 * n)
+        size *= 2;
+    m_mask = size - 1;
+    for (quint32 s = 0; s < size; ++s)
+        m_slots[s].key = ParsedJson::kNone;
+    ParsedJson::Index k = m_object + 1;
+    for (quint32 left = n; left > 0; --left, k = m_json.next(k + 1)) {
+        const std::string_view bytes = m_json.plainText(k);
+        if (!bytes.data())
+            return; // an escaped key: compared decoded, by the scan
+        const quint32 h = keyHash(bytes);
+        quint32 s = h & m_mask;
+        while (m_slots[s].key != ParsedJson::kNone &&
+               !(m_slots[s].hash == h && m_json.plainText(m_slots[s].key) == bytes))
+            s = (s + 1) & m_mask;
+        m_slots[s] = {h, k};
+    }
+    m_table = Table::Made;
+}
+
+ParsedJson::Index JsonReader::find(const char* key) const {
+    if (m_table == Table::NotMade)
+        buildKeyTable();
+    if (m_table == Table::Scan)
+        return m_json.find(m_object, key);
+    const std::string_view wanted(key);
+    const quint32 h = keyHash(wanted);
+    for (quint32 s = h & m_mask;; s = (s + 1) & m_mask) {
+        const KeySlot& slot = m_slots[s];
+        if (slot.key == ParsedJson::kNone)
+            return ParsedJson::kNone;
+        if (slot.hash == h && m_json.plainText(slot.key) == wanted)
+            return slot.key + 1;
+    }
+}
+
 ParsedJson::Index JsonReader::require(const char* key) const {
     const ParsedJson::Index j = find(key);
     if (j == ParsedJson::kNone)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -110,7 +111,8 @@ public:
 
 private:
     using Kind = ParsedJson::Kind;
-    ParsedJson::Index find(const char* key) const { return m_json.find(m_object, key); }
+    ParsedJson::Index find(const char* key) const;
+    void buildKeyTable() const;
     ParsedJson::Index require(const char* key) const;
     // The list node of `key`, or kNone for an empty list.
     ParsedJson::Index listNode(const char* key, ListRule rule) const;
@@ -126,6 +128,17 @@ private:
 
     const ParsedJson& m_json;
     const ParsedJson::Index m_object;
+    // The keys of a large object by hash, made on the first look-up: io() asks for every key of its record, and a
+    // scan of the object per key made a record of n keys cost n² comparisons. Later repeats of a key replace it.
+    struct KeySlot {
+        quint32 hash;
+        ParsedJson::Index key; // kNone: empty
+    };
+    static constexpr quint32 kMaxSlots = 256;
+    enum class Table : quint8 { NotMade, Made, Scan };
+    mutable Table m_table = Table::NotMade;
+    mutable quint32 m_mask = 0;
+    mutable KeySlot m_slots[kMaxSlots]; // the first m_mask + 1 are used once made
 };
 
 // Writes a record as JSON text in the order its io() lists the keys.
@@ -252,15 +265,38 @@ bool JsonReader::sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rul
             return false;
         at.push_back(e);
     }
-    v.resize(qsizetype(at.size()));
-    T* out = v.data();
     const qsizetype total = qsizetype(at.size());
     const int chunks = int((total + JsonRecordDetail::kEntriesPerChunk - 1) / JsonRecordDetail::kEntriesPerChunk);
-    return JsonRecordDetail::shareChunks(chunks, [&](int chunk) {
-        const qsizetype end = std::min(total, (chunk + 1) * JsonRecordDetail::kEntriesPerChunk);
-        for (qsizetype i = chunk * JsonRecordDetail::kEntriesPerChunk; i < end; ++i)
+    // Each chunk makes its entries where they stay, on the thread that reads them: made all on one thread first,
+    // the fresh pages of a long list of large records were each first written there, which took longer than
+    // reading them.
+    QArrayDataPointer<T> storage(QTypedArrayData<T>::allocate(total));
+    T* out = storage.data();
+    std::vector<char> made(size_t(chunks), 0); // each chunk's flag is written by its own thread only
+    auto range = [total](int chunk) {
+        const qsizetype begin = chunk * JsonRecordDetail::kEntriesPerChunk;
+        return std::pair{begin, std::min(total, begin + JsonRecordDetail::kEntriesPerChunk)};
+    };
+    const bool read = JsonRecordDetail::shareChunks(chunks, [&](int chunk) {
+        const auto [begin, end] = range(chunk);
+        for (qsizetype i = begin; i < end; ++i)
+            new (out + i) T();
+        made[size_t(chunk)] = 1;
+        for (qsizetype i = begin; i < end; ++i)
             make(at[size_t(i)], out[i]);
     });
+    if (!read) {
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            if (!made[size_t(chunk)])
+                continue;
+            const auto [begin, end] = range(chunk);
+            std::destroy(out + begin, out + end);
+        }
+        return false; // the storage, holding no entries, is freed on its own
+    }
+    storage.size = total;
+    v = QList<T>(std::move(storage));
+    return true;
 }
 
 template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {

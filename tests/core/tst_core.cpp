@@ -137,6 +137,8 @@ private slots:
     void recordsReadStrictly_data();
     void recordsReadStrictly();
     void recordsKeepAbsentNullAndEmptyApart();
+    void largeRecordsFindTheirKeys_data();
+    void largeRecordsFindTheirKeys();
     void recordsWriteInTheirOrder();
     void listRules_data();
     void listRules();
@@ -488,6 +490,41 @@ void TestUtils::recordsKeepAbsentNullAndEmptyApart() {
     QCOMPARE(o.items[0].code, Text());
     QVERIFY(!o.extra.has_value());
     QVERIFY(o.Response.tags.isEmpty());
+}
+
+void TestUtils::largeRecordsFindTheirKeys_data() {
+    // Objects of many keys are looked up through a table of their keys; it must agree with a scan of the object.
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<Text>("code");
+    auto filler = [](int keys) {
+        QByteArray out;
+        for (int i = 0; i < keys; ++i)
+            out += "\"k" + QByteArray::number(i) + "\":{\"code\":\"inner\"},";
+        return out;
+    };
+    auto object = [](const QByteArray& members) -> QByteArray { return "{" + members + "\"required\":\"r\"}"; };
+    QTest::newRow("small") << object(R"("code":"a",)") << Text(QStringLiteral("a"));
+    QTest::newRow("large, key first") << object(R"("code":"a",)" + filler(20)) << Text(QStringLiteral("a"));
+    QTest::newRow("large, key last") << object(filler(20) + R"("code":"a",)") << Text(QStringLiteral("a"));
+    QTest::newRow("large, absent; nested keys are not its own") << object(filler(20)) << Text();
+    QTest::newRow("large, repeated: the last counts")
+        << object(R"("code":"a",)" + filler(20) + R"("code":"b",)") << Text(QStringLiteral("b"));
+    QTest::newRow("large, repeated: null last") << object(R"("code":"a",)" + filler(20) + R"("code":null,)") << Text();
+    QTest::newRow("large, repeated through an escape")
+        << object(R"("code":"a",)" + filler(20) + R"("\u0063ode":"b",)") << Text(QStringLiteral("b"));
+    QTest::newRow("large, escaped key") << object(filler(20) + R"("co\u0064e":"e",)") << Text(QStringLiteral("e"));
+    QTest::newRow("large, near names") << object(R"("cod":"x","code ":"y","Code":"z",)" + filler(20)) << Text();
+    QTest::newRow("larger than the table")
+        << object(filler(300) + R"("code":"a","code":"c",)") << Text(QStringLiteral("c"));
+}
+
+void TestUtils::largeRecordsFindTheirKeys() {
+    QFETCH(QByteArray, json);
+    QFETCH(Text, code);
+    const Inner read = parseBody<Inner>(json);
+    QCOMPARE(read.code, code);
+    QCOMPARE(read.required, QStringLiteral("r"));
+    QVERIFY(read.tags.isEmpty());
 }
 
 void TestUtils::recordsWriteInTheirOrder() {

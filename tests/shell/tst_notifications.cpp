@@ -184,14 +184,15 @@ private slots:
         const QJsonValue& p = n.response;
         const QString kind = p.isObject() ? "object" : p.isArray() ? "list" : p.isString() ? "text" : "absent";
         QCOMPARE(kind, payloadKind);
-        QCOMPARE(n.created_at ? n.created_at->toString(Qt::ISODate) : QStringLiteral("-"), created);
-        if (n.created_at)
-            QCOMPARE(n.created_at->timeSpec(), Qt::LocalTime);
-        QCOMPARE(n.update_at.has_value(), updated);
+        const std::optional<QDateTime>& createdAt = n.created_at.value();
+        QCOMPARE(createdAt ? createdAt->toString(Qt::ISODate) : QStringLiteral("-"), created);
+        if (createdAt)
+            QCOMPARE(createdAt->timeSpec(), Qt::LocalTime);
+        QCOMPARE(n.update_at.value().has_value(), updated);
         // Written back with the same keys, the payload unchanged and the dates in ISO form.
         const QJsonObject back = QJsonDocument::fromJson(toJson(n).toUtf8()).object();
         QCOMPARE(back.value("response"), p);
-        if (n.created_at)
+        if (createdAt)
             QCOMPARE(back.value("created_at").toString().left(19), created);
     }
 

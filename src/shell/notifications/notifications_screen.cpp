@@ -40,7 +40,7 @@ QVariant NotificationModel::data(const QModelIndex& index, int role) const {
     const QString message = m_rows.at(index.row()).msg.value_or(QString());
     QString& age = m_ages[index.row()];
     if (age.isNull())
-        age = NotificationRules::calDateTime(m_rows.at(index.row()).created_at, m_now);
+        age = NotificationRules::calDateTime(m_rows.at(index.row()).created_at.value(), m_now);
     switch (role) {
     case MessageRole:
         return message;

@@ -20,8 +20,8 @@ struct NotificationList {
     Text project_location;
     Text project_id;
     Text show_status;
-    std::optional<QDateTime> update_at; // read by nothing: an unreadable one counts as absent
-    std::optional<QDateTime> created_at;
+    LazyDateTime update_at; // read by nothing: an unreadable one counts as absent
+    LazyDateTime created_at;
     Text towar_id_fk;
     Text notification_module_type;
     template <class Io> void io(Io& f) {

@@ -27,6 +27,7 @@ public:
     // Follows the model's rows: a reset builds every card again where the list stands, inserted rows are added,
     // changed rows are built again.
     void setModel(QAbstractItemModel* model);
+    QAbstractItemModel* model() const { return m_model; }
     // The model and its paging.
     void setPagedList(PagedListBase* list);
     void setSpacing(int spacing);

@@ -192,6 +192,9 @@ private slots:
             QColor(Qt::white));
         auto* list = page->findChild<CardListView*>();
         QCOMPARE(list->count(), 2);
+        // The rows' own names (what type-ahead and assistive tools read).
+        QCOMPARE(list->model()->index(1, 0).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("Booking SH/A/052"));
         QCOMPARE(rowsOfFirstCard(page), 8);
         QVERIFY(texts(page, {}).contains(QStringLiteral("(Excl. G.S.T)")));
         QVERIFY_ACCESSIBLE(f.navigator->top());

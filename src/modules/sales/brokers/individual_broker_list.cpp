@@ -93,7 +93,8 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
         column->addWidget(bar);
     m_frame.stack()->setContent(content);
 
-    m_list.setText([](const Booking& b) { return QStringLiteral("Booking ") + textOf(b.flat_buyer_order_no); });
+    m_list.setText(
+        [](const Booking& b) -> QString { return QStringLiteral("Booking ") + textOf(b.flat_buyer_order_no); });
     if (m_mode == Mode::Broker)
         loadPages<get_broker_details::GetBrokerDetailsResponse>(kBrokerDetails);
     else if (m_mode == Mode::CashFlow)
