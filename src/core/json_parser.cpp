@@ -325,13 +325,39 @@ ParsedJson::Index ParsedJson::find(Index object, const char* key) const {
     return found;
 }
 
+namespace {
+// Short texts repeat from record to record (statuses, flags, names, dates, the keys of maps): each thread keeps the
+// last ones it made, by hash, and a repeat shares that string instead of making one of its own.
+constexpr quint32 kShortText = 24;
+constexpr quint32 kRecentTexts = 256;
+struct RecentText {
+    quint32 hash = 0;
+    bool used = false;
+    QString text;
+};
+
+QString sharedShortText(const char* p, quint32 size) {
+    thread_local std::array<RecentText, kRecentTexts> recent;
+    quint32 h = 2166136261u;
+    for (quint32 k = 0; k < size; ++k)
+        h = (h ^ quint8(p[k])) * 16777619u;
+    RecentText& slot = recent[h % kRecentTexts];
+    if (slot.used && slot.hash == h && slot.text == QLatin1String(p, qsizetype(size)))
+        return slot.text;
+    slot.hash = h;
+    slot.used = true;
+    slot.text = QString::fromLatin1(p, qsizetype(size));
+    return slot.text;
+}
+} // namespace
+
 QString ParsedJson::string(Index i) const {
     const Node& n = m_nodes[i];
     const char* p = m_bytes.constData() + n.pos;
     if (n.flags & Escaped)
         return decodeEscaped(p, n.size);
     if (n.flags & Ascii)
-        return QString::fromLatin1(p, n.size);
+        return n.size <= kShortText ? sharedShortText(p, n.size) : QString::fromLatin1(p, n.size);
     return QString::fromUtf8(p, n.size);
 }
 

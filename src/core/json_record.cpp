@@ -45,11 +45,12 @@ struct ChunkRun {
     }
 };
 
-// The threads that read one list: this one and one helper. Each further helper cost more processor time than it
-// saved (its own allocator arena to grow, a processor to wait for on a busy machine): the project list's 10 MB
-// took 1.7 times a bare parse's processor time with seven helpers and 1.3 with one.
+// The threads that read one list: this one and up to three helpers. With seven helpers each one's own allocator
+// arena to grow, and on a busy machine a processor to wait for, made the project list's 10 MB take 1.7 times a bare
+// parse's processor time; with records found by a table of their keys and strings shared, three helpers keep it at
+// 1.0-1.15 and take a third off the reading of a long list.
 int processors() {
-    static const int count = std::min(2, QThread::idealThreadCount());
+    static const int count = std::min(4, QThread::idealThreadCount());
     return count;
 }
 

@@ -139,6 +139,7 @@ private slots:
     void recordsKeepAbsentNullAndEmptyApart();
     void largeRecordsFindTheirKeys_data();
     void largeRecordsFindTheirKeys();
+    void repeatedShortTextsReadAsSent();
     void recordsWriteInTheirOrder();
     void listRules_data();
     void listRules();
@@ -525,6 +526,45 @@ void TestUtils::largeRecordsFindTheirKeys() {
     QCOMPARE(read.code, code);
     QCOMPARE(read.required, QStringLiteral("r"));
     QVERIFY(read.tags.isEmpty());
+}
+
+void TestUtils::repeatedShortTextsReadAsSent() {
+    // Short texts that repeat share one string; texts that meet in the same place of the threads' memory, empty
+    // ones, ones at and past the shared length and texts changed after reading must all stay what was sent.
+    QStringList sent;
+    for (int i = 0; i < 3000; ++i) {
+        switch (i % 6) {
+        case 0:
+            sent << QStringLiteral("t") + QString::number(i % 700);
+            break;
+        case 1:
+            sent << QStringLiteral("Enquiry");
+            break;
+        case 2:
+            sent << QString();
+            break;
+        case 3:
+            sent << QString(24, QChar(u'a' + i % 3));
+            break;
+        case 4:
+            sent << QString(25, QChar(u'a' + i % 3));
+            break;
+        default:
+            sent << QStringLiteral("₹ ") + QString::number(i % 5);
+            break;
+        }
+    }
+    QByteArray json = R"({"Response":{"required":""},"items":[)";
+    for (int i = 0; i < sent.size(); ++i)
+        json += (i ? "," : "") + QByteArray(R"({"required":"x","code":")") + sent.at(i).toUtf8() + "\"}";
+    json += "]}";
+    Outer read = outerFromJson(json);
+    QCOMPARE(read.items.size(), sent.size());
+    for (int i = 0; i < sent.size(); ++i)
+        QCOMPARE(read.items.at(i).code.value_or(QStringLiteral("-")), sent.at(i));
+    read.items[1].code->append(u'!');
+    QCOMPARE(*read.items.at(7).code, QStringLiteral("Enquiry"));
+    QCOMPARE(*outerFromJson(json).items.at(1).code, QStringLiteral("Enquiry"));
 }
 
 void TestUtils::recordsWriteInTheirOrder() {

@@ -90,6 +90,7 @@ private slots:
     void backReturnsTheFocusToTheCard();
     void f5RefreshesTheListOfThePage();
     void pagedCardsAskOnlyOnAGesture();
+    void cardsInSightComeFirst();
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
     void datePickerEntryTakesDigitsAfterAClick();
@@ -473,6 +474,18 @@ void TestUi::f5RefreshesTheListOfThePage() {
 
 // A short first page is all that is asked for, however often the list is laid out; the wheel past the end asks for
 // the next page once per gesture, and a row shown already is not shown again.
+namespace {
+// A card list filling `page`, named "cards".
+CardListView* cardsOn(QWidget* page) {
+    auto* column = new QVBoxLayout(page);
+    auto* view = new CardListView;
+    view->setObjectName(QStringLiteral("cards"));
+    view->setAccessibleName(QStringLiteral("Cards"));
+    column->addWidget(view);
+    return view;
+}
+} // namespace
+
 void TestUi::pagedCardsAskOnlyOnAGesture() {
     using get_all_legal_response::GetAllLegalResponse;
     using get_all_legal_response::LegalDetail;
@@ -492,11 +505,7 @@ void TestUi::pagedCardsAskOnlyOnAGesture() {
         return reply;
     });
     auto* page = new Screen;
-    auto* column = new QVBoxLayout(page);
-    auto* view = new CardListView;
-    view->setObjectName(QStringLiteral("cards"));
-    view->setAccessibleName(QStringLiteral("Cards"));
-    column->addWidget(view);
+    CardListView* view = cardsOn(page);
     PagedList<LegalDetail> list;
     list.setKey([](const LegalDetail& d) { return d.project_legal_id.value_or(QString()); });
     list.setLoader(Api::pages<GetAllLegalResponse, LegalDetail>(
@@ -540,6 +549,35 @@ void TestUi::pagedCardsAskOnlyOnAGesture() {
     QCOMPARE(fx.asked(op), 3);
     QCOMPARE(view->count(), 3);
     QCOMPARE(list.rows().at(2).legal_name.value_or(QString()), QStringLiteral("Three"));
+}
+
+void TestUi::cardsInSightComeFirst() {
+    Fixture fx;
+    auto* page = new Screen;
+    CardListView* view = cardsOn(page);
+    view->setFactory([](int row, QWidget* parent) -> QWidget* {
+        auto* card = new TapCard(parent);
+        card->setObjectName(QStringLiteral("card"));
+        card->setAccessibleName(QStringLiteral("Row %1").arg(row));
+        card->setMinimumHeight(40);
+        return card;
+    });
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(view->viewport()->height() > 80);
+    QStandardItemModel model(200, 1);
+    // Rows taken afresh: the cards in sight are built before the list paints, those below once it has.
+    view->setModel(&model);
+    const int inSight = view->viewport()->height() / 40 + 1;
+    QVERIFY(!view->builtRows().isEmpty());
+    QVERIFY(view->builtRows().last() <= inSight);
+    QVERIFY_RENDERED(page);
+    QTRY_VERIFY(view->builtRows().last() > inSight + 1);
+    QVERIFY_ACCESSIBLE(page);
+    // Rows taken afresh again start from what is in sight.
+    model.removeRows(100, 100);
+    QVERIFY(view->builtRows().last() <= inSight);
+    QVERIFY_RENDERED(page);
+    QTRY_VERIFY(view->builtRows().last() > inSight + 1);
 }
 
 void TestUi::pickerByKeys() {

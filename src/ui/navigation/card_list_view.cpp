@@ -90,6 +90,9 @@ void CardListView::setRowCount(int count) {
         drop(row);
     // Heights known from before stand in until the new cards are measured, so the list stays where it was.
     m_heights.resize(std::max(0, count), -1);
+    // Rows taken afresh build the cards in sight, and those around them once the list has painted: its first rows
+    // show that much sooner.
+    m_inSightOnly = count > 0;
     relayout();
 }
 
@@ -201,7 +204,9 @@ void CardListView::layoutPass() {
     for (int r = 0; r < count; ++r) {
         tops[r] = y;
         int h = m_heights.at(r) >= 0 ? m_heights.at(r) : guess;
-        if (y + h >= top - band && y <= top + 2 * band) {
+        const int above = m_inSightOnly ? 0 : band;
+        const int below = m_inSightOnly ? band : 2 * band;
+        if (y + h >= top - above && y <= top + below) {
             QWidget* card = m_cards.value(r);
             if (!card && m_factory) {
                 card = m_factory(r, viewport());
@@ -295,6 +300,11 @@ void CardListView::wheelEvent(QWheelEvent* event) {
 }
 
 bool CardListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Paint && m_inSightOnly) {
+        m_inSightOnly = false;
+        QMetaObject::invokeMethod(
+            this, [this] { relayout(); }, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::LayoutRequest) {
         // A card's size hint changed.
         relayout();

@@ -75,7 +75,8 @@ private:
     QHash<int, QWidget*> m_cards;
     int m_spacing = 0;
     bool m_inLayout = false;
-    int m_pull = 0; // touch travel past the top
+    bool m_inSightOnly = false; // rows taken afresh, not painted yet: only the cards in sight are built
+    int m_pull = 0;             // touch travel past the top
     PullGesture m_wheel;
     bool m_pullRunning = false; // the refresh a pull started has not come back yet
 };
