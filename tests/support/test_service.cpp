@@ -1,5 +1,7 @@
 #include "test_service.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -176,6 +178,11 @@ QList<TestService::Request> TestService::requestsTo(const QString& operation) co
 TestService::Request TestService::lastRequest(const QString& operation) const {
     const QList<Request> all = requestsTo(operation);
     return all.isEmpty() ? Request{} : all.last();
+}
+
+bool TestService::received(const QString& operation, const QString& field, const QString& value) const {
+    const QList<Request> all = requestsTo(operation);
+    return std::any_of(all.cbegin(), all.cend(), [&](const Request& r) { return r.field(field) == value; });
 }
 
 QSslCertificate TestService::certificate() {

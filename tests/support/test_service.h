@@ -60,6 +60,9 @@ public:
     QList<Request> requests() const { return m_requests; }
     QList<Request> requestsTo(const QString& operation) const;
     Request lastRequest(const QString& operation) const;
+    // Whether a request to `operation` carried `field` = `value`. Asks sent one after the other on their own
+    // connections may arrive in either order, so the last one taken is not always the last one sent.
+    bool received(const QString& operation, const QString& field, const QString& value) const;
     int count(const QString& operation) const { return static_cast<int>(requestsTo(operation).size()); }
     void clearLog() { m_requests.clear(); }
 

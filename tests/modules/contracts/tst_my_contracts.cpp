@@ -302,7 +302,8 @@ private slots:
         auto* edit = qobject_cast<QLineEdit*>(f.find(QStringLiteral("searchField"))->findChild<QLineEdit*>());
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("  ab  cd  ")));
-        QTRY_VERIFY_WITH_TIMEOUT(f.service.lastRequest(kList).field("search_data") == u"ab cd", 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.service.received(kList, QStringLiteral("search_data"), QStringLiteral("ab cd")),
+                                 20000);
     }
 
     void olderSearchReplyChangesNothing() {

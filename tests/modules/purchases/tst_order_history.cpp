@@ -366,7 +366,7 @@ private slots:
         auto* edit = f.find(QStringLiteral("searchField"))->findChild<QLineEdit*>();
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral(" ab   cd ")));
-        QTRY_VERIFY(f.service.lastRequest(kHistory).field("search_data") == u"ab  cd");
+        QTRY_VERIFY(f.service.received(kHistory, QStringLiteral("search_data"), QStringLiteral("ab  cd")));
 
         // An older search answering last changes nothing.
         f.service.setHandler(kHistory, [](const TestService::Request& r) {
@@ -378,7 +378,7 @@ private slots:
         });
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("xyz")));
-        QTRY_VERIFY(f.service.lastRequest(kHistory).field("search_data") == u"xyz");
+        QTRY_VERIFY(f.service.received(kHistory, QStringLiteral("search_data"), QStringLiteral("xyz")));
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("w")));
         QTRY_COMPARE(texts(view, "poNo"), QStringList{"xyzw"});
         QTRY_COMPARE(f.answered(kHistory), f.asked(kHistory)); // the late reply has come and gone

@@ -122,11 +122,7 @@ private slots:
         QTRY_COMPARE(f.service.lastRequest(kBrokers).field("broker_search"), QString());
         QVERIFY(f.type(QStringLiteral("Search by Broker Name"), QStringLiteral("ree")));
         QTRY_COMPARE(list->count(), 1);
-        // Each keystroke asks on its own connection, so the service may take the last two in either order.
-        QStringList searched;
-        for (const TestService::Request& r : f.service.requestsTo(kBrokers))
-            searched << r.field("broker_search");
-        QVERIFY(searched.contains(QStringLiteral("Shree")));
+        QVERIFY(f.service.received(kBrokers, QStringLiteral("broker_search"), QStringLiteral("Shree")));
         QVERIFY(f.find(QStringLiteral("Clear search"))->isVisible());
 
         QVERIFY(f.tap(QStringLiteral("Shree Realty")));
