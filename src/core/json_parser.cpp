@@ -338,9 +338,7 @@ struct RecentText {
 
 QString sharedShortText(const char* p, quint32 size) {
     thread_local std::array<RecentText, kRecentTexts> recent;
-    quint32 h = 2166136261u;
-    for (quint32 k = 0; k < size; ++k)
-        h = (h ^ quint8(p[k])) * 16777619u;
+    const quint32 h = textHash(std::string_view(p, size));
     RecentText& slot = recent[h % kRecentTexts];
     if (slot.used && slot.hash == h && slot.text == QLatin1String(p, qsizetype(size)))
         return slot.text;

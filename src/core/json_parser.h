@@ -8,6 +8,14 @@
 #include <string_view>
 #include <vector>
 
+// FNV-1a of `bytes`: the hash of the readers' tables of keys and of short texts.
+inline quint32 textHash(std::string_view bytes) {
+    quint32 h = 2166136261u;
+    for (const char c : bytes)
+        h = (h ^ quint8(c)) * 16777619u;
+    return h;
+}
+
 // A reply that breaks its record's rules.
 class ParseError : public std::runtime_error {
 public:

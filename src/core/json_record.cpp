@@ -107,13 +107,6 @@ QByteArray objectBytes(const QJsonObject& object) {
 namespace {
 // Objects of fewer keys are scanned: the table would cost more than it saves.
 constexpr quint32 kTableFrom = 12;
-
-quint32 keyHash(std::string_view bytes) {
-    quint32 h = 2166136261u;
-    for (const char c : bytes)
-        h = (h ^ quint8(c)) * 16777619u;
-    return h;
-}
 } // namespace
 
 void JsonReader::buildKeyTable() const {
@@ -132,7 +125,7 @@ void JsonReader::buildKeyTable() const {
         const std::string_view bytes = m_json.plainText(k);
         if (!bytes.data())
             return; // an escaped key: compared decoded, by the scan
-        const quint32 h = keyHash(bytes);
+        const quint32 h = textHash(bytes);
         quint32 s = h & m_mask;
         while (m_slots[s].key != ParsedJson::kNone &&
                !(m_slots[s].hash == h && m_json.plainText(m_slots[s].key) == bytes))
@@ -148,7 +141,7 @@ ParsedJson::Index JsonReader::find(const char* key) const {
     if (m_table == Table::Scan)
         return m_json.find(m_object, key);
     const std::string_view wanted(key);
-    const quint32 h = keyHash(wanted);
+    const quint32 h = textHash(wanted);
     for (quint32 s = h & m_mask;; s = (s + 1) & m_mask) {
         const KeySlot& slot = m_slots[s];
         if (slot.key == ParsedJson::kNone)
