@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QtEndian>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -21,6 +22,30 @@ constexpr std::array<bool, 256> kPlain = [] {
         t[c] = c != '"' && c != '\\';
     return t;
 }();
+
+constexpr quint64 kOnes = 0x0101010101010101ULL;
+constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr quint64 kHigh = ~kLow7;
+
+// 0x80 in each byte of `x` that equals `c`, nothing elsewhere.
+constexpr quint64 bytesEqual(quint64 x, char c) {
+    const quint64 t = x ^ (kOnes * uchar(c));
+    return ~(((t & kLow7) + kLow7) | t | kLow7);
+}
+
+// Past the plain bytes (kPlain) eight at a time; stops at the first one that is not, or near the end.
+const char* skipPlain(const char* p, const char* end) {
+    while (end - p >= 8) {
+        const quint64 x = qFromLittleEndian<quint64>(p);
+        const quint64 stop = bytesEqual(x, '"') | bytesEqual(x, '\\') | (x & kHigh);
+        if (stop)
+            return p + std::countr_zero(stop) / 8;
+        p += 8;
+    }
+    while (p < end && kPlain[uchar(*p)])
+        ++p;
+    return p;
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -60,13 +85,9 @@ int utf8Length(const uchar* p, const uchar* end) {
 // after the "[" or "," before it (marks inside texts only add to it). Counted eight bytes at a time: a plain loop
 // over the bytes took a fifth of the whole reading.
 size_t nodeBound(const QByteArray& utf8) {
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
-    // 0x80 in each byte of `x` that equals `c`, nothing elsewhere.
-    const auto equal = [](quint64 x, char c) {
-        const quint64 t = x ^ (ones * uchar(c));
-        return ~(((t & low7) + low7) | t | low7);
-    };
+    // The marked bytes of such a mask, summed in its top byte: std::popcount is a library call on the
+    // baseline instruction set, and it took a tenth of the reading of a long list.
+    const auto marked = [](quint64 mask) { return size_t(((mask >> 7) * kOnes) >> 56); };
     const char* p = utf8.constData();
     const qsizetype size = utf8.size();
     size_t colons = 0;
@@ -75,8 +96,8 @@ size_t nodeBound(const QByteArray& utf8) {
     for (; i + 8 <= size; i += 8) {
         quint64 x;
         std::memcpy(&x, p + i, 8);
-        colons += size_t(std::popcount(equal(x, ':')));
-        others += size_t(std::popcount(equal(x, ',') | equal(x, '[')));
+        colons += marked(bytesEqual(x, ':'));
+        others += marked(bytesEqual(x, ',') | bytesEqual(x, '['));
     }
     for (; i < size; ++i) {
         colons += size_t(p[i] == ':');
@@ -202,8 +223,7 @@ void ParsedJson::Run::string() {
     const char* const start = p;
     quint8 flags = Ascii;
     for (;;) {
-        while (p < end && kPlain[uchar(*p)])
-            ++p;
+        p = skipPlain(p, end);
         if (p == end)
             fail("unterminated text");
         const uchar c = uchar(*p);

@@ -754,6 +754,19 @@ void TestUtils::parserAgreesWithQJsonDocument_data() {
     };
     for (const auto& row : rows)
         QTest::newRow(row.name) << row.json;
+    // Texts are scanned eight bytes at a time: what ends the plain run at each place of a block, and a text cut
+    // short after a long plain run.
+    const struct {
+        const char* name;
+        QByteArray stop;
+    } stops[] = {
+        {"quote", "\",\"b\":\""}, {"escape", "\\n"}, {"two-byte sequence", "\xc3\xa9"}, {"invalid byte", "\xff"}};
+    for (const auto& stop : stops)
+        for (int plain = 0; plain <= 9; ++plain)
+            QTest::addRow("%s after %d plain bytes", stop.name, plain)
+                << "{\"a\":\"" + QByteArray(plain, 'x') + stop.stop + QByteArray(11, 'y') + "\"}";
+    for (int plain = 7; plain <= 17; plain += 5)
+        QTest::addRow("text cut after %d plain bytes", plain) << "{\"a\":\"" + QByteArray(plain, 'x');
 }
 
 void TestUtils::parserAgreesWithQJsonDocument() {

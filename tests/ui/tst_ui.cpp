@@ -91,6 +91,7 @@ private slots:
     void f5RefreshesTheListOfThePage();
     void pagedCardsAskOnlyOnAGesture();
     void cardsInSightComeFirst();
+    void scrollFindsCardsBuiltAhead();
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
     void datePickerEntryTakesDigitsAfterAClick();
@@ -484,6 +485,21 @@ CardListView* cardsOn(QWidget* page) {
     column->addWidget(view);
     return view;
 }
+
+// A card list of plain cards 40 high, one per row, counting the cards it makes.
+CardListView* rowCardsOn(QWidget* page, int* made = nullptr) {
+    CardListView* view = cardsOn(page);
+    view->setFactory([made](int row, QWidget* parent) -> QWidget* {
+        if (made)
+            ++*made;
+        auto* card = new TapCard(parent);
+        card->setObjectName(QStringLiteral("card"));
+        card->setAccessibleName(QStringLiteral("Row %1").arg(row));
+        card->setMinimumHeight(40);
+        return card;
+    });
+    return view;
+}
 } // namespace
 
 void TestUi::pagedCardsAskOnlyOnAGesture() {
@@ -554,14 +570,7 @@ void TestUi::pagedCardsAskOnlyOnAGesture() {
 void TestUi::cardsInSightComeFirst() {
     Fixture fx;
     auto* page = new Screen;
-    CardListView* view = cardsOn(page);
-    view->setFactory([](int row, QWidget* parent) -> QWidget* {
-        auto* card = new TapCard(parent);
-        card->setObjectName(QStringLiteral("card"));
-        card->setAccessibleName(QStringLiteral("Row %1").arg(row));
-        card->setMinimumHeight(40);
-        return card;
-    });
+    CardListView* view = rowCardsOn(page);
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 80);
     QStandardItemModel model(200, 1);
@@ -578,6 +587,34 @@ void TestUi::cardsInSightComeFirst() {
     QVERIFY(view->builtRows().last() <= inSight);
     QVERIFY_RENDERED(page);
     QTRY_VERIFY(view->builtRows().last() > inSight + 1);
+}
+
+void TestUi::scrollFindsCardsBuiltAhead() {
+    Fixture fx;
+    auto* page = new Screen;
+    int made = 0;
+    CardListView* view = rowCardsOn(page, &made);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(view->viewport()->height() > 80);
+    QStandardItemModel model(400, 1);
+    view->setModel(&model);
+    QVERIFY_RENDERED(page);
+    QVERIFY_ACCESSIBLE(page);
+    // Once the list has painted and is idle, the cards of a further screenful below are built.
+    const int band = view->viewport()->height();
+    QTRY_VERIFY(view->builtRows().last() >= 3 * band / 40 - 1);
+    // So a scroll of a few wheel steps builds none of its own, and the list builds ahead again after it.
+    const int before = made;
+    QVERIFY(fx.wheel(QStringLiteral("cards"), -3));
+    QCOMPARE(made, before);
+    const int reached = view->builtRows().last();
+    QTRY_VERIFY(view->builtRows().last() > reached);
+    QVERIFY_RENDERED(page);
+    // What is far behind goes.
+    for (int i = 0; i < 6 && view->verticalScrollBar()->value() < 4 * band; ++i)
+        QVERIFY(fx.wheel(QStringLiteral("cards"), -10));
+    QTRY_VERIFY(view->verticalScrollBar()->value() >= 4 * band);
+    QTRY_VERIFY(!view->card(0));
 }
 
 void TestUi::pickerByKeys() {

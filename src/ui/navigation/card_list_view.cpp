@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QScrollEvent>
@@ -201,11 +202,11 @@ void CardListView::layoutPass() {
     QSet<int> keep;
     QList<int> tops(count);
     int y = 0;
+    const int above = m_inSightOnly ? 0 : band;
+    const int below = m_inSightOnly ? band : 2 * band;
     for (int r = 0; r < count; ++r) {
         tops[r] = y;
         int h = m_heights.at(r) >= 0 ? m_heights.at(r) : guess;
-        const int above = m_inSightOnly ? 0 : band;
-        const int below = m_inSightOnly ? band : 2 * band;
         if (y + h >= top - above && y <= top + below) {
             QWidget* card = m_cards.value(r);
             if (!card && m_factory) {
@@ -218,6 +219,8 @@ void CardListView::layoutPass() {
                 m_heights[r] = h;
                 keep.insert(r);
             }
+        } else if (y + h >= top - above - band && y <= top + below + band && m_cards.contains(r)) {
+            keep.insert(r); // built ahead while the list was idle
         }
         y += h + m_spacing;
     }
@@ -240,6 +243,60 @@ void CardListView::layoutPass() {
         card->setGeometry(0, tops.at(it.key()) - top, width, m_heights.at(it.key()));
         if (card->isHidden())
             card->show();
+    }
+}
+
+void CardListView::buildAhead() {
+    m_aheadQueued = false;
+    if (m_inSightOnly || m_inLayout || !m_factory || !isVisible())
+        return;
+    // After a frame, the cards the next scroll would build: a band beyond those built, so a scroll step rarely
+    // builds one. A few milliseconds at a time.
+    constexpr qint64 budgetNs = 3'000'000;
+    QElapsedTimer clock;
+    clock.start();
+    const int band = viewport()->height();
+    const int top = verticalScrollBar()->value();
+    const int guess = estimate();
+    // Below first, where scrolling mostly goes, then above; each side nearest first.
+    QList<int> wanted;
+    QList<int> aboveRows;
+    for (int r = 0, y = 0; r < count(); ++r) {
+        const int h = m_heights.at(r) >= 0 ? m_heights.at(r) : guess;
+        if (y > top + 3 * band)
+            break;
+        if (!m_cards.contains(r)) {
+            if (y > top + 2 * band)
+                wanted << r;
+            else if (y + h >= top - 2 * band && y + h < top - band)
+                aboveRows << r;
+        }
+        y += h + m_spacing;
+    }
+    std::reverse(aboveRows.begin(), aboveRows.end());
+    wanted << aboveRows;
+    bool built = false;
+    bool more = false;
+    for (int r : std::as_const(wanted)) {
+        if (clock.nsecsElapsed() > budgetNs) {
+            more = true;
+            break;
+        }
+        QWidget* card = m_factory(r, viewport());
+        if (!card)
+            continue;
+        m_cards.insert(r, card);
+        m_heights[r] = measure(card, viewport()->width());
+        built = true;
+    }
+    if (!built)
+        return;
+    // Places the new cards; the row at the top stays where it is.
+    relayout();
+    if (more && !m_aheadQueued) {
+        m_aheadQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { buildAhead(); }, Qt::QueuedConnection);
     }
 }
 
@@ -304,6 +361,10 @@ bool CardListView::viewportEvent(QEvent* event) {
         m_inSightOnly = false;
         QMetaObject::invokeMethod(
             this, [this] { relayout(); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Paint && !m_aheadQueued) {
+        m_aheadQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { buildAhead(); }, Qt::QueuedConnection);
     }
     if (event->type() == QEvent::LayoutRequest) {
         // A card's size hint changed.

@@ -64,6 +64,7 @@ private:
     int rowTop(int row) const;
     void relayout();
     void layoutPass();
+    void buildAhead();
     // The focusable widgets of a card, in the order Tab visits them.
     static QList<QWidget*> focusables(QWidget* card);
 
@@ -76,6 +77,7 @@ private:
     int m_spacing = 0;
     bool m_inLayout = false;
     bool m_inSightOnly = false; // rows taken afresh, not painted yet: only the cards in sight are built
+    bool m_aheadQueued = false; // buildAhead() is on its way
     int m_pull = 0;             // touch travel past the top
     PullGesture m_wheel;
     bool m_pullRunning = false; // the refresh a pull started has not come back yet

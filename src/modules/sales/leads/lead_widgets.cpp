@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include "ui/frame/search_choice_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
+#include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
@@ -103,7 +105,7 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     line->setContentsMargins(14, 4, 16, 4);
     line->setSpacing(6);
     auto* icon = new QLabel;
-    icon->setPixmap(QIcon(iconPath).pixmap(18, 18));
+    icon->setPixmap(Pictures::asset(iconPath, QSize(18, 18)));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     line->addWidget(icon);
     AppText* t = text(s, 15);
@@ -121,6 +123,14 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
 }
 
 QLabel* timerMark(int size) {
+    // Drawn once a size: every lead card shows one.
+    static QHash<int, QPixmap> drawn;
+    auto* mark = new QLabel;
+    mark->setObjectName(QStringLiteral("timerMark"));
+    if (const auto it = drawn.constFind(size); it != drawn.cend()) {
+        mark->setPixmap(*it);
+        return mark;
+    }
     const qreal ratio = 2.0;
     QPixmap pm(qRound(size * ratio), qRound(size * ratio));
     pm.fill(Qt::transparent);
@@ -136,8 +146,7 @@ QLabel* timerMark(int size) {
     p.drawLine(QPointF(18.5, 5.5), QPointF(20, 7));
     p.end();
     pm.setDevicePixelRatio(ratio);
-    auto* mark = new QLabel;
-    mark->setObjectName(QStringLiteral("timerMark"));
+    drawn.insert(size, pm);
     mark->setPixmap(pm);
     return mark;
 }
