@@ -122,6 +122,7 @@ private slots:
     void opensProjectAndReloads();
     void cardPictures();
     void flowBuildsOnlyNearCards();
+    void flowBuildsAheadWhileIdle();
     void storeVersionDialog();
 
     void menuItemsAndPages_data();
@@ -471,10 +472,10 @@ void TestShell::cardPictures() {
     QCOMPARE(fx.service.count(QStringLiteral("/kelmaren-new/media/backend/images/project-img/site 1.png")), 1);
 }
 
-void TestShell::flowBuildsOnlyNearCards() {
-    FlowView flow;
+namespace {
+// 600 plain cards, 700 by 600, shown; `built` counts the cards made.
+bool showCountedFlow(FlowView& flow, int& built) {
     flow.resize(700, 600);
-    int built = 0;
     flow.setFactory([&built](int i, QWidget* parent) {
         ++built;
         auto* w = new QWidget(parent);
@@ -483,7 +484,14 @@ void TestShell::flowBuildsOnlyNearCards() {
     });
     flow.setCount(600);
     flow.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&flow));
+    return QTest::qWaitForWindowExposed(&flow);
+}
+} // namespace
+
+void TestShell::flowBuildsOnlyNearCards() {
+    FlowView flow;
+    int built = 0;
+    QVERIFY(showCountedFlow(flow, built));
     const QList<int> first = flow.builtIndexes();
     QVERIFY(!first.isEmpty());
     QVERIFY(first.size() < 60);
@@ -497,6 +505,21 @@ void TestShell::flowBuildsOnlyNearCards() {
     QVERIFY(flow.card(599)->geometry().intersects(flow.viewport()->rect()));
     QVERIFY(last.size() < 60);
     QVERIFY(built < 150);
+}
+
+void TestShell::flowBuildsAheadWhileIdle() {
+    FlowView flow;
+    int built = 0;
+    QVERIFY(showCountedFlow(flow, built));
+    const int band = flow.viewport()->height();
+    const auto topOf = [&flow](int i) { return FlowGeometry{}.cellRect(i, flow.viewport()->width()).top(); };
+    // Painted and idle, it builds the cards of a band beyond the two it keeps ready.
+    QTRY_VERIFY(topOf(flow.builtIndexes().last()) > 2 * band);
+    // So a scroll of a screenful finds them built, and it builds ahead again after it.
+    const int before = built;
+    flow.verticalScrollBar()->setValue(band);
+    QCOMPARE(built, before);
+    QTRY_VERIFY(topOf(flow.builtIndexes().last()) > 3 * band);
 }
 
 void TestShell::storeVersionDialog() {

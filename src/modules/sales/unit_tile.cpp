@@ -15,15 +15,22 @@ void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
     QPainter p(widget);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(1, 1, boxWidth, height - 2);
-    QPainterPath frame;
-    frame.addRoundedRect(box, 8, 8);
+    // Every tile has the same outlines; simplifying the header's took half of a frame of the inventory.
+    static const QPainterPath frame = [&box] {
+        QPainterPath path;
+        path.addRoundedRect(box, 8, 8);
+        return path;
+    }();
+    static const QPainterPath header = [&box] {
+        // The header's top corners follow the box's.
+        QPainterPath path;
+        path.addRoundedRect(QRectF(box.left() + 1, box.top() + 1, box.width() - 2, 30), 6, 6);
+        path.addRect(QRectF(box.left() + 1, box.top() + 16, box.width() - 2, 15));
+        path.setFillRule(Qt::WindingFill);
+        return path.simplified();
+    }();
     p.fillPath(frame, Qt::white);
-    // The header's top corners follow the box's.
-    QPainterPath header;
-    header.addRoundedRect(QRectF(box.left() + 1, box.top() + 1, box.width() - 2, 30), 6, 6);
-    header.addRect(QRectF(box.left() + 1, box.top() + 16, box.width() - 2, 15));
-    header.setFillRule(Qt::WindingFill);
-    p.fillPath(header.simplified(), SalesRules::unitColour(unit));
+    p.fillPath(header, SalesRules::unitColour(unit));
     p.setPen(QPen(unit.isSelected ? QColor(Qt::black) : QColor(0xEC, 0xEC, 0xEC), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(frame);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -97,10 +98,17 @@ public:
 namespace Theme {
 
 QFont font(int pixelSize, QFont::Weight weight) {
+    // One font a size and weight, shared: a card asks for several each time it is built or painted, and a shared
+    // one finds its glyphs' engine at once.
+    thread_local QHash<quint32, QFont> made;
+    const quint32 key = quint32(pixelSize) << 16 | quint32(weight);
+    if (const auto it = made.constFind(key); it != made.cend())
+        return *it;
     QFont f(QString::fromLatin1(fontFamily));
     f.setPixelSize(pixelSize);
     f.setWeight(weight);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    made.insert(key, f);
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/flow_view.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QScroller>
@@ -147,25 +148,31 @@ void FlowView::updateScrollBar() {
 }
 
 void FlowView::relayout() {
+    place(false);
+}
+
+void FlowView::place(bool ahead) {
     const int width = viewport()->width();
     const int top = verticalScrollBar()->value();
-    // One screenful above and below stays built, so a short scroll finds its cards ready.
+    // One screenful above and below stays built, so a short scroll finds its cards ready; one more each side is
+    // built while the view is idle and kept while it lasts.
     const int band = viewport()->height();
     const auto [first, last] = m_geometry.range(m_count, width, top - band, top + 2 * band);
+    const auto [keepFirst, keepLast] = m_geometry.range(m_count, width, top - 2 * band, top + 3 * band);
     QWidget* focused = window()->focusWidget();
     QList<QWidget*> leaving;
     for (auto it = m_cards.begin(); it != m_cards.end();) {
-        const bool inBand = it.key() >= first && it.key() < last;
+        const bool kept = it.key() >= keepFirst && it.key() < keepLast;
         // The card holding the focus stays what it is, so the focus never jumps to another entry.
         const bool holdsFocus = focused && (it.value() == focused || it.value()->isAncestorOf(focused));
-        if (!inBand && !holdsFocus) {
+        if (!kept && !holdsFocus) {
             leaving << it.value();
             it = m_cards.erase(it);
         } else {
             ++it;
         }
     }
-    for (int i = first; i < last; ++i) {
+    const auto build = [&](int i) {
         QWidget* c = m_cards.value(i);
         if (!c && m_binder && (!leaving.isEmpty() || !m_spare.isEmpty())) {
             // A card that just left the band goes straight to the entry that comes in, still shown.
@@ -173,26 +180,70 @@ void FlowView::relayout() {
             m_binder(c, i);
             m_cards.insert(i, c);
         }
-        if (!c) {
-            if (!m_factory)
-                break;
+        if (!c && m_factory) {
             c = m_factory(i, viewport());
-            if (!c)
-                continue;
-            m_cards.insert(i, c);
+            if (c)
+                m_cards.insert(i, c);
         }
-        const QRect cell = m_geometry.cellRect(i, width).translated(0, -top);
+        return c != nullptr;
+    };
+    for (int i = first; i < last; ++i)
+        if (!build(i) && !m_factory)
+            break;
+    bool more = false;
+    if (ahead) {
+        // Below first, where scrolling mostly goes, then above; each side nearest first. A few milliseconds.
+        constexpr qint64 budgetNs = 3'000'000;
+        QElapsedTimer clock;
+        clock.start();
+        QList<int> wanted;
+        for (int i = last; i < keepLast; ++i)
+            wanted << i;
+        for (int i = first - 1; i >= keepFirst; --i)
+            wanted << i;
+        for (int i : std::as_const(wanted)) {
+            if (m_cards.contains(i))
+                continue;
+            if (clock.nsecsElapsed() > budgetNs) {
+                more = true;
+                break;
+            }
+            build(i);
+        }
+    }
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
+        QWidget* c = it.value();
+        const QRect cell = m_geometry.cellRect(it.key(), width).translated(0, -top);
         if (c->geometry() != cell)
             c->setGeometry(cell);
-        if (c->isHidden())
+        if (c->isHidden() && it.key() >= keepFirst && it.key() < keepLast)
             c->show();
     }
     for (QWidget* c : std::as_const(leaving))
         release(c);
-    // A focused card kept out of the band moves with the rest.
-    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
-        if (it.key() < first || it.key() >= last)
-            it.value()->setGeometry(m_geometry.cellRect(it.key(), width).translated(0, -top));
+    if (more)
+        queueAhead();
+}
+
+void FlowView::queueAhead() {
+    if (m_aheadQueued)
+        return;
+    m_aheadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_aheadQueued = false;
+            if (isVisible())
+                place(true);
+        },
+        Qt::QueuedConnection);
+}
+
+bool FlowView::viewportEvent(QEvent* event) {
+    // After a frame, the cards the next scroll would show.
+    if (event->type() == QEvent::Paint)
+        queueAhead();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void FlowView::resizeEvent(QResizeEvent* event) {

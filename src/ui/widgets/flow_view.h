@@ -57,10 +57,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool focusNextPrevChild(bool next) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void updateScrollBar();
     void relayout();
+    // Places the cards of the band; with `ahead`, also builds some of those a band beyond it.
+    void place(bool ahead);
+    void queueAhead();
     // Deletes the card, or keeps it for the next entry when there is a binder.
     void release(QWidget* card);
 
@@ -70,4 +74,5 @@ private:
     int m_count = 0;
     QHash<int, QWidget*> m_cards;
     QList<QWidget*> m_spare; // hidden, waiting to be bound again
+    bool m_aheadQueued = false;
 };
