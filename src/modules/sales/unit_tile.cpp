@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -11,8 +12,15 @@
 
 namespace UnitTile {
 
-void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
-    QPainter p(widget);
+namespace {
+struct Lines {
+    QString name, size, type, number;
+    bool registered = false;
+    bool selected = false;
+    QColor colour;
+};
+
+void draw(QPainter& p, const Lines& t) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box(1, 1, boxWidth, height - 2);
     // Every tile has the same outlines; simplifying the header's took half of a frame of the inventory.
@@ -30,8 +38,8 @@ void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
         return path.simplified();
     }();
     p.fillPath(frame, Qt::white);
-    p.fillPath(header, SalesRules::unitColour(unit));
-    p.setPen(QPen(unit.isSelected ? QColor(Qt::black) : QColor(0xEC, 0xEC, 0xEC), 2));
+    p.fillPath(header, t.colour);
+    p.setPen(QPen(t.selected ? QColor(Qt::black) : QColor(0xEC, 0xEC, 0xEC), 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(frame);
 
@@ -41,14 +49,44 @@ void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
         p.drawText(rect, Qt::AlignCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, int(rect.width())));
     };
     const qreal w = box.width() - 8;
-    line(unit.inventry_flat_name.value_or(QString()), QRectF(box.left() + 4, box.top() + 1, w, 30),
-         Theme::font(16, QFont::Bold), Qt::white);
-    line(SalesRules::sizeLine(unit), QRectF(box.left() + 4, 36, w, 22), Theme::font(13), QColor(0x9E, 0x9E, 0x9E));
-    line(SalesRules::typeLine(unit), QRectF(box.left() + 4, 58, w, 22), Theme::font(13), Qt::black);
-    line(SalesRules::unitNumber(unit.flat_name), QRectF(box.left() + 4, 82, w, 22), Theme::font(13), Qt::black);
-    if (unit.registration_doc == QStringLiteral("1"))
+    line(t.name, QRectF(box.left() + 4, box.top() + 1, w, 30), Theme::font(16, QFont::Bold), Qt::white);
+    line(t.size, QRectF(box.left() + 4, 36, w, 22), Theme::font(13), QColor(0x9E, 0x9E, 0x9E));
+    line(t.type, QRectF(box.left() + 4, 58, w, 22), Theme::font(13), Qt::black);
+    line(t.number, QRectF(box.left() + 4, 82, w, 22), Theme::font(13), Qt::black);
+    if (t.registered)
         line(QStringLiteral("R"), QRectF(box.right() + 8, 0, 14, height), Theme::font(16, QFont::Bold),
              QColor(0x4C, 0xAF, 0x50));
+}
+} // namespace
+
+void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
+    Lines t;
+    t.name = unit.inventry_flat_name.value_or(QString());
+    t.size = SalesRules::sizeLine(unit);
+    t.type = SalesRules::typeLine(unit);
+    t.number = SalesRules::unitNumber(unit.flat_name);
+    t.registered = unit.registration_doc == QStringLiteral("1");
+    t.selected = unit.isSelected;
+    t.colour = SalesRules::unitColour(unit);
+    // A scroll paints every tile in sight again: each look is drawn once and then only copied.
+    const qreal dpr = widget->devicePixelRatioF();
+    // Each text led by its length, so no text can pass for two.
+    const auto part = [](const QString& text) -> QString { return QString::number(text.size()) + u':' + text; };
+    const QString key = u"unitTile:" + part(t.name) + part(t.size) + part(t.type) + part(t.number) +
+                        QString::number(int(t.registered)) + QString::number(int(t.selected)) + u':' +
+                        QString::number(t.colour.rgba()) + u'@' + QString::number(dpr);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = QPixmap(QSize(width, height) * dpr);
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        draw(p, t);
+        p.end();
+        QPixmapCache::insert(key, drawn);
+    }
+    QPainter p(widget);
+    p.drawPixmap(0, 0, drawn);
 }
 
 } // namespace UnitTile

@@ -597,6 +597,21 @@ private slots:
             for (int x = 0; x < column.width(); ++x)
                 QVERIFY2(column.pixelColor(x, y).lightness() > 80,
                          qPrintable(QStringLiteral("dark at %1,%2").arg(x).arg(y)));
+        // A chosen tile's box has a black frame, the others a light one (away from the focus ring), and choosing
+        // it again takes the frame away.
+        const auto frameLightness = [&f](const char* name) {
+            QWidget* tile = f.find(QLatin1String(name));
+            const QImage shot = tile->grab().toImage();
+            return shot.pixelColor(QPointF(1, tile->height() / 2.0).toPoint() * shot.devicePixelRatio()).lightness();
+        };
+        QVERIFY(frameLightness("102, Available") < 80);
+        QVERIFY(frameLightness("103, Sold") > 200);
+        QVERIFY(f.tap(QStringLiteral("102, Available")));
+        QVERIFY(f.tap(QStringLiteral("101, Available")));
+        QTRY_VERIFY(frameLightness("102, Available") > 200);
+        QVERIFY(f.tap(QStringLiteral("102, Available")));
+        QVERIFY(f.tap(QStringLiteral("101, Available")));
+        QTRY_VERIFY(frameLightness("102, Available") < 80);
         QCOMPARE(ScreenReads::drawnHeights(grid, {"PROCEED FOR BOOKING"}), QList<int>{45});
         // The legend's white disc shows the bar's black through its "i".
         QWidget* legend = f.find(QStringLiteral("legendButton"));
