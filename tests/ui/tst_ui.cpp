@@ -92,6 +92,7 @@ private slots:
     void pagedCardsAskOnlyOnAGesture();
     void cardsInSightComeFirst();
     void scrollFindsCardsBuiltAhead();
+    void cardThatGrowsPushesTheNextDown();
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
     void datePickerEntryTakesDigitsAfterAClick();
@@ -615,6 +616,38 @@ void TestUi::scrollFindsCardsBuiltAhead() {
         QVERIFY(fx.wheel(QStringLiteral("cards"), -10));
     QTRY_VERIFY(view->verticalScrollBar()->value() >= 4 * band);
     QTRY_VERIFY(!view->card(0));
+}
+
+void TestUi::cardThatGrowsPushesTheNextDown() {
+    Fixture fx;
+    auto* page = new Screen;
+    CardListView* view = cardsOn(page);
+    view->setFactory([](int row, QWidget* parent) -> QWidget* {
+        auto* card = new TapCard(parent);
+        card->setAccessibleName(QStringLiteral("Row %1").arg(row));
+        auto* column = new QVBoxLayout(card);
+        column->addWidget(new QLabel(QStringLiteral("Row %1").arg(row)));
+        auto* more = new QWidget;
+        more->setObjectName(QStringLiteral("more"));
+        more->setFixedHeight(120);
+        more->hide();
+        column->addWidget(more);
+        return card;
+    });
+    fx.navigator->setRoot(page);
+    QStandardItemModel model(50, 1);
+    view->setModel(&model);
+    QVERIFY_RENDERED(page);
+    QVERIFY_ACCESSIBLE(page);
+    QTRY_VERIFY(view->card(1));
+    const int height = view->card(0)->height();
+    // Measured once, a card is measured again when its size hint changes, and the rows below make room.
+    view->card(0)->findChild<QWidget*>(QStringLiteral("more"))->show();
+    QTRY_COMPARE(view->card(0)->height(), height + 120 + view->card(0)->layout()->spacing());
+    QVERIFY(view->card(1)->geometry().top() >= view->card(0)->geometry().bottom());
+    view->card(0)->findChild<QWidget*>(QStringLiteral("more"))->hide();
+    QTRY_COMPARE(view->card(0)->height(), height);
+    QVERIFY_RENDERED(page);
 }
 
 void TestUi::pickerByKeys() {

@@ -113,6 +113,7 @@ void CardListView::drop(int row) {
     QWidget* card = m_cards.take(row);
     if (!card)
         return;
+    m_measuredAt.remove(card);
     // The card may be the sender of the event that led here; delete it once that has returned.
     card->hide();
     card->deleteLater();
@@ -215,8 +216,12 @@ void CardListView::layoutPass() {
                     m_cards.insert(r, card);
             }
             if (card) {
-                h = measure(card, width);
-                m_heights[r] = h;
+                // Measured again only at a new width or once a card's size hint changed (a layout request).
+                if (m_measuredAt.value(card, -1) != width) {
+                    m_heights[r] = measure(card, width);
+                    m_measuredAt.insert(card, width);
+                }
+                h = m_heights.at(r);
                 keep.insert(r);
             }
         } else if (y + h >= top - above - band && y <= top + below + band && m_cards.contains(r)) {
@@ -287,6 +292,7 @@ void CardListView::buildAhead() {
             continue;
         m_cards.insert(r, card);
         m_heights[r] = measure(card, viewport()->width());
+        m_measuredAt.insert(card, viewport()->width());
         built = true;
     }
     if (!built)
@@ -368,6 +374,7 @@ bool CardListView::viewportEvent(QEvent* event) {
     }
     if (event->type() == QEvent::LayoutRequest) {
         // A card's size hint changed.
+        m_measuredAt.clear();
         relayout();
         return true;
     }

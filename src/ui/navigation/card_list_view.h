@@ -74,6 +74,7 @@ private:
     QPointer<QObject> m_follower; // reads the gestures that ask for the next page
     QList<int> m_heights;         // measured heights, -1 while not measured
     QHash<int, QWidget*> m_cards;
+    QHash<const QWidget*, int> m_measuredAt; // the width each built card was measured at
     int m_spacing = 0;
     bool m_inLayout = false;
     bool m_inSightOnly = false; // rows taken afresh, not painted yet: only the cards in sight are built
