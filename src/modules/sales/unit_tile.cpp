@@ -2,11 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "core/rules/sales_rules.h"
+#include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 
@@ -74,19 +74,9 @@ void paint(QWidget* widget, const flat_status::FlatDetail& unit) {
     const auto part = [](const QString& text) -> QString { return QString::number(text.size()) + u':' + text; };
     const QString key = u"unitTile:" + part(t.name) + part(t.size) + part(t.type) + part(t.number) +
                         QString::number(int(t.registered)) + QString::number(int(t.selected)) + u':' +
-                        QString::number(t.colour.rgba()) + u'@' + QString::number(dpr);
-    QPixmap drawn;
-    if (!QPixmapCache::find(key, &drawn)) {
-        drawn = QPixmap(QSize(width, height) * dpr);
-        drawn.setDevicePixelRatio(dpr);
-        drawn.fill(Qt::transparent);
-        QPainter p(&drawn);
-        draw(p, t);
-        p.end();
-        QPixmapCache::insert(key, drawn);
-    }
+                        QString::number(t.colour.rgba());
     QPainter p(widget);
-    p.drawPixmap(0, 0, drawn);
+    p.drawPixmap(0, 0, Pictures::drawn(key, QSize(width, height), dpr, [&t](QPainter& q) { draw(q, t); }));
 }
 
 } // namespace UnitTile

@@ -73,20 +73,27 @@ QPixmap asset(const QString& resource, const QSize& box) {
 
 QPixmap logo(int side) {
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QString key = QStringLiteral("logo:%1@%2").arg(side).arg(dpr);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
     // Drawn, not read: no picture decoder is loaded for it.
-    QImage image(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    return drawn(QStringLiteral("logo:%1").arg(side), QSize(side, side), dpr, [side](QPainter& p) {
+        p.scale(side / 512.0, side / 512.0);
+        drawLogo(p, Qt::black);
+    });
+}
+
+QPixmap drawn(const QString& key, const QSize& size, qreal dpr, const std::function<void(QPainter&)>& paint) {
+    const QString cacheKey = u"drawn:" + key + u'@' + QString::number(dpr);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.scale(image.width() / 512.0, image.height() / 512.0);
-    drawLogo(p, Qt::black);
+    paint(p);
     p.end();
     pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
-    QPixmapCache::insert(key, pixmap);
+    QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;
 }
 

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <functional>
 
 class QIODevice;
 class QImageReader;
+class QPainter;
 
 // Pictures decoded at the size they are shown rather than at their own.
 namespace Pictures {
@@ -27,5 +29,8 @@ QImage decode(const QByteArray& bytes, const QSize& size);
 QPixmap asset(const QString& resource, const QSize& box);
 // The application's logo, `side` logical pixels square, drawn for the device pixel ratio.
 QPixmap logo(int side);
+// A picture drawn by `paint` (in logical pixels, on transparency) at `size` for the device pixel ratio `dpr`;
+// drawn once per `key` and shared after that.
+QPixmap drawn(const QString& key, const QSize& size, qreal dpr, const std::function<void(QPainter&)>& paint);
 
 } // namespace Pictures

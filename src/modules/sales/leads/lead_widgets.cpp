@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -123,31 +122,21 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
 }
 
 QLabel* timerMark(int size) {
-    // Drawn once a size: every lead card shows one.
-    static QHash<int, QPixmap> drawn;
     auto* mark = new QLabel;
     mark->setObjectName(QStringLiteral("timerMark"));
-    if (const auto it = drawn.constFind(size); it != drawn.cend()) {
-        mark->setPixmap(*it);
-        return mark;
-    }
-    const qreal ratio = 2.0;
-    QPixmap pm(qRound(size * ratio), qRound(size * ratio));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(pm.width() / 24.0, pm.height() / 24.0);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawEllipse(QPointF(12, 13.5), 8, 8);
-    p.drawLine(QPointF(12, 13.5), QPointF(12, 9));
-    p.drawLine(QPointF(12, 13.5), QPointF(15, 15));
-    p.drawLine(QPointF(9.5, 2.5), QPointF(14.5, 2.5));
-    p.drawLine(QPointF(12, 2.5), QPointF(12, 5.5));
-    p.drawLine(QPointF(18.5, 5.5), QPointF(20, 7));
-    p.end();
-    pm.setDevicePixelRatio(ratio);
-    drawn.insert(size, pm);
-    mark->setPixmap(pm);
+    // Drawn once a size (every lead card shows one), at twice its size.
+    mark->setPixmap(
+        Pictures::drawn(QStringLiteral("timerMark:%1").arg(size), QSize(size, size), 2.0, [size](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size / 24.0, size / 24.0);
+            p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawEllipse(QPointF(12, 13.5), 8, 8);
+            p.drawLine(QPointF(12, 13.5), QPointF(12, 9));
+            p.drawLine(QPointF(12, 13.5), QPointF(15, 15));
+            p.drawLine(QPointF(9.5, 2.5), QPointF(14.5, 2.5));
+            p.drawLine(QPointF(12, 2.5), QPointF(12, 5.5));
+            p.drawLine(QPointF(18.5, 5.5), QPointF(20, 7));
+        }));
     return mark;
 }
 
