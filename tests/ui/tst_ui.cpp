@@ -58,6 +58,7 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/code_field.h"
+#include "ui/widgets/event_watch.h"
 #include "ui/widgets/expandable_tile.h"
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
@@ -93,6 +94,7 @@ private slots:
     void cardsInSightComeFirst();
     void scrollFindsCardsBuiltAhead();
     void cardThatGrowsPushesTheNextDown();
+    void watchedListsCloseCleanly();
     void pickerByKeys();
     void datePickerTakesKeysAndTypedDates();
     void datePickerEntryTakesDigitsAfterAClick();
@@ -616,6 +618,28 @@ void TestUi::scrollFindsCardsBuiltAhead() {
         QVERIFY(fx.wheel(QStringLiteral("cards"), -10));
     QTRY_VERIFY(view->verticalScrollBar()->value() >= 4 * band);
     QTRY_VERIFY(!view->card(0));
+}
+
+void TestUi::watchedListsCloseCleanly() {
+    // A card list following its pages, with a watch of its own on the viewport, closed with its page. The viewport
+    // still gets events while the list is being destroyed: a filter that asks the dying list for its viewport then
+    // is a call into a dead object, which the sanitizers stop here.
+    Fixture fx;
+    fx.navigator->setRoot(new Screen);
+    PagedList<get_all_legal_response::LegalDetail> list;
+    auto* page = new Screen;
+    CardListView* view = rowCardsOn(page);
+    view->setPagedList(&list);
+    int resized = 0;
+    EventWatch::on(view->viewport(), view, {QEvent::Resize}, [&resized](QEvent*) {
+        ++resized;
+        return false;
+    });
+    fx.navigator->push(page);
+    QTRY_VERIFY(resized > 0);
+    QPointer<QWidget> gone(view);
+    fx.navigator->pop();
+    QTRY_VERIFY(!gone);
 }
 
 void TestUi::cardThatGrowsPushesTheNextDown() {

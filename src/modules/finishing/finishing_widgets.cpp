@@ -10,6 +10,7 @@
 
 #include "ui/look/text_filter.h"
 #include "ui/navigation/loading_dialog.h"
+#include "ui/widgets/event_watch.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 
@@ -22,7 +23,10 @@ public:
         , m_table(table)
         , m_shares(std::move(shares)) {
         setObjectName(QStringLiteral("columnShares"));
-        table->viewport()->installEventFilter(this);
+        EventWatch::on(table->viewport(), this, {QEvent::Resize}, [this](QEvent*) {
+            layout();
+            return false;
+        });
     }
     void setShares(QList<double> shares) { m_shares = std::move(shares); }
     void layout() {
@@ -40,13 +44,6 @@ public:
             m_table->setColumnWidth(c, right - left);
             left = right;
         }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_table->viewport() && event->type() == QEvent::Resize)
-            layout();
-        return false;
     }
 
 private:

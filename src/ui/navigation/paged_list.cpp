@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "ui/widgets/event_watch.h"
 #include "ui/widgets/pull_gesture.h"
 
 PagedListBase::PagedListBase(QObject* parent)
@@ -85,7 +86,8 @@ public:
         , m_view(view)
         , m_ask(std::move(ask))
         , m_busy(std::move(busy)) {
-        view->viewport()->installEventFilter(this);
+        EventWatch::on(view->viewport(), this, {QEvent::Wheel, QEvent::ScrollPrepare, QEvent::Scroll},
+                       [this](QEvent* event) { return viewportEvent(event); });
         QScrollBar* bar = view->verticalScrollBar();
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int action) {
             // The wheel's steps arrive as moves with the slider up; they are the filter's.
@@ -99,10 +101,8 @@ public:
         });
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_view->viewport())
-            return false;
+private:
+    bool viewportEvent(QEvent* event) {
         const QScrollBar* bar = m_view->verticalScrollBar();
         switch (event->type()) {
         case QEvent::Wheel:
@@ -131,7 +131,6 @@ protected:
         return false;
     }
 
-private:
     bool nearEnd(int position) const {
         const QScrollBar* bar = m_view->verticalScrollBar();
         return bar->maximum() - position <= bar->pageStep() / 2;

@@ -62,8 +62,12 @@ inline QJsonObject floorEntry(const QString& title, const QString& floor) {
 }
 
 inline QByteArray interior() {
+    // One row in a list of rows: brace-initialising a QJsonArray from a single QJsonArray copies it on some
+    // compilers instead of nesting it.
+    QJsonArray body;
+    body.append(QJsonArray{cell("Terrace", "", "", "", "F9")});
     QJsonObject single{{"header_part", QJsonArray{QJsonObject{{"name", "Terrace"}, {"id", "F9"}}}},
-                       {"body_part", QJsonArray{QJsonArray{cell("Terrace", "", "", "", "F9")}}}};
+                       {"body_part", body}};
     return reply({{"final_result", QJsonArray{floorEntry("Floor 1", "F1"), floorEntry("Floor 2", "F2"), single}}});
 }
 

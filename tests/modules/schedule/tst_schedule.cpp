@@ -1500,7 +1500,9 @@ private slots:
         QVERIFY(tapTreeRow(f, page, 0));
         QCOMPARE(slideOf(page), slide);
         QCOMPARE(slide->direction(), QAbstractAnimation::Backward);
-        QVERIFY(slide->currentTime() >= 140 && slide->currentTime() <= 160);
+        // From where it stood, not from either end; it runs on while the tap is handled, longer on a slow build.
+        slide->pause();
+        QVERIFY(slide->currentTime() > 0 && slide->currentTime() <= 150);
         slide->setCurrentTime(0);
         QTRY_COMPARE(rowNames(m), (QStringList{"Substructure", "Superstructure", "Handover"}));
         // Open again and let it end: ordinary rows at equal y in both columns.

@@ -23,6 +23,7 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
+#include "ui/widgets/event_watch.h"
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -131,7 +132,8 @@ ExcavationScreen::ExcavationScreen(const ProjectScope& scope, const QString& sla
     }
     m_cards->setGeometrySpec(geometry);
     m_cards->setFactory([this](int index, QWidget* parent) { return excavationCard(index, parent); });
-    m_cards->viewport()->installEventFilter(this);
+    EventWatch::on(m_cards->viewport(), m_cards, {QEvent::Wheel, QEvent::MouseButtonRelease},
+                   [this](QEvent* event) { return cardsViewportEvent(event); });
     m_listBody->addWidget(m_cards);
     auto* noRecord = new AppText(tr("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     noRecord->setObjectName(QStringLiteral("noRecordText"));
@@ -180,25 +182,23 @@ void ExcavationScreen::keyPressEvent(QKeyEvent* event) {
     Screen::keyPressEvent(event);
 }
 
-bool ExcavationScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_cards->viewport()) {
-        if (event->type() == QEvent::Wheel) {
-            // Pulling past the top refreshes, past the end loads the next page.
-            QScrollBar* bar = m_cards->verticalScrollBar();
-            const PullGesture::Pull pull = m_pull.step(static_cast<QWheelEvent*>(event), bar->value() == bar->minimum(),
-                                                       bar->value() == bar->maximum(), m_pulling);
-            if (pull == PullGesture::Pull::Top)
-                onRefresh();
-            else if (pull == PullGesture::Pull::End)
-                onLoadMore();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            // A tap on the list's free space, off every card, starts a new trip.
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::LeftButton && !m_cards->viewport()->childAt(e->position().toPoint()))
-                openAddVehicle();
-        }
+bool ExcavationScreen::cardsViewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        // Pulling past the top refreshes, past the end loads the next page.
+        QScrollBar* bar = m_cards->verticalScrollBar();
+        const PullGesture::Pull pull = m_pull.step(static_cast<QWheelEvent*>(event), bar->value() == bar->minimum(),
+                                                   bar->value() == bar->maximum(), m_pulling);
+        if (pull == PullGesture::Pull::Top)
+            onRefresh();
+        else if (pull == PullGesture::Pull::End)
+            onLoadMore();
+    } else {
+        // A tap on the list's free space, off every card, starts a new trip.
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && !m_cards->viewport()->childAt(e->position().toPoint()))
+            openAddVehicle();
     }
-    return Screen::eventFilter(watched, event);
+    return false;
 }
 
 void ExcavationScreen::getDefaultList() {

@@ -27,9 +27,9 @@ public:
 protected:
     void initState() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool cardsViewportEvent(QEvent* event);
     void getExcavationList();
     void getDefaultList();
     void take(GetExcavationListResponse&& page, bool fromStart);
