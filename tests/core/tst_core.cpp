@@ -335,6 +335,7 @@ void TestUtils::tlsIsVerified() {
         const HttpResponse untrusted = postAndWait(network, url, {});
         QVERIFY2(untrusted.failed(), "an untrusted certificate must fail like a connection error");
         QCOMPARE(untrusted.status, 0);
+        QCOMPARE(untrusted.cause, HttpResponse::Cause::Untrusted);
     }
     TestService::trustCertificate();
     NetworkHandler network;
