@@ -348,7 +348,8 @@ void SalesManagementView::redraw() {
                              QStringLiteral("Sold Inventory"), QStringLiteral("Reserved Inventory")};
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
         m_counts.at(i)->setFullText(counts.at(i));
-        m_boxes.at(i)->setAccessibleName(TextFilter::shown(labels.at(i) + u' ' + counts.at(i), false));
+        m_boxes.at(i)->setAccessibleName(
+            TextFilter::shown(counts.at(i).isEmpty() ? labels.at(i) : labels.at(i) + u' ' + counts.at(i), false));
     }
     m_boxes.at(2)->setVisible(accounts);
     m_bookASale->setEnabled(true);
