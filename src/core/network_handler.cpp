@@ -284,9 +284,10 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
                                                  "failed: cut",        "failed: old protocol"};
             const QString outcome = r.failed() ? QString::fromLatin1(causes[int(r.cause)]) : QString::number(r.status);
             const char* method = reply->operation() == QNetworkAccessManager::GetOperation ? "GET" : "POST";
-            // The failure's own text goes here, and only here: it is written for developers.
+            // A failure's own text goes here, and only here: it is written for developers.
+            const QString end = r.failed() ? QStringLiteral("ms ") + r.error : QStringLiteral("ms");
             qCDebug(lcNetwork).noquote() << method << reply->url().path() << outcome << r.bytes.size() << "bytes"
-                                         << clock.elapsed() << "ms" << r.error;
+                                         << clock.elapsed() << end;
         }
         if (guard)
             onDone(r);
