@@ -1,3 +1,5 @@
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include "../fuzz/json_differential.h"
@@ -136,6 +138,7 @@ private slots:
     void charsets();
     void connectionFailureIsReported();
     void tlsIsVerified();
+    void cutConnectionIsReportedAsCut();
     void replyAfterContextIsGoneIsDropped();
     void largeBodyComesWhole();
 
@@ -342,6 +345,21 @@ void TestUtils::tlsIsVerified() {
     const HttpResponse trusted = postAndWait(network, url, {});
     QVERIFY2(!trusted.failed(), qPrintable(trusted.error));
     QCOMPARE(trusted.status, 200);
+}
+
+void TestUtils::cutConnectionIsReportedAsCut() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // The request is read, then the connection is closed without a reply.
+    connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->close(); });
+    });
+    NetworkHandler network;
+    const HttpResponse r = postAndWait(
+        network, QUrl(QStringLiteral("http://127.0.0.1:%1/kelmaren-new/ws-x").arg(server.serverPort())), {});
+    QVERIFY(r.failed());
+    QCOMPARE(r.cause, HttpResponse::Cause::Cut);
 }
 
 void TestUtils::replyAfterContextIsGoneIsDropped() {
