@@ -68,6 +68,11 @@ std::optional<QDateTime> parseIso(const QString& text) {
     return slot.read;
 }
 
+bool isZeroDate(std::string_view text) {
+    return text == "0000-00-00" || text == "00-00-0000" || text == "0000-00-00 00:00:00" ||
+           text == "0000-00-00T00:00:00";
+}
+
 QString reformat(const QString& isoText, const QString& pattern) {
     const auto dt = parseIso(isoText);
     return dt ? format(*dt, pattern) : QString();

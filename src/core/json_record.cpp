@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "core/date_format.h"
 #include "core/number_format.h"
 
 namespace JsonRecordDetail {
@@ -95,7 +96,7 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
 } // namespace JsonRecordDetail
 
 std::optional<qint64> wholeNumberOf(const std::optional<double>& number) {
-    if (!number || !std::isfinite(*number) || std::trunc(*number) != *number || std::fabs(*number) > 9007199254740992.0)
+    if (!number || !showableNumber(*number) || std::trunc(*number) != *number)
         return std::nullopt;
     return qint64(*number);
 }
@@ -162,12 +163,18 @@ void JsonReader::fail(const char* key, const char* expected) {
     throw ParseError(QStringLiteral("\"%1\" is not %2").arg(QLatin1String(key), QLatin1String(expected)));
 }
 
+QString JsonReader::textAt(ParsedJson::Index j) const {
+    // A zero date is the service's way of writing no date: it reads as an empty text, so no screen prints it.
+    const std::string_view raw = m_json.plainText(j);
+    return raw.data() && DateFormat::isZeroDate(raw) ? QString() : m_json.string(j);
+}
+
 void JsonReader::text(const char* key, Text& v) {
     const ParsedJson::Index j = find(key);
     if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
         v.reset();
     else if (m_json.kind(j) == Kind::String)
-        v = m_json.string(j);
+        v = textAt(j);
     else
         fail(key, "a text");
 }
@@ -182,14 +189,15 @@ void JsonReader::requiredText(const char* key, QString& v) {
     const ParsedJson::Index j = require(key);
     if (m_json.kind(j) != Kind::String)
         fail(key, "a text");
-    v = m_json.string(j);
+    v = textAt(j);
 }
 
 void JsonReader::textOrNumber(const char* key, Text& v) {
     const ParsedJson::Index j = find(key);
-    if (j != ParsedJson::kNone && m_json.kind(j) == Kind::Number)
-        v = shortestNumberText(m_json.number(j), false);
-    else
+    if (j != ParsedJson::kNone && m_json.kind(j) == Kind::Number) {
+        const double n = m_json.number(j);
+        v = showableNumber(n) ? std::optional(shortestNumberText(n, false)) : std::nullopt;
+    } else
         text(key, v);
 }
 
@@ -198,7 +206,7 @@ void JsonReader::anyText(const char* key, Text& v) {
     if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
         v.reset();
     else if (m_json.kind(j) == Kind::String)
-        v = m_json.string(j);
+        v = textAt(j);
     else
         v = JsonWriter::encodeValue(m_json.toJsonValue(j));
 }
@@ -208,7 +216,7 @@ void JsonReader::number(const char* key, std::optional<double>& v) {
     if (j == ParsedJson::kNone || m_json.kind(j) == Kind::Null)
         v.reset();
     else if (m_json.kind(j) == Kind::Number)
-        v = m_json.number(j);
+        v = showableNumber(m_json.number(j)) ? std::optional(m_json.number(j)) : std::nullopt; // one value, absent
     else
         fail(key, "a number");
 }
@@ -256,7 +264,7 @@ void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
             if (m_json.kind(value) == Kind::Null)
                 map.append({m_json.string(i), Text()});
             else if (m_json.kind(value) == Kind::String)
-                map.append({m_json.string(i), m_json.string(value)});
+                map.append({m_json.string(i), textAt(value)});
             else
                 fail(key, "a list of objects of texts");
         }

@@ -27,7 +27,7 @@ inline QString textOf(const Text& t) {
     return t.value_or(QString());
 }
 
-// A number of a reply as a whole number: none when absent, not whole, or beyond 2^53 (where a double no longer
+// A number of a reply as a whole number: none when absent, not whole, or from 2^53 on (where a double no longer
 // tells whole numbers apart).
 std::optional<qint64> wholeNumberOf(const std::optional<double>& number);
 
@@ -55,7 +55,8 @@ bool canShare();
 bool shareChunks(int chunks, const std::function<void(int)>& work);
 } // namespace JsonRecordDetail
 
-// Reads a record through its io(): kinds are strict, required keys must be present, lists default to empty.
+// Reads a record through its io(): kinds are strict, required keys must be present, lists default to empty; a
+// zero date text ("0000-00-00") reads as "".
 // Keys are ASCII and compared as bytes; when a key repeats, its last value counts.
 class JsonReader {
 public:
@@ -66,11 +67,13 @@ public:
     void text(const char* key, Text& v);
     void textOrEmpty(const char* key, QString& v);
     void requiredText(const char* key, QString& v);
-    // Accepts a text or a number (written as its shortest text); for keys the service sends either way.
+    // Accepts a text or a number (written as its shortest text, absent when not showable); for keys the service
+    // sends either way.
     void textOrNumber(const char* key, Text& v);
     // Any value through its text form: a text as it is, a number, true or false as written, a list or object
     // as compact JSON; null counts as absent.
     void anyText(const char* key, Text& v);
+    // A number that is not showable (see number_format.h) counts as absent.
     void number(const char* key, std::optional<double>& v);
     void boolean(const char* key, std::optional<bool>& v);
     // Any value as it came; undefined when the key is absent.
@@ -112,6 +115,7 @@ public:
 private:
     using Kind = ParsedJson::Kind;
     ParsedJson::Index find(const char* key) const;
+    QString textAt(ParsedJson::Index j) const;
     void buildKeyTable() const;
     ParsedJson::Index require(const char* key) const;
     // The list node of `key`, or kNone for an empty list.
@@ -333,7 +337,7 @@ template <class R> void JsonWriter::list(const char* key, const QList<R>& v, Lis
     put(key, toJson(v));
 }
 
-// A number key kept as a whole number: none when absent, null, not whole or beyond 2^53 (the reply still reads);
+// A number key kept as a whole number: none when absent, null, not whole or from 2^53 on (the reply still reads);
 // a value that is not a number fails like any number key.
 template <class Io> void wholeNumberField(Io& f, const char* key, std::optional<qint64>& v) {
     if constexpr (std::is_same_v<Io, JsonWriter>) {

@@ -60,6 +60,8 @@ bool isStatusError(QNetworkReply::NetworkError e) {
 
 constexpr char timedOutProperty[] = "kelmarenTimedOut";
 constexpr char tooLargeProperty[] = "kelmarenTooLarge";
+// The certificate's faults, as the reply reported them before it failed.
+constexpr char sslErrorsProperty[] = "kelmarenSslErrors";
 
 } // namespace
 
@@ -143,6 +145,36 @@ void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* contex
     watch(m_manager->post(request, formEncode(fields)), context, std::move(onDone), maxJsonReplyBytes);
 }
 
+HttpResponse::Cause connectionCause(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors,
+                                    const QString& errorText) {
+    using Cause = HttpResponse::Cause;
+    if (!sslErrors.isEmpty()) {
+        bool wrongName = false;
+        for (const QSslError& e : sslErrors) {
+            if (e.error() == QSslError::CertificateExpired)
+                return Cause::Expired;
+            wrongName = wrongName || e.error() == QSslError::HostNameMismatch;
+        }
+        return wrongName ? Cause::WrongName : Cause::Untrusted;
+    }
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+        return Cause::Cut;
+    case QNetworkReply::SslHandshakeFailedError: {
+        // The handshake names no fault of its own beyond its text.
+        const QString text = errorText.toLower();
+        if (text.contains(u"protocol version") || text.contains(u"unsupported protocol") ||
+            text.contains(u"no protocols available"))
+            return Cause::OldProtocol;
+        if (text.contains(u"closed") || text.contains(u"unexpected eof"))
+            return Cause::Cut;
+        return Cause::Connection;
+    }
+    default:
+        return Cause::Connection;
+    }
+}
+
 void NetworkHandler::get(const QUrl& url, QObject* context, Done onDone) {
     // Every document, picture and PDF comes through here: the one place that keeps them on the service's scheme.
     const QUrl fetched = ServiceConfig::fetchUrl(url);
@@ -216,6 +248,10 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
     });
     connect(reply, &QNetworkReply::downloadProgress, reply, tooLarge);
     connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { takeAvailable(reply, *body); });
+    // Only noted: no certificate fault is ever ignored.
+    connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
+        reply->setProperty(sslErrorsProperty, QVariant::fromValue(errors));
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, guard, onDone = std::move(onDone), clock, body] {
         reply->deleteLater();
         HttpResponse r;
@@ -232,6 +268,7 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
             r.error = reply->errorString();
             if (r.error.isEmpty())
                 r.error = QStringLiteral("Connection failed");
+            r.cause = connectionCause(error, reply->property(sslErrorsProperty).value<QList<QSslError>>(), r.error);
         } else if (status.isValid()) {
             r.status = status.toInt();
             takeAvailable(reply, *body);
@@ -242,11 +279,15 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
         }
         // The operation, the status, the size and the time; never a field or a byte of the body.
         if (lcNetwork().isDebugEnabled()) {
-            static const char* const causes[] = {"failed: connection", "failed: time-out", "failed: too large"};
+            static const char* const causes[] = {"failed: connection", "failed: time-out",    "failed: too large",
+                                                 "failed: untrusted",  "failed: expired",     "failed: other name",
+                                                 "failed: cut",        "failed: old protocol"};
             const QString outcome = r.failed() ? QString::fromLatin1(causes[int(r.cause)]) : QString::number(r.status);
             const char* method = reply->operation() == QNetworkAccessManager::GetOperation ? "GET" : "POST";
+            // A failure's own text goes here, and only here: it is written for developers.
+            const QString end = r.failed() ? QStringLiteral("ms ") + r.error : QStringLiteral("ms");
             qCDebug(lcNetwork).noquote() << method << reply->url().path() << outcome << r.bytes.size() << "bytes"
-                                         << clock.elapsed() << "ms";
+                                         << clock.elapsed() << end;
         }
         if (guard)
             onDone(r);

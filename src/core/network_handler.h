@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSslError>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -12,7 +14,6 @@
 #include "core/json_record.h"
 
 class QNetworkAccessManager;
-class QNetworkReply;
 struct MultipartUpload;
 
 // Form fields in the order the service sees them.
@@ -24,8 +25,9 @@ struct HttpResponse {
     QByteArray bytes;       // the raw body
     QByteArray contentType; // the reply's Content-Type header
     QString error;          // connection, TLS, time-out, cut-short or too-large failure; empty otherwise
-    // What kind of failure `error` is.
-    enum class Cause { Connection, TimedOut, TooLarge };
+    // What kind of failure `error` is: the TLS kinds and a cut connection each have their own wording for a person,
+    // while `error` (Qt's or the TLS library's text) is for the log.
+    enum class Cause { Connection, TimedOut, TooLarge, Untrusted, Expired, WrongName, Cut, OldProtocol };
     Cause cause = Cause::Connection;
     bool failed() const { return !error.isEmpty(); }
     bool statusOk() const { return !failed() && (status == 200 || status == 201); }
@@ -44,6 +46,11 @@ template <class T> struct ApiReply {
     std::optional<T> record; // set when Parsed
     const T* ok() const { return record ? &*record : nullptr; }
 };
+
+// The kind of a connection that failed: from the certificate's faults when there were any (an expired one or one
+// for another name before any other fault), else from the error and its text.
+HttpResponse::Cause connectionCause(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors,
+                                    const QString& errorText);
 
 // Encodes fields as application/x-www-form-urlencoded, keeping their order.
 QByteArray formEncode(const Fields& fields);

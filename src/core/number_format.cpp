@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -68,14 +69,19 @@ QString withSign(double value, const QString& digits, int decimals) {
 }
 } // namespace
 
+bool showableNumber(double value) {
+    const double size = std::fabs(value);
+    return std::isfinite(value) && size < kLargestExactNumber && (size == 0 || size >= DBL_MIN);
+}
+
 QString fixedDecimals(double value, int decimals) {
-    if (!std::isfinite(value))
+    if (!showableNumber(value))
         value = 0;
     return withSign(value, QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest), decimals);
 }
 
 QString fixedDecimalsExact(double value, int decimals) {
-    if (!std::isfinite(value))
+    if (!showableNumber(value))
         value = 0;
     // 60 places hold every digit that can decide a rounding to a few places.
     char buffer[400];
@@ -124,9 +130,34 @@ QString amountInputFilter(const QString& typed) {
 std::optional<double> parseNumber(const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    if (!ok || !showableNumber(v))
         return std::nullopt;
     return v;
+}
+
+std::optional<QString> shownNumberText(const QString& text) {
+    // A sign, digits with at most one point, an exponent; or the spellings of not-a-number and infinity that
+    // readers of numbers take.
+    static const QRegularExpression spelled(
+        QStringLiteral("^\\s*[+-]?(?:(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?|nan|inf|infinity)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = spelled.match(text);
+    if (!m.hasMatch())
+        return text;
+    const std::optional<double> v = parseNumber(text);
+    if (!v)
+        return std::nullopt;
+    if (m.capturedLength(2) > 0)
+        return shortestNumberText(*v, false);
+    return text;
+}
+
+std::optional<QString> shownNumberText(const std::optional<QString>& text) {
+    return text ? shownNumberText(*text) : std::nullopt;
+}
+
+QString numberTextOf(const std::optional<QString>& text) {
+    return shownNumberText(text).value_or(QString());
 }
 
 qint64 toHundredths(double value) {

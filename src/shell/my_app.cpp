@@ -168,8 +168,9 @@ void MyApp::Webforceupdate() {
             case Api::Problem::TimedOut:
             case Api::Problem::TooLarge:
             case Api::Problem::Unreadable:
+                // The error's own text is written for developers and goes to the log; the page says it plainly.
                 showRoot<ApiFailWid>(
-                    [this, error = problem.detail] { return new ApiFailWid(error, [this] { tryAgain(); }); });
+                    [this, text = Api::problemText(problem)] { return new ApiFailWid(text, [this] { tryAgain(); }); });
                 break;
             case Api::Problem::Refused:
                 break; // the page shown stays until a later report of the watch checks again

@@ -1,3 +1,5 @@
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include "../fuzz/json_differential.h"
@@ -69,6 +71,18 @@ struct Any {
     }
 };
 
+// A number, a text or number, and a text, each of which may hold what no screen can show.
+struct Unshown {
+    std::optional<double> n;
+    Text t;
+    Text d;
+    template <class Io> void io(Io& f) {
+        f.number("n", n);
+        f.textOrNumber("t", t);
+        f.text("d", d);
+    }
+};
+
 // One key of each kind a value of which may not read.
 struct Odd {
     std::optional<QDateTime> at;
@@ -124,6 +138,7 @@ private slots:
     void charsets();
     void connectionFailureIsReported();
     void tlsIsVerified();
+    void cutConnectionIsReportedAsCut();
     void replyAfterContextIsGoneIsDropped();
     void largeBodyComesWhole();
 
@@ -158,6 +173,10 @@ private slots:
     void amountFilter_data();
     void amountFilter();
     void hundredthsAndRatios();
+    void numberTextsThatCannotBeShown_data();
+    void numberTextsThatCannotBeShown();
+    void unshowableValuesReadAsAbsent_data();
+    void unshowableValuesReadAsAbsent();
     void datesUseEnglishNames();
     void oneUnreadableValueIsAbsent_data();
     void oneUnreadableValueIsAbsent();
@@ -319,12 +338,28 @@ void TestUtils::tlsIsVerified() {
         const HttpResponse untrusted = postAndWait(network, url, {});
         QVERIFY2(untrusted.failed(), "an untrusted certificate must fail like a connection error");
         QCOMPARE(untrusted.status, 0);
+        QCOMPARE(untrusted.cause, HttpResponse::Cause::Untrusted);
     }
     TestService::trustCertificate();
     NetworkHandler network;
     const HttpResponse trusted = postAndWait(network, url, {});
     QVERIFY2(!trusted.failed(), qPrintable(trusted.error));
     QCOMPARE(trusted.status, 200);
+}
+
+void TestUtils::cutConnectionIsReportedAsCut() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    // The request is read, then the connection is closed without a reply.
+    connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->close(); });
+    });
+    NetworkHandler network;
+    const HttpResponse r = postAndWait(
+        network, QUrl(QStringLiteral("http://127.0.0.1:%1/kelmaren-new/ws-x").arg(server.serverPort())), {});
+    QVERIFY(r.failed());
+    QCOMPARE(r.cause, HttpResponse::Cause::Cut);
 }
 
 void TestUtils::replyAfterContextIsGoneIsDropped() {
@@ -859,9 +894,16 @@ void TestUtils::money_data() {
     QTest::newRow("large") << 123456789012.0 << "₹ 1,23,45,67,89,012.00"
                            << "1,23,45,67,89,012.00"
                            << "Rs 1,23,45,67,89,012.00";
-    QTest::newRow("beyond 64 bits") << 1e20 << "₹ 10,00,00,00,00,00,00,00,00,000.00"
-                                    << "10,00,00,00,00,00,00,00,00,000.00"
-                                    << "Rs 10,00,00,00,00,00,00,00,00,000.00";
+    QTest::newRow("below 2^53 shows itself") << 9007199254740991.0 << "₹ 9,00,71,99,25,47,40,991.00"
+                                             << "9,00,71,99,25,47,40,991.00"
+                                             << "Rs 9,00,71,99,25,47,40,991.00";
+    // From 2^53 on the last digits may be made up: such a number counts as none.
+    QTest::newRow("beyond 2^53 shows 0") << 1e20 << "₹ 0.00"
+                                         << "0.00"
+                                         << "Rs 0.00";
+    QTest::newRow("1e308 shows 0") << 1e308 << "₹ 0.00"
+                                   << "0.00"
+                                   << "Rs 0.00";
     QTest::newRow("2.675 halves away") << 2.675 << "₹ 2.68"
                                        << "2.68"
                                        << "Rs 2.68";
@@ -939,6 +981,73 @@ void TestUtils::hundredthsAndRatios() {
     QCOMPARE(parseNumber(QStringLiteral(" 12.5 ")), std::optional<double>(12.5));
     QVERIFY(!parseNumber(QStringLiteral("")).has_value());
     QVERIFY(!parseNumber(QStringLiteral("nan")).has_value());
+}
+
+void TestUtils::numberTextsThatCannotBeShown_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // "(none)" for a text that counts as absent
+    const QString none = QStringLiteral("(none)");
+    QTest::newRow("NaN") << "NaN" << none;
+    QTest::newRow("nan") << "nan" << none;
+    QTest::newRow("Infinity") << "Infinity" << none;
+    QTest::newRow("-inf") << "-inf" << none;
+    QTest::newRow("1e308") << "1e308" << none;
+    QTest::newRow("23 nines") << "99999999999999999999999" << none;
+    QTest::newRow("400 digits") << QString(400, u'7') << none;
+    QTest::newRow("2^53 + 1") << "9007199254740993" << none;
+    QTest::newRow("subnormal") << "1e-320" << none;
+    QTest::newRow("2^53") << "9007199254740992" << none;
+    QTest::newRow("below 2^53") << "9007199254740991"
+                                << "9007199254740991";
+    QTest::newRow("amount as written") << " 12.50"
+                                       << " 12.50";
+    QTest::newRow("negative") << "-3"
+                              << "-3";
+    QTest::newRow("exponent written out") << "1.5e3"
+                                          << "1500";
+    QTest::newRow("not a number") << "--"
+                                  << "--";
+    QTest::newRow("words") << "Infinity and beyond"
+                           << "Infinity and beyond";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUtils::numberTextsThatCannotBeShown() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(shownNumberText(text).value_or(QStringLiteral("(none)")), shown);
+    if (shown == u"(none)") {
+        QVERIFY(!parseNumber(text));
+        QCOMPARE(numberTextOf(text), QString());
+    }
+}
+
+void TestUtils::unshowableValuesReadAsAbsent_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("read"); // n|t|d, "-" for absent
+    QTest::newRow("all shown") << QByteArray(R"({"n":12.5,"t":7,"d":"2024-03-05"})") << "12.5|7|2024-03-05";
+    QTest::newRow("1e308") << QByteArray(R"({"n":1e308,"t":1e308})") << "-|-|-";
+    QTest::newRow("23 digits") << QByteArray(R"({"n":99999999999999999999999,"t":-99999999999999999999999})")
+                               << "-|-|-";
+    QTest::newRow("subnormal") << QByteArray(R"({"n":1e-320,"t":1e-320})") << "-|-|-";
+    QTest::newRow("2^53") << QByteArray(R"({"n":9007199254740992,"t":9007199254740991})") << "-|9007199254740991|-";
+    // The service's zero dates print as nothing.
+    for (const char* zero : {"0000-00-00", "00-00-0000", "0000-00-00 00:00:00"})
+        QTest::newRow(zero) << QByteArray(R"({"d":")") + zero + R"("})"
+                            << "-|-|";
+    QTest::newRow("zeros that are no date") << QByteArray(R"({"d":"0000-00-001"})") << "-|-|0000-00-001";
+    QTest::newRow("an escaped text") << QByteArray(R"({"d":"0000-00-00é"})") << "-|-|0000-00-00é";
+}
+
+void TestUtils::unshowableValuesReadAsAbsent() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, read);
+    const Unshown u = parseBody<Unshown>(json);
+    const QString got = QStringList{u.n ? shortestNumberText(*u.n, false) : QStringLiteral("-"),
+                                    u.t.value_or(QStringLiteral("-")), u.d.value_or(QStringLiteral("-"))}
+                            .join(u'|');
+    QCOMPARE(got, read);
 }
 
 void TestUtils::datesUseEnglishNames() {

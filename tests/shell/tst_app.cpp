@@ -36,7 +36,8 @@ private slots:
     void startUpCheck_data();
     void startUpCheck();
     void checkSendsOneEmptyField();
-    void connectionErrorShowsItsText();
+    void connectionFailuresShowAPlainSentence_data();
+    void connectionFailuresShowAPlainSentence();
     void signInCheck_data();
     void signInCheck();
     void disconnectAndReconnect();
@@ -95,13 +96,33 @@ void TestApp::checkSendsOneEmptyField() {
     QCOMPARE(fx.service.lastRequest("force-update-popup").body, QByteArray("="));
 }
 
-void TestApp::connectionErrorShowsItsText() {
+void TestApp::connectionFailuresShowAPlainSentence_data() {
+    QTest::addColumn<bool>("tls"); // a service with the test certificate, which this process does not trust
+    QTest::addColumn<QString>("says");
+    QTest::newRow("nothing listens") << false << "The service could not be reached.";
+    QTest::newRow("untrusted certificate") << true << "The service's certificate is not trusted";
+}
+
+// What Qt or the TLS library says is for the log; the page says what happened in a sentence, with "Try again".
+void TestApp::connectionFailuresShowAPlainSentence() {
+    QFETCH(bool, tls);
+    QFETCH(QString, says);
     Fixture fx;
-    qputenv("KELMAREN_SERVICE_URL", "http://127.0.0.1:1");
+    TestService secure;
+    if (tls) {
+        QVERIFY(secure.start(0, true));
+        qputenv("KELMAREN_SERVICE_URL", secure.baseUrl().toUtf8());
+    } else {
+        qputenv("KELMAREN_SERVICE_URL", "http://127.0.0.1:1");
+    }
     MyApp app(*fx.navigator);
     app.initState();
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
-    QVERIFY(!qobject_cast<ApiFailWid*>(app.rootPage())->text().isEmpty());
+    const QString text = qobject_cast<ApiFailWid*>(app.rootPage())->text();
+    QVERIFY2(text.startsWith(says), qPrintable(text));
+    QVERIFY(findNamed<QWidget>(app.rootPage(), "tryAgainButton"));
+    QVERIFY_ACCESSIBLE(app.rootPage());
+    QVERIFY_RENDERED(app.rootPage());
 }
 
 void TestApp::signInCheck_data() {

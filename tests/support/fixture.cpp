@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -323,6 +324,13 @@ bool Fixture::key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifi
     QWidget* target = w->focusProxy() ? w->focusProxy() : w;
     QTest::keyClick(target, key, modifiers);
     return true;
+}
+
+bool Fixture::paste(const QString& name, const QString& text) {
+    if (!tap(name))
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    return key(name, Qt::Key_V, Qt::ControlModifier);
 }
 
 bool Fixture::pickDay(const QString& field, const QDate& day) {

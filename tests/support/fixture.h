@@ -143,6 +143,8 @@ public:
     [[nodiscard]] bool wheel(const QString& name, int notches);
     // Types `text` with key clicks into the field `name` (or the line edit inside it) on the top route.
     [[nodiscard]] bool type(const QString& name, const QString& text);
+    // Taps the field `name` on the top route and pastes `text` into it, the way a whole value arrives at once.
+    [[nodiscard]] bool paste(const QString& name, const QString& text);
     // Presses one key on `name` (Return to submit, Space to toggle).
     [[nodiscard]] bool key(const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The widget with the keyboard focus in the window, or null.

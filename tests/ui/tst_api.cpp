@@ -81,6 +81,8 @@ private slots:
     void repliesOverTheirBoundFailAsTooLarge();
     void largeReplyIsDecodedOffTheWindowThread();
     void oneWordingPerKind();
+    void connectionFailuresAreWordedForAPerson_data();
+    void connectionFailuresAreWordedForAPerson();
     void documentsStayOnTheServicesScheme_data();
     void documentsStayOnTheServicesScheme();
 
@@ -341,6 +343,51 @@ void TestApi::oneWordingPerKind() {
     timedOut.error = "late";
     timedOut.cause = HttpResponse::Cause::TimedOut;
     QCOMPARE(Api::problemText(Api::detail::transportProblem(timedOut)), Api::problemText({Problem::TimedOut}));
+}
+
+void TestApi::connectionFailuresAreWordedForAPerson_data() {
+    QTest::addColumn<int>("error");              // QNetworkReply::NetworkError
+    QTest::addColumn<QList<int>>("certificate"); // QSslError::SslError kinds reported before the failure
+    QTest::addColumn<QString>("text");           // Qt's or the TLS library's own
+    QTest::addColumn<QString>("says");
+    const int handshake = QNetworkReply::SslHandshakeFailedError;
+    QTest::newRow("self-signed") << handshake << QList<int>{QSslError::SelfSignedCertificate}
+                                 << "The certificate is self-signed, and untrusted"
+                                 << "is not trusted";
+    QTest::newRow("unknown issuer") << handshake << QList<int>{QSslError::UnableToGetLocalIssuerCertificate}
+                                    << "Unknown error"
+                                    << "is not trusted";
+    QTest::newRow("expired") << handshake << QList<int>{QSslError::SelfSignedCertificate, QSslError::CertificateExpired}
+                             << "The certificate has expired"
+                             << "has expired";
+    QTest::newRow("another name") << handshake << QList<int>{QSslError::HostNameMismatch}
+                                  << "The host name did not match any of the valid hosts for this certificate"
+                                  << "is for another name";
+    QTest::newRow("old protocol") << handshake << QList<int>{}
+                                  << "error:0A00042E:SSL routines::tlsv1 alert protocol version"
+                                  << "only an old, unsafe protocol";
+    QTest::newRow("cut in the handshake") << handshake << QList<int>{} << "The TLS/SSL connection has been closed"
+                                          << "was cut off";
+    QTest::newRow("cut") << int(QNetworkReply::RemoteHostClosedError) << QList<int>{} << "Connection closed"
+                         << "was cut off";
+    QTest::newRow("other") << int(QNetworkReply::UnknownNetworkError) << QList<int>{} << "Unknown error"
+                           << "could not be reached";
+}
+
+void TestApi::connectionFailuresAreWordedForAPerson() {
+    QFETCH(int, error);
+    QFETCH(QList<int>, certificate);
+    QFETCH(QString, text);
+    QFETCH(QString, says);
+    QList<QSslError> faults;
+    for (int kind : certificate)
+        faults << QSslError(QSslError::SslError(kind));
+    HttpResponse r;
+    r.error = text;
+    r.cause = connectionCause(QNetworkReply::NetworkError(error), faults, text);
+    const QString sentence = Api::problemText(Api::detail::transportProblem(r));
+    QVERIFY2(sentence.contains(says), qPrintable(sentence));
+    QVERIFY(!sentence.contains(text));
 }
 
 void TestApi::documentsStayOnTheServicesScheme_data() {

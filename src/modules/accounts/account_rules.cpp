@@ -11,7 +11,7 @@ using get_project_account_management::TowarList;
 using get_project_account_management_new::Vendor;
 
 QString countText(const Text& count) {
-    return count ? *count : QStringLiteral("--");
+    return shownNumberText(count).value_or(QStringLiteral("--"));
 }
 
 QString paymentAmountText(const Text& amount) {

@@ -58,7 +58,7 @@ PoAssignedPreviewHtml::PoAssignedPreviewHtml(const ProjectScope& scope, const QS
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PoAssignedPreviewHtml::wsPurchaseOrderPreviewHtml);
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok)
-            m_frame.stack()->showFailed();
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
     });
     connect(m_pdf, &EmbeddedPdfView::loaded, this, [this] {
         // The generated file is shown once; the service keeps it no longer.

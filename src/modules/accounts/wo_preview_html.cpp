@@ -47,7 +47,7 @@ WoPreviewHtml::WoPreviewHtml(const ProjectScope& scope, const QString& woOrderId
     connect(m_frame.stack(), &StateStack::retryRequested, this, &WoPreviewHtml::wsworkorderpreview);
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok)
-            m_frame.stack()->showFailed();
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
     });
 
     auto* bottom = new QWidget(this);

@@ -28,6 +28,8 @@ using BookingRules::Action;
 namespace {
 
 const QString kOperationFlats = QStringLiteral("get-flat-list-by-project");
+// 15 digits, hundredths included, stay below 2^53, where a double still holds the amount exactly.
+constexpr int kAmountDigits = 15;
 } // namespace
 
 BookaSaleFormView::BookaSaleFormView(const QString& mode, const ProjectScope& scope, const Named& named,
@@ -49,7 +51,8 @@ BookaSaleFormView::BookaSaleFormView(const QString& mode, const ProjectScope& sc
 
 QLineEdit* BookaSaleFormView::moneyField(const QString& objectName, const QString& hint) {
     QLineEdit* edit = BookingLook::field(objectName, hint);
-    edit->installEventFilter(this);
+    // Typed or pasted, an amount keeps only what amounts are written with; it stays below 2^53.
+    TextFilter::install(edit, new DigitsValidator(kAmountDigits, DigitsValidator::Kind::Amount));
     return edit;
 }
 
@@ -136,13 +139,15 @@ QWidget* BookaSaleFormView::buildForm() {
     form->addWidget(BookingLook::row(QStringLiteral("Finishing Type"), m_finishingPicker));
 
     m_rate = moneyField(QStringLiteral("rateField"), QStringLiteral("Enter Rate Per Sq.Ft."));
+    m_rate->installEventFilter(this);
     connect(m_rate, &QLineEdit::returnPressed, this, [this] { priceSubmitted(m_rate, m_agreement); });
     form->addWidget(BookingLook::row(QStringLiteral("Rate Per Sq.Ft."), m_rate));
     m_agreement = moneyField(QStringLiteral("agreementField"), QStringLiteral("Enter flat agreement value"));
+    m_agreement->installEventFilter(this);
     connect(m_agreement, &QLineEdit::returnPressed, this, [this] { priceSubmitted(m_agreement, m_rate); });
     connect(m_agreement, &QLineEdit::textChanged, this, [this] { redraw(); });
     form->addWidget(BookingLook::row(QStringLiteral("Flat Agreement Value"), m_agreement));
-    m_market = BookingLook::field(QStringLiteral("marketField"), QStringLiteral("Enter flat market value"));
+    m_market = moneyField(QStringLiteral("marketField"), QStringLiteral("Enter flat market value"));
     connect(m_market, &QLineEdit::returnPressed, this, &BookaSaleFormView::customChargesCalculation);
     form->addWidget(BookingLook::row(QStringLiteral("Flat Market Value"), m_market));
 

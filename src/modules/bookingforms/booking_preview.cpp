@@ -42,12 +42,10 @@ BookingPreview::BookingPreview(const ProjectScope& scope, const get_broker_detai
                                  QStringLiteral("Zoom out"), [this] { m_pdf->setZoomLevel(0); });
     m_frame.stack()->setContent(m_pdf);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &BookingPreview::fetchBookingTemplate);
+    // A document that cannot be shown leaves the decision to the user: the booking is decided on its record.
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
-        if (ok)
-            return;
-        m_frame.stack()->showFailed();
-        m_reject->setEnabled(false);
-        m_approve->setEnabled(false);
+        if (!ok)
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
     });
     connect(m_pdf, &EmbeddedPdfView::loaded, this, [this] {
         // The made document is asked to go once, when it has been shown.
@@ -69,7 +67,8 @@ BookingPreview::BookingPreview(const ProjectScope& scope, const get_broker_detai
     m_approve = ContractWidgets::blackBar(QStringLiteral("APPROVE BOOKING"), [this] { askApprove(); });
     m_approve->setObjectName(QStringLiteral("approveButton"));
     for (QPushButton* b : {m_reject, m_approve}) {
-        // A decision is on the document, so it waits for it.
+        // A decision waits for the service to have made the booking's document; one that then cannot be shown
+        // leaves them as they are.
         b->setEnabled(false);
         row->addWidget(b, 1);
     }

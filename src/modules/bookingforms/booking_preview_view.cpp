@@ -36,7 +36,7 @@ BookingPreviewView::BookingPreviewView(const ProjectScope& scope, const PreviewH
     connect(m_frame.stack(), &StateStack::retryRequested, this, &BookingPreviewView::wsSaleBookingPreview);
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok)
-            m_frame.stack()->showFailed();
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
     });
     // The booking does not wait for the document: it may be made while the preview loads or after it failed.
     m_bookButton = SalesLook::bottomButton(QStringLiteral("SET PAYMENT TERMS & BOOK"), [this] { book(); });

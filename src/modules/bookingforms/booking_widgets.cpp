@@ -227,25 +227,34 @@ void PickerTile::setChosen(const QString& names) {
     setAccessibleDescription(names);
 }
 
-DigitsValidator::DigitsValidator(int maxDigits, QObject* parent)
+DigitsValidator::DigitsValidator(int maxDigits, Kind kind, QObject* parent)
     : QValidator(parent)
-    , m_maxDigits(maxDigits) {}
+    , m_maxDigits(maxDigits)
+    , m_kind(kind) {}
 
 QValidator::State DigitsValidator::validate(QString& input, int& pos) const {
-    QString digits;
+    QString kept;
+    int digits = 0;
     int before = 0;
+    bool point = false;
     for (int i = 0; i < input.size(); ++i) {
         const QChar c = input.at(i);
-        if (c < u'0' || c > u'9')
+        const bool digit = c >= u'0' && c <= u'9';
+        // Commas and blanks between the parts, one decimal point after a digit: "Rs. 4000" must not read as 0.4.
+        const bool amountMark =
+            c == u'₹' || ((c == u',' || c == u' ') && !kept.isEmpty()) || (c == u'.' && digits > 0 && !point);
+        if (!digit && !(m_kind == Kind::Amount && amountMark))
             continue;
-        digits += c;
+        point = point || c == u'.';
+        kept += c;
+        digits += digit ? 1 : 0;
         if (i < pos)
             ++before;
     }
     // A key that would make the number longer does nothing.
-    if (digits.size() > m_maxDigits)
+    if (digits > m_maxDigits)
         return Invalid;
-    input = digits;
+    input = kept;
     pos = before;
     return Acceptable;
 }

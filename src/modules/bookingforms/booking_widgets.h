@@ -85,13 +85,16 @@ private:
     QString m_placeholder;
 };
 
-// Keeps the digits of what is typed or pasted, at most `maxDigits` of them.
+// Keeps the digits of what is typed or pasted, at most `maxDigits` of them; for an amount also the point, commas,
+// blanks and rupee sign the form writes amounts with ("₹ 12,34,567.50").
 class DigitsValidator final : public QValidator {
     Q_OBJECT
 public:
-    explicit DigitsValidator(int maxDigits, QObject* parent = nullptr);
+    enum class Kind { Digits, Amount };
+    explicit DigitsValidator(int maxDigits, Kind kind = Kind::Digits, QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
 
 private:
     int m_maxDigits;
+    Kind m_kind;
 };

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 
+#include "core/number_format.h"
 #include "core/rules/sales_rules.h"
 
 using tenant_list::TenantListElement;
@@ -18,8 +19,8 @@ QString searchData(const QString& text) {
 
 QList<InfoLine> infoLines(const TenantListElement& t) {
     QList<InfoLine> lines{
-        {QStringLiteral("Existing Area"), textOf(t.area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
-        {QStringLiteral("Proposed Area"), textOf(t.proposed_area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
+        {QStringLiteral("Existing Area"), numberTextOf(t.area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
+        {QStringLiteral("Proposed Area"), numberTextOf(t.proposed_area_in_sqft) + QStringLiteral(" Sq.Ft."), {}},
         {QStringLiteral("Alloted Flat"), textOf(t.number_allocated), {}},
         {QStringLiteral("Category"), t.category_name.value_or(QStringLiteral("0")), {}},
         {QStringLiteral("Monthly Rent"), SalesRules::money(t.month_rent.value_or(QStringLiteral("0"))), {}},

@@ -40,7 +40,7 @@ PreviewDPRScreen::PreviewDPRScreen(const ProjectScope& scope, const QList<Custom
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PreviewDPRScreen::wsdprpreview);
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok) {
-            m_frame.stack()->showFailed();
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
             return;
         }
         m_frame.stack()->showContent();

@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
+#include "core/number_format.h"
 #include "modules/finishing/finishing_rules.h"
 #include "modules/finishing/finishing_widgets.h"
 #include "ui/look/app_text.h"
@@ -169,8 +170,8 @@ QWidget* FinishingInteriorNew::grid() {
     for (int j = 1; j <= columns; ++j) {
         const BodyPart* total = j < totals.size() ? &totals.at(j) : nullptr;
         view->setIndexWidget(model->index(0, j - 1),
-                             titleCardHead(total ? total->consume_qty.value_or(QString()) : QString(),
-                                           total ? total->finishing_qty.value_or(QString()) : QString(),
+                             titleCardHead(total ? numberTextOf(total->consume_qty) : QString(),
+                                           total ? numberTextOf(total->finishing_qty) : QString(),
                                            nameOf(m_headers, j)));
     }
     for (int r = 0; r < gridRows; ++r) {

@@ -41,11 +41,12 @@ bool headTicked(const QString& consumed, const QString& estimated) {
 }
 
 QString cellEstimate(const Text& finishingQty) {
-    return finishingQty && !finishingQty->trimmed().isEmpty() ? *finishingQty : QStringLiteral("0");
+    const Text shown = shownNumberText(finishingQty);
+    return shown && !shown->trimmed().isEmpty() ? *shown : QStringLiteral("0");
 }
 
 QString cellConsumed(const Text& consumeQty) {
-    return consumeQty.value_or(QStringLiteral("0"));
+    return shownNumberText(consumeQty).value_or(QStringLiteral("0"));
 }
 
 QString cellFigure(const QString& consumed, const QString& estimated) {

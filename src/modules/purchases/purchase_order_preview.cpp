@@ -43,7 +43,7 @@ PurchaseOrderPreview::PurchaseOrderPreview(const ProjectScope& scope, const QStr
     m_frame.stack()->setContent(m_pdf);
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok) {
-            m_frame.stack()->showFailed();
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
             return;
         }
         m_frame.stack()->showContent();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/number_format.h"
 #include "core/service_config.h"
 
 namespace RccRules {
@@ -13,9 +14,10 @@ bool completionDone(const QString& completTitile, const Text& completStatus) {
 }
 
 QString issueLine(const QString& issueReport) {
-    if (issueReport.isEmpty() || issueReport == u"0")
+    const QString count = numberTextOf(issueReport);
+    if (count.isEmpty() || count == u"0")
         return {};
-    return issueReport + QStringLiteral(" issues Reported");
+    return count + QStringLiteral(" issues Reported");
 }
 
 bool showsIssuesButton(const QString& rememberedIssueCount) {
@@ -27,13 +29,14 @@ bool showsIssuesButton(const QString& rememberedIssueCount) {
 QString issuesButtonText(const QString& issueSlabReport) {
     if (issueSlabReport == u"0")
         return QStringLiteral("Issues Reported");
-    return issueSlabReport + QStringLiteral(" Issue Reported");
+    return numberTextOf(issueSlabReport) + QStringLiteral(" Issue Reported");
 }
 
 QString averageSpeedText(const QString& averagedata) {
-    if (averagedata.trimmed().isEmpty())
+    const QString days = numberTextOf(averagedata);
+    if (days.trimmed().isEmpty())
         return {};
-    return QStringLiteral("Average Slab Speed : ") + averagedata + QStringLiteral(" days");
+    return QStringLiteral("Average Slab Speed : ") + days + QStringLiteral(" days");
 }
 
 QString selectedDrawingIds(const QList<get_rccstructure::Drawing>& drawings) {

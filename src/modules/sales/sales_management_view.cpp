@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/number_format.h"
 #include "core/rules/booking_modes.h"
 #include "core/rules/sales_rules.h"
 #include "modules/bookingforms/bookingforms_openers.h"
@@ -314,19 +315,19 @@ void SalesManagementView::apply(ResponseGetProjectBuyerInventory&& r) {
     m_saleAccountFlag = textOf(r.sale_acc_tab);
     m_loaded = true;
     const ProjectBuyerList f = r.project_buyer_list.value_or(ProjectBuyerList{});
-    m_availableInventory = textOf(f.avaliable_inventory);
-    m_salesRequest = textOf(f.flat_request);
-    m_soldInventory = textOf(f.inventry_sold);
-    m_reservedInventory = textOf(f.flat_reserved);
-    m_soldValue = textOf(f.total_sold);
-    m_soldArea = textOf(f.total_sold_flat_area);
-    m_availableArea = textOf(f.total_avi_flat_area);
-    m_targetAverageRate = textOf(f.new_avg_flat_rate);
-    m_receivedValue = textOf(f.total_receive);
+    m_availableInventory = numberTextOf(f.avaliable_inventory);
+    m_salesRequest = numberTextOf(f.flat_request);
+    m_soldInventory = numberTextOf(f.inventry_sold);
+    m_reservedInventory = numberTextOf(f.flat_reserved);
+    m_soldValue = numberTextOf(f.total_sold);
+    m_soldArea = numberTextOf(f.total_sold_flat_area);
+    m_availableArea = numberTextOf(f.total_avi_flat_area);
+    m_targetAverageRate = numberTextOf(f.new_avg_flat_rate);
+    m_receivedValue = numberTextOf(f.total_receive);
     m_paymentToReceive = SalesRules::paymentToReceive(f.total_sold, f.total_receive);
-    m_overdueValue = textOf(f.payment_to_collect);
-    m_unsoldValue = textOf(f.unsold_inventory);
-    m_averageRate = textOf(f.avg_flat_rate);
+    m_overdueValue = numberTextOf(f.payment_to_collect);
+    m_unsoldValue = numberTextOf(f.unsold_inventory);
+    m_averageRate = numberTextOf(f.avg_flat_rate);
     redraw();
     m_frame.stack()->showContent();
 }
@@ -347,7 +348,8 @@ void SalesManagementView::redraw() {
                              QStringLiteral("Sold Inventory"), QStringLiteral("Reserved Inventory")};
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
         m_counts.at(i)->setFullText(counts.at(i));
-        m_boxes.at(i)->setAccessibleName(TextFilter::shown(labels.at(i) + u' ' + counts.at(i), false));
+        m_boxes.at(i)->setAccessibleName(
+            TextFilter::shown(counts.at(i).isEmpty() ? labels.at(i) : labels.at(i) + u' ' + counts.at(i), false));
     }
     m_boxes.at(2)->setVisible(accounts);
     m_bookASale->setEnabled(true);

@@ -92,6 +92,7 @@ QWidget* StateStack::failedPage() {
         emit retryRequested();
     });
     retry->setObjectName(QStringLiteral("tryAgainButton"));
+    m_retry = retry;
     retry->setMaximumWidth(240);
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -135,6 +136,7 @@ void StateStack::showFailed(const Api::Problem& problem) {
     m_failedText->setFullText(QStringLiteral("This page could not be loaded."));
     m_failedReason->setFullText(Api::problemText(problem));
     m_failedReason->show();
+    m_retry->show();
     showPage(State::Failed, page);
 }
 
@@ -142,7 +144,13 @@ void StateStack::showFailed(const QString& text) {
     QWidget* page = failedPage();
     m_failedText->setFullText(text);
     m_failedReason->hide();
+    m_retry->show();
     showPage(State::Failed, page);
+}
+
+void StateStack::showDocumentFailed(bool retryable) {
+    showFailed(QStringLiteral("This document could not be loaded."));
+    m_retry->setVisible(retryable);
 }
 
 void StateStack::expect(int loads) {

@@ -41,6 +41,8 @@ public:
     void showFailed(const Api::Problem& problem = {.kind = Api::Problem::Unreadable});
     // A failure in the screen's own words, with no reason under it.
     void showFailed(const QString& text);
+    // A document of the page that could not be had: "Try again" only where another try can bring it.
+    void showDocumentFailed(bool retryable);
     void showContent();
     State state() const { return m_state; }
     // The colour of the empty and failed texts, for a screen whose background is not white.
@@ -87,6 +89,7 @@ private:
     AppText* m_failedText = nullptr;
     QWidget* m_content = nullptr;
     AppText* m_failedReason = nullptr;
+    QWidget* m_retry = nullptr;
     QList<QPointer<QWidget>> m_watched;
     bool m_announced = false;
     bool m_loaded = false;

@@ -25,7 +25,20 @@ QString problemText(const Problem& problem) {
             return problem.msg;
         break;
     case Problem::Connection:
-        return QStringLiteral("The service could not be reached. Please check your connection and try again.");
+        switch (problem.cause) {
+        case HttpResponse::Cause::Untrusted:
+            return QStringLiteral("The service's certificate is not trusted, so no secure connection was made.");
+        case HttpResponse::Cause::Expired:
+            return QStringLiteral("The service's certificate has expired, so no secure connection was made.");
+        case HttpResponse::Cause::WrongName:
+            return QStringLiteral("The service's certificate is for another name, so no secure connection was made.");
+        case HttpResponse::Cause::Cut:
+            return QStringLiteral("The connection to the service was cut off. Please try again.");
+        case HttpResponse::Cause::OldProtocol:
+            return QStringLiteral("The service offers only an old, unsafe protocol, so no secure connection was made.");
+        default:
+            return QStringLiteral("The service could not be reached. Please check your connection and try again.");
+        }
     case Problem::TimedOut:
         return QStringLiteral("The service did not answer in time. Please try again.");
     case Problem::TooLarge:
@@ -59,6 +72,7 @@ Problem transportProblem(const HttpResponse& r) {
     Problem p;
     p.status = r.status;
     p.detail = r.error;
+    p.cause = r.cause;
     if (!r.failed())
         p.kind = Problem::Status;
     else if (r.cause == HttpResponse::Cause::TimedOut)

@@ -29,7 +29,8 @@ struct Problem {
     QString msg{};    // Refused: the service's "msg" ("" when it sent none)
     QString code{};   // Refused: its "error_code" ("" when absent)
     int status = 0;   // the HTTP status, when one came
-    QString detail{}; // the connection's or the parser's error text
+    QString detail{}; // the connection's or the parser's error text, for the log
+    HttpResponse::Cause cause = HttpResponse::Cause::Connection; // Connection: which kind
     bool refused() const { return kind == Refused; }
 };
 

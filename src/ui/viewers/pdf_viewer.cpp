@@ -44,7 +44,7 @@ PdfViewer::PdfViewer(const QString& title, const QString& address, bool local, c
         if (ok)
             m_stack->showContent();
         else
-            m_stack->showFailed(QStringLiteral("This document could not be loaded."));
+            m_stack->showDocumentFailed(m_body->canRetry());
         emit documentSettled(ok);
     });
     connect(m_stack, &StateStack::retryRequested, this, &PdfViewer::initState);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/network_handler.h"
+#include "core/service_config.h"
 
 EmbeddedPdfView::EmbeddedPdfView(QWidget* parent)
     : QWidget(parent) {
@@ -36,7 +37,8 @@ void EmbeddedPdfView::begin() {
 
 void EmbeddedPdfView::load(NetworkHandler& network, const QUrl& url) {
     begin();
-    if (!url.isValid() || url.scheme().isEmpty()) {
+    m_retryable = url.isValid() && !url.scheme().isEmpty() && ServiceConfig::fetchUrl(url).isValid();
+    if (!m_retryable) {
         settle();
         return;
     }
@@ -53,6 +55,7 @@ void EmbeddedPdfView::load(NetworkHandler& network, const QUrl& url) {
 
 void EmbeddedPdfView::loadFile(const QString& path) {
     begin();
+    m_retryable = true;
     if (m_document->load(path) != QPdfDocument::Error::None)
         settle();
 }

@@ -20,6 +20,10 @@ public:
     void load(NetworkHandler& network, const QUrl& url);
     void loadFile(const QString& path);
 
+    // Whether another load of the same address may succeed: not for an address that is none, or one that is not
+    // fetched from this service (clear text from a secure one).
+    bool canRetry() const { return m_retryable; }
+
     double zoomLevel() const { return m_zoomLevel; }
     // Kept between 1 and 3; 0 asks for the smallest level.
     void setZoomLevel(double level);
@@ -43,5 +47,6 @@ private:
     QBuffer* m_buffer = nullptr;
     double m_zoomLevel = 1;
     bool m_settled = true;
+    bool m_retryable = true;
     int m_load = 0;
 };

@@ -402,9 +402,11 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Enter flat market value")));
         QCOMPARE(edit(form, "agreementField")->text(), QStringLiteral("₹ 40,00,000.00"));
         QCOMPARE(f.focused(), edit(form, "marketField"));
-        // An unreadable rate keeps the last figures.
+        // A letter typed into the rate is dropped, and the figures stay.
         QVERIFY(clearField(f, agreement));
+        const QString rateBefore = edit(form, "rateField")->text();
         QVERIFY(f.type(rate, QStringLiteral("x")));
+        QCOMPARE(edit(form, "rateField")->text(), rateBefore);
         QVERIFY(f.key(rate, Qt::Key_Return));
         QCOMPARE(shownText(form, QStringLiteral("totalValue")),
                  QStringLiteral("Total Value (Excl. G.S.T) : ₹ 40,00,000.00"));
@@ -418,6 +420,40 @@ private slots:
         QVERIFY(f.type(QStringLiteral("Enter mobile number"), QStringLiteral("98a7-6543 21099")));
         QCOMPARE(edit(form, "mobileField")->text(), QStringLiteral("9876543210"));
         QCOMPARE(shownText(form, QStringLiteral("mobileCount")), QStringLiteral("10/10"));
+    }
+
+    // Typed or pasted, a price keeps only what an amount is written with, and no more digits than a double holds.
+    void pricesTakeDigitsHoweverTheyArrive_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString market = QStringLiteral("Enter flat market value");
+        QTest::newRow("a megabyte of letters pasted") << market << true << QString(1 << 20, u'x') << "";
+        QTest::newRow("letters among digits pasted") << market << true << "12ab34.5"
+                                                     << "1234.5";
+        QTest::newRow("letters among digits typed") << market << false << "12ab34.5"
+                                                    << "1234.5";
+        QTest::newRow("an amount as the form writes it") << market << true << "₹ 1,23,456.50"
+                                                         << "₹ 1,23,456.50";
+        QTest::newRow("more digits than a double holds") << market << true << "1234567890123456"
+                                                         << "";
+        QTest::newRow("rate") << "Enter Rate Per Sq.Ft." << true << "Rs. 4000.5.0/-"
+                              << "4000.50";
+        QTest::newRow("agreement") << "Enter flat agreement value" << true << "five lakh"
+                                   << "";
+    }
+    void pricesTakeDigitsHoweverTheyArrive() {
+        QFETCH(QString, field);
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        Fixture f;
+        sampleData(f);
+        BookaSaleFormView* form = openForm(f);
+        QVERIFY(form);
+        QVERIFY(paste ? f.paste(field, text) : f.type(field, text));
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find(field))->text(), kept);
     }
 
     void stampDuty() {

@@ -664,6 +664,43 @@ private slots:
         QCOMPARE(f.service.count(kDelete), 0);
     }
 
+    // A document that cannot be shown says so, offers "Try again" only where it can help and leaves the decision
+    // to the user.
+    void previewDocumentThatFailsLeavesTheDecision_data() {
+        QTest::addColumn<bool>("clearText"); // named on another clear-text server, which a secure service refuses
+        QTest::addColumn<bool>("retry");
+        QTest::newRow("refused address") << true << false;
+        QTest::newRow("missing on the service") << false << true;
+    }
+    void previewDocumentThatFailsLeavesTheDecision() {
+        QFETCH(bool, clearText);
+        QFETCH(bool, retry);
+        Fixture f(true);
+        sampleData(f);
+        TestService other;
+        QVERIFY(other.start());
+        other.setReply("/docs/f.pdf", {.contentType = "application/pdf", .body = "%PDF-1.4"});
+        const QString path = clearText ? QStringLiteral("http://127.0.0.1:%1/docs").arg(other.port())
+                                       : f.service.baseUrl() + QStringLiteral("/missing");
+        f.service.setJson(
+            kTemplate,
+            QStringLiteral(R"({"Response":{"error_code":"0","filePath":"%1","fileName":"f.pdf"}})").arg(path).toUtf8());
+        auto* preview = f.push(new BookingPreview(towerA(), request("6001", "0")));
+        QTRY_COMPARE(stateOf(preview), StateStack::State::Failed);
+        QCOMPARE(findNamed<AppText>(preview, "failedText")->fullText(),
+                 QStringLiteral("This document could not be loaded."));
+        QCOMPARE(findNamed<QWidget>(preview, "tryAgainButton")->isVisible(), retry);
+        QCOMPARE(other.requests().size(), 0);
+        QVERIFY_ACCESSIBLE(preview);
+        QVERIFY_RENDERED(preview);
+        QVERIFY(f.find(QStringLiteral("REJECT BOOKING"))->isEnabled());
+        QVERIFY(f.tap(QStringLiteral("APPROVE BOOKING")));
+        QTRY_VERIFY(f.top<PlainDialog>());
+        QVERIFY(f.tap(QStringLiteral("YES")));
+        QTRY_COMPARE(f.service.count(kStatus), 1);
+        QCOMPARE(f.service.count(kDelete), 0);
+    }
+
     void approvalAfterACancelledRejectionSendsTheTypedRemark() {
         Fixture f;
         sampleData(f);

@@ -329,7 +329,8 @@ private slots:
         QTest::newRow("fraction") << Text("1234567.5") << "Rs 12,34,567.50";
         QTest::newRow("padded") << Text(" 99 ") << "Rs 99.00";
         QTest::newRow("a dash") << Text("-") << "-";
-        QTest::newRow("nan") << Text("nan") << "nan";
+        QTest::newRow("nan counts as none") << Text("nan") << "";
+        QTest::newRow("1e308 counts as none") << Text("1e308") << "";
     }
     void paymentFigure() {
         QFETCH(Text, figure);

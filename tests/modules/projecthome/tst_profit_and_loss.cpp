@@ -164,6 +164,28 @@ private slots:
         QVERIFY_RENDERED(page);
     }
 
+    // "NaN", "Infinity", 1e308 and numbers whose last digits a double would make up count as none.
+    void figuresThatCannotBeShownCountAsNone() {
+        Fixture f;
+        QJsonArray lines;
+        for (const QString& cost : {QStringLiteral("NaN"), QStringLiteral("Infinity"), QStringLiteral("1e308"),
+                                    QStringLiteral("99999999999999999999999"), QString(400, u'9')})
+            lines << line(QStringLiteral("Land Cost %1").arg(lines.size()), cost);
+        QJsonObject r = QJsonDocument::fromJson(reply("2", {line("Gross", "NaN"), line("Per Sq ft", "-Infinity")}))
+                            .object()
+                            .value("Response")
+                            .toObject();
+        r.insert(QStringLiteral("project_costly"), lines);
+        ProfitAndLoss* page =
+            open(f, QJsonDocument(QJsonObject{{"Response", r}}).toJson(QJsonDocument::Compact), 200, scope());
+        QTRY_VERIFY(loaded(page));
+        QCOMPARE(rowTexts(f.find(kCost), "rowValue"), QStringList(5, QStringLiteral("Rs 0.00")));
+        QCOMPARE(findNamed<AppText>(page, "grossResult")->fullText(), QStringLiteral("GROSS PROFIT / LOSS : Rs 0.00"));
+        QCOMPARE(findNamed<AppText>(page, "perSqft")->fullText(), QStringLiteral("Per Sq ft : Rs 0.00"));
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
+    }
+
     void plainTitleWithoutTower() {
         Fixture f;
         ProfitAndLoss* page = open(f, reply("2"), 200, scope(QString()));

@@ -320,6 +320,8 @@ private slots:
                                << "" << false << " Issue Reported";
         QTest::newRow("not a number") << "many"
                                       << "many issues Reported" << false << "many Issue Reported";
+        for (const char* unshown : {"NaN", "Infinity", "1e308", "99999999999999999999999"})
+            QTest::newRow(unshown) << unshown << "" << false << " Issue Reported";
     }
     void counts() {
         QFETCH(QString, count);
@@ -611,6 +613,30 @@ private slots:
         // Only the first card offers the excavation log.
         QVERIFY(in(list, 0, "excavationButton"));
         QVERIFY(!in(list, 1, "excavationButton"));
+    }
+
+    // The service's zero dates and counts no number can hold print as nothing.
+    void zeroDatesAndUnshowableCountsPrintNothing() {
+        Fixture f;
+        f.service.setJson(kOp, page(QJsonArray{slab(1, {{"est_complet_date", "0000-00-00"},
+                                                        {"completed_date", "0000-00-00 00:00:00"},
+                                                        {"issue_report", "NaN"},
+                                                        {"issue_slab_report", "1e308"}})}));
+        QWidget* screen = open(f);
+        CardListView* list = listOf(screen);
+        QTRY_COMPARE(list->count(), 1);
+        QWidget* card = list->card(0);
+        QVERIFY(card);
+        QStringList texts;
+        for (AppText* t : card->findChildren<AppText*>())
+            texts << t->text();
+        QVERIFY2(texts.contains(QStringLiteral("Est Deadline - ")), qPrintable(texts.join(u'|')));
+        QCOMPARE(in<AppText>(list, 0, "completedOn")->text(), QString());
+        QVERIFY(!in<AppText>(list, 0, "issueLine"));
+        for (const QString& t : texts)
+            QVERIFY2(!t.contains(u"0000") && !t.contains(u"NaN") && !t.contains(u"e308"), qPrintable(t));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void latestPageDecidesOrderSupplies() {

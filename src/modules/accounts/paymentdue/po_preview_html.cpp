@@ -23,7 +23,7 @@ PoPreviewHtml::PoPreviewHtml(const ProjectScope& scope, const QString& orderId, 
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PoPreviewHtml::wspurchaseorderpreview);
     connect(m_pdf, &EmbeddedPdfView::settled, this, [this](bool ok) {
         if (!ok)
-            m_frame.stack()->showFailed();
+            m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
     });
 }
 

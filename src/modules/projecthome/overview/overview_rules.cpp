@@ -11,17 +11,19 @@ Q_LOGGING_CATEGORY(lcOverview, "kelmaren.overview", QtWarningMsg)
 namespace OverviewRules {
 
 QString paymentFigure(const Text& figure) {
-    if (!figure || figure->trimmed().isEmpty())
+    const Text shown = shownNumberText(figure);
+    if (!shown || shown->trimmed().isEmpty())
         return {};
-    const std::optional<double> v = parseNumber(*figure);
-    return v ? formatToIndianStandard(*v) : *figure;
+    const std::optional<double> v = parseNumber(*shown);
+    return v ? formatToIndianStandard(*v) : *shown;
 }
 
 QString moneyOrZero(const Text& amount) {
-    if (!amount)
+    const Text shown = shownNumberText(amount);
+    if (!shown)
         return formatToIndianStandard(0);
-    const std::optional<double> v = parseNumber(*amount);
-    return v ? formatToIndianStandard(*v) : *amount;
+    const std::optional<double> v = parseNumber(*shown);
+    return v ? formatToIndianStandard(*v) : *shown;
 }
 
 bool spentAboveEstimate(const Text& spent, const Text& estimate) {
@@ -36,7 +38,7 @@ std::pair<double, double> halfPieSegments(const Text& spentPercentage) {
 }
 
 QString halfPieLabel(const Text& spentPercentage) {
-    return spentPercentage.value_or(QStringLiteral("0")) + QStringLiteral(" %");
+    return shownNumberText(spentPercentage).value_or(QStringLiteral("0")) + QStringLiteral(" %");
 }
 
 std::optional<double> chartPointValue(const Text& percentage) {

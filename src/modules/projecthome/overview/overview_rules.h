@@ -13,7 +13,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcOverview)
 
 // What the overview's cards work out from the service's texts. None of them fails: a text that does not read
-// as the number it should be is shown as it came, and never turns into "nan".
+// as the number it should be is shown as it came, and never turns into "nan"; one that spells a number too large
+// or not finite to show counts as absent.
 namespace OverviewRules {
 
 // A card stands for a module the reply carries with `is_active` "1".
