@@ -53,6 +53,18 @@ QImage compact(const QImage& img) {
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
+// A transparent square of `side` holding a rounded tile of `colour`, `inset` in from its edges.
+QImage roundedTile(int side, const QColor& colour, qreal inset, qreal radius) {
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset), radius, radius);
+    return img;
+}
+
 QPen pen(const QColor& c, qreal w) {
     return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
@@ -516,13 +528,9 @@ void makeIcons() {
 
     // Filter in its applied state: a white funnel on a black square.
     {
-        QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
+        QImage img = roundedTile(128, kInk, 0, 14);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kInk);
-        p.drawRoundedRect(QRectF(0, 0, 128, 128), 14, 14);
         p.translate(64, 64);
         p.scale(0.72, 0.72);
         p.translate(-64, -64);
@@ -603,15 +611,20 @@ void makeIcons() {
     }
 }
 
-void writeText(const QString& rel, const QByteArray& text) {
+// Writes `bytes` to `rel` below the root and returns the file's path; a failure ends the program.
+QString writeBytes(const QString& rel, const QByteArray& bytes) {
     const QString file = g_root + QLatin1Char('/') + rel;
     ensureDir(file);
     QFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
         std::exit(1);
     }
-    f.close();
+    return file;
+}
+
+void writeText(const QString& rel, const QByteArray& text) {
+    const QString file = writeBytes(rel, text);
     QSvgRenderer check(file);
     if (!check.isValid()) {
         std::fprintf(stderr, "%s does not parse as SVG\n", qPrintable(file));
@@ -658,6 +671,60 @@ void makeLogo() {
     drawLogo(p, kInk);
     p.end();
     saveImage(compact(img), QStringLiteral("assets/images/Icon-512.png"));
+}
+
+// The program's icon for the desktop and the Windows executable: the logo in white on a dark rounded tile, so it
+// reads on light and dark desktops alike. The logo clears its K, so it is drawn on its own layer first.
+QImage appIcon(int size) {
+    QImage logo(512, 512, QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    QPainter lp(&logo);
+    drawLogo(lp, Qt::white);
+    lp.end();
+
+    QImage img = roundedTile(512, kDark, 16, 96);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawImage(QRectF(72, 64, 368, 368), logo);
+    p.end();
+    return compact(img.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// An .ico of PNG entries (read by Windows Vista and later): the header, one directory entry a size, the PNGs.
+void saveIco(const QList<int>& sizes, const QString& rel) {
+    QList<QByteArray> pngs;
+    for (int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        appIcon(size).save(&buffer, "PNG");
+        pngs.append(png);
+    }
+    QByteArray ico;
+    auto put16 = [&ico](quint16 v) { ico.append(char(v & 0xff)).append(char(v >> 8)); };
+    auto put32 = [&put16](quint32 v) { put16(quint16(v & 0xffff)), put16(quint16(v >> 16)); };
+    put16(0);
+    put16(1);
+    put16(quint16(sizes.size()));
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const int size = sizes[i];
+        ico.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size)).append('\0').append('\0');
+        put16(1);
+        put16(32);
+        put32(quint32(pngs[i].size()));
+        put32(offset);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        ico.append(png);
+    std::printf("%-70s %6lld bytes\n", qPrintable(rel), QFileInfo(writeBytes(rel, ico)).size());
+}
+
+void makeAppIcon() {
+    for (int size : {48, 128, 256})
+        saveImage(appIcon(size), QStringLiteral("packaging/icons/kelmaren-%1.png").arg(size));
+    saveIco({16, 24, 32, 48, 256}, QStringLiteral("packaging/windows/kelmaren.ico"));
 }
 
 // ---------------------------------------------------------------------------
@@ -1199,6 +1266,7 @@ int main(int argc, char** argv) {
     }
     g_root = QString::fromLocal8Bit(argv[1]);
     makeLogo();
+    makeAppIcon();
     makeIcons();
     makeSvgIcons();
     makeSlides();
