@@ -13,8 +13,10 @@ class ChoiceList final : public QListView {
 public:
     explicit ChoiceList(QWidget* parent = nullptr);
 
-    // The round mark of a choice: green and ticked, or an empty grey circle.
-    static void paintMark(QPainter* painter, const QRect& rect, bool ticked);
+    // How a choice's round mark is drawn. Filled: a green disc with a white tick, or an empty grey circle.
+    // Outlined: a green outlined circle with a green tick, or an empty black circle.
+    enum class Marks { Filled, Outlined };
+    static void paintMark(QPainter* painter, const QRect& rect, bool ticked, Marks marks = Marks::Filled);
     // The size hint of a row `height` high that is as wide as the list: a list running down widens each row to its
     // viewport, and no row asks for more, so a mark at a row's right end is in sight at every width.
     static QSize rowSize(int height) { return {0, height}; }
@@ -34,7 +36,12 @@ protected:
 class ChoiceDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ChoiceDelegate(QObject* parent = nullptr, ChoiceList::Marks marks = ChoiceList::Marks::Filled)
+        : QStyledItemDelegate(parent)
+        , m_marks(marks) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ChoiceList::Marks m_marks;
 };
