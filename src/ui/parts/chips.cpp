@@ -52,6 +52,8 @@ QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange,
     clear->setFixedSize(28, 28);
     clear->hide();
     auto place = [field, clear] { clear->move(field->width() - 34, (field->height() - 28) / 2); };
+    // A text set before the field has its width (one kept from an earlier opening) keeps the button at the end.
+    ChoiceList::keepPlaced(field, place);
     QObject::connect(field, &QLineEdit::textChanged, owner, [clear, place, onChange](const QString& text) {
         clear->setVisible(!text.isEmpty());
         place();

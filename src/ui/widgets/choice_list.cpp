@@ -125,7 +125,11 @@ void ChoiceList::addSearchMark(QLineEdit* field) {
     // Kept at the middle of the left end as the field changes height.
     auto place = [field, mark] { mark->move(kMargin, (field->height() - kSize) / 2); };
     place();
-    field->installEventFilter(new ResizeWatcher(field, place));
+    keepPlaced(field, place);
+}
+
+void ChoiceList::keepPlaced(QWidget* field, std::function<void()> place) {
+    field->installEventFilter(new ResizeWatcher(field, std::move(place)));
 }
 
 QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -2,6 +2,7 @@
 
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class FloatTextInputField;
 class QLineEdit;
@@ -24,6 +25,8 @@ public:
     static FloatTextInputField* searchField(const QString& objectName, const QString& text);
     // The search glass at the left of a search field: a picture, not a button of its own.
     static void addSearchMark(QLineEdit* field);
+    // Runs `place` whenever `field` changes size: what stands inside it keeps its place (a clear button).
+    static void keepPlaced(QWidget* field, std::function<void()> place);
 
 signals:
     void toggled(int row);

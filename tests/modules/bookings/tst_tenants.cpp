@@ -233,7 +233,10 @@ private slots:
         QCOMPARE(f.service.requestsTo(kTenants).at(before).field("search_data"), QStringLiteral("Rame"));
         QCOMPARE(findNamed<QLineEdit>(page, "searchField")->text(), QStringLiteral("Rame"));
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
-        QVERIFY(findNamed<QWidget>(page, "searchClear")->isVisible());
+        // Its clear button stands at the field's right end.
+        auto* clear = findNamed<QWidget>(page, "searchClear");
+        QVERIFY(clear->isVisible());
+        QTRY_VERIFY(clear->x() >= findNamed<QLineEdit>(page, "searchField")->width() - 40);
         QVERIFY_RENDERED(f.navigator->top());
     }
 
