@@ -14,6 +14,7 @@
 #include "core/network_handler.h"
 #include "core/preferences.h"
 #include "core/rules/cities_service.h"
+#include "core/screen_memory.h"
 #include "core/store_version.h"
 #include "core/url_launcher.h"
 #include "modules/sales/leads/sales_lead_state.h"
@@ -67,6 +68,7 @@ private:
     FetchApiProvider m_fetchApiProvider;
     CitiesService m_citiesService;
     SalesLeadState m_salesLeadState;
+    ScreenMemory m_screenMemory;
     const AppServices m_services;
 };
 

@@ -8,6 +8,7 @@ class HomeProvider;
 class NetworkHandler;
 class Preferences;
 class SalesLeadState;
+struct ScreenMemory;
 class StoreVersion;
 class UrlLauncher;
 
@@ -26,4 +27,5 @@ struct AppServices {
     CitiesService& citiesService;
     // The lead list's and the lead detail's values between openings.
     SalesLeadState& salesLeadState;
+    ScreenMemory& screenMemory;
 };

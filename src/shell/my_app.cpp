@@ -16,6 +16,7 @@
 #include "core/network_handler.h"
 #include "core/preferences.h"
 #include "core/rules/cities_service.h"
+#include "core/screen_memory.h"
 #include "core/service_config.h"
 #include "core/store_version.h"
 #include "core/timing.h"
@@ -293,8 +294,10 @@ int runApplication(QApplication& app) {
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
     SalesLeadState salesLeadState;
-    const AppServices services{preferences,  network,      launcher,         picker,        storeVersion,
-                               connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
+    ScreenMemory screenMemory;
+    const AppServices services{preferences,   network,        launcher,     picker,
+                               storeVersion,  connectivity,   homeProvider, fetchApiProvider,
+                               citiesService, salesLeadState, screenMemory};
 
     AppWindow window;
     auto* layout = new QStackedLayout(&window);

@@ -64,8 +64,8 @@ int Fixture::asked(const QString& operation) const {
 }
 
 AppServices Fixture::services() {
-    return AppServices{*preferences, network,      launcher,         picker,        storeVersion,
-                       connectivity, homeProvider, fetchApiProvider, citiesService, salesLeadState};
+    return AppServices{*preferences, network,          launcher,      picker,         storeVersion, connectivity,
+                       homeProvider, fetchApiProvider, citiesService, salesLeadState, screenMemory};
 }
 
 void Fixture::signIn(const QString& mobileNo) {

@@ -13,6 +13,7 @@
 #include "core/network_handler.h"
 #include "core/preferences.h"
 #include "core/rules/cities_service.h"
+#include "core/screen_memory.h"
 #include "core/store_version.h"
 #include "core/url_launcher.h"
 #include "modules/sales/leads/sales_lead_state.h"
@@ -103,6 +104,7 @@ public:
     FetchApiProvider fetchApiProvider;
     CitiesService citiesService;
     SalesLeadState salesLeadState;
+    ScreenMemory screenMemory;
     std::unique_ptr<Navigator> navigator;
     QStringList answeredPaths;
     QStringList askedPaths;

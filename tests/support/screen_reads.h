@@ -48,12 +48,31 @@ inline QList<int> drawnHeights(QWidget* root, const QStringList& labels) {
     return out;
 }
 
+// `w` as the window shows it, with whatever is drawn under and over it.
+inline QImage shownImage(QWidget* w) {
+    return w->window()
+        ->grab(QRect(w->mapTo(w->window(), QPoint()), w->size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first column from the left of `w`, as shown, holding a pixel darker than `below` in every channel (text and
+// black marks; grey outlines are lighter); -1 when there is none. `skip` pixels along each edge are passed over
+// (a black outline).
+inline int leftmostDark(QWidget* w, int below = 96, int skip = 0) {
+    const QImage shot = shownImage(w);
+    for (int x = skip; x < shot.width() - skip; ++x)
+        for (int y = skip; y < shot.height() - skip; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() < below && c.green() < below && c.blue() < below)
+                return x;
+        }
+    return -1;
+}
+
 // The share of the pixels of `w`, as the window shows it, within 40 of `colour` in every channel.
 inline double shareDrawnIn(QWidget* w, const QColor& colour) {
-    const QImage shot = w->window()
-                            ->grab(QRect(w->mapTo(w->window(), QPoint()), w->size()))
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+    const QImage shot = shownImage(w);
     if (shot.isNull())
         return 0.0;
     qsizetype near = 0;

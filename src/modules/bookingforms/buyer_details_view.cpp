@@ -21,6 +21,9 @@
 using flat_buyers_list::BuyerListDetail;
 
 namespace {
+// Between an upload button and the name of the file picked with it.
+constexpr int kFileNameGap = 16;
+
 QPushButton* uploadButton(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
     button->setObjectName(QStringLiteral("uploadButton"));
@@ -138,6 +141,7 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
         auto* w = new QWidget;
         auto* line = new QHBoxLayout(w);
         line->setContentsMargins(240, 0, 0, 0);
+        line->setSpacing(kFileNameGap);
         QPushButton* button = uploadButton(text, text + suffix);
         connect(button, &QPushButton::clicked, this, [self, index, card] {
             if (self)

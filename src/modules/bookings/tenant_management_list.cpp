@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/screen_memory.h"
 #include "core/url_launcher.h"
 #include "modules/bookings/booking_list_rules.h"
 #include "modules/bookings/booking_list_widgets.h"
@@ -27,6 +29,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/radio_line.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -69,9 +72,15 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
     kinds->addWidget(m_kinds, 1);
     column->addLayout(kinds);
 
-    // A black pill with the glass inside; every change asks at once, only the newest answer is shown.
+    // A black pill with the glass inside; every change asks at once, only the newest answer is shown. The text
+    // outlives the screen: a reopened list shows it and asks with it.
     column->addWidget(LegalWidgets::searchBar(
-        this, [this](const QString&) { getAllTenants(); }, &m_search));
+        this,
+        [this](const QString& text) {
+            services().screenMemory.tenantSearch = text;
+            getAllTenants();
+        },
+        &m_search));
     column->addWidget(ContractWidgets::divider());
 
     m_view = new CardListView;
@@ -132,7 +141,11 @@ QWidget* TenantManagementList::buildTotals() {
 }
 
 void TenantManagementList::initState() {
-    getAllTenants();
+    const QString kept = services().screenMemory.tenantSearch;
+    if (kept.isEmpty())
+        getAllTenants();
+    else
+        m_search->setText(kept); // which asks
 }
 
 Fields TenantManagementList::pageFields(const QString& offset) const {
@@ -179,20 +192,15 @@ void TenantManagementList::sortBy() {
     QPointer<PlainDialog> guard(dialog);
     for (const tenant_list::FilterArr& option : std::as_const(m_filters)) {
         const QString id = textOf(option.id);
-        const bool chosen = !id.isEmpty() && id == m_filter;
-        auto* line = new TapCard;
+        const QString title = TextFilter::shown(textOf(option.title), false);
+        auto* line = new RadioLine(title);
         line->setObjectName(QStringLiteral("sortOption"));
-        line->setAccessibleName(TextFilter::shown(textOf(option.title), false));
-        line->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
-        line->setRadius(0);
+        line->setAccessibleName(title);
+        line->setFont(Theme::font(16));
+        line->setContentsMargins(16, 0, 16, 0);
         line->setFixedHeight(48);
-        auto* row = new QHBoxLayout(line);
-        row->setContentsMargins(16, 0, 16, 0);
-        row->addWidget(new AppText(textOf(option.title), 16), 1);
-        row->addWidget(mark(chosen ? Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::black, 22)
-                                   : Glyph::pixmap(Glyph::Kind::Circle, Theme::grey, 22),
-                            22));
-        connect(line, &TapCard::tapped, this, [this, guard, id] {
+        line->setChecked(!id.isEmpty() && id == m_filter);
+        connect(line, &QRadioButton::clicked, this, [this, guard, id] {
             m_filter = id;
             getAllTenants();
             if (guard)

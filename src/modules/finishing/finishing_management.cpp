@@ -166,18 +166,22 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     tabs->addWidget(m_exteriorTab, 1);
     tabs->addWidget(m_interiorTab, 1);
     m_frame.addAboveBody(tabBar);
-    // Exactly one tab is checked, whatever chose it: toggling a tab on chooses it, toggling the shown one off (an
-    // assistive tool's toggle) chooses the other.
+    // Exactly one tab is checked, whatever chose it: toggling a tab on chooses it; toggling the shown one off (an
+    // assistive tool's toggle) keeps it and chooses it again, as a click on it does.
     for (QPushButton* button : {m_exteriorTab, m_interiorTab}) {
         connect(button, &QPushButton::toggled, this, [this, button](bool on) {
             const bool shown = m_isInterior == (button == m_interiorTab);
             if (on == shown)
                 return;
-            QPushButton* chosen = on ? button : (button == m_interiorTab ? m_exteriorTab : m_interiorTab);
+            if (!on) {
+                button->setChecked(true);
+                chooseTab(button);
+                return;
+            }
             // A click that toggles a tab on follows at once; a toggle alone has none.
-            m_toggledTab = chosen;
+            m_toggledTab = button;
             QTimer::singleShot(0, this, [this] { m_toggledTab = nullptr; });
-            chooseTab(chosen);
+            chooseTab(button);
         });
         // A click on the tab shown already chooses it again.
         connect(button, &QPushButton::clicked, this, [this, button] {
@@ -317,7 +321,11 @@ void FinishingManagement::getFinishingInteriorNew() {
         },
         [this, dialog](const Api::Problem& problem) {
             CustomLoading::close(dialog);
-            m_frame.stack()->loadFailed(problem);
+            // The interior list has nothing to show before its first success, whatever the exterior showed.
+            if (m_isInterior && !m_interiorLoaded)
+                m_frame.stack()->showFailed(problem);
+            else
+                m_frame.stack()->loadFailed(problem);
         });
 }
 

@@ -95,7 +95,6 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
     lines->setSpacing(8);
     QHBoxLayout* first = LegalList::nameLine(textOf(d.sub_legal_name), QStringLiteral("subLegalName"),
                                              d.upload_flag == QLatin1String("1"));
-    first->addStretch(0);
     lines->addLayout(first);
     auto* second = new QHBoxLayout;
     const LegalRules::Chip chip = LegalRules::subNotifyChip(d.sub_legal_end_date, d.is_expring);

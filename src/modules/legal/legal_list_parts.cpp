@@ -12,24 +12,33 @@
 #include "core/service_config.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/pictures.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/screen.h"
 #include "ui/widgets/glyph.h"
 
 namespace LegalList {
 
-QHBoxLayout* nameLine(const QString& name, const QString& objectName, bool uploaded) {
+QHBoxLayout* nameLine(const QString& name, const QString& objectName, bool uploaded, bool flagged) {
     auto* line = new QHBoxLayout;
     auto* title = new AppText(name, 16, Qt::black);
     title->setObjectName(objectName);
     title->setWordWrap(true);
-    line->addWidget(title, 1);
+    line->addWidget(title);
     if (uploaded) {
         auto* check = new QLabel;
         check->setObjectName(QStringLiteral("uploadedMark"));
         check->setPixmap(Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2e, 0x7d, 0x32), 20));
         line->addWidget(check);
     }
+    if (flagged) {
+        auto* flag = new QLabel;
+        flag->setObjectName(QStringLiteral("redFlag"));
+        flag->setFixedSize(20, 20);
+        flag->setPixmap(Pictures::asset(QStringLiteral(":/images/projectmanagement/red_flagI_icon.png"), {20, 20}));
+        line->addWidget(flag);
+    }
+    line->addStretch(1);
     return line;
 }
 

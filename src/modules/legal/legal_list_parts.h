@@ -10,8 +10,9 @@ class Screen;
 // What the legal documents and their sub-documents do alike.
 namespace LegalList {
 
-// A row's first line: the document's name, wrapping, and the green tick once a PDF is uploaded.
-QHBoxLayout* nameLine(const QString& name, const QString& objectName, bool uploaded);
+// A row's first line: the document's name, wrapping, followed by the green tick once a PDF is uploaded and the red
+// flag of a flagged document; what the caller adds next stands at the line's right end.
+QHBoxLayout* nameLine(const QString& name, const QString& objectName, bool uploaded, bool flagged = false);
 
 // Where one kind of document sends its notify and initiated dates with the remark, and uploads its PDF.
 struct Target {

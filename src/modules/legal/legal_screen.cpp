@@ -1,7 +1,6 @@
 #include "modules/legal/legal_screen.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,7 +17,6 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
-#include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -152,15 +150,8 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
     lines->setSpacing(8);
     outer->addLayout(lines, 1);
 
-    QHBoxLayout* first =
-        LegalList::nameLine(textOf(d.legal_name), QStringLiteral("legalName"), d.upload_flag == QLatin1String("1"));
-    if (d.legal_flag == QLatin1String("1")) {
-        auto* flag = new QLabel;
-        flag->setObjectName(QStringLiteral("redFlag"));
-        flag->setFixedSize(20, 20);
-        flag->setPixmap(Pictures::asset(QStringLiteral(":/images/projectmanagement/red_flagI_icon.png"), {20, 20}));
-        first->addWidget(flag);
-    }
+    QHBoxLayout* first = LegalList::nameLine(textOf(d.legal_name), QStringLiteral("legalName"),
+                                             d.upload_flag == QLatin1String("1"), d.legal_flag == QLatin1String("1"));
     const int position = LegalRules::statusPosition(d.legal_status);
     const QString name = position < 0 ? textOf(d.legal_status) : LegalRules::statusName(position);
     first->addWidget(LegalWidgets::statusChip(name, LegalRules::statusColour(position),

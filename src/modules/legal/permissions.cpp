@@ -11,8 +11,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStringListModel>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include "core/file_picker.h"
@@ -34,6 +32,7 @@
 #include "ui/parts/chips.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/radio_line.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -54,32 +53,6 @@ QLabel* picture(const QString& objectName, const QPixmap& pixmap) {
     return label;
 }
 
-// A radio button whose name stands at the left and whose mark at the right end of its line; the whole line
-// takes the click. Assistive technology still sees an exclusive radio button.
-class PermissionStatusRadio final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-        const QRect text = contentsRect().adjusted(0, 0, -indicator.width() - 8, 0);
-        p.drawItemText(text, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), option.text,
-                       QPalette::WindowText);
-        QStyleOptionButton mark = option;
-        mark.rect = QRect(QPoint(contentsRect().right() - indicator.width() + 1, indicator.top()), indicator.size());
-        p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
-        if (hasFocus()) {
-            QStyleOptionFocusRect ring;
-            ring.initFrom(this);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
-        }
-    }
-};
 } // namespace
 
 Permissions::Permissions(const ProjectScope& scope, QWidget* parent)
@@ -290,6 +263,7 @@ QWidget* Permissions::expandedSection(const Record& permission) {
             if (hasPdf) {
                 auto* updated = new AppText(QStringLiteral("Last Updated - ") + textOf(sub.last_update_date), 16);
                 updated->setObjectName(QStringLiteral("lastUpdated"));
+                updated->setWordWrap(false); // a date on one line, however short the line
                 row->addWidget(updated);
                 row->addSpacing(10);
                 row->addWidget(
@@ -391,7 +365,7 @@ void Permissions::changeStatusModal(const Record& permission) {
     QList<QRadioButton*> radios;
     const QStringList& names = PermissionRules::statusNames();
     for (int i = 0; i < names.size(); ++i) {
-        auto* radio = new PermissionStatusRadio(names.at(i));
+        auto* radio = new RadioLine(names.at(i));
         radio->setObjectName(QStringLiteral("statusRadio"));
         radio->setAccessibleName(names.at(i));
         radio->setChecked(QString::number(i) == *selection);
@@ -464,17 +438,14 @@ void Permissions::setExpiryAndDateModal(const Record& permission) {
     dialog->setContent(content);
     QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [dialog] { dialog->closeDialog(); });
     dialog->setCancelButton(close);
-    QPushButton* submit = dialog->addButton(QStringLiteral("SUBMIT"), [this, dialog, date, remark, permission] {
+    dialog->addButton(QStringLiteral("SUBMIT"), [this, dialog, date, remark, permission] {
         const std::optional<QDate> picked = date->date();
-        if (!picked)
-            return;
         const QString text = remark->toPlainText();
         dialog->closeDialog();
-        setPermisionRemarkWebervice(permission, *picked, text);
+        // Without a picked date there is nothing to send; the dialog closes all the same.
+        if (picked)
+            setPermisionRemarkWebervice(permission, *picked, text);
     });
-    // Nothing to send until a date is picked.
-    submit->setEnabled(false);
-    connect(date, &DateField::dateChanged, submit, [submit] { submit->setEnabled(true); });
     navigator()->pushDialog(dialog);
 }
 

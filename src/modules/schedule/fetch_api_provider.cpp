@@ -248,6 +248,18 @@ QWidget* insetBox(QWidget* box, int height = 0) {
     return inset;
 }
 
+// The dialogs' fields: 13-point black text and grey hints, a content inset of 12, a thin black outline with round
+// corners.
+void lookOfField(QLineEdit* field) {
+    field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 13pt; color: black; background: white; border: 1px "
+                                        "solid black; border-radius: 4px; padding: 12px; }"));
+    QPalette p = field->palette();
+    p.setColor(QPalette::PlaceholderText, QColor(0x74, 0x74, 0x74));
+    field->setPalette(p);
+}
+
+constexpr int kFieldGap = 14;
+
 // With a `note`, a centred line above the fields; with `withRemark`, a remark field under them.
 DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const QString& note = {},
                        bool withRemark = false) {
@@ -255,6 +267,7 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     if (!note.isEmpty()) {
         auto* line = new AppText(note, 14, Qt::black, Qt::AlignCenter);
         line->setObjectName(QStringLiteral("parentDates"));
@@ -262,6 +275,7 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
         column->addSpacing(8);
     }
     auto* title = new QLineEdit(holder->titleController);
+    lookOfField(title);
     title->setPlaceholderText(QStringLiteral("Please Enter Title"));
     title->setAccessibleName(QStringLiteral("Please Enter Title"));
     title->setObjectName(QStringLiteral("scheduleTitleField"));
@@ -271,6 +285,8 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
         auto* field = new DateField(hint, kShown);
         field->setObjectName(name);
         field->setDate(date);
+        lookOfField(field);
+        column->addSpacing(kFieldGap);
         column->addWidget(field);
         return field;
     };
@@ -286,6 +302,8 @@ DialogParts makeDialog(const QString& heading, FetchApiProvider* holder, const Q
         remark->setObjectName(QStringLiteral("scheduleRemarkField"));
         remark->setPlaceholderText(QStringLiteral("Please Enter Remark"));
         remark->setAccessibleName(QStringLiteral("Please Enter Remark"));
+        lookOfField(remark);
+        column->addSpacing(kFieldGap);
         column->addWidget(remark);
     }
     column->addStretch();

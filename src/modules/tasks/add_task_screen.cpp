@@ -38,7 +38,8 @@ AddTaskScreen::AddTaskScreen(const ProjectScope& scope, QWidget* parent)
     m_form->addWidget(new AppText(QStringLiteral("Add Image"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
     m_form->addWidget(
         new PictureStrip(this, &m_pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
-    m_form->addAction(TaskWidgets::bandButton(QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }));
+    m_form->addAction(TaskWidgets::bandButton(
+        QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }, 40));
     m_frame.stack()->setContent(m_form);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &AddTaskScreen::getMembersByProject);
 }

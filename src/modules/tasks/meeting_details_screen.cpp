@@ -37,7 +37,7 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     names->setSingleLine(false);
     pRow->addWidget(names, 1);
     pRow->addWidget(TaskWidgets::rowAction(QStringLiteral("addParticipantsButton"), QStringLiteral("Add participants"),
-                                           Glyph::Kind::People, [this] { customShowUpdateDialog(); }));
+                                           Glyph::Kind::Plus, [this] { customShowUpdateDialog(); }));
     column->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants));
     column->addWidget(TaskWidgets::labelled(QStringLiteral("Assignor"), new AppText(textOf(m_meeting.assign_by), 16)));
     column->addWidget(TaskWidgets::divider());
@@ -120,7 +120,7 @@ void MeetingDetailsScreen::redraw() {
         QPointer<MeetingDetailsScreen> self(this);
         TapCard* row = TaskWidgets::taskRow(task, true, [self, taskId] {
             if (self)
-                TaskWidgets::confirm(self, QStringLiteral(" this task?"), [self, taskId] {
+                TaskWidgets::confirm(self, QStringLiteral(" this meeting?"), [self, taskId] {
                     if (self)
                         self->deleteMeetingById(taskId);
                 });

@@ -82,11 +82,11 @@ void underline(QWidget* row) {
     row->setStyleSheet(QStringLiteral("#%1 { border-bottom: 1px solid #d0d0d0; }").arg(row->objectName()));
 }
 
-QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action) {
+QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action, int height) {
     auto* b = new QPushButton(text);
     b->setObjectName(text);
     b->setCursor(Qt::PointingHandCursor);
-    b->setFixedHeight(48);
+    b->setFixedHeight(height);
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 0;"
                                     " font-weight: 600; } QPushButton:focus { border: 2px solid #9e9e9e; }")
                          .arg(background.name()));
@@ -149,7 +149,13 @@ TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onD
         head->addWidget(mark(task.completed()));
     column->addLayout(head);
     auto* assigned = new QHBoxLayout;
-    assigned->addWidget(rowThreeText(QStringLiteral("Assigned On"), textOf(task.task_create_at)), 1);
+    QWidget* assignedOn = rowThreeText(QStringLiteral("Assigned On"), textOf(task.task_create_at));
+    if (auto* value = assignedOn->findChild<AppText*>(QStringLiteral("rowValue"))) {
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+    }
+    assigned->addWidget(assignedOn, 1);
     if (onDelete)
         assigned->addWidget(rowAction(QStringLiteral("deleteTaskButton"), QStringLiteral("Delete task"),
                                       Glyph::Kind::Close, std::move(onDelete)));
@@ -178,7 +184,7 @@ PlainDialog* showParticipantChooser(QWidget* from, const QString& title, const T
     list->setAccessibleName(QStringLiteral("Members"));
     auto* model = new MemberModel(members, list);
     list->setModel(model);
-    list->setItemDelegate(new ChoiceDelegate(list));
+    list->setItemDelegate(new ChoiceDelegate(list, ChoiceList::Marks::Outlined));
     list->setFixedHeight(300);
     list->setMinimumWidth(360);
     QObject::connect(list, &ChoiceList::toggled, model, [model](int row) { model->toggle(row); });

@@ -30,7 +30,7 @@ QWidget* divider();
 void underline(QWidget* row);
 // A black band of two halves, or one, with white texts.
 QWidget* bottomBar(const QList<QWidget*>& buttons);
-QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action);
+QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action, int height = 48);
 // A row of a task list. With `onDelete` the row carries "Delete task" (the meeting's own list).
 TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onDelete = {});
 // The green check of a done choice or task, or an empty circle.

@@ -52,6 +52,8 @@ QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange,
     clear->setFixedSize(28, 28);
     clear->hide();
     auto place = [field, clear] { clear->move(field->width() - 34, (field->height() - 28) / 2); };
+    // A text set before the field has its width (one kept from an earlier opening) keeps the button at the end.
+    ChoiceList::keepPlaced(field, place);
     QObject::connect(field, &QLineEdit::textChanged, owner, [clear, place, onChange](const QString& text) {
         clear->setVisible(!text.isEmpty());
         place();
@@ -111,25 +113,28 @@ QPushButton* statusChip(const QString& name, const QColor& colour, std::function
     chip->setStyleSheet(QStringLiteral("QPushButton#statusChip { background: %1; border: none; border-radius: 6px;"
                                        " padding: 0; }")
                             .arg(colour.name()));
+    constexpr int kInset = 8;
+    constexpr int kArrow = 32;
     auto* row = new QHBoxLayout(chip);
-    row->setContentsMargins(8, 0, 0, 0);
-    row->setSpacing(8);
-    // White as drawn, unless the fill is too light for it (amber, grey).
+    row->setContentsMargins(kInset, 0, 0, 0);
+    row->setSpacing(kInset);
+    // White as drawn, unless the fill is too light for it (amber, grey). The name takes whatever width the chip
+    // is given, so the black arrow segment ends the chip with no strip of the fill beyond it.
     auto* text = new AppText(name, 14, Theme::readableOn(colour, Qt::white), Qt::AlignCenter);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (nameWidth > 0)
-        text->setFixedWidth(nameWidth);
+    text->setMinimumWidth(nameWidth);
     row->addWidget(text, 1);
     auto* arrow = new QLabel;
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    arrow->setFixedSize(32, 32);
+    arrow->setFixedSize(kArrow, kArrow);
     arrow->setAlignment(Qt::AlignCenter);
     arrow->setStyleSheet(QStringLiteral("background: black; border-top-right-radius: 6px;"
                                         " border-bottom-right-radius: 6px;"));
     arrow->setPixmap(Glyph::pixmap(Glyph::Kind::DropDown, Qt::white, 20));
     row->addWidget(arrow);
     const QFontMetrics metrics(text->font());
-    chip->setMinimumWidth(std::max(nameWidth, metrics.horizontalAdvance(name)) + 56);
+    // A name without a width of its own keeps some room, so that it never wraps.
+    chip->setMinimumWidth(kInset + std::max(nameWidth, metrics.horizontalAdvance(name) + kInset) + kInset + kArrow);
     QObject::connect(chip, &QPushButton::clicked, chip, [onTap] { onTap(); });
     return chip;
 }
@@ -303,15 +308,17 @@ void showPdfTiles(QWidget* from, const QString& title, const QStringList& names,
         flow->setObjectName(QStringLiteral("documentTiles"));
         flow->setAccessibleName(title.isEmpty() ? QStringLiteral("Documents") : title);
         flow->setFixedSize(500, 300);
+        // 140 wide: the PDF mark as wide as the tile holds it, the name in 14 points under it.
+        const ContractWidgets::TileLook look{{140, 170}, 128, 14};
         FlowGeometry geometry;
-        geometry.cell = {129, 140};
+        geometry.cell = look.size;
         geometry.spacing = 24;
         flow->setGeometrySpec(geometry);
-        flow->setFactory([names, folder](int index, QWidget* parent) -> QWidget* {
+        flow->setFactory([names, folder, look](int index, QWidget* parent) -> QWidget* {
             if (index < 0 || index >= names.size())
                 return nullptr;
             ContractWidgets::Document document{names.at(index), ServiceConfig::mediaUrl(folder, names.at(index)), true};
-            TapCard* tile = ContractWidgets::documentTile(document, nullptr, true);
+            TapCard* tile = ContractWidgets::documentTile(document, nullptr, true, look);
             tile->setParent(parent);
             return tile;
         });

@@ -254,11 +254,11 @@ CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, 
     return list;
 }
 
-TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent) {
+TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent, const TileLook& look) {
     auto* tile = new TapCard;
     tile->setObjectName(QStringLiteral("documentTile"));
     tile->setAccessibleName(TextFilter::shown(document.name, false));
-    tile->setFixedSize(129, 140);
+    tile->setFixedSize(look.size);
     tile->setRadius(6);
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(QStringLiteral("#documentTile { border: 1px solid #d0d0d0; border-radius: 6px; }"));
@@ -267,16 +267,17 @@ TapCard* documentTile(const Document& document, NetworkHandler* network, bool as
     column->setSpacing(4);
     if (document.pdf || !network) {
         auto* mark = new QLabel;
-        mark->setFixedSize(100, 100);
-        mark->setPixmap(Pictures::asset(kPdfMark, {100, 100}));
+        mark->setFixedSize(look.picture, look.picture);
+        mark->setPixmap(Pictures::asset(kPdfMark, {look.picture, look.picture}));
         column->addWidget(mark, 0, Qt::AlignHCenter);
     } else {
         auto* picture = new NetworkImage;
-        picture->setFixedSize(100, 100);
+        picture->setFixedSize(look.picture, look.picture);
         picture->load(*network, document.url);
         column->addWidget(picture, 0, Qt::AlignHCenter);
     }
-    auto* name = new AppText(asSent ? document.name : capitalize(document.name), 12, Qt::black, Qt::AlignHCenter);
+    auto* name =
+        new AppText(asSent ? document.name : capitalize(document.name), look.namePoints, Qt::black, Qt::AlignHCenter);
     name->setObjectName(QStringLiteral("documentName"));
     name->setSingleLine(true);
     column->addWidget(name);

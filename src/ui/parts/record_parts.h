@@ -61,9 +61,15 @@ struct Document {
     bool pdf = false;
 };
 void openDocument(Navigator* navigator, const Document& document);
-// A tile 129 by 140: the PDF mark or the picture, the name under it (capitalised unless `asSent`); a tap opens
-// the document.
-TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent = false);
+// How a document tile is drawn: its size, the side of its mark or picture and its name's point size.
+struct TileLook {
+    QSize size{129, 140};
+    int picture = 100;
+    int namePoints = 12;
+};
+// A tile: the PDF mark or the picture, the name under it (capitalised unless `asSent`); a tap opens the document.
+TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent = false,
+                      const TileLook& look = {});
 // A list's area: `view` (page 0) or, on page 1, "No Record Found" in its middle.
 QStackedWidget* listOrNone(QWidget* view);
 // The 100 by 100 sign of a file in a list row: the PDF mark, or the picture loaded from the file's address.

@@ -97,9 +97,13 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void ChoiceList::paintMark(QPainter* painter, const QRect& rect, bool ticked) {
-    painter->drawPixmap(rect, ticked ? Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2e, 0x7d, 0x32), rect.width())
-                                     : Glyph::pixmap(Glyph::Kind::Circle, Qt::gray, rect.width()));
+void ChoiceList::paintMark(QPainter* painter, const QRect& rect, bool ticked, Marks marks) {
+    const QColor green(0x2e, 0x7d, 0x32);
+    const bool outlined = marks == Marks::Outlined;
+    painter->drawPixmap(
+        rect, ticked
+                  ? Glyph::pixmap(outlined ? Glyph::Kind::CircleTick : Glyph::Kind::CircleTicked, green, rect.width())
+                  : Glyph::pixmap(Glyph::Kind::Circle, outlined ? Qt::black : Qt::gray, rect.width()));
 }
 
 FloatTextInputField* ChoiceList::searchField(const QString& objectName, const QString& text) {
@@ -121,7 +125,11 @@ void ChoiceList::addSearchMark(QLineEdit* field) {
     // Kept at the middle of the left end as the field changes height.
     auto place = [field, mark] { mark->move(kMargin, (field->height() - kSize) / 2); };
     place();
-    field->installEventFilter(new ResizeWatcher(field, place));
+    keepPlaced(field, place);
+}
+
+void ChoiceList::keepPlaced(QWidget* field, std::function<void()> place) {
+    field->installEventFilter(new ResizeWatcher(field, std::move(place)));
 }
 
 QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
@@ -139,7 +147,7 @@ void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                 p->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
     ChoiceList::paintMark(p, QRect(r.right() - 44, r.center().y() - 14, 28, 28),
-                          index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+                          index.data(Qt::CheckStateRole).toInt() == Qt::Checked, m_marks);
     p->setPen(QColor(0, 0, 0, 40));
     p->drawLine(r.bottomLeft(), r.bottomRight());
     p->restore();

@@ -2,6 +2,7 @@
 
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class FloatTextInputField;
 class QLineEdit;
@@ -13,8 +14,10 @@ class ChoiceList final : public QListView {
 public:
     explicit ChoiceList(QWidget* parent = nullptr);
 
-    // The round mark of a choice: green and ticked, or an empty grey circle.
-    static void paintMark(QPainter* painter, const QRect& rect, bool ticked);
+    // How a choice's round mark is drawn. Filled: a green disc with a white tick, or an empty grey circle.
+    // Outlined: a green outlined circle with a green tick, or an empty black circle.
+    enum class Marks { Filled, Outlined };
+    static void paintMark(QPainter* painter, const QRect& rect, bool ticked, Marks marks = Marks::Filled);
     // The size hint of a row `height` high that is as wide as the list: a list running down widens each row to its
     // viewport, and no row asks for more, so a mark at a row's right end is in sight at every width.
     static QSize rowSize(int height) { return {0, height}; }
@@ -22,6 +25,8 @@ public:
     static FloatTextInputField* searchField(const QString& objectName, const QString& text);
     // The search glass at the left of a search field: a picture, not a button of its own.
     static void addSearchMark(QLineEdit* field);
+    // Runs `place` whenever `field` changes size: what stands inside it keeps its place (a clear button).
+    static void keepPlaced(QWidget* field, std::function<void()> place);
 
 signals:
     void toggled(int row);
@@ -34,7 +39,12 @@ protected:
 class ChoiceDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ChoiceDelegate(QObject* parent = nullptr, ChoiceList::Marks marks = ChoiceList::Marks::Filled)
+        : QStyledItemDelegate(parent)
+        , m_marks(marks) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    ChoiceList::Marks m_marks;
 };

@@ -40,7 +40,7 @@ ChooserField::ChooserField(const QString& hint, QWidget* parent)
 
 void ChooserField::setMark(const QIcon& icon) {
     m_mark = icon;
-    setTextMargins(0, 0, icon.isNull() ? 0 : kMarkSize + kMarkMargin, 0);
+    setTextMargins(textMargins().left(), 0, icon.isNull() ? 0 : kMarkSize + kMarkMargin, 0);
     update();
 }
 

@@ -11,7 +11,7 @@ class ChooserField : public QLineEdit {
 public:
     explicit ChooserField(const QString& hint, QWidget* parent = nullptr);
     // A mark at the right end (a calendar, a search glass). It is painted, not a button of its own: a click on
-    // it is a click on the field.
+    // it is a click on the field. The text keeps its left margin.
     void setMark(const QIcon& icon);
 
 signals:

@@ -160,6 +160,15 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
         p.setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(38, 66), QPointF(56, 84), QPointF(92, 46)}));
         break;
+    case Glyph::Kind::CircleTick:
+        p.setPen(QPen(c, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawEllipse(QPointF(64, 64), 52, 52);
+        p.drawPolyline(QPolygonF({QPointF(40, 66), QPointF(57, 83), QPointF(90, 48)}));
+        break;
+    case Glyph::Kind::Plus:
+        p.drawLine(QPointF(64, 20), QPointF(64, 108));
+        p.drawLine(QPointF(20, 64), QPointF(108, 64));
+        break;
     case Glyph::Kind::Minus:
         p.drawEllipse(QPointF(64, 64), 50, 50);
         p.drawLine(QPointF(40, 64), QPointF(88, 64));

@@ -30,6 +30,8 @@ enum class Kind {
     VideoCamera,
     Circle,       // an empty choice
     CircleTicked, // a made choice: filled, with a white tick
+    CircleTick,   // a made choice: an outlined circle with a tick in it
+    Plus,         // add an entry
     Minus,        // remove an entry
     Close,        // remove a file or a row
     Search,

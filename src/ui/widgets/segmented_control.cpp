@@ -215,7 +215,14 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
         p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
 }
 
+void SegmentedControl::setOnDark(bool onDark) {
+    m_onDark = onDark;
+    update();
+}
+
 void SegmentedControl::paintFramed(QPainter& p) {
+    const QColor ink = m_onDark ? Qt::white : Qt::black;
+    const QColor chosenText = m_onDark ? Qt::black : Qt::white;
     const QRectF bar = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = m_frame == Frame::Border ? std::min<qreal>(m_radius, bar.height() / 2) : 0;
     QPainterPath outline;
@@ -225,7 +232,7 @@ void SegmentedControl::paintFramed(QPainter& p) {
         const QRectF thumb(m_thumb * w, 0, w, height());
         p.save();
         p.setClipPath(outline);
-        p.fillRect(thumb, Qt::black);
+        p.fillRect(thumb, ink);
         if (hasFocus()) {
             p.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 2));
             p.setBrush(Qt::NoBrush);
@@ -235,11 +242,11 @@ void SegmentedControl::paintFramed(QPainter& p) {
         p.restore();
         const int chosen = qRound(m_thumb);
         for (int i = 0; i < m_labels.size(); ++i) {
-            p.setPen(i == chosen ? Qt::white : Qt::black);
+            p.setPen(i == chosen ? chosenText : ink);
             p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
         }
     }
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
     if (m_frame == Frame::Border) {
         p.drawPath(outline);

@@ -26,6 +26,9 @@ public:
     // Halves only; `radius` is the Border's corner radius (no more than half the height is drawn).
     void setFrame(Frame frame, int radius = 0);
     Frame frame() const { return m_frame; }
+    // Framed halves on a dark bar: the frame white, the chosen half white with black text, the others showing the
+    // bar through them with white text.
+    void setOnDark(bool onDark);
 
     // Keeps the selected index when it is still in range, else selects the first segment.
     void setSegments(const QStringList& labels);
@@ -61,5 +64,6 @@ private:
     Look m_look = Look::Pill;
     Frame m_frame = Frame::None;
     int m_radius = 0;
+    bool m_onDark = false;
     QVariantAnimation* m_slide;
 };

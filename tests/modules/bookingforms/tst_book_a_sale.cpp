@@ -981,8 +981,12 @@ private slots:
         f.picker.nextFiles = {};
         QVERIFY(f.tap(QStringLiteral("Upload Pan Card, A-102")));
         QCOMPARE(f.picker.calls, 3);
-        QCOMPARE(details->findChildren<AppText*>(QStringLiteral("panFileName")).first()->fullText(),
-                 QStringLiteral("pan-again.PDF"));
+        AppText* picked = details->findChildren<AppText*>(QStringLiteral("panFileName")).first();
+        QCOMPARE(picked->fullText(), QStringLiteral("pan-again.PDF"));
+        // The file's name keeps clear of its button.
+        QWidget* button = f.find(QStringLiteral("Upload Pan Card, A-102"));
+        QVERIFY(picked->mapTo(details, QPoint(0, 0)).x() - button->mapTo(details, QPoint(button->width(), 0)).x() >=
+                16);
         QVERIFY(f.type(QStringLiteral("Enter Pan Card Number, A-102"), QStringLiteral("ABCPV1234K")));
         QVERIFY(f.type(QStringLiteral("Enter buyer full address, A-102"), QStringLiteral("Baner, Pune")));
         const PaymentTermsHandOver p = details->paymentTermsHandOver();

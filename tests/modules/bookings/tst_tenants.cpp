@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -194,7 +196,13 @@ private slots:
         QTRY_COMPARE(f.service.lastRequest(kTenants).field("filter"), QStringLiteral("2"));
         QTRY_COMPARE(rowNames(page).value(0), QStringLiteral("Kamal Chavan"));
         QVERIFY(f.tap(QStringLiteral("Sort by")));
-        QCOMPARE(findNamed<QWidget>(f.navigator->top(), "sortOption")->accessibleDescription(), QString());
+        // Radio lines, the chosen one checked.
+        QList<bool> checked;
+        for (QRadioButton* option : f.navigator->top()->findChildren<QRadioButton*>(QStringLiteral("sortOption"))) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(option)->role(), QAccessible::RadioButton);
+            checked << option->isChecked();
+        }
+        QCOMPARE(checked, (QList<bool>{false, true, false}));
         QVERIFY(f.tap(QStringLiteral("OK")));
 
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("Ram")));
@@ -206,6 +214,30 @@ private slots:
         QCOMPARE(f.service.lastRequest(kTenants).field("filter"), QString());
         QCOMPARE(f.service.lastRequest(kTenants).field("search_data"), QStringLiteral("Ram"));
         QCOMPARE(f.service.lastRequest(kTenants).field("offset"), QStringLiteral("0"));
+    }
+
+    void searchOutlivesTheScreen() {
+        Fixture f;
+        sampleData(f);
+        auto* page = f.push(new TenantManagementList(towerA()));
+        QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("Rame")));
+        QTRY_COMPARE(f.service.lastRequest(kTenants).field("search_data"), QStringLiteral("Rame"));
+        QVERIFY(f.tap(QStringLiteral("Back")));
+        QTRY_VERIFY(!f.top<TenantManagementList>());
+        const qsizetype before = f.service.requestsTo(kTenants).size();
+        // Reopened, for another tower too: the field shows the text and the first request sends it.
+        page = f.push(new TenantManagementList(
+            {QStringLiteral("101"), QStringLiteral("12"), QStringLiteral("Sahyadri Heights"), {}, {}}));
+        QTRY_COMPARE(f.service.requestsTo(kTenants).size(), before + 1);
+        QCOMPARE(f.service.requestsTo(kTenants).at(before).field("search_data"), QStringLiteral("Rame"));
+        QCOMPARE(findNamed<QLineEdit>(page, "searchField")->text(), QStringLiteral("Rame"));
+        QTRY_COMPARE(stateOf(page), StateStack::State::Content);
+        // Its clear button stands at the field's right end.
+        auto* clear = findNamed<QWidget>(page, "searchClear");
+        QVERIFY(clear->isVisible());
+        QTRY_VERIFY(clear->x() >= findNamed<QLineEdit>(page, "searchField")->width() - 40);
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void rentalAndEmptyStates() {

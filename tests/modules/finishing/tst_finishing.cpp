@@ -314,6 +314,13 @@ private slots:
         QCOMPARE(f.service.count(kInterior), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // The tab shown already stays and is fetched again.
+        QVERIFY(choose(QStringLiteral("exteriorTab")));
+        QTRY_COMPARE(f.service.count(kExterior), 3);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QCOMPARE(checked(), QStringList{"exteriorTab"});
+        QVERIFY(f.find(QStringLiteral("exteriorTable"))->isVisible());
+        QCOMPARE(f.service.count(kInterior), 1);
     }
 
     void exteriorColumnsShareTheWidth_data() {
@@ -586,6 +593,31 @@ private slots:
         f.service.setJson(kExterior, exterior());
         QVERIFY(f.tap(QStringLiteral("Try again")));
         QTRY_COMPARE(int(stack->state()), int(StateStack::State::Content));
+    }
+
+    // The interior list's own first load: its failure shows the failed state, not an alert over an empty tab.
+    void failedInteriorLoadOffersTryAgain() {
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        f.service.setJson(kInterior, "{}", 500);
+        FinishingManagement* screen = openManagement(f);
+        QVERIFY(exteriorTable(f));
+        auto* stack = screen->findChild<StateStack*>();
+        QVERIFY(f.tap(QStringLiteral("Interior")));
+        QTRY_COMPARE(f.service.count(kInterior), 1);
+        QTRY_COMPARE(int(stack->state()), int(StateStack::State::Failed));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY(f.alertText().isEmpty());
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        f.service.setJson(kInterior, interior());
+        QVERIFY(f.tap(QStringLiteral("Try again")));
+        QTRY_COMPARE(int(stack->state()), int(StateStack::State::Content));
+        QTRY_VERIFY(f.find(QStringLiteral("interiorCards"))->isVisible());
+        // Back on the exterior, its table shows again.
+        QVERIFY(f.tap(QStringLiteral("Exterior")));
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_VERIFY(f.find(QStringLiteral("exteriorTable"))->isVisible());
     }
 
     // The project home's tile opens the exterior list of the same project and tower.

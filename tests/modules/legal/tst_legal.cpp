@@ -93,6 +93,13 @@ QStringList titles(QWidget* root) {
     return out;
 }
 
+// How far `mark` stands from the end of the drawn text of `title`.
+int gapAfterText(AppText* title, QWidget* mark) {
+    const int textEnd = title->mapTo(title->window(), QPoint(0, 0)).x() +
+                        std::min(title->width(), title->fontMetrics().horizontalAdvance(title->fullText()));
+    return mark->mapTo(mark->window(), QPoint(0, 0)).x() - textEnd;
+}
+
 StateStack::State stateOf(QWidget* page) {
     return page->findChild<StateStack*>()->state();
 }
@@ -453,6 +460,7 @@ private slots:
         open(f, page({doc("1", "0", {{"document_pdf", QJsonArray{"deed one.pdf"}}}), doc("2")}));
         QVERIFY(f.tap(QStringLiteral("View Documents")));
         QTRY_VERIFY(f.find(QStringLiteral("documentTiles")));
+        QCOMPARE(f.find(QStringLiteral("deed one.pdf"))->width(), 140);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("deed one.pdf")));
         QTRY_VERIFY(f.top<PdfViewer>());
@@ -499,6 +507,36 @@ private slots:
                      QStringLiteral("Document Upload Successfully."));
         QVERIFY(f.tap(QStringLiteral("Okay")));
         QTRY_VERIFY(f.top<LegalDocsScreen>());
+    }
+
+    // The tick and the flag follow the name, the status chip stands at the line's right end.
+    void marksFollowTheName() {
+        Fixture f;
+        LegalScreen* screen = open(f, page({doc("1", "1", {{"upload_flag", "1"}})}));
+        QTRY_VERIFY(shownNamed(screen, QStringLiteral("redFlag")));
+        auto* name = screen->findChild<AppText*>(QStringLiteral("legalName"));
+        auto* tick = screen->findChild<QWidget*>(QStringLiteral("uploadedMark"));
+        auto* flag = screen->findChild<QWidget*>(QStringLiteral("redFlag"));
+        QVERIFY2(gapAfterText(name, tick) >= 0 && gapAfterText(name, tick) <= 16,
+                 qPrintable(QString::number(gapAfterText(name, tick))));
+        QVERIFY(flag->x() > tick->x() && flag->x() - tick->x() <= 40);
+        auto* chip = screen->findChild<QWidget*>(QStringLiteral("statusChip"));
+        QVERIFY(chip->mapTo(screen, QPoint(0, 0)).x() - flag->mapTo(screen, QPoint(0, 0)).x() > 200);
+
+        f.service.setJson(kSubList, body({{"error_code", "0"},
+                                          {"sub_legal_details", QJsonArray{QJsonObject{{"sub_legal_name", "Survey"},
+                                                                                       {"sub_legal_id", "S1"},
+                                                                                       {"upload_flag", "1"},
+                                                                                       {"is_expring", "0"},
+                                                                                       {"document_pdf", "s.pdf"}}}}}));
+        QVERIFY(f.tap(QStringLiteral("Open sub-documents")));
+        QTRY_VERIFY(f.top<LegalDocsScreen>());
+        QTRY_VERIFY(shownNamed(f.navigator->top(), QStringLiteral("uploadedMark")));
+        QWidget* sub = f.navigator->top();
+        const int gap = gapAfterText(sub->findChild<AppText*>(QStringLiteral("subLegalName")),
+                                     sub->findChild<QWidget*>(QStringLiteral("uploadedMark")));
+        QVERIFY2(gap >= 0 && gap <= 16, qPrintable(QString::number(gap)));
+        QVERIFY_RENDERED(sub);
     }
 
     void subDocumentsNone() {

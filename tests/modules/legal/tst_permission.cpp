@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "modules/legal/permission_rules.h"
 #include "modules/legal/permissions.h"
+#include "screen_reads.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -267,7 +268,6 @@ private slots:
         f.service.setJson(kRemark, answer);
         QVERIFY(f.tap(QStringLiteral("Set Expiry Date")));
         QTRY_VERIFY(f.find(QStringLiteral("expiryDateField")));
-        QVERIFY(!f.find(QStringLiteral("SUBMIT"))->isEnabled());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("expiryDateField")));
         QTRY_VERIFY(f.top<DatePickerDialog>());
@@ -283,6 +283,42 @@ private slots:
                                                                    {"exp_date", "2024-03-05"},
                                                                    {"permission_remark", ""}}));
         QTRY_VERIFY(f.find(chip));
+    }
+
+    void submitWithoutADateSendsNothing() {
+        Fixture f;
+        open(f, reply({permission("Fire NOC", "1")}));
+        QVERIFY(f.tap(QStringLiteral("Set Expiry Date")));
+        QTRY_VERIFY(f.find(QStringLiteral("expiryDateField")));
+        QVERIFY(f.type(QStringLiteral("Add Remark"), QStringLiteral("later")));
+        QVERIFY(f.tap(QStringLiteral("SUBMIT")));
+        QTRY_VERIFY(f.top<Permissions>());
+        QCOMPARE(f.service.count(kRemark), 0);
+        QVERIFY(f.find(QStringLiteral("Set Expiry Date")));
+    }
+
+    void expandedRowAndStatusPill() {
+        Fixture f;
+        Permissions* screen =
+            open(f, reply({permission("Fire NOC", "1"), permission("Water", "2", "0", {{"status", "2"}}),
+                           permission("Tree Cutting", "2", "0", {{"upload_flag", "1"}, {"status", "4"}})}));
+        // The pill ends in its black arrow segment: no strip of the status colour beyond it.
+        for (auto* pill : screen->findChildren<QPushButton*>(QStringLiteral("statusChip"))) {
+            const QImage shot = ScreenReads::shownImage(pill);
+            for (int x : {shot.width() - 2, shot.width() - 4})
+                QVERIFY2(shot.pixelColor(x, shot.height() / 2).lightness() < 40,
+                         qPrintable(pill->accessibleName() + u' ' + QString::number(x)));
+        }
+        QVERIFY(f.tap(QStringLiteral("Tree Cutting")));
+        QTRY_VERIFY(shownNamed(screen, QStringLiteral("lastUpdated")));
+        auto* updated = screen->findChild<AppText*>(QStringLiteral("lastUpdated"));
+        QCOMPARE(updated->fullText(), QStringLiteral("Last Updated - 1 Jan 2024"));
+        // The date stands on one line.
+        QVERIFY2(updated->height() < 2 * updated->fontMetrics().lineSpacing(),
+                 qPrintable(QString::number(updated->height())));
+        QVERIFY(updated->width() >= updated->fontMetrics().horizontalAdvance(updated->fullText()));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
     }
 
     void upload_data() {

@@ -20,6 +20,7 @@
 #include "modules/sales/leads/sales_lead_state.h"
 #include "modules/sales/sales_management_view.h"
 #include "sales_samples.h"
+#include "ui/frame/app_bar.h"
 #include "ui/frame/busy_overlay.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
@@ -47,7 +48,7 @@ const QString kRegions = QStringLiteral("lead-region-list");
 const QString kOther = QStringLiteral("lead-other-add");
 
 // Taps "PROCEED FOR BOOKING" and compares the booking form's buyer name, mobile and e-mail once it has loaded;
-// goes back to the detail.
+// goes back to the detail. The form is handed the project without its tower: its title is the project's name alone.
 [[nodiscard]] bool bookingFormGets(Fixture& f, const QStringList& expected) {
     if (!f.tap(QStringLiteral("PROCEED FOR BOOKING")) ||
         !QTest::qWaitFor(
@@ -57,6 +58,10 @@ const QString kOther = QStringLiteral("lead-other-add");
             5000))
         return false;
     auto* form = f.top<BookaSaleFormView>();
+    if (form->findChild<AppBar*>()->title() != QLatin1String("SAHYADRI HEIGHTS")) {
+        qWarning() << "booking form titled" << form->findChild<AppBar*>()->title();
+        return false;
+    }
     QStringList shown;
     for (const char* name : {"buyerNameField", "mobileField", "emailField"})
         shown << form->findChild<QLineEdit*>(QLatin1String(name))->text();
@@ -736,6 +741,9 @@ private slots:
         QVERIFY(f.find(QStringLiteral("Edit")));
         QCOMPARE(fieldText(f, QStringLiteral("interestField")), QStringLiteral("Enquiry"));
         QCOMPARE(fieldText(f, QStringLiteral("statusField")), QStringLiteral("Opened"));
+        // The chosen names stand clear of their fields' left edges.
+        for (const char* name : {"interestField", "statusField"})
+            QVERIFY2(ScreenReads::leftmostDark(f.find(QLatin1String(name))) >= 8, name);
         // The last follow-up's notify date is taken up.
         QVERIFY(qobject_cast<QCheckBox*>(f.find(QStringLiteral("Notify On")))->isChecked());
         QCOMPARE(fieldText(f, QStringLiteral("notifyDateField")), QStringLiteral("15-08-2099"));

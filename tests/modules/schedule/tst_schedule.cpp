@@ -31,6 +31,7 @@
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
@@ -565,6 +566,20 @@ private slots:
         QCOMPARE(heading->fullText(), QStringLiteral("SCHEDULE MANAGEMENT (SAHYADRI HEIGHTS - TOWER A)"));
         QTRY_COMPARE(heading->shownLine(), heading->fullText());
         QCOMPARE(heading->toolTip(), QString());
+        // The scale selector on the black bar: a white outline, the chosen scale white with black text, the others
+        // the bar's black with white text.
+        SegmentedControl* scales = page->scaleSelector();
+        const QImage shot = ScreenReads::shownImage(scales);
+        QCOMPARE(shot.pixelColor(scales->segmentRect(2).center().x(), 0), QColor(Qt::white));
+        for (int i = 0; i < 4; ++i) {
+            const QRect r = scales->segmentRect(i);
+            const bool chosen = i == scales->currentIndex();
+            QCOMPARE(shot.pixelColor(r.left() + 5, r.center().y()), chosen ? QColor(Qt::white) : QColor(Qt::black));
+            int ink = 0;
+            for (int x = r.left() + 5; x < r.right() - 5; ++x)
+                ink += shot.pixelColor(x, r.center().y()) == (chosen ? QColor(Qt::black) : QColor(Qt::white));
+            QVERIFY2(ink > 0, qPrintable(scales->segments().at(i)));
+        }
     }
 
     void defaultFlagOpensEverything() {
@@ -773,6 +788,24 @@ private slots:
         QVERIFY(!tree->menuButton()->isVisible());
         QVERIFY(openRowMenu(f, page, 0));
         QCOMPARE(menuEntries(), (QStringList{"Substructure", "ADD", "EDIT", "DELETE", "CREATE DUPLICATE"}));
+        {
+            // The entries' icons stand clear of the menu's left edge.
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (QAction* a : menu->actions()) {
+                if (a->icon().isNull())
+                    continue;
+                const QRect r = menu->actionGeometry(a);
+                int first = -1;
+                for (int x = r.left(); x < r.center().x() && first < 0; ++x)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        if (shot.pixelColor(x, y).lightness() < 96) {
+                            first = x;
+                            break;
+                        }
+                QVERIFY2(first >= 10, qPrintable(a->text() + u' ' + QString::number(first)));
+            }
+        }
         QVERIFY(chooseInMenu("Substructure")); // the header only closes the menu
         QTRY_VERIFY(!QApplication::activePopupWidget());
         // The keyboard: the current row's button, and the menu key.
@@ -1064,6 +1097,14 @@ private slots:
         QVERIFY(openRowMenu(f, page, 2));
         QVERIFY(chooseInMenu("EDIT"));
         QTRY_VERIFY(f.top<ItemEditor>() && !f.top<ItemEditor>()->isSliding());
+        // Escape leaves the picker with the focus back on its field, also when an assistive tool opened it.
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(f.find("Select Work Order"));
+        QVERIFY(field && field->actionInterface());
+        field->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(f.top<PlainDialog>());
+        f.press(Qt::Key_Escape);
+        QTRY_VERIFY(f.top<ItemEditor>());
+        QTRY_COMPARE(f.focused() ? f.focused()->accessibleName() : QString(), QStringLiteral("Select Work Order"));
         QVERIFY(f.tap("Select Work Order"));
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("Select Work Order"));
@@ -1468,6 +1509,26 @@ private slots:
             QVERIFY(inset(box));
             QVERIFY(inset(findNamed<QWidget>(shown, "scheduleTitleField")));
             QCOMPARE(findNamed<QWidget>(shown, "scheduleTitleField")->width(), 500);
+            // The fields: 13-point text inset by 12 inside a thin black outline, 14 apart, 8 under the parent line.
+            QList<QLineEdit*> fields;
+            for (const char* name :
+                 {"scheduleTitleField", "scheduleStartField", "scheduleEndField", "scheduleRemarkField"})
+                if (auto* field = findNamed<QLineEdit>(shown, QLatin1String(name)))
+                    fields << field;
+            QCOMPARE(fields.size(), dialog.startsWith(u"ADD TO") ? 4 : 3);
+            for (int i = 0; i < fields.size(); ++i) {
+                QLineEdit* field = fields.at(i);
+                QCOMPARE(field->font().pointSize(), 13);
+                QVERIFY2(field->height() >= field->fontMetrics().height() + 2 * 12, qPrintable(field->objectName()));
+                QVERIFY(ScreenReads::shownImage(field).pixelColor(field->width() / 2, 0).lightness() < 60);
+                if (i > 0)
+                    QCOMPARE(field->y() - fields.at(i - 1)->geometry().bottom() - 1, 14);
+            }
+            if (auto* parent = findNamed<QWidget>(shown, "parentDates"))
+                QCOMPARE(fields.first()->y() - parent->geometry().bottom() - 1, 8);
+            if (!fields.first()->text().isEmpty())
+                QVERIFY2(ScreenReads::leftmostDark(fields.first(), 96, 2) >= 12,
+                         qPrintable(QString::number(ScreenReads::leftmostDark(fields.first(), 96, 2))));
         }
         QVERIFY_ACCESSIBLE(shown);
         QVERIFY_RENDERED(shown);

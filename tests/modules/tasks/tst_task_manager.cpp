@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,30 @@ QStringList shownLabels(QWidget* root) {
 }
 
 // A reply whose line closes before its body: a failed connection as the client sees it.
+// The mark of each row of the open member chooser as drawn: "ticked" for a green outlined circle with a tick (white
+// inside the ring), "empty" for a black ring, "?" otherwise.
+QStringList drawnMarks(Fixture& f) {
+    auto* list = qobject_cast<QAbstractItemView*>(f.find(QStringLiteral("memberList")));
+    QStringList out;
+    if (!list)
+        return out;
+    const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QRect r = list->visualRect(list->model()->index(row, 0));
+        const QRect mark(r.right() - 44, r.center().y() - 14, 28, 28);
+        const QColor ring = shot.pixelColor(mark.left() + 2, mark.center().y());
+        const QColor inside = shot.pixelColor(mark.left() + 7, mark.top() + 7);
+        const bool green = ring.green() > ring.red() + 40 && ring.green() > ring.blue() + 40;
+        if (green && inside.lightness() > 230)
+            out << QStringLiteral("ticked");
+        else if (ring.lightness() < 60 && inside.lightness() > 230)
+            out << QStringLiteral("empty");
+        else
+            out << QStringLiteral("?");
+    }
+    return out;
+}
+
 TestService::Reply cutConnection() {
     TestService::Reply r;
     r.cutAt = 0;
@@ -494,11 +519,30 @@ private slots:
                  (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}}));
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);
+        // "Assigned On" shows its date in bold.
+        for (QWidget* row : screen->findChildren<QWidget*>(QStringLiteral("rowThreeText")))
+            if (row->findChild<AppText*>(QStringLiteral("rowTitle"))->fullText() == u"Assigned On")
+                QVERIFY(row->findChild<AppText*>(QStringLiteral("rowValue"))->font().bold());
+        {
+            // The participants' action is a plus: strokes through the middle, nothing in the corners.
+            auto* add = qobject_cast<QAbstractButton*>(f.find("Add participants"));
+            const QImage icon = add->icon().pixmap(24, 24).toImage();
+            const auto drawn = [&icon](int x, int y) {
+                return icon.pixelColor(x * icon.width() / 24, y * icon.height() / 24).alpha() > 128;
+            };
+            QVERIFY(drawn(12, 12) && drawn(12, 5) && drawn(5, 12));
+            QVERIFY(!drawn(5, 5) && !drawn(19, 19));
+        }
 
         // Marked by equal name and id: Ravi Rao (2) and Mona Shah, not the other Ravi Rao.
         QVERIFY(f.tap("Add participants"));
         QCOMPARE(topDialogTitle(f), QStringLiteral("Add Participants"));
         QVERIFY_RENDERED(f.navigator->top());
+        // Chosen: a green outlined circle with its tick; the others an empty black circle.
+        QTRY_VERIFY(!drawnMarks(f).isEmpty());
+        QVERIFY(!drawnMarks(f).contains(QStringLiteral("?")));
+        QVERIFY(drawnMarks(f).contains(QStringLiteral("ticked")));
+        QVERIFY(drawnMarks(f).contains(QStringLiteral("empty")));
         QVERIFY(f.tapRow("memberList", 0)); // Asha marked
         QVERIFY(f.tap("Close"));
         QVERIFY(f.tap("Add participants"));
@@ -531,7 +575,7 @@ private slots:
         QTRY_VERIFY(contentShown(screen));
         QVERIFY(f.find("Check rebar"));
         QVERIFY(f.tap("Delete task", 1));
-        QCOMPARE(topDialogTitle(f), QStringLiteral("Are you sure you want to delete\n this task?"));
+        QCOMPARE(topDialogTitle(f), QStringLiteral("Are you sure you want to delete\n this meeting?"));
         f.service.setJson(kDelete, refused);
         QVERIFY(f.tap("Yes"));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Not allowed for this task"));
@@ -719,6 +763,7 @@ private slots:
         auto* screen = f.push(new AddTaskScreen(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
         QTRY_VERIFY(contentShown(f.navigator->top()));
+        QCOMPARE(f.find("ASSIGN")->height(), 40);
         // Nothing chosen: no message, the empty task goes as it stands.
         f.service.setJson(kAddTask, ok, 500);
         QVERIFY(f.tap("ASSIGN"));

@@ -31,6 +31,7 @@ using sales_lead_default_filter::AreaRangeList;
 namespace {
 const QString kDetailDefaults = QStringLiteral("sales-lead-default");
 const QString kUpdate = QStringLiteral("sales-lead-update");
+constexpr int kChooserInset = 10;
 
 ChooserField* chooser(const QString& name, const QString& hint, const QString& label) {
     auto* field = new ChooserField(hint);
@@ -38,6 +39,8 @@ ChooserField* chooser(const QString& name, const QString& hint, const QString& l
     field->setAccessibleName(label);
     field->setMinimumHeight(38);
     field->setMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 20));
+    // The text stands clear of the frame, as a typed field's does.
+    field->setTextMargins(kChooserInset, 0, field->textMargins().right(), 0);
     return field;
 }
 
@@ -417,7 +420,10 @@ void SalesLeadDeatilsPage::proceedForBooking() {
         named.emailId = textOf(m_lead.lead_buyer_email);
         named.mobileNumber = textOf(m_lead.lead_buyer_phone);
     }
-    navigator()->push(BookingFormsOpeners::bookASale(QStringLiteral("BookNewSale"), m_scope, named));
+    // The form is handed the project and its tower id alone: its title names the project only.
+    ProjectScope scope = m_scope;
+    scope.towerName.clear();
+    navigator()->push(BookingFormsOpeners::bookASale(QStringLiteral("BookNewSale"), scope, named));
 }
 
 void SalesLeadDeatilsPage::openEdit() {

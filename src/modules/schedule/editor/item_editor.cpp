@@ -528,6 +528,8 @@ QWidget* ItemEditor::buildWorkOrder() {
     inside->addWidget(mark);
     m_woField->setMinimumHeight(44);
     connect(m_woField, &TapCard::tapped, this, [this] {
+        // However it was pressed (an assistive tool moves no focus), the picker gives the focus back to the field.
+        m_woField->setFocus(Qt::OtherFocusReason);
         if (m_schedule)
             m_schedule->openWorkOrderPicker();
     });

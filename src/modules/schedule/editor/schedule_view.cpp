@@ -232,6 +232,11 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_scales->setObjectName(QStringLiteral("scaleSelector"));
     m_scales->setSegments(
         {QStringLiteral("Days"), QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year")});
+    // A white-bordered box on the black bar, the chosen scale white with black text.
+    m_scales->setLook(SegmentedControl::Look::Halves);
+    m_scales->setFrame(SegmentedControl::Frame::Border, 10);
+    m_scales->setOnDark(true);
+    m_scales->setFont(Theme::font(15));
     m_frame.bar()->addAction(m_scales);
     m_frame.bar()->addSpacing(10);
     connect(m_scales, &SegmentedControl::segmentTapped, this, [this](int i) {
@@ -451,7 +456,9 @@ void ScheduleView::showRowMenu(const TreeEntry* entry, const QPoint& at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // Chosen through assistive tools the entry runs while the menu still shows: it closes first either way.
     connect(menu, &QMenu::triggered, menu, &QWidget::close);
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px 6px 12px; }"));
+    // The icons stand 12 in from the menu's edge, the texts 10 after them.
+    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px 6px 22px; }"
+                                       "QMenu::icon { left: 12px; }"));
     const QString name = item->pms_category_name.value_or(QString());
     menu->addAction(name); // the header: choosing it only closes the menu
     menu->addSeparator();
