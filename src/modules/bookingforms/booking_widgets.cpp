@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/look/app_text.h"
+#include "ui/look/check_marks.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
@@ -77,12 +78,10 @@ QCheckBox* checkBox(const QString& objectName, const QString& label) {
 }
 
 void setCheckBoxInk(QCheckBox* box, bool black) {
-    const QString ink = black ? QStringLiteral("black") : QStringLiteral("#9e9e9e");
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 32px; height: 32px; border: 2px solid %1; "
-                                      "border-radius: 3px; background: white; }"
-                                      "QCheckBox::indicator:checked { background: %1; }"
-                                      "QCheckBox:focus { border: 1px dotted black; }")
-                           .arg(ink));
+    QPalette ink = box->palette();
+    ink.setColor(QPalette::WindowText, black ? QColor(Qt::black) : QColor(0x9e, 0x9e, 0x9e));
+    box->setPalette(ink);
+    box->setProperty(CheckMarks::sizeProperty, 32);
     box->setFixedSize(40, 40);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/look/theme.h"
 
+#include "ui/look/check_marks.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
@@ -28,6 +30,9 @@ public:
         : QProxyStyle(base) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
+            if (const int side = widget->property(CheckMarks::sizeProperty).toInt(); side > 0)
+                return side;
         if (metric == PM_ScrollBarExtent)
             return kScrollBarWidth;
         if (metric == PM_ScrollBarSliderMin)
@@ -66,6 +71,34 @@ public:
         default:
             return {}; // no arrows, no first/last buttons
         }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorItemViewItemCheck)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool enabled = option->state & State_Enabled;
+        const QColor ink =
+            enabled ? option->palette.color(element == PE_IndicatorCheckBox ? QPalette::WindowText : QPalette::Text)
+                    : Theme::grey;
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        const qreal line = std::max(1.5, box.width() / 12);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ink, line));
+        const bool on = option->state & State_On;
+        const bool partly = option->state & State_NoChange;
+        painter->setBrush(on || partly ? ink : QColor(Qt::white));
+        painter->drawRoundedRect(box.adjusted(line / 2, line / 2, -line / 2, -line / 2), 3, 3);
+        painter->setPen(QPen(Qt::white, std::max(2.0, box.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const auto at = [&box](qreal x, qreal y) {
+            return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+        };
+        if (on)
+            painter->drawPolyline(QList<QPointF>{at(0.24, 0.52), at(0.42, 0.70), at(0.76, 0.32)});
+        else if (partly)
+            painter->drawLine(at(0.28, 0.5), at(0.72, 0.5));
+        painter->restore();
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
