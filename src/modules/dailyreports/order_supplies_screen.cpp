@@ -363,7 +363,8 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
 }
 
 void OrderSuppliesScreen::orderDetails(const RccBookingHistory& order) {
-    auto* dialog = new PlainDialog(tr("ORDER DETAILS"), {.closesOnOutsideTap = false});
+    auto* dialog =
+        new PlainDialog(tr("ORDER DETAILS"), {.closesOnOutsideTap = false, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("orderDetailsDialog"));
     auto* table = new QWidget;
     auto* grid = new QGridLayout(table);
