@@ -20,8 +20,6 @@ public:
     static QSize rowSize(int height) { return {0, height}; }
     // The "Search by Name" field above such a list, holding `text`.
     static FloatTextInputField* searchField(const QString& objectName, const QString& text);
-    // The search glass at the left of a search field: a picture, not a button of its own.
-    static void addSearchMark(QLineEdit* field);
 
 signals:
     void toggled(int row);
