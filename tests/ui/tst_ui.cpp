@@ -45,7 +45,6 @@
 #include "ui/frame/text_entry_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
-#include "ui/look/check_marks.h"
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/pictures.h"
 #include "ui/look/rows.h"
@@ -2038,7 +2037,8 @@ void TestUi::renderCheckFindsCalendarBoundsNotDrawn() {
              qPrintable(renderProblems(page).join(u'\n')));
 }
 
-// A style sheet that fills a ticked box's mark paints a plain square; the theme's own boxes show a tick at any size.
+// A style sheet that fills a ticked box's mark paints a plain square; the theme draws a tick at any size a sheet
+// gives the mark.
 void TestUi::renderCheckFindsTicksNotDrawn() {
     const ThemeLook look;
     Fixture fx;
@@ -2055,7 +2055,7 @@ void TestUi::renderCheckFindsTicksNotDrawn() {
     auto* large = new QCheckBox;
     large->setObjectName(QStringLiteral("large"));
     large->setAccessibleName(QStringLiteral("GST"));
-    large->setProperty(CheckMarks::sizeProperty, 36);
+    large->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 36px; }"));
     large->setChecked(true);
     for (QWidget* w : {static_cast<QWidget*>(filled), static_cast<QWidget*>(plain), static_cast<QWidget*>(large)})
         page->layout()->addWidget(w);

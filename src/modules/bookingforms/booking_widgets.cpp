@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "ui/look/app_text.h"
-#include "ui/look/check_marks.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
@@ -81,7 +80,9 @@ void setCheckBoxInk(QCheckBox* box, bool black) {
     QPalette ink = box->palette();
     ink.setColor(QPalette::WindowText, black ? QColor(Qt::black) : QColor(0x9e, 0x9e, 0x9e));
     box->setPalette(ink);
-    box->setProperty(CheckMarks::sizeProperty, 32);
+    // The sheet sizes the mark only: the theme draws it, with its tick.
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 32px; height: 32px; }"
+                                      "QCheckBox:focus { border: 1px dotted black; }"));
     box->setFixedSize(40, 40);
 }
 

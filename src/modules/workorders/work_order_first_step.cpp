@@ -17,7 +17,6 @@
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
-#include "ui/look/check_marks.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
@@ -192,7 +191,7 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     m_gstBox = new QCheckBox;
     m_gstBox->setObjectName(QStringLiteral("gstBox"));
     m_gstBox->setAccessibleName(QStringLiteral("Add GST"));
-    m_gstBox->setProperty(CheckMarks::sizeProperty, 36);
+    m_gstBox->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 36px; }"));
     // No wider than its box, so a click anywhere on it ticks it.
     m_gstBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_gstBox, &QCheckBox::toggled, this,

@@ -1,7 +1,5 @@
 #include "ui/look/theme.h"
 
-#include "ui/look/check_marks.h"
-
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontDatabase>
@@ -30,9 +28,6 @@ public:
         : QProxyStyle(base) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && widget)
-            if (const int side = widget->property(CheckMarks::sizeProperty).toInt(); side > 0)
-                return side;
         if (metric == PM_ScrollBarExtent)
             return kScrollBarWidth;
         if (metric == PM_ScrollBarSliderMin)
@@ -73,6 +68,8 @@ public:
         }
     }
 
+    // A check box's mark, at any size (a style sheet may set its indicator's): a box outlined in the text colour
+    // that, ticked, fills with it and shows a white tick.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_IndicatorCheckBox && element != PE_IndicatorItemViewItemCheck)
