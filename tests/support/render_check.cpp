@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -16,7 +19,9 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -306,6 +311,28 @@ struct Check {
         }
     }
 
+    // How many pixels of `area` have each colour.
+    QHash<QRgb, int> coloursIn(const QRect& area) const {
+        QHash<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[line[x] | 0xff000000u];
+        }
+        return counts;
+    }
+
+    static QRgb mostOf(const QHash<QRgb, int>& counts) {
+        QRgb background = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        return background;
+    }
+
     void colour(const QWidget* w, const QString& text, const QColor& asked) {
         if (!w->isEnabled() || text.trimmed().isEmpty())
             return;
@@ -319,19 +346,8 @@ struct Check {
         area = area.intersected(image.rect());
         if (area.width() < 2 || area.height() < 2)
             return;
-        QHash<QRgb, int> counts;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x)
-                ++counts[line[x] | 0xff000000u];
-        }
-        QRgb background = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (it.value() > most) {
-                most = it.value();
-                background = it.key();
-            }
+        const QHash<QRgb, int> counts = coloursIn(area);
+        const QRgb background = mostOf(counts);
         const QRgb expected = over(asked, background);
         QRgb closest = background;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -347,6 +363,83 @@ struct Check {
         if (ratio < 3.0)
             problems << at + u": its colour " + hex(expected) + u" has a contrast of " +
                             QString::number(ratio, 'f', 2) + u":1 against " + hex(background);
+    }
+
+    // The ink of the glyphs in `r`: the pixel that stands out most from the colour most of the box has.
+    std::pair<QRgb, QRgb> inkIn(const QRect& r) const {
+        const QRect area = r.intersected(image.rect());
+        const QHash<QRgb, int> counts = coloursIn(area);
+        const QRgb background = mostOf(counts);
+        QRgb ink = background;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (contrast(it.key(), background) > contrast(ink, background))
+                ink = it.key();
+        return {ink, background};
+    }
+
+    // A ticked box shows a mark inside it, not a plain fill: the middle of its box holds two colours that read
+    // against each other.
+    void tick(const QCheckBox* box) {
+        if (box->checkState() == Qt::Unchecked ||
+            visibleInWindow(box) != box->rect().translated(box->mapTo(box->window(), QPoint())))
+            return;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_NoChange;
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QRect middle = mark.adjusted(mark.width() / 4, mark.height() / 4, -mark.width() / 4, -mark.height() / 4)
+                                 .translated(box->mapTo(box->window(), QPoint()));
+        if (middle.width() < 2 || middle.height() < 2)
+            return;
+        const auto [ink, background] = inkIn(middle);
+        if (contrast(ink, background) < 3.0)
+            problems << describe(box, box->accessibleName()) + u": ticked, its box shows no mark (" + hex(background) +
+                            u" throughout its middle)";
+    }
+
+    // A calendar bounded by a first or last day paints the days outside the bounds visibly lighter than every day
+    // inside them, whatever brush it asked for.
+    void calendar(const QCalendarWidget* cal) {
+        const auto* view = cal->findChild<const QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        if (!view || !view->isVisible() || !view->model())
+            return;
+        const QAbstractItemModel* model = view->model();
+        // The grid's days run on from the first number shown: the 1st of the month shown, or a day of the one before.
+        QDate day;
+        double faintestInside = 1e9;
+        QList<std::pair<QDate, double>> outside;
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex index = model->index(r, c);
+                bool number = false;
+                const int shown = index.data().toInt(&number);
+                if (!number)
+                    continue;
+                if (!day.isValid()) {
+                    const QDate month(cal->yearShown(), cal->monthShown(), 1);
+                    day = shown == 1 ? month : QDate(month.addMonths(-1).year(), month.addMonths(-1).month(), shown);
+                } else {
+                    day = day.addDays(1);
+                }
+                const QRect cell = view->visualRect(index).translated(view->viewport()->mapTo(cal->window(), QPoint()));
+                const auto [ink, background] = inkIn(cell.adjusted(1, 1, -1, -1));
+                const double ratio = contrast(ink, background);
+                if (day < cal->minimumDate() || day > cal->maximumDate())
+                    outside << std::pair{day, ratio};
+                else
+                    faintestInside = std::min(faintestInside, ratio);
+            }
+        // Lighter than the faintest day inside, and than any text meant to be read where none inside is shown.
+        const double most = std::min(3.0, faintestInside * 0.6);
+        for (const auto& [date, ratio] : outside)
+            if (ratio > most) {
+                problems << describe(cal, QString()) + u": the day " + date.toString(Qt::ISODate) +
+                                u" outside its bounds is painted like the days inside them (contrast " +
+                                QString::number(ratio, 'f', 2) + u":1 where it may be " +
+                                QString::number(most, 'f', 2) + u":1 at most)";
+                return;
+            }
     }
 
     void reach(QWidget* w) {
@@ -377,6 +470,10 @@ struct Check {
         height(w);
         if (const auto* view = qobject_cast<const QListView*>(w))
             rows(view);
+        if (const auto* cal = qobject_cast<const QCalendarWidget*>(w))
+            calendar(cal);
+        if (const auto* box = qobject_cast<const QCheckBox*>(w))
+            tick(box);
         if (const auto* edit = qobject_cast<const QLineEdit*>(w))
             fits(edit);
         const QString text = shownText(w);
@@ -461,4 +558,17 @@ QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes) {
     window->setMinimumSize(minimum);
     settle(window);
     return out;
+}
+
+ThemeLook::ThemeLook()
+    : m_style(QApplication::style()->name())
+    , m_palette(QApplication::palette())
+    , m_font(QApplication::font()) {
+    Theme::apply(*qApp);
+}
+
+ThemeLook::~ThemeLook() {
+    QApplication::setStyle(QStyleFactory::create(m_style));
+    QApplication::setPalette(m_palette);
+    QApplication::setFont(m_font);
 }

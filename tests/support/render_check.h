@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QPalette>
 #include <QSize>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ class QWidget;
 //   outline and marks.
 // - A text paints "&" as meant: never "&&" (escaped twice), never a lone "&" a button takes for a shortcut mark.
 // - A widget whose height is set in code is drawn that high: no style sheet lowers its minimum below it.
+// - A calendar bounded by a first or last day paints the days outside its bounds visibly lighter than the days
+//   inside them, as measured in its pixels.
+// - A ticked check box shows a mark in its box, not a plain fill.
 // - The rows of a list that runs down are no wider than its viewport, so what they draw at their ends is in sight.
 // - Every enabled control a user can click or type into is hit by a click at its centre (nothing lies over it),
 //   or its centre lies outside a scroll area's viewport that can bring it in.
@@ -30,6 +35,21 @@ bool wholeInSight(const QWidget* w);
 
 // The same at each size, the window resized to it (and put back afterwards); each line names its size.
 QStringList renderProblemsAtSizes(QWidget* root, const QList<QSize>& sizes);
+
+// While it lives, the application draws with the theme's style, palette and font, as the real window does (a test
+// otherwise runs in the platform's own look); the look before comes back when it ends.
+class ThemeLook final {
+public:
+    ThemeLook();
+    ~ThemeLook();
+    ThemeLook(const ThemeLook&) = delete;
+    ThemeLook& operator=(const ThemeLook&) = delete;
+
+private:
+    QString m_style;
+    QPalette m_palette;
+    QFont m_font;
+};
 
 // The window's first frame (its minimum size) and a large desktop window.
 inline const QList<QSize> kRenderSizes{QSize(1100, 650), QSize(1600, 1000)};

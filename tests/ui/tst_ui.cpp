@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,7 @@
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/pull_gesture.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -99,7 +101,12 @@ private slots:
     void datePickerTakesKeysAndTypedDates();
     void datePickerEntryTakesDigitsAfterAClick();
     void datePickerShowsItsBounds();
+    void datePickerTakesTypedDatesWithinBounds_data();
+    void datePickerTakesTypedDatesWithinBounds();
     void dialogsOpenInTheirFirstField();
+    void dialogButtonsTakeTheWidthAsked_data();
+    void dialogButtonsTakeTheWidthAsked();
+    void searchFieldHoldsItsMarks();
     void screenStartsWhenFirstShown();
     void readyAtEveryOpening_data();
     void readyAtEveryOpening();
@@ -144,6 +151,8 @@ private slots:
     void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
     void renderCheckFindsSizesAmpersandsAndRows();
+    void renderCheckFindsCalendarBoundsNotDrawn();
+    void renderCheckFindsTicksNotDrawn();
     void renderCheckFindsFieldTextsCut_data();
     void renderCheckFindsFieldTextsCut();
     void dialogTextsGetTheirHeight();
@@ -790,8 +799,10 @@ void TestUi::datePickerEntryTakesDigitsAfterAClick() {
     QCOMPARE(picked, QDate(2026, 8, 17));
 }
 
-// Days outside the range are drawn in the disabled colour and neither a click nor the arrows land on them.
+// Days outside the range are painted lighter on every month shown (the render check measures the pixels) and
+// neither a click nor the arrows land on them.
 void TestUi::datePickerShowsItsBounds() {
+    const ThemeLook look;
     Fixture fx;
     auto* page = new FormPage;
     fx.navigator->setRoot(page);
@@ -815,11 +826,6 @@ void TestUi::datePickerShowsItsBounds() {
             }
         return QModelIndex();
     };
-    const QColor disabled = picker->calendar()->palette().color(QPalette::Disabled, QPalette::Text);
-    auto ink = [](const QModelIndex& i) { return i.data(Qt::ForegroundRole).value<QBrush>().color(); };
-    QCOMPARE(ink(cellOf(5)), disabled);
-    QCOMPARE(ink(cellOf(25)), disabled);
-    QVERIFY(ink(cellOf(15)) != disabled);
     QVERIFY_RENDERED(picker);
     QVERIFY(fx.tapAt(days->viewport(), days->visualRect(cellOf(5)).center()));
     QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 12));
@@ -828,9 +834,121 @@ void TestUi::datePickerShowsItsBounds() {
         fx.press(key);
     QCOMPARE(picker->calendar()->selectedDate(), QDate(2024, 3, 10));
     QCOMPARE(days->currentIndex(), cellOf(10));
-    // Another month keeps the bounds drawn.
-    picker->calendar()->setCurrentPage(2024, 2);
-    QCOMPARE(ink(cellOf(15)), disabled);
+    // Months wholly outside the bounds, and the one after, are painted so too.
+    for (int month : {2, 4}) {
+        picker->calendar()->setCurrentPage(2024, month);
+        QVERIFY_RENDERED(picker);
+    }
+}
+
+void TestUi::datePickerTakesTypedDatesWithinBounds_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("picked");
+    // The day typed first makes 03/03/2025, before the first day; the month then brings it within.
+    QTest::newRow("prefix before the first day")
+        << QDate(2025, 3, 31) << QDate(2101, 1, 1) << QStringLiteral("03042025") << QDate(2025, 4, 3);
+    // The day typed first makes 28/03/2025, after the last day.
+    QTest::newRow("prefix after the last day")
+        << QDate(2000, 1, 1) << QDate(2025, 3, 10) << QStringLiteral("28022025") << QDate(2025, 2, 28);
+    QTest::newRow("whole date before the first day")
+        << QDate(2025, 3, 31) << QDate(2101, 1, 1) << QStringLiteral("01032025") << QDate();
+}
+
+// A date typed digit by digit is taken once whole and within the bounds; one outside them is not picked.
+void TestUi::datePickerTakesTypedDatesWithinBounds() {
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(QString, typed);
+    QFETCH(QDate, picked);
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    const QDate initial = std::clamp(QDate(2025, 3, 20), first, last);
+    QDate got;
+    DatePickerDialog::open(
+        page, initial, first, last, [&got](const QDate& day) { got = day; }, QStringLiteral("dd/MM/yyyy"));
+    auto* picker = fx.top<DatePickerDialog>();
+    QVERIFY(picker);
+    fx.typeHere(typed);
+    fx.press(Qt::Key_Return);
+    if (picked.isValid()) {
+        QTRY_VERIFY(!fx.top<DatePickerDialog>());
+        QCOMPARE(got, picked);
+    } else {
+        QCOMPARE(fx.top<DatePickerDialog>(), picker);
+        QVERIFY(!got.isValid());
+        QCOMPARE(picker->calendar()->selectedDate(), initial);
+    }
+}
+
+void TestUi::dialogButtonsTakeTheWidthAsked_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("own width") << 0 << 2;
+    QTest::newRow("250 each") << 250 << 2;
+    QTest::newRow("one 450") << 450 << 1;
+    QTest::newRow("one across the card") << int(PlainDialog::fullWidth) << 1;
+    QTest::newRow("two across the card") << int(PlainDialog::fullWidth) << 2;
+}
+
+// Buttons are drawn at the width a dialog asks for; "full width" shares the card's width between them.
+void TestUi::dialogButtonsTakeTheWidthAsked() {
+    QFETCH(int, width);
+    QFETCH(int, buttons);
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    auto* dialog = new PlainDialog(QStringLiteral("Asha Patil"), {.titleBar = true, .buttonWidth = width});
+    auto* content = new QLabel(QStringLiteral("Mobile Number : 9876543210"));
+    content->setMinimumWidth(400);
+    dialog->setContent(content);
+    QList<QPushButton*> added;
+    for (int i = 0; i < buttons; ++i)
+        added << dialog->addButton(i == 0 ? QStringLiteral("CLOSE") : QStringLiteral("SUBMIT"), [] {});
+    fx.navigator->pushDialog(dialog);
+    QTRY_VERIFY(added.first()->isVisible());
+    const QWidget* card = findNamed<QWidget>(dialog, QStringLiteral("plainDialogCard"));
+    for (const QPushButton* b : added) {
+        if (width > 0)
+            QCOMPARE(b->width(), width);
+        else if (width == PlainDialog::fullWidth)
+            QVERIFY2(b->width() * buttons >= card->width() - 2 * 24 - 16 * (buttons - 1),
+                     qPrintable(QString::number(b->width()) + u" in " + QString::number(card->width())));
+        else
+            QCOMPARE(b->width(), std::max(90, b->sizeHint().width()));
+    }
+    QVERIFY_RENDERED(dialog);
+}
+
+// The one search field: the glass inside at its start, the text after it, and a close mark only while it holds text.
+void TestUi::searchFieldHoldsItsMarks() {
+    Fixture fx;
+    auto* page = new FormPage;
+    auto* field = new SearchField(QStringLiteral("Search by Name"), SearchField::Clear::Mark);
+    QWidget* band = SearchField::band(field, 66, 12);
+    page->layout()->addWidget(band);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(field->isVisible());
+    QCOMPARE(field->height(), 40);
+    QCOMPARE(field->x(), 66);
+    QCOMPARE(band->width() - field->geometry().right() - 1, 66);
+    auto* glass = findNamed<QLabel>(field, QStringLiteral("searchMark"));
+    QVERIFY(field->rect().contains(glass->geometry()));
+    QVERIFY(glass->x() < field->width() / 8 && field->textMargins().left() >= glass->width());
+    auto* clear = findNamed<QToolButton>(field, QStringLiteral("searchClear"));
+    QVERIFY(!clear->isVisible());
+    QSignalSpy cleared(field, &SearchField::cleared);
+    QVERIFY(fx.type(QStringLiteral("searchField"), QStringLiteral("Deed")));
+    QVERIFY(clear->isVisible());
+    QVERIFY(field->rect().contains(clear->geometry()));
+    QVERIFY_RENDERED(page);
+    QVERIFY(fx.tap(clear));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(cleared.count(), 1);
+    QVERIFY(!clear->isVisible());
+    QVERIFY(field->hasFocus());
 }
 
 // A dialog with a field opens with the focus in its first field (a chooser is no field), so typing at once is kept;
@@ -1917,6 +2035,61 @@ void TestUi::renderCheckFindsFaults() {
                 .filter(QStringLiteral("\"speed\""))
                 .join(u'\n')
                 .contains(QStringLiteral("painted without")));
+}
+
+// A calendar's own painting greys only the days of the months beside the one shown: in this palette its disabled
+// ink is black, so days out of bounds look like the rest.
+void TestUi::renderCheckFindsCalendarBoundsNotDrawn() {
+    const ThemeLook look;
+    Fixture fx;
+    auto* page = new FormPage;
+    auto* calendar = new QCalendarWidget;
+    calendar->setObjectName(QStringLiteral("bounded"));
+    calendar->setDateRange(QDate(2024, 3, 10), QDate(2024, 3, 20));
+    calendar->setSelectedDate(QDate(2024, 3, 12));
+    calendar->setMinimumSize(320, 260);
+    page->layout()->addWidget(calendar);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(calendar->isVisible());
+    QVERIFY(renderProblems(page)
+                .filter(QStringLiteral("\"bounded\""))
+                .join(u'\n')
+                .contains(QStringLiteral("outside its bounds is painted like the days inside")));
+    // Unbounded on the month shown, nothing to find.
+    calendar->setDateRange(QDate(2000, 1, 1), QDate(2101, 1, 1));
+    QVERIFY2(renderProblems(page).filter(QStringLiteral("\"bounded\"")).isEmpty(),
+             qPrintable(renderProblems(page).join(u'\n')));
+}
+
+// A style sheet that fills a ticked box's mark paints a plain square; the theme draws a tick at any size a sheet
+// gives the mark.
+void TestUi::renderCheckFindsTicksNotDrawn() {
+    const ThemeLook look;
+    Fixture fx;
+    auto* page = new FormPage;
+    auto* filled = new QCheckBox;
+    filled->setObjectName(QStringLiteral("filled"));
+    filled->setAccessibleName(QStringLiteral("Include Parking"));
+    filled->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 32px; height: 32px; border: 2px solid black; "
+                                         "background: white; } QCheckBox::indicator:checked { background: black; }"));
+    filled->setChecked(true);
+    auto* plain = new QCheckBox(QStringLiteral("Stamp Duty"));
+    plain->setObjectName(QStringLiteral("plain"));
+    plain->setChecked(true);
+    auto* large = new QCheckBox;
+    large->setObjectName(QStringLiteral("large"));
+    large->setAccessibleName(QStringLiteral("GST"));
+    large->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 36px; height: 36px; }"));
+    large->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(filled), static_cast<QWidget*>(plain), static_cast<QWidget*>(large)})
+        page->layout()->addWidget(w);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(large->isVisible());
+    const QStringList problems = renderProblems(page);
+    QVERIFY(problems.filter(QStringLiteral("\"filled\"")).join(u'\n').contains(QStringLiteral("shows no mark")));
+    QVERIFY2(problems.filter(QStringLiteral("\"plain\"")).isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY2(problems.filter(QStringLiteral("\"large\"")).isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY(large->sizeHint().height() >= 36);
 }
 
 void TestUi::renderCheckFindsSizesAmpersandsAndRows() {

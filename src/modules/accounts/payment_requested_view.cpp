@@ -29,6 +29,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/search_delay.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace AccountWidgets;
@@ -69,7 +70,7 @@ PaymentRequestedView::PaymentRequestedView(const ProjectScope& scope, const QStr
     searchField->setContentsMargins(16, 8, 16, 4);
     m_searchEdit = searchField->lineEdit();
     m_searchEdit->setAccessibleName(kPaymentSearchHint);
-    ChoiceList::addSearchMark(m_searchEdit);
+    SearchField::addSearchMark(m_searchEdit);
     column->addWidget(searchField);
     connect(new SearchDelay(m_searchEdit, SearchDelay::Mode::Rested), &SearchDelay::textReady, this,
             [this](const QString& typed) {

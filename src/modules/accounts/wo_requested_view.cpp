@@ -14,6 +14,7 @@
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace AccountWidgets;
@@ -36,7 +37,7 @@ WoRequestedView::WoRequestedView(const ProjectScope& scope, const QString& statu
 
     FloatTextInputField* field = searchField(kSearchHint);
     field->setContentsMargins(16, 0, 16, 4);
-    ChoiceList::addSearchMark(m_searchEdit);
+    SearchField::addSearchMark(m_searchEdit);
     m_frame.addAboveBody(field);
     m_frame.addAboveBody(divider());
 

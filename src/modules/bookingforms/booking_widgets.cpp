@@ -77,12 +77,12 @@ QCheckBox* checkBox(const QString& objectName, const QString& label) {
 }
 
 void setCheckBoxInk(QCheckBox* box, bool black) {
-    const QString ink = black ? QStringLiteral("black") : QStringLiteral("#9e9e9e");
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 32px; height: 32px; border: 2px solid %1; "
-                                      "border-radius: 3px; background: white; }"
-                                      "QCheckBox::indicator:checked { background: %1; }"
-                                      "QCheckBox:focus { border: 1px dotted black; }")
-                           .arg(ink));
+    QPalette ink = box->palette();
+    ink.setColor(QPalette::WindowText, black ? QColor(Qt::black) : QColor(0x9e, 0x9e, 0x9e));
+    box->setPalette(ink);
+    // The sheet sizes the mark only: the theme draws it, with its tick.
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 32px; height: 32px; }"
+                                      "QCheckBox:focus { border: 1px dotted black; }"));
     box->setFixedSize(40, 40);
 }
 

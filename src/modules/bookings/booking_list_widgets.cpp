@@ -139,19 +139,6 @@ QWidget* titleRow(const QString& objectName, const QString& name, int iconSize, 
     return header;
 }
 
-QWidget* searchBand(FloatTextInputField* field) {
-    auto* band = new QWidget;
-    auto* row = new QHBoxLayout(band);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(4);
-    auto* glass = new QLabel;
-    glass->setPixmap(Glyph::pixmap(Glyph::Kind::Search, Qt::black, 20));
-    glass->setFixedSize(20, 20);
-    row->addWidget(glass);
-    row->addWidget(field, 1);
-    return band;
-}
-
 AppText* heading(const QString& text) {
     auto* band = new AppText(text, 15, Qt::black, Qt::AlignCenter, QFont::Medium);
     band->setObjectName(QStringLiteral("headingBand"));

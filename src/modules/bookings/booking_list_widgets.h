@@ -12,7 +12,6 @@
 
 class AppText;
 class LoadingDialog;
-class FloatTextInputField;
 class QBoxLayout;
 class QObject;
 class QVBoxLayout;
@@ -45,8 +44,6 @@ QPointer<LoadingDialog> openLoading(QWidget* page);
 // middle.
 QWidget* titleRow(const QString& objectName, const QString& name, int iconSize, const QString& title,
                   std::function<void()> onIcon);
-// The magnifying glass in front of a search field.
-QWidget* searchBand(FloatTextInputField* field);
 // A band 40 high with the text centred, 15 point, medium weight.
 AppText* heading(const QString& text);
 QWidget* blackLine(bool vertical = false);

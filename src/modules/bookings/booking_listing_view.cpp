@@ -17,6 +17,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/parts/approval_list.h"
 #include "ui/parts/record_parts.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using get_sale_buyer_request::ResponseGetSaleBuyerRequest;
@@ -48,8 +49,9 @@ BookingListingView::BookingListingView(const ProjectScope& scope, const QString&
                                                BookingListRules::listTitle(mode), [this] { selectFilterModal(); }));
 
     const QString label = QStringLiteral("Search by Booking No. or Buyer's Name");
-    column->addWidget(BookingWidgets::searchBand(ContractWidgets::searchField(
-        this, [this](const QString& word) { search(word); }, label)));
+    column->addWidget(SearchField::band(ContractWidgets::searchField(
+                                            this, [this](const QString& word) { search(word); }, label),
+                                        16, 8));
     column->addWidget(ContractWidgets::divider());
 
     m_view = new CardListView;

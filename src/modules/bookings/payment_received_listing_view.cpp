@@ -12,6 +12,7 @@
 #include "ui/look/float_text_input_field.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/parts/record_parts.h"
+#include "ui/widgets/search_field.h"
 
 using ws_get_buyer_payment_details::FlatPaymentHistory;
 
@@ -57,13 +58,9 @@ PaymentReceivedListingView::PaymentReceivedListingView(const QString& projectNam
     QVBoxLayout* column =
         BookingWidgets::pageColumn(this, projectName.toUpper() + QStringLiteral(" - Payment Received"), QString());
 
-    auto* field = new FloatTextInputField(QString(), QStringLiteral("Search"), QStringLiteral("Search"));
-    field->setObjectName(QStringLiteral("searchField"));
-    field->lineEdit()->setAccessibleName(QStringLiteral("Search"));
-    connect(field->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& typed) { m_model->search(typed); });
-    auto* band = BookingWidgets::searchBand(field);
-    band->setContentsMargins(0, 8, 0, 8);
-    column->addWidget(band);
+    auto* field = new SearchField(QStringLiteral("Search"));
+    connect(field, &QLineEdit::textChanged, this, [this](const QString& typed) { m_model->search(typed); });
+    column->addWidget(SearchField::band(field, 16, 8));
 
     if (payments.isEmpty()) {
         auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);

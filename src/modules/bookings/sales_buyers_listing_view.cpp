@@ -14,6 +14,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/parts/approval_list.h"
 #include "ui/parts/record_parts.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using get_project_buyer_list::ResponseWsgetprojectbuyerlist;
@@ -38,9 +39,7 @@ SalesBuyersListingView::SalesBuyersListingView(const ProjectScope& scope, const 
     column->addWidget(BookingWidgets::blackLine());
     auto* field = ContractWidgets::searchField(
         this, [this](const QString& word) { search(word); }, QStringLiteral("Search by Booking No. or Buyer's Name"));
-    QWidget* band = BookingWidgets::searchBand(field);
-    band->setContentsMargins(44, 4, 44, 4);
-    column->addWidget(band);
+    column->addWidget(SearchField::band(field, 60, 8));
     column->addWidget(BookingWidgets::blackLine());
 
     m_view = new CardListView;

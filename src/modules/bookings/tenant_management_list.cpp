@@ -292,7 +292,9 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
 }
 
 void TenantManagementList::showMobile(const Tenant& tenant) {
-    auto* dialog = new PlainDialog(textOf(tenant.tenant_name), {.closesOnOutsideTap = true, .titleBar = true});
+    auto* dialog =
+        new PlainDialog(textOf(tenant.tenant_name),
+                        {.closesOnOutsideTap = true, .titleBar = true, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("mobileDialog"));
     if (const std::optional<QString> mobile = TenantRules::mobileText(tenant)) {
         auto* number = new AppText(*mobile, 16, Qt::black, Qt::AlignCenter);

@@ -232,7 +232,9 @@ void BudgetScreen::openCard(const FinalBudgetResult& result) {
 }
 
 void BudgetScreen::selectTowarModal() {
-    auto* dialog = new PlainDialog(QStringLiteral("SELECT TOWER"), PlainDialog::Options{.closesOnOutsideTap = false});
+    auto* dialog =
+        new PlainDialog(QStringLiteral("SELECT TOWER"),
+                        PlainDialog::Options{.closesOnOutsideTap = false, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("towerDialog"));
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);

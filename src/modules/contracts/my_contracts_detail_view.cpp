@@ -415,7 +415,8 @@ void MyContractsDetailView::showDebits() {
     const std::optional<double> total = debitSum(amounts);
     if (!total)
         return;
-    auto* dialog = new PlainDialog(QStringLiteral("Total Debit Value"), {.closesOnOutsideTap = false});
+    auto* dialog = new PlainDialog(QStringLiteral("Total Debit Value"),
+                                   {.closesOnOutsideTap = false, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("debitDialog"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

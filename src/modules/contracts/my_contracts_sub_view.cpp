@@ -15,6 +15,7 @@
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/record_parts.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -35,10 +36,12 @@ MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString&
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(ContractWidgets::searchField(this, [this](const QString& word) {
-        m_searchWord = word;
-        m_list.refresh();
-    }));
+    column->addWidget(SearchField::band(ContractWidgets::searchField(this,
+                                                                     [this](const QString& word) {
+                                                                         m_searchWord = word;
+                                                                         m_list.refresh();
+                                                                     }),
+                                        16, 8));
     column->addWidget(ContractWidgets::divider());
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("workOrderList"));

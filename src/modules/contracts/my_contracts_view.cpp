@@ -19,6 +19,7 @@
 #include "ui/navigation/message_alert.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -46,10 +47,12 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
     m_pickers->setSpacing(0);
     column->addLayout(m_pickers);
     column->addWidget(ContractWidgets::divider());
-    column->addWidget(ContractWidgets::searchField(this, [this](const QString& word) {
-        m_searchWord = word;
-        fetchProjectMyContracts();
-    }));
+    column->addWidget(SearchField::band(ContractWidgets::searchField(this,
+                                                                     [this](const QString& word) {
+                                                                         m_searchWord = word;
+                                                                         fetchProjectMyContracts();
+                                                                     }),
+                                        16, 8));
     column->addWidget(ContractWidgets::divider());
 
     m_view = new CardListView;

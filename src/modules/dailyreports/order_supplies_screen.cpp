@@ -30,6 +30,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/search_delay.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -219,19 +220,10 @@ QWidget* OrderSuppliesScreen::historyView() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_searchField = new QLineEdit;
-    m_searchField->setObjectName(QStringLiteral("orderSearchField"));
-    m_searchField->setPlaceholderText(tr("Search by PO.No or Vendor Name"));
-    m_searchField->setAccessibleName(tr("Search by PO.No or Vendor Name"));
-    m_searchField->setMinimumHeight(40);
-    auto* searchBand = new QWidget;
-    auto* searchRow = new QHBoxLayout(searchBand);
-    searchRow->setContentsMargins(16, 4, 16, 8);
-    auto* glass = new QLabel;
-    glass->setPixmap(Glyph::pixmap(Glyph::Kind::Search, Qt::black, 20));
-    searchRow->addWidget(glass);
-    searchRow->addWidget(m_searchField, 1);
-    column->addWidget(searchBand);
+    auto* search = new SearchField(tr("Search by PO.No or Vendor Name"));
+    search->setObjectName(QStringLiteral("orderSearchField"));
+    m_searchField = search;
+    column->addWidget(SearchField::band(search, 16, 6));
     // Every change is looked at once, a second after it was made.
     connect(new SearchDelay(m_searchField, SearchDelay::Mode::EachChange), &SearchDelay::textReady, this,
             &OrderSuppliesScreen::onSearchTimer);
@@ -363,7 +355,8 @@ QWidget* OrderSuppliesScreen::orderCard(int index, QWidget* parent) {
 }
 
 void OrderSuppliesScreen::orderDetails(const RccBookingHistory& order) {
-    auto* dialog = new PlainDialog(tr("ORDER DETAILS"), {.closesOnOutsideTap = false});
+    auto* dialog =
+        new PlainDialog(tr("ORDER DETAILS"), {.closesOnOutsideTap = false, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("orderDetailsDialog"));
     auto* table = new QWidget;
     auto* grid = new QGridLayout(table);

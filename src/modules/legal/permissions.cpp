@@ -67,7 +67,7 @@ Permissions::Permissions(const ProjectScope& scope, QWidget* parent)
     column->setSpacing(0);
     column->addWidget(ContractWidgets::divider());
     column->addWidget(LegalWidgets::searchBar(
-        this, [this](const QString& text) { searchFunction(text); }, &m_search));
+        this, [this](const QString& text) { searchFunction(text); }, &m_search, 66));
     m_model = new QStringListModel(this);
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("permissionList"));
@@ -308,7 +308,8 @@ void Permissions::viewDocumentsModal(const Record& permission) {
 
 void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>& lodList) {
     Navigator* nav = navigator();
-    auto* dialog = new PlainDialog(QStringLiteral("List Of Documents"), {.closesOnOutsideTap = true, .titleBar = true});
+    auto* dialog = new PlainDialog(QStringLiteral("List Of Documents"),
+                                   {.closesOnOutsideTap = true, .titleBar = true, .buttonWidth = 450});
     dialog->setObjectName(QStringLiteral("lodDialog"));
     QWidget* content = nullptr;
     if (lodList.isEmpty()) {
@@ -354,7 +355,8 @@ void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>&
 }
 
 void Permissions::changeStatusModal(const Record& permission) {
-    auto* dialog = new PlainDialog(QStringLiteral("Change Status"), {.closesOnOutsideTap = false, .titleBar = true});
+    auto* dialog = new PlainDialog(QStringLiteral("Change Status"),
+                                   {.closesOnOutsideTap = false, .titleBar = true, .buttonWidth = 450});
     dialog->setObjectName(QStringLiteral("statusDialog"));
     auto* rows = new QWidget;
     auto* column = new QVBoxLayout(rows);
@@ -412,8 +414,8 @@ void Permissions::changeStatusModal(const Record& permission) {
 }
 
 void Permissions::setExpiryAndDateModal(const Record& permission) {
-    auto* dialog =
-        new PlainDialog(QStringLiteral("Set Expiry Date & Remark"), {.closesOnOutsideTap = true, .titleBar = true});
+    auto* dialog = new PlainDialog(QStringLiteral("Set Expiry Date & Remark"),
+                                   {.closesOnOutsideTap = true, .titleBar = true, .buttonWidth = 250});
     dialog->setObjectName(QStringLiteral("expiryDialog"));
     auto* content = new QWidget;
     content->setMinimumWidth(400);

@@ -17,6 +17,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 namespace OrderCard {
@@ -124,7 +125,8 @@ void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines) {
     Navigator* navigator = Navigator::of(from);
     if (!navigator || lines.isEmpty())
         return;
-    auto* dialog = new PlainDialog(QStringLiteral("ORDER DETAILS"), {.closesOnOutsideTap = false});
+    auto* dialog = new PlainDialog(QStringLiteral("ORDER DETAILS"),
+                                   {.closesOnOutsideTap = false, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("orderDetailsDialog"));
     auto* table = new QWidget;
     auto* grid = new QGridLayout(table);
@@ -169,8 +171,9 @@ void showDocuments(QWidget* from, const QList<QString>& names) {
 
 OrderList addSearchedOrders(QVBoxLayout* column, QObject* owner, std::function<void(const QString& word)> onWord,
                             std::function<QWidget*(int row, QWidget* parent)> buildRow) {
-    column->addWidget(
-        ContractWidgets::searchField(owner, std::move(onWord), QStringLiteral("Search by PO.No or Vendor Name")));
+    column->addWidget(SearchField::band(
+        ContractWidgets::searchField(owner, std::move(onWord), QStringLiteral("Search by PO.No or Vendor Name")), 16,
+        8));
     column->addWidget(ContractWidgets::divider());
     auto* view = new CardListView;
     view->setObjectName(QStringLiteral("orderList"));

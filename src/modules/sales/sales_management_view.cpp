@@ -373,7 +373,9 @@ void SalesManagementView::redraw() {
 }
 
 void SalesManagementView::selectTower() {
-    auto* dialog = new PlainDialog(QStringLiteral("SELECT TOWER"), PlainDialog::Options{.closesOnOutsideTap = false});
+    auto* dialog =
+        new PlainDialog(QStringLiteral("SELECT TOWER"),
+                        PlainDialog::Options{.closesOnOutsideTap = false, .buttonWidth = PlainDialog::fullWidth});
     dialog->setObjectName(QStringLiteral("towerDialog"));
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);

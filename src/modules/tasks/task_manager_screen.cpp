@@ -31,6 +31,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/search_delay.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -116,7 +117,7 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     m_search->lineEdit()->setStyleSheet(
         QStringLiteral("QLineEdit { background: white; border: 1px solid grey; border-radius: 20px; padding: 0 20px 0 "
                        "8px; } QLineEdit:focus { border: 1.5px solid black; }"));
-    ChoiceList::addSearchMark(m_search->lineEdit());
+    SearchField::addSearchMark(m_search->lineEdit());
     connect(new SearchDelay(m_search->lineEdit(), SearchDelay::Mode::EachChange), &SearchDelay::textReady, this,
             &TaskManagerScreen::searchCheck);
     taskColumn->addWidget(m_search);

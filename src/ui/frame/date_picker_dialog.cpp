@@ -6,16 +6,44 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTextCharFormat>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/navigation/navigator.h"
 
+namespace {
+
+// The grey of a day that cannot be chosen: visibly lighter than any text meant to be read.
+const QColor kDisabledGrey{0xbd, 0xbd, 0xbd};
+
+// The calendar's own painting greys the days of the months beside the one shown in the palette's disabled ink
+// (black in this theme) and days out of bounds not at all: a day that cannot be picked is painted here instead.
+class BoundedCalendar final : public QCalendarWidget {
+public:
+    using QCalendarWidget::QCalendarWidget;
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+        if (date >= minimumDate() && date <= maximumDate()) {
+            QCalendarWidget::paintCell(painter, rect, date);
+            return;
+        }
+        painter->save();
+        painter->fillRect(rect, palette().color(QPalette::Window));
+        painter->setPen(kDisabledGrey);
+        painter->setFont(font());
+        painter->drawText(rect, Qt::AlignCenter, locale().toString(date.day()));
+        painter->restore();
+    }
+};
+
+} // namespace
+
 DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, const QDate& last, OnPicked onPicked,
                                    const QString& pattern, QWidget* parent)
     : PlainDialog(tr("Select Date"), parent)
-    , m_calendar(new QCalendarWidget)
+    , m_calendar(new BoundedCalendar)
     , m_entry(new QDateEdit)
     , m_onPicked(std::move(onPicked)) {
     setObjectName(QStringLiteral("datePickerDialog"));
@@ -28,7 +56,7 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     m_entry->setAccessibleName(tr("Date"));
     m_entry->setLocale(english);
     m_entry->setDisplayFormat(pattern);
-    m_entry->setDateRange(first, last);
+    // Unbounded, so a date typed digit by digit may pass through days outside the bounds on its way.
     m_entry->setDate(initial);
     m_entry->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_entry->setMinimumHeight(36);
@@ -38,6 +66,7 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     m_calendar->setLocale(english);
     m_calendar->setDateRange(first, last);
     m_calendar->setSelectedDate(initial);
+    m_entry->setDate(m_calendar->selectedDate()); // an initial day outside the bounds is brought within them
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(false);
     m_calendar->setMinimumSize(320, 260);
@@ -56,12 +85,15 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     }
     column->addWidget(m_calendar);
     setContent(content);
-    markBounds();
-    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this] { markBounds(); });
     connect(m_calendar, &QCalendarWidget::activated, this, [this] { pick(); });
     connect(m_calendar, &QCalendarWidget::selectionChanged, this,
             [this] { m_entry->setDate(m_calendar->selectedDate()); });
-    connect(m_entry, &QDateEdit::dateChanged, this, [this](const QDate& date) { m_calendar->setSelectedDate(date); });
+    // A date typed outside the bounds leaves the calendar where it was, rather than brought within them under the
+    // digits still being typed.
+    connect(m_entry, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (date >= m_calendar->minimumDate() && date <= m_calendar->maximumDate())
+            m_calendar->setSelectedDate(date);
+    });
     setCancelButton(addButton(tr("CANCEL"), [this] { closeDialog(); }));
     setDefaultButton(addButton(tr("OK"), [this] { pick(); }));
     setFocusProxy(m_calendar);
@@ -100,18 +132,14 @@ void DatePickerDialog::selectSection(int index) {
     m_entry->setSelectedSection(m_entry->sectionAt(index));
 }
 
-void DatePickerDialog::markBounds() {
-    // The days that cannot be picked look it, on every month shown (a grid reaches two weeks either side).
-    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    QTextCharFormat outside;
-    outside.setForeground(m_calendar->palette().brush(QPalette::Disabled, QPalette::Text));
-    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
-    for (QDate day = first.addDays(-14); day < first.addDays(49); day = day.addDays(1))
-        if (day < m_calendar->minimumDate() || day > m_calendar->maximumDate())
-            m_calendar->setDateTextFormat(day, outside);
-}
-
 void DatePickerDialog::pick() {
+    if (m_entry->date() != m_calendar->selectedDate()) {
+        // A whole date typed outside the bounds is not one to pick: the entry shows the calendar's day again.
+        m_entry->setDate(m_calendar->selectedDate());
+        m_entry->setFocus(Qt::OtherFocusReason);
+        selectSection(0);
+        return;
+    }
     const QDate date = m_calendar->selectedDate();
     OnPicked onPicked = m_onPicked;
     closeDialog();

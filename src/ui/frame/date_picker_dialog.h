@@ -11,7 +11,8 @@ class QDateEdit;
 // A calendar in a dialog under an entry that shows the day in the field's pattern and takes a typed date: arrows
 // move by days and weeks, Page Up/Down by months, digits start a typed date; "OK" (or Enter, or a double click on
 // a day) picks the day shown, "CANCEL" (or Escape, or a tap outside) picks nothing. Days outside the range are
-// drawn disabled and take neither a click nor the keys' cursor.
+// painted in the disabled grey and take neither a click nor the keys' cursor; a date typed within the range is
+// taken even where the digits typed so far made one outside it.
 class DatePickerDialog final : public PlainDialog {
     Q_OBJECT
 public:
@@ -30,7 +31,6 @@ protected:
 private:
     bool typingSection() const;
     void selectSection(int index);
-    void markBounds();
     void pick();
     QCalendarWidget* m_calendar;
     QDateEdit* m_entry;

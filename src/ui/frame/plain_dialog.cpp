@@ -41,8 +41,11 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     m_buttons = new QHBoxLayout;
     m_buttons->setContentsMargins(options.buttonsEdgeToEdge ? QMargins() : QMargins(24, 0, 24, 0));
     m_buttons->setSpacing(options.buttonsEdgeToEdge ? 0 : 16);
-    m_buttons->addStretch(1);
-    m_buttons->addStretch(1);
+    // Centred between two stretches, unless the buttons share the whole width.
+    if (options.buttonWidth != fullWidth) {
+        m_buttons->addStretch(1);
+        m_buttons->addStretch(1);
+    }
     m_column->addLayout(m_buttons);
     centreDialogCard(outer, m_card);
 }
@@ -62,9 +65,14 @@ QPushButton* PlainDialog::addButton(const QString& text, std::function<void()> a
     auto* b = new AlertButton(text, std::move(action), m_card);
     b->setObjectName(QStringLiteral("dialogButton"));
     b->setAutoDefault(true);
-    if (m_options.buttonWidth > 0)
-        b->setFixedWidth(m_options.buttonWidth);
-    m_buttons->insertWidget(m_buttons->count() - 1, b);
+    if (m_options.buttonWidth == fullWidth) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_buttons->addWidget(b, 1);
+    } else {
+        if (m_options.buttonWidth > 0)
+            b->setFixedWidth(m_options.buttonWidth);
+        m_buttons->insertWidget(m_buttons->count() - 1, b);
+    }
     m_added << b;
     return b;
 }

@@ -20,9 +20,10 @@ public:
     struct Options {
         bool closesOnOutsideTap = true; // also lets Escape close it when no button is the cancel one
         bool titleBar = false;          // the title in white on a black bar
-        int buttonWidth = 0;            // the buttons' width, 0 for their own
+        int buttonWidth = 0;            // the buttons' width, 0 for their own, fullWidth to share the card's width
         bool buttonsEdgeToEdge = false; // the buttons touch each other and the card's sides
     };
+    static constexpr int fullWidth = -1;
     PlainDialog(const QString& title, Options options, QWidget* parent = nullptr);
     explicit PlainDialog(const QString& title, QWidget* parent = nullptr)
         : PlainDialog(title, Options{}, parent) {}

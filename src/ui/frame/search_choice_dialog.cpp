@@ -6,6 +6,7 @@
 
 #include "ui/look/float_text_input_field.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/search_field.h"
 
 SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& searchLabel, Options options,
                                        QWidget* parent)
@@ -21,7 +22,7 @@ SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& sear
     m_search = field->lineEdit();
     m_search->setObjectName(QStringLiteral("chooserSearchField"));
     m_search->setAccessibleName(searchLabel);
-    ChoiceList::addSearchMark(m_search);
+    SearchField::addSearchMark(m_search);
     column->addWidget(field);
     field->setVisible(!searchLabel.isEmpty());
     m_list->setObjectName(QStringLiteral("chooserList"));

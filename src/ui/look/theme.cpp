@@ -68,6 +68,36 @@ public:
         }
     }
 
+    // A check box's mark, at any size (a style sheet may set its indicator's): a box outlined in the text colour
+    // that, ticked, fills with it and shows a white tick.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorItemViewItemCheck)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool enabled = option->state & State_Enabled;
+        const QColor ink =
+            enabled ? option->palette.color(element == PE_IndicatorCheckBox ? QPalette::WindowText : QPalette::Text)
+                    : Theme::grey;
+        const QRectF box = QRectF(option->rect).adjusted(1, 1, -1, -1);
+        const qreal line = std::max(1.5, box.width() / 12);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ink, line));
+        const bool on = option->state & State_On;
+        const bool partly = option->state & State_NoChange;
+        painter->setBrush(on || partly ? ink : QColor(Qt::white));
+        painter->drawRoundedRect(box.adjusted(line / 2, line / 2, -line / 2, -line / 2), 3, 3);
+        painter->setPen(QPen(Qt::white, std::max(2.0, box.width() / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const auto at = [&box](qreal x, qreal y) {
+            return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+        };
+        if (on)
+            painter->drawPolyline(QList<QPointF>{at(0.24, 0.52), at(0.42, 0.70), at(0.76, 0.32)});
+        else if (partly)
+            painter->drawLine(at(0.28, 0.5), at(0.72, 0.5));
+        painter->restore();
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         if (control == CC_Slider && !(option->state & State_Enabled))

@@ -26,47 +26,17 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 namespace LegalWidgets {
 
-QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange, QLineEdit** edit) {
-    auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(16, 12, 16, 12);
-    auto* field = new QLineEdit;
-    field->setObjectName(QStringLiteral("searchField"));
-    field->setPlaceholderText(QStringLiteral("Search by Name"));
-    field->setAccessibleName(QStringLiteral("Search by Name"));
-    field->setFixedHeight(40);
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; border-radius: 20px; padding: 0 36px 0"
-                                        " 8px; font-size: 13pt; background: white; color: black; }"));
-    ChoiceList::addSearchMark(field);
-    auto* clear = new QToolButton(field);
-    clear->setObjectName(QStringLiteral("searchClear"));
-    clear->setAccessibleName(QStringLiteral("Clear search"));
-    clear->setToolTip(QStringLiteral("Clear search"));
-    clear->setIcon(Glyph::icon(Glyph::Kind::Close, Qt::black, 18));
-    clear->setAutoRaise(true);
-    clear->setCursor(Qt::PointingHandCursor);
-    clear->setFixedSize(28, 28);
-    clear->hide();
-    auto place = [field, clear] { clear->move(field->width() - 34, (field->height() - 28) / 2); };
-    // A text set before the field has its width (one kept from an earlier opening) keeps the button at the end.
-    ChoiceList::keepPlaced(field, place);
-    QObject::connect(field, &QLineEdit::textChanged, owner, [clear, place, onChange](const QString& text) {
-        clear->setVisible(!text.isEmpty());
-        place();
-        onChange(text);
-    });
-    QObject::connect(clear, &QToolButton::clicked, field, [field] {
-        field->clear();
-        field->setFocus();
-    });
-    row->addWidget(field);
+QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange, QLineEdit** edit, int sides) {
+    auto* field = new SearchField(QStringLiteral("Search by Name"), SearchField::Clear::Mark);
+    QObject::connect(field, &QLineEdit::textChanged, owner, [onChange](const QString& text) { onChange(text); });
     if (edit)
         *edit = field;
-    return box;
+    return SearchField::band(field, sides, 12);
 }
 
 QPushButton* tabButton(const QString& name, const QString& count, bool on, const QString& objectName,

@@ -20,9 +20,10 @@ class StateStack;
 // The pieces the legal and permission screens share.
 namespace LegalWidgets {
 
-// A field "Search by Name" with the search glass and, while it holds text, a close icon that empties it. Every
-// change of the text (the close icon's too) reaches onChange.
-QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange, QLineEdit** edit = nullptr);
+// The search field "Search by Name" with its close mark, `sides` in from either side and 12 above and below. Every
+// change of the text (the close mark's too) reaches onChange.
+QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange, QLineEdit** edit = nullptr,
+                   int sides = 16);
 
 // What both legal lists show under their heading: the search bar (its field in `search`), a divider and the paged
 // cards. A changed search drops what was loaded and asks again; `fetch(pulled)` is the screen's own load.

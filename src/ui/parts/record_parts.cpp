@@ -32,6 +32,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/progress_ring.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 namespace ContractWidgets {
@@ -446,20 +447,16 @@ TapCard* entryCard(const Entry& entry) {
     return card;
 }
 
-FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord,
-                                 const QString& label) {
-    auto* field = new FloatTextInputField(QString(), label, label);
-    field->setObjectName(QStringLiteral("searchField"));
-    field->lineEdit()->setAccessibleName(label);
-    field->setContentsMargins(12, 4, 12, 4);
-    QPointer<FloatTextInputField> guard(field);
-    QObject::connect(field->lineEdit(), &QLineEdit::textEdited, owner, [owner, guard, onWord](const QString& text) {
+SearchField* searchField(QObject* owner, std::function<void(const QString& word)> onWord, const QString& label) {
+    auto* field = new SearchField(label);
+    QPointer<SearchField> guard(field);
+    QObject::connect(field, &QLineEdit::textEdited, owner, [owner, guard, onWord](const QString& text) {
         QTimer::singleShot(Timing::scaled(Timing::searchDelayMs), owner, [guard, onWord, text] {
             switch (ContractRules::searchStep(text)) {
             case ContractRules::SearchStep::Reset:
                 if (guard) {
-                    guard->lineEdit()->clear();
-                    guard->lineEdit()->clearFocus();
+                    guard->clear();
+                    guard->clearFocus();
                 }
                 onWord(QString());
                 break;

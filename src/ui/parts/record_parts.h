@@ -16,8 +16,8 @@
 
 class AppText;
 class CardListView;
-class FloatTextInputField;
 class NetworkHandler;
+class SearchField;
 class Navigator;
 class QStackedWidget;
 class QVBoxLayout;
@@ -124,9 +124,9 @@ void showTowerPicker(QWidget* from, const QList<Tower>& towers, const QString& c
 
 // A search field (by default "Search by consultant or contractor name"): one second after each change, a step on the
 // text as it was then (none is cancelled). An empty text clears the field, takes its focus and gives onWord(""); one or
-// two characters do nothing; three or more give onWord with the search word.
-FloatTextInputField* searchField(QObject* owner, std::function<void(const QString& word)> onWord,
-                                 const QString& label = QStringLiteral("Search by consultant or contractor name"));
+// two characters do nothing; three or more give onWord with the search word. SearchField::band places it.
+SearchField* searchField(QObject* owner, std::function<void(const QString& word)> onWord,
+                         const QString& label = QStringLiteral("Search by consultant or contractor name"));
 
 // A caption in capitals with a drop-down arrow; a tap opens its picker.
 TapCard* pickerCaption(const QString& text, const QString& objectName);

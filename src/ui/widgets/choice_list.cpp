@@ -11,23 +11,9 @@
 #include "ui/look/theme.h"
 #include "ui/widgets/accessible_parts.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/search_field.h"
 
 namespace {
-
-class ResizeWatcher final : public QObject {
-public:
-    ResizeWatcher(QObject* parent, std::function<void()> onResize)
-        : QObject(parent)
-        , m_onResize(std::move(onResize)) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            m_onResize();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onResize;
-};
 
 // Rows as list items named by their text, checked by their mark; a row's default action toggles it.
 QAccessibleInterface* choiceListFactory(const QString& className, QObject* object) {
@@ -110,26 +96,8 @@ FloatTextInputField* ChoiceList::searchField(const QString& objectName, const QS
     auto* field = new FloatTextInputField(text, tr("Search by Name"), tr("Search by Name"));
     field->setObjectName(objectName);
     field->lineEdit()->setAccessibleName(tr("Search by Name"));
-    addSearchMark(field->lineEdit());
+    SearchField::addSearchMark(field->lineEdit());
     return field;
-}
-
-void ChoiceList::addSearchMark(QLineEdit* field) {
-    constexpr int kSize = 20;
-    constexpr int kMargin = 6;
-    auto* mark = new QLabel(field);
-    mark->setPixmap(Glyph::pixmap(Glyph::Kind::Search, Qt::black, kSize));
-    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mark->setFixedSize(kSize, kSize);
-    field->setTextMargins(kSize + kMargin, 0, 0, 0);
-    // Kept at the middle of the left end as the field changes height.
-    auto place = [field, mark] { mark->move(kMargin, (field->height() - kSize) / 2); };
-    place();
-    keepPlaced(field, place);
-}
-
-void ChoiceList::keepPlaced(QWidget* field, std::function<void()> place) {
-    field->installEventFilter(new ResizeWatcher(field, std::move(place)));
 }
 
 QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -23,10 +23,6 @@ public:
     static QSize rowSize(int height) { return {0, height}; }
     // The "Search by Name" field above such a list, holding `text`.
     static FloatTextInputField* searchField(const QString& objectName, const QString& text);
-    // The search glass at the left of a search field: a picture, not a button of its own.
-    static void addSearchMark(QLineEdit* field);
-    // Runs `place` whenever `field` changes size: what stands inside it keeps its place (a clear button).
-    static void keepPlaced(QWidget* field, std::function<void()> place);
 
 signals:
     void toggled(int row);

@@ -249,12 +249,11 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Total Sold 45")));
         QTRY_COMPARE(f.service.count(kList), searched + 1);
         QCOMPARE(f.service.lastRequest(kList).field("search_data"), QString());
-        QCOMPARE(qobject_cast<QLineEdit*>(findNamed<QWidget>(list, "searchField")->findChild<QLineEdit*>())->text(),
-                 QStringLiteral("Patil"));
+        QCOMPARE(findNamed<QLineEdit>(list, "searchField")->text(), QStringLiteral("Patil"));
         QTRY_COMPARE(view->count(), 20);
 
         f.service.clearLog();
-        auto* edit = findNamed<QWidget>(list, "searchField")->findChild<QLineEdit*>();
+        auto* edit = findNamed<QLineEdit>(list, "searchField");
         QVERIFY(f.tabTo(QStringLiteral("searchField")));
         f.press(Qt::Key_A, Qt::ControlModifier);
         f.press(Qt::Key_Delete);
@@ -890,6 +889,11 @@ private slots:
         QTRY_COMPARE(stateOf(page), StateStack::State::Content);
         CardListView* view = listOf(page, "buyerList");
         QTRY_COMPARE(view->count(), 20);
+        // The pill 40 high, 60 in from either side.
+        auto* field = findNamed<QLineEdit>(page, "searchField");
+        QCOMPARE(field->height(), 40);
+        QCOMPARE(field->x(), 60);
+        QCOMPARE(field->parentWidget()->width() - field->geometry().right() - 1, 60);
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("Pa")));
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("til")));
         QTRY_COMPARE(sent(f, kBuyers, "search_data").last(), QStringLiteral("Patil"));

@@ -115,6 +115,9 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Usha More"));
         QCOMPARE(texts(dialog, "mobileText").first().startsWith(QStringLiteral("Mobile Number : 98901")), true);
+        // Its one button runs across the card.
+        QVERIFY(f.find(QStringLiteral("CLOSE"))->width() >=
+                findNamed<QWidget>(dialog, "plainDialogCard")->width() - 48);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("CLOSE")));

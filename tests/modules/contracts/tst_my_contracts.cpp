@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("0"));
 
         // Two spaces before, between and after collapse in one pass.
-        auto* edit = qobject_cast<QLineEdit*>(f.find(QStringLiteral("searchField"))->findChild<QLineEdit*>());
+        auto* edit = qobject_cast<QLineEdit*>(f.find(QStringLiteral("searchField")));
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("  ab  cd  ")));
         QTRY_VERIFY_WITH_TIMEOUT(f.service.received(kList, QStringLiteral("search_data"), QStringLiteral("ab cd")),

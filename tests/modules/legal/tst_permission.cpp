@@ -242,6 +242,7 @@ private slots:
             QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
             QTRY_COMPARE(f.top<PlainDialog>() ? f.top<PlainDialog>()->title() : QString(),
                          QStringLiteral("Change Status"));
+            QCOMPARE(f.find(QStringLiteral("Close"))->width(), 450);
             QVERIFY(f.tap(QStringLiteral("Close")));
             QTRY_VERIFY(f.top<Permissions>());
             QVERIFY(!f.find(QStringLiteral("Status Issued")));
@@ -268,6 +269,8 @@ private slots:
         f.service.setJson(kRemark, answer);
         QVERIFY(f.tap(QStringLiteral("Set Expiry Date")));
         QTRY_VERIFY(f.find(QStringLiteral("expiryDateField")));
+        QCOMPARE(f.find(QStringLiteral("SUBMIT"))->width(), 250);
+        QCOMPARE(f.find(QStringLiteral("CLOSE"))->width(), 250);
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("expiryDateField")));
         QTRY_VERIFY(f.top<DatePickerDialog>());

@@ -363,7 +363,7 @@ private slots:
         QTRY_COMPARE(f.service.count(kHistory), before + 1);
         QCOMPARE(f.service.lastRequest(kHistory).field("search_data"), QStringLiteral("abc"));
         QCOMPARE(f.service.lastRequest(kHistory).field("offset"), QStringLiteral("0"));
-        auto* edit = f.find(QStringLiteral("searchField"))->findChild<QLineEdit*>();
+        auto* edit = qobject_cast<QLineEdit*>(f.find(QStringLiteral("searchField")));
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral(" ab   cd ")));
         QTRY_VERIFY(f.service.received(kHistory, QStringLiteral("search_data"), QStringLiteral("ab  cd")));

@@ -1109,6 +1109,9 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("Select Work Order"));
         QTRY_COMPARE(findNamed<QWidget>(f.top<PlainDialog>(), "workOrderList")->findChildren<TapCard*>().size(), 2);
+        for (const char* button : {"CLOSE", "ADD"})
+            QCOMPARE(f.find(QLatin1String(button))->width(), 250);
+        QVERIFY(findNamed<QLabel>(f.find("Search By Work Order"), "searchMark"));
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
         QVERIFY_RENDERED(f.top<PlainDialog>());
         // Two letters still ask for the whole list; none found shows so. What is typed at once goes to the search.

@@ -12,6 +12,7 @@
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using sales_lead_filter::FilterList;
@@ -53,7 +54,7 @@ LeadFilterDialog::LeadFilterDialog(QList<FilterList>& groups, int& groupIndex, Q
     m_searchEdit = field->lineEdit();
     m_searchEdit->setObjectName(QStringLiteral("filterSearch"));
     m_searchEdit->setAccessibleName(QStringLiteral("Search"));
-    ChoiceList::addSearchMark(m_searchEdit);
+    SearchField::addSearchMark(m_searchEdit);
     connect(m_searchEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_search = text;
         redraw();

@@ -23,6 +23,7 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 namespace LeadLook {
@@ -167,7 +168,7 @@ SearchRow searchRow(const QString& label, const QString& value, std::function<vo
     field->setObjectName(QStringLiteral("searchField"));
     r.edit = field->lineEdit();
     r.edit->setAccessibleName(label);
-    ChoiceList::addSearchMark(r.edit);
+    SearchField::addSearchMark(r.edit);
     line->addWidget(field, 1);
     r.clear = new IconButton(Glyph::icon(Glyph::Kind::Close, Qt::black, 20), 20, QStringLiteral("Clear search"));
     r.clear->setObjectName(QStringLiteral("clearSearch"));

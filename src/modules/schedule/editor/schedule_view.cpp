@@ -36,6 +36,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -502,17 +503,16 @@ PlainDialog* ScheduleView::openWorkOrderPicker() {
     fetchWorkOrders();
     PlainDialog::Options options;
     options.closesOnOutsideTap = false;
+    options.buttonWidth = 250;
     auto* dialog = new PlainDialog(QStringLiteral("Select Work Order"), options);
     dialog->setObjectName(QStringLiteral("workOrderPicker"));
     auto* content = new QWidget;
     content->setFixedWidth(500);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QLineEdit;
+    auto* search = new SearchField(QStringLiteral("Search By Work Order"));
     search->setObjectName(QStringLiteral("workOrderSearch"));
-    search->setPlaceholderText(QStringLiteral("Search By Work Order"));
-    search->setAccessibleName(QStringLiteral("Search By Work Order"));
-    column->addWidget(search);
+    column->addWidget(SearchField::band(search, 0, 8));
     auto* stack = new QStackedWidget;
     stack->setFixedHeight(380);
     auto* list = new WorkOrderChoices(view());
