@@ -19,7 +19,8 @@ class QWidget;
 // - A widget whose height is set in code is drawn that high: no style sheet lowers its minimum below it.
 // - The rows of a list that runs down are no wider than its viewport, so what they draw at their ends is in sight.
 // - Every enabled control a user can click or type into is hit by a click at its centre (nothing lies over it),
-//   or its centre lies outside a scroll area's viewport that can bring it in.
+//   or its centre lies outside a scroll area's viewport that can bring it in, and then a click at the middle of
+//   its part in sight hits it (nothing is drawn over what shows of it).
 QStringList renderProblems(QWidget* root);
 
 // A button's text as it is painted, where "&" marks a shortcut letter: "&&" paints one "&", a lone "&" none.

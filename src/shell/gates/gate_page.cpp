@@ -29,7 +29,10 @@ QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, c
     column->addWidget(logo, 0, Qt::AlignHCenter);
     auto* anim = new LottieView(animation, content);
     anim->setObjectName(QStringLiteral("animation"));
-    anim->setFixedSize(animationBox);
+    // Its box gives up height before what follows it leaves the first window's bottom edge.
+    anim->setMinimumSize(animationBox.width(), animationBox.height() * 5 / 8);
+    anim->setMaximumSize(animationBox);
+    anim->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     column->addWidget(anim, 0, Qt::AlignHCenter);
     return column;
 }
