@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -19,6 +20,7 @@
 #include "core/timing.h"
 #include "render_check.h"
 #include "ui/frame/date_picker_dialog.h"
+#include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/message_alert.h"
 
@@ -341,4 +343,17 @@ bool Fixture::pickDay(const QString& field, const QDate& day) {
         if (!key(grid, at > day ? Qt::Key_Left : Qt::Key_Right))
             return false;
     return tap(QStringLiteral("OK"));
+}
+
+AppliedTheme::AppliedTheme()
+    : m_style(QApplication::style()->name())
+    , m_palette(QApplication::palette())
+    , m_font(QApplication::font()) {
+    Theme::apply(*qApp);
+}
+
+AppliedTheme::~AppliedTheme() {
+    QApplication::setStyle(m_style);
+    QApplication::setPalette(m_palette);
+    QApplication::setFont(m_font);
 }

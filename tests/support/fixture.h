@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QPalette>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -86,6 +88,20 @@ private:
 };
 
 // One test's world: the loopback service, a temporary preferences file, the seams and a shown Navigator.
+// The program's own look (style, palette, font) for as long as it lives, the test's look again after it: for a
+// check of what only that look draws (a scroll bar always shown, the family's metrics).
+class AppliedTheme final {
+public:
+    AppliedTheme();
+    ~AppliedTheme();
+    Q_DISABLE_COPY_MOVE(AppliedTheme)
+
+private:
+    QString m_style;
+    QPalette m_palette;
+    QFont m_font;
+};
+
 class Fixture {
 public:
     explicit Fixture(bool tls = false, double timeScale = 0.01);

@@ -512,6 +512,17 @@ private slots:
         QTRY_VERIFY(settled());
         QWidget* budgetCard = card(f, "budgetModuleCard");
         QVERIFY(budgetCard);
+        // Each list stands whole inside the card: nothing that holds it, up to the card, cuts its rows.
+        const auto inCard = [budgetCard](QListView* view) {
+            QRect r = view->viewport()->rect();
+            for (QWidget* w = view->viewport(); w != budgetCard; w = w->parentWidget()) {
+                r.translate(w->pos());
+                if (!w->parentWidget() || !w->parentWidget()->rect().contains(r))
+                    return false;
+            }
+            return view->isVisible();
+        };
+        QTRY_VERIFY(std::ranges::all_of(budgetCard->findChildren<QListView*>(), inCard));
         const QStringList amounts{"Rs 3,00,73,000.00", "Rs 2,40,00,000.75", "Rs 9,87,65,432.00", "Rs 4,50,00,000.00",
                                   "Rs 6,00,00,000.00", "Rs 48,20,000",      "Rs 2,40,00,000"};
         QStringList drawn;
@@ -530,7 +541,7 @@ private slots:
                         continue;
                     drawn << t.text;
                     const int need = QFontMetrics(t.font).horizontalAdvance(t.text);
-                    QVERIFY2(need <= t.box.width() && rect.contains(t.box),
+                    QVERIFY2(need <= t.box.width() && view->viewport()->rect().contains(t.box),
                              qPrintable(t.text + u" needs " + QString::number(need) + u" in " +
                                         QString::number(t.box.width())));
                 }
@@ -540,6 +551,8 @@ private slots:
         QStringList expected = amounts;
         expected.sort();
         QCOMPARE(drawn, expected);
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void viewMoreOpensTheModuleAndComesBack_data() {

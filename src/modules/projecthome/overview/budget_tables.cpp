@@ -110,8 +110,10 @@ void BudgetTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
-QSize BudgetTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), rowHeight};
+QSize BudgetTableDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: a row is as wide as the list shows it. The list keeps the first hint of its uniform
+    // rows, so a width read from a layout not yet settled would hold for good.
+    return {1, rowHeight};
 }
 
 OverBudgetModel::OverBudgetModel(QList<get_over_view::ContractOverBudget> items, QObject* parent)
@@ -160,6 +162,8 @@ void OverBudgetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-QSize OverBudgetDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), rowHeight};
+QSize OverBudgetDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: a row is as wide as the list shows it. The list keeps the first hint of its uniform
+    // rows, so a width read from a layout not yet settled would hold for good.
+    return {1, rowHeight};
 }
