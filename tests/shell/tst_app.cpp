@@ -3,8 +3,13 @@
 #include "accessibility_check.h"
 #include "core/timing.h"
 #include "fixture.h"
+#include "render_check.h"
 #include "shell/gates/api_fail_wid.h"
+#include "shell/gates/forcefully_update.h"
+#include "shell/gates/no_internet_connection_page.h"
+#include "shell/gates/under_maintenance.h"
 #include "shell/my_app.h"
+#include "ui/look/app_text.h"
 #include "ui/navigation/api.h"
 
 namespace {
@@ -50,6 +55,8 @@ private slots:
     void versionNumbers();
     void windowFrame_data();
     void windowFrame();
+    void gatePagesShowEverythingInTheFirstWindow_data();
+    void gatePagesShowEverythingInTheFirstWindow();
 };
 
 void TestApp::startUpCheck_data() {
@@ -296,4 +303,32 @@ void TestApp::windowFrame() {
 }
 
 QTEST_MAIN(TestApp)
+// Each gate page's texts and button lie within the first window, none below its bottom edge.
+void TestApp::gatePagesShowEverythingInTheFirstWindow_data() {
+    QTest::addColumn<std::function<QWidget*()>>("make");
+    QTest::newRow("maintenance") << std::function<QWidget*()>([] { return new UnderMaintainence; });
+    QTest::newRow("update") << std::function<QWidget*()>([] { return new ForcefullyUpdate; });
+    QTest::newRow("no connection") << std::function<QWidget*()>([] { return new NoInternetConnectionPage([] {}); });
+}
+
+void TestApp::gatePagesShowEverythingInTheFirstWindow() {
+    QFETCH(std::function<QWidget*()>, make);
+    const ThemeLook theme; // its scroll bars and font, as the window shows them
+    Fixture fx;
+    fx.navigator->resize(1100, 650);
+    QWidget* page = make();
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(page->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QWidget*> shown;
+    for (AppText* text : page->findChildren<AppText*>())
+        shown << text;
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        shown << button;
+    QVERIFY(!shown.isEmpty());
+    for (QWidget* w : shown)
+        QVERIFY2(wholeInSight(w), qPrintable(w->objectName() + u' ' + w->property("text").toString()));
+    QVERIFY_RENDERED(page);
+}
+
 #include "tst_app.moc"

@@ -450,8 +450,18 @@ void TestShell::opensProjectAndReloads() {
 void TestShell::cardPictures() {
     Fixture fx;
     fx.signIn();
+    // Far wider than its box, with a green band along its left edge: stretched to the box, the band shows.
+    QImage wide(400, 40, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    for (int y = 0; y < wide.height(); ++y)
+        for (int x = 0; x < 30; ++x)
+            wide.setPixel(x, y, qRgb(0, 255, 0));
+    QByteArray widePng;
+    QBuffer buffer(&widePng);
+    buffer.open(QIODevice::WriteOnly);
+    wide.save(&buffer, "PNG");
     fx.service.setReply(QStringLiteral("/kelmaren-new/media/backend/images/project-img/site 1.png"),
-                        {200, "image/png", png(Qt::red), 0});
+                        {200, "image/png", widePng, 0});
     fx.service.setJson(
         kOp, reply({}, {project("1", "Alpha", "Pune", {}, "site 1.png"),
                         project("2", "Beta", "Nashik", {}, "missing.png"), project("3", "Gamma", "Thane", {}, "")}));
@@ -461,6 +471,11 @@ void TestShell::cardPictures() {
     QTRY_COMPARE(picture(0)->state(), NetworkImage::State::Loaded);
     QTRY_COMPARE(picture(1)->state(), NetworkImage::State::Failed);
     QCOMPARE(picture(2)->state(), NetworkImage::State::Failed);
+    QTRY_VERIFY(!picture(0)->pixmap().isNull());
+    const QImage drawn = picture(0)->pixmap().toImage();
+    QCOMPARE(drawn.size(), picture(0)->size() * picture(0)->devicePixelRatioF());
+    QCOMPARE(QColor(drawn.pixel(4, drawn.height() / 2)), QColor(0, 255, 0));
+    QCOMPARE(QColor(drawn.pixel(drawn.width() - 4, drawn.height() / 2)), QColor(Qt::red));
     QVERIFY_ACCESSIBLE(view);
     QVERIFY_RENDERED(view);
 

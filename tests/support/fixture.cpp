@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -20,6 +21,7 @@
 #include "core/timing.h"
 #include "render_check.h"
 #include "ui/frame/date_picker_dialog.h"
+#include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/message_alert.h"
 
@@ -350,3 +352,4 @@ bool Fixture::pickDay(const QString& field, const QDate& day) {
             return false;
     return tap(QStringLiteral("OK"));
 }
+

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QPalette>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>

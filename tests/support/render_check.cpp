@@ -448,15 +448,21 @@ struct Check {
         QWidget* window = w->window();
         const QPoint centre = w->rect().center();
         const QRect shown = visibleInWindow(w);
-        const QPoint at = w->mapTo(window, centre);
+        QPoint at = w->mapTo(window, centre);
         const QString name = describe(w, shownText(w));
         if (!shown.contains(at)) {
             // Hidden by a scroll area that can bring it in, or cut off for good.
-            for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-                if (isViewport(p))
-                    return;
-            problems << name + u": its centre is cut off by what holds it";
-            return;
+            bool scrolls = false;
+            for (const QWidget* p = w->parentWidget(); p && !p->isWindow() && !scrolls; p = p->parentWidget())
+                scrolls = isViewport(p);
+            if (!scrolls) {
+                problems << name + u": its centre is cut off by what holds it";
+                return;
+            }
+            if (shown.width() < 4 || shown.height() < 4)
+                return;
+            // Partly scrolled in: a click on the part in sight reaches it, not something drawn over it.
+            at = shown.center();
         }
         QWidget* hit = window->childAt(at);
         if (hit != w && !w->isAncestorOf(hit))

@@ -24,7 +24,8 @@ class QWidget;
 // - A ticked check box shows a mark in its box, not a plain fill.
 // - The rows of a list that runs down are no wider than its viewport, so what they draw at their ends is in sight.
 // - Every enabled control a user can click or type into is hit by a click at its centre (nothing lies over it),
-//   or its centre lies outside a scroll area's viewport that can bring it in.
+//   or its centre lies outside a scroll area's viewport that can bring it in, and then a click at the middle of
+//   its part in sight hits it (nothing is drawn over what shows of it).
 QStringList renderProblems(QWidget* root);
 
 // A button's text as it is painted, where "&" marks a shortcut letter: "&&" paints one "&", a lone "&" none.

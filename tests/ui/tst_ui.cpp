@@ -120,6 +120,9 @@ private slots:
     void capitalize_data();
     void capitalize();
     void rowThreeTextButton();
+    void wrappingTextsTakeTheRoomOfTheirRow_data();
+    void wrappingTextsTakeTheRoomOfTheirRow();
+    void dialogWithoutTitleStartsWithItsContent();
     void simpleButtonIgnoresItsColour();
     void floatFieldHintAndNextFocus();
     void floatFieldChecks();
@@ -150,6 +153,7 @@ private slots:
     void accessibilityCheckFindsCellControls_data();
     void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
+    void renderCheckFindsAControlPartlyUnderABar();
     void renderCheckFindsSizesAmpersandsAndRows();
     void renderCheckFindsCalendarBoundsNotDrawn();
     void renderCheckFindsTicksNotDrawn();
@@ -1247,6 +1251,54 @@ void TestUi::rowThreeTextButton() {
     QCOMPARE(enabled->findChild<QLabel*>(QStringLiteral("rowSubValue"))->text(), QStringLiteral(" (sub)"));
 }
 
+void TestUi::wrappingTextsTakeTheRoomOfTheirRow_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("a remark in a wide row") << 900 << "Shuttering checked, cover blocks fixed" << true;
+    QTest::newRow("grades in a wide row") << 900 << "OPC 53 CEMENT, PPC / CEMENT" << true;
+    QTest::newRow("a date and a name") << 900 << "01-03-2024 by Sunita Deshmukh" << true;
+    QTest::newRow("a remark in a narrow row") << 520 << "Shuttering checked, cover blocks fixed" << false;
+}
+
+// A value beside its title and a free space is on one line while the row has room for it, and wraps, whole, only
+// where it has not.
+void TestUi::wrappingTextsTakeTheRoomOfTheirRow() {
+    QFETCH(int, width);
+    QFETCH(QString, value);
+    QFETCH(bool, oneLine);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(rowThreeText(QStringLiteral("Notes"), value));
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    fx.navigator->setMinimumSize(0, 0);
+    fx.navigator->resize(width, 300);
+    QTRY_COMPARE(page->width(), width);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* shown = page->findChild<AppText*>(QStringLiteral("rowValue"));
+    const int line = shown->heightForWidth(QWIDGETSIZE_MAX / 2);
+    QCOMPARE(shown->heightForWidth(shown->width()) == line, oneLine);
+    QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
+    QVERIFY_RENDERED(page);
+}
+
+void TestUi::dialogWithoutTitleStartsWithItsContent() {
+    Fixture fx;
+    fx.navigator->setRoot(new QWidget);
+    auto* dialog = new PlainDialog(QString());
+    auto* header = new AppText(QStringLiteral("Approve Payment"), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
+    dialog->setContent(header);
+    dialog->addButton(QStringLiteral("CLOSE"), [] {});
+    fx.navigator->pushDialog(dialog);
+    QTRY_VERIFY(header->isVisible());
+    QWidget* card = dialog->findChild<QWidget*>(QStringLiteral("plainDialogCard"));
+    const int above = header->mapTo(card, QPoint()).y();
+    QVERIFY2(above <= 20, qPrintable(QString::number(above) + u" above the content"));
+    QVERIFY_RENDERED(dialog);
+}
+
 void TestUi::simpleButtonIgnoresItsColour() {
     SimpleButton red(QStringLiteral("GO"), {}, Qt::red);
     SimpleButton plain(QStringLiteral("GO"), {});
@@ -2090,6 +2142,39 @@ void TestUi::renderCheckFindsTicksNotDrawn() {
     QVERIFY2(problems.filter(QStringLiteral("\"plain\"")).isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY2(problems.filter(QStringLiteral("\"large\"")).isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY(large->sizeHint().height() >= 36);
+}
+
+// A box scrolled partly into sight, with a bar drawn over what shows of it: a click there opens the bar.
+void TestUi::renderCheckFindsAControlPartlyUnderABar() {
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFixedHeight(200);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    inner->addSpacing(170);
+    auto* box = new QPushButton(QStringLiteral("Approved"));
+    box->setObjectName(QStringLiteral("approvedBox"));
+    box->setFixedHeight(80);
+    inner->addWidget(box);
+    scroll->setWidget(content);
+    column->addWidget(scroll);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    QCoreApplication::processEvents();
+    const auto about = [page] { return renderProblems(page).filter(QStringLiteral("\"approvedBox\"")).join(u'\n'); };
+    QVERIFY2(about().isEmpty(), qPrintable(about()));
+    auto* bar = new QPushButton(QStringLiteral("Payment Due"), page);
+    bar->setObjectName(QStringLiteral("dueBar"));
+    bar->setGeometry(0, 160, page->width(), 60);
+    bar->raise();
+    bar->show();
+    QVERIFY2(about().contains(QStringLiteral("covered at its centre by QPushButton \"dueBar\"")), qPrintable(about()));
 }
 
 void TestUi::renderCheckFindsSizesAmpersandsAndRows() {

@@ -73,8 +73,9 @@ AccountManagementView::AccountManagementView(const ProjectScope& scope, QWidget*
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    // Compact enough that at the first window size every box stands whole above the payment bar.
+    column->setContentsMargins(20, 8, 20, 8);
+    column->setSpacing(6);
     column->addWidget(new AppText(QStringLiteral("ACCOUNT MANAGEMENT"), 20, Qt::black, Qt::AlignHCenter, QFont::Bold));
     column->addWidget(barDivider());
 
@@ -139,12 +140,12 @@ void AccountManagementView::setRoutes(AccountRoutes routes) {
 
 QWidget* AccountManagementView::section(const QString& label, const QList<QPair<QString, QString>>& boxes) {
     auto* frame = new QGroupBox(label);
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid black; border-radius: 6px; margin-top: 12px; "
-                                        "font-weight: bold; padding-top: 12px; }"
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid black; border-radius: 6px; margin-top: 10px; "
+                                        "font-weight: bold; padding-top: 8px; }"
                                         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top "
                                         "center; padding: 0 4px; }"));
     auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(12, 12, 12, 12);
+    row->setContentsMargins(12, 6, 12, 8);
     row->setSpacing(12);
     for (const auto& [name, text] : boxes) {
         CountBox box;
@@ -152,10 +153,12 @@ QWidget* AccountManagementView::section(const QString& label, const QList<QPair<
         box.card = new TapCard;
         box.card->setObjectName(name + QStringLiteral("Box"));
         box.card->setAccessibleDescription(label.trimmed());
-        box.card->setMinimumHeight(90);
+        box.card->setMinimumHeight(64);
         box.card->setAttribute(Qt::WA_StyledBackground);
         box.card->setStyleSheet(QStringLiteral("TapCard { background: #f2f2f2; border-radius: 8px; }"));
         auto* inner = new QVBoxLayout(box.card);
+        inner->setContentsMargins(8, 6, 8, 6);
+        inner->setSpacing(2);
         inner->addWidget(new AppText(text, 16, Qt::black, Qt::AlignCenter, QFont::DemiBold));
         box.count = new AppText(QString(), 22, Qt::black, Qt::AlignCenter, QFont::Bold);
         box.count->setObjectName(name + QStringLiteral("Count"));

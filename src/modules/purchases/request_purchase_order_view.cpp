@@ -276,8 +276,12 @@ void RequestPurchaseOrderView::redraw() {
             m_form->addField(card, m_documentsSection);
             return card;
         },
-        [shownDate](qsizetype, RequirementRowCard* card, const POformDataArrayList& row) {
+        [this, shownDate](qsizetype, RequirementRowCard* card, const POformDataArrayList& row) {
             card->display(row, shownDate);
+            // A row's message stays only while the row still lacks what it names.
+            const QString shown = m_form->error(card);
+            if (!shown.isEmpty() && shown != requirementRowProblem(row))
+                m_form->setError(card, QString());
         },
         [this](RequirementRowCard* card) { m_form->removeField(card); });
 }

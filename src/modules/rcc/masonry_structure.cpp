@@ -92,9 +92,7 @@ void MasonryStructure::toggle(int row) {
     const int before = m_expanded;
     m_expanded = row == m_expanded ? -1 : row;
     m_rememberedNo = item->masonry_no.value_or(QString());
-    m_view->rebuild(before);
-    if (row != before)
-        m_view->rebuild(row);
+    m_view->switchOpen(before, m_expanded);
 }
 
 QWidget* MasonryStructure::buildItem(int row, QWidget* parent) {

@@ -170,9 +170,7 @@ void RccStructure::toggle(int row) {
         m_rememberedIssueCount = slab->issue_slab_report;
     }
     m_rememberedSlabNo = slab->slab_no;
-    m_view->rebuild(before);
-    if (row != before)
-        m_view->rebuild(row);
+    m_view->switchOpen(before, m_expanded);
 }
 
 QWidget* RccStructure::buildItem(int row, QWidget* parent) {

@@ -110,10 +110,7 @@ ChooserField* chooser(const QString& name, const QString& hint) {
     field->setObjectName(name);
     field->setAccessibleName(hint);
     field->setMark(Glyph::icon(Glyph::Kind::ChevronRight, Qt::black, 18));
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: #f2f2f2; border: 1px solid #9e9e9e; "
-                                        "border-radius: 5px; padding: 0 10px; }"
-                                        "QLineEdit:focus { border: 2px solid black; }"));
-    field->setMinimumHeight(45);
+    WorkOrderUi::setFieldLook(field);
     return field;
 }
 } // namespace

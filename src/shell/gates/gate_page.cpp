@@ -29,7 +29,13 @@ QVBoxLayout* gateColumn(QWidget* page, int logoSize, const QString& animation, c
     column->addWidget(logo, 0, Qt::AlignHCenter);
     auto* anim = new LottieView(animation, content);
     anim->setObjectName(QStringLiteral("animation"));
-    anim->setFixedSize(animationBox);
-    column->addWidget(anim, 0, Qt::AlignHCenter);
+    // Its box gives up height before what follows it leaves the first window's bottom edge: it asks for the
+    // least and takes what the page has left, up to its full height.
+    const QSize least(animationBox.width(), animationBox.height() * 5 / 8);
+    anim->setMinimumSize(least);
+    anim->setMaximumSize(animationBox);
+    anim->setPreferredSize(least);
+    anim->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    column->addWidget(anim, 4, Qt::AlignHCenter);
     return column;
 }

@@ -29,7 +29,7 @@ ProjectCard::ProjectCard(QWidget* parent)
     setObjectName(QStringLiteral("projectCard"));
     m_column->setContentsMargins(0, 0, 0, 10);
     m_column->setSpacing(0);
-    m_picture->setFit(NetworkImage::Fit::Cover);
+    m_picture->setFit(NetworkImage::Fit::Fill);
     m_picture->setRadius(8);
     m_picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_column->addWidget(m_picture, 1);

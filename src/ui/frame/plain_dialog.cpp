@@ -37,6 +37,11 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
         text->setWordWrap(true);
         text->setContentsMargins(24, 20, 24, 0);
         m_column->addWidget(text);
+        // Without a title the content is the card's top: no empty band above it.
+        if (title.isEmpty()) {
+            text->hide();
+            m_column->setContentsMargins(0, 18, 0, 18);
+        }
     }
     m_buttons = new QHBoxLayout;
     m_buttons->setContentsMargins(options.buttonsEdgeToEdge ? QMargins() : QMargins(24, 0, 24, 0));

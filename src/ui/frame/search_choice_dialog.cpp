@@ -1,5 +1,6 @@
 #include "ui/frame/search_choice_dialog.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -23,7 +24,11 @@ SearchChoiceDialog::SearchChoiceDialog(const QString& title, const QString& sear
     m_search->setObjectName(QStringLiteral("chooserSearchField"));
     m_search->setAccessibleName(searchLabel);
     SearchField::addSearchMark(m_search);
-    column->addWidget(field);
+    // The field keeps clear of the card's sides, as the rows' texts do.
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(16, 0, 16, 0);
+    searchRow->addWidget(field);
+    column->addLayout(searchRow);
     field->setVisible(!searchLabel.isEmpty());
     m_list->setObjectName(QStringLiteral("chooserList"));
     m_list->setAccessibleName(title);

@@ -65,6 +65,19 @@ void AppText::setFullText(const QString& text) {
     // Cut when next painted or resized: a label not laid out yet would be cut for a width it never shows.
 }
 
+QSize AppText::sizeHint() const {
+    constexpr qsizetype longest = 160; // beyond this it is no one line of 80 average characters anyway
+    if (!wordWrap() || m_text.isEmpty() || m_text.size() > longest || m_text.contains(u'\n'))
+        return QLabel::sizeHint();
+    const QFontMetrics fm = fontMetrics();
+    const int line = fm.boundingRect(QRect(0, 0, 4000, 4000), Qt::TextWordWrap, m_text).width();
+    if (line > fm.averageCharWidth() * 80)
+        return QLabel::sizeHint();
+    const QMargins m = contentsMargins();
+    const int w = line + m.left() + m.right() + 2 * margin();
+    return {w, heightForWidth(w)};
+}
+
 QSize AppText::minimumSizeHint() const {
     if (!elides())
         return QLabel::minimumSizeHint();

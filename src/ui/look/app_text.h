@@ -33,6 +33,9 @@ public:
     void setFullText(const QString& text);
     void setText(const QString& text) { setFullText(text); }
 
+    // A wrapping text that fits on one line of up to 80 average characters asks for that line: a row with room
+    // shows it unbroken, a narrower one still wraps it.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:

@@ -142,6 +142,14 @@ QFont font(int pixelSize, QFont::Weight weight) {
     return f;
 }
 
+QFont fittedFont(int pixelSize, const QString& text, int width, QFont::Weight weight) {
+    constexpr int smallest = 7;
+    int size = pixelSize;
+    while (size > smallest && QFontMetrics(font(size, weight)).horizontalAdvance(text) > width)
+        --size;
+    return font(size, weight);
+}
+
 QString colorName(const QColor& c) {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }

@@ -20,6 +20,9 @@ void apply(QApplication& app);
 void loadFontsAhead();
 // The family at a pixel size (the sizes of the screens are logical pixels) and weight.
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+// The same, at the largest size up to `pixelSize` that shows `text` whole in `width` (a figure cut reads as
+// another), down to 7 pixels.
+QFont fittedFont(int pixelSize, const QString& text, int width, QFont::Weight weight = QFont::Normal);
 QString colorName(const QColor& c); // "rgba(r,g,b,a)" for style sheets
 // A widget whose text is coloured by a style sheet says which colour it asked for, as AppText does for its
 // palette colour, so what is drawn can be checked against it.

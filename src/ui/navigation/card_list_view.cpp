@@ -119,6 +119,14 @@ void CardListView::drop(int row) {
     card->deleteLater();
 }
 
+void CardListView::switchOpen(int closed, int opened) {
+    rebuild(closed);
+    if (opened < 0 || opened == closed)
+        return;
+    rebuild(opened);
+    ensureVisible(opened);
+}
+
 void CardListView::rebuild(int row) {
     QWidget* old = m_cards.value(row);
     if (!old)

@@ -39,6 +39,9 @@ public:
     // Builds the card of `row` again (its data or its state changed).
     void rebuild(int row);
     void rebuildAll();
+    // One row open at a time: builds `closed` and `opened` again (either may be -1) and scrolls the opened card
+    // into view, so a card opened low in the list shows what it opened.
+    void switchOpen(int closed, int opened);
     void ensureVisible(int row);
     // What a pull past the top does (also F5 on the page).
     void refresh();

@@ -58,7 +58,13 @@ QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
     text->setContentsMargins(0, 12, 0, 0);
     text->setBuddy(control);
     layout->addWidget(text, 0, Qt::AlignTop);
-    layout->addWidget(control, 1);
+    // A control that cannot widen (a tick box) stands at the column's left, where the wider ones begin.
+    if (control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) {
+        layout->addWidget(control);
+        layout->addStretch(1);
+    } else {
+        layout->addWidget(control, 1);
+    }
     return row;
 }
 

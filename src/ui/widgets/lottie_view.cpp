@@ -40,7 +40,14 @@ int LottieView::frameCount() const {
     return load() ? static_cast<int>(m_animation->totalFrame()) : 0;
 }
 
+void LottieView::setPreferredSize(const QSize& size) {
+    m_preferred = size;
+    updateGeometry();
+}
+
 QSize LottieView::sizeHint() const {
+    if (m_preferred.isValid())
+        return m_preferred;
     // Not read for a size alone: until it is first shown the hint is the usual one.
     if (!m_animation)
         return {100, 100};

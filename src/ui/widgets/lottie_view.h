@@ -20,6 +20,8 @@ public:
     bool isLoaded() const { return load(); }
     int frameCount() const;
     int currentFrame() const { return m_frame; }
+    // The size it asks a layout for in place of the animation's own (an invalid size: the animation's own).
+    void setPreferredSize(const QSize& size);
     QSize sizeHint() const override;
 
 protected:
@@ -36,4 +38,5 @@ private:
     QTimer* m_timer;
     QImage m_buffer;
     int m_frame = 0;
+    QSize m_preferred;
 };

@@ -53,7 +53,7 @@ QImage decodeFor(const DecodeJob& job) {
         size = Pictures::fitted(job.source, job.target, true);
     else if (job.fit == NetworkImage::Fit::Contain)
         size = Pictures::fitted(job.source, job.target, false);
-    else if (!job.source.isEmpty())
+    else if (job.fit == NetworkImage::Fit::FitWidth && !job.source.isEmpty())
         size = QSize(job.target.width(), int(qint64(job.target.width()) * job.source.height() / job.source.width()));
     QImage image = Pictures::decode(job.bytes, size);
     if (image.isNull())
@@ -392,7 +392,9 @@ void NetworkImage::paintEvent(QPaintEvent*) {
         } else {
             // Resized since it was decoded: a scaled stand-in until the picture for this size arrives.
             QSizeF s = shown;
-            s.scale(size(), m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+            s.scale(size(), m_fit == Fit::Cover  ? Qt::KeepAspectRatioByExpanding
+                            : m_fit == Fit::Fill ? Qt::IgnoreAspectRatio
+                                                 : Qt::KeepAspectRatio);
             p.setClipRect(rect());
             p.drawImage(QRectF(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), s), m_image);
         }

@@ -15,7 +15,9 @@ class PictureService;
 class NetworkImage final : public QWidget {
     Q_OBJECT
 public:
-    enum class Fit { Cover, Contain, FitWidth };
+    // Cover crops to fill the box, Contain shows it whole inside, FitWidth takes the width, Fill stretches it to
+    // the box whatever its shape.
+    enum class Fit { Cover, Contain, FitWidth, Fill };
     enum class State { Loading, Loaded, Failed };
 
     explicit NetworkImage(QWidget* parent = nullptr);

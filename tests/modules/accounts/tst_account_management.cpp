@@ -18,6 +18,7 @@
 #include "modules/accounts/records/get_po_details_by_status.h"
 #include "modules/accounts/records/get_project_account_management.h"
 #include "modules/accounts/records/get_project_account_management_new.h"
+#include "render_check.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/date_picker_dialog.h"
@@ -354,6 +355,23 @@ private slots:
         QVERIFY(f.tap("Back"));
         QTRY_COMPARE(f.service.count(kCounts), before + 1);
         QTRY_COMPARE(f.service.count(kPayments), before + 1);
+    }
+
+    // At the first window size, with the tower line and the payment bar, every box stands whole above the bar.
+    void everyBoxWholeAboveThePaymentBar() {
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kCounts, countsReply());
+        f.service.setJson(kPayments, paymentsReply());
+        f.navigator->resize(1100, 650);
+        auto* view = f.push(new AccountManagementView(project()));
+        QTRY_VERIFY(f.find("paymentBar") && f.find("paymentBar")->isVisible());
+        QTRY_VERIFY(f.find("towerChoice")->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const char* box : {"poVerifiedBox", "poAssignedBox", "poIssuedBox", "woRequestedBox", "woAssignedBox",
+                                "woIssuedBox", "paymentRequestedBox", "paymentApprovedBox"})
+            QVERIFY2(wholeInSight(f.find(QString::fromLatin1(box))), box);
+        QVERIFY_RENDERED(view);
     }
 
     void olderReplyArrivingLastChangesNothing() {

@@ -313,6 +313,30 @@ private slots:
         QCOMPARE(f.service.count(kHistory), 1); // nothing fetched again on return
     }
 
+    // At the first window size a row's values stand on one line where the row has room for them.
+    void valuesTakeTheRoomOfTheirRow() {
+        Fixture f;
+        const QString grades = QStringLiteral("OPC 53 CEMENT, PPC / CEMENT");
+        f.service.setJson(kHistory,
+                          reply(history({row("PO/01", "0", {grade("OPC 53 CEMENT", "5")},
+                                             {{"order_type_comma", grades}, {"raised_by", "Sunita Deshmukh"}})})));
+        auto* screen = openFromDueList(f);
+        QVERIFY(screen);
+        f.navigator->resize(1100, 650);
+        QTRY_COMPARE(shownRows(f).size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const QString& value : {grades, QStringLiteral("Sunita Deshmukh")}) {
+            AppText* shown = nullptr;
+            for (AppText* t : screen->findChildren<AppText*>())
+                if (t->fullText() == value && t->isVisible())
+                    shown = t;
+            QVERIFY2(shown, qPrintable(value));
+            QVERIFY2(shown->heightForWidth(shown->width()) == shown->heightForWidth(QWIDGETSIZE_MAX / 2),
+                     qPrintable(value + u" wraps at " + QString::number(shown->width())));
+        }
+        QVERIFY_RENDERED(screen);
+    }
+
     void newDateKeepsTheLastFilterAndTheNewestReply() {
         Fixture f;
         f.service.setJson(kHistory, reply(history(sampleRows())));

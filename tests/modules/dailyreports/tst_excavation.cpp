@@ -35,7 +35,7 @@ ProjectScope scope() {
 QByteArray trip(const QString& challan, const QString& type = QStringLiteral("0")) {
     return QStringLiteral(R"({"vehicel_type":"%2","vehilce_type_name":"Truck","truck_size_name":"10 Wheeler",
         "excavation_challan_no":"%1","cum_load_value":"8.5","type_royality_name":"Hard Rock","hiring_charges":"4500",
-        "shift_required":"2","excavation_used_for":"Footing","user_name":"Ravi",
+        "shift_required":"2","excavation_used_for":"Footing","user_name":"Sunita Deshmukh",
         "excavation_updated_at":"2024-03-05 10:00:00","chalan_document":[]})")
         .arg(challan, type)
         .toUtf8();
@@ -238,8 +238,10 @@ private slots:
             QWidget* card = f.find("Challan No A1");
             const QList<QWidget*> rows = card->findChildren<QWidget*>(QStringLiteral("rowThreeText"));
             QWidget* date = rows.last();
-            QCOMPARE(date->findChild<AppText*>(QStringLiteral("rowValue"))->fullText(),
-                     QStringLiteral("05-03-2024 by Ravi"));
+            auto* value = date->findChild<AppText*>(QStringLiteral("rowValue"));
+            QCOMPARE(value->fullText(), QStringLiteral("05-03-2024 by Sunita Deshmukh"));
+            // One line, whole, where the card has room for it.
+            QCOMPARE(value->heightForWidth(value->width()), value->heightForWidth(QWIDGETSIZE_MAX / 2));
             QWidget* rule = nullptr;
             for (QFrame* frame : card->findChildren<QFrame*>())
                 if (!qobject_cast<QLabel*>(frame) && frame->height() == 1)

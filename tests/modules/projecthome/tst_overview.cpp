@@ -485,6 +485,77 @@ private slots:
         QCOMPARE(opened.at(0).scope.towerName, tower);
     }
 
+    // Crore amounts in the budget card at the first window size: each is drawn whole, however narrow its column.
+    void budgetAmountsWholeAtTheFirstSize() {
+        Fixture f;
+        QJsonObject modules = allModules();
+        QJsonObject budget = budgetModule();
+        budget.insert(QStringLiteral("raw_material_over_budget"),
+                      QJsonArray{QJsonObject{{"name", "Cement OPC 53"}, {"amount", "Rs 48,20,000"}}});
+        budget.insert(QStringLiteral("contract_over_budget"),
+                      QJsonArray{QJsonObject{{"name", "RCC Labour"}, {"amount", "Rs 2,40,00,000"}}});
+        modules.insert(QStringLiteral("budget_module"), budget);
+        const QByteArray lines =
+            body(ok({{"po_budget_list", QJsonArray{QJsonObject{{"grade_name", "Cement"},
+                                                               {"budget_est_quantity", "12000 Bags"},
+                                                               {"est_total", "30073000"},
+                                                               {"purchase_total_quantity", "11000 Bags"},
+                                                               {"purchase_amount", "24000000.75"}}}},
+                     {"wo_budget_list", QJsonArray{QJsonObject{{"budget_wo_name", "RCC Labour"},
+                                                               {"budget_wo_est_contract_value", "98765432"},
+                                                               {"budget_wo_contract_avoided", "45000000"},
+                                                               {"budget_wo_contract_paid", "60000000"}}}}}));
+        serve(f, body(ok(modules)), lines);
+        QList<Opened> opened;
+        OverviewScreen* page = open(f, &opened);
+        f.navigator->resize(1100, 650);
+        QTRY_VERIFY(contentShown(page));
+        QTRY_VERIFY(settled());
+        QWidget* budgetCard = card(f, "budgetModuleCard");
+        QVERIFY(budgetCard);
+        // Each list stands whole inside the card: nothing that holds it, up to the card, cuts its rows.
+        const auto inCard = [budgetCard](QListView* view) {
+            QRect r = view->viewport()->rect();
+            for (QWidget* w = view->viewport(); w != budgetCard; w = w->parentWidget()) {
+                r.translate(w->pos());
+                if (!w->parentWidget() || !w->parentWidget()->rect().contains(r))
+                    return false;
+            }
+            return view->isVisible();
+        };
+        QTRY_VERIFY(std::ranges::all_of(budgetCard->findChildren<QListView*>(), inCard));
+        const QStringList amounts{"Rs 3,00,73,000.00", "Rs 2,40,00,000.75", "Rs 9,87,65,432.00", "Rs 4,50,00,000.00",
+                                  "Rs 6,00,00,000.00", "Rs 48,20,000",      "Rs 2,40,00,000"};
+        QStringList drawn;
+        for (QListView* view : budgetCard->findChildren<QListView*>()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, 0);
+                const QRect rect = view->visualRect(index);
+                const auto* table = qobject_cast<const BudgetTableModel*>(view->model());
+                const QList<PaintedText> texts =
+                    table ? BudgetTableDelegate::texts(*table->row(row), rect)
+                          : OverBudgetDelegate::texts(index.data(OverBudgetModel::NameRole).toString(),
+                                                      index.data(OverBudgetModel::AmountRole).toString(), rect);
+                for (const PaintedText& t : texts) {
+                    if (!amounts.contains(t.text))
+                        continue;
+                    drawn << t.text;
+                    const int need = QFontMetrics(t.font).horizontalAdvance(t.text);
+                    QVERIFY2(need <= t.box.width() && view->viewport()->rect().contains(t.box),
+                             qPrintable(t.text + u" needs " + QString::number(need) + u" in " +
+                                        QString::number(t.box.width())));
+                }
+            }
+        }
+        drawn.sort();
+        QStringList expected = amounts;
+        expected.sort();
+        QCOMPARE(drawn, expected);
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
+    }
+
     void viewMoreOpensTheModuleAndComesBack_data() {
         QTest::addColumn<QString>("cardName");
         QTest::addColumn<QString>("target");

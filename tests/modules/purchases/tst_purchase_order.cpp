@@ -710,8 +710,19 @@ private slots:
         QCOMPARE(f.alertText(), QStringLiteral("Please select Requirement type."));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
 
+        const auto shownErrors = [&f] {
+            QStringList shown;
+            for (QLabel* e : f.navigator->routesOfType<RequestPurchaseOrderView>().first()->findChildren<QLabel*>(
+                     QStringLiteral("requirementRowError")))
+                shown << (e->isHidden() ? QString() : e->text());
+            return shown;
+        };
+        QCOMPARE(shownErrors(), (QStringList{"Please select Requirement type.", "Please select Requirement type."}));
+
         // Row 1 has its type, row 2 lacks its date: the last failing row's message is the one shown.
         QVERIFY(pickType(f, 0, QStringLiteral("Cement")));
+        // The type picked, its row's message goes; the other row still lacks one.
+        QCOMPARE(shownErrors(), (QStringList{QString(), "Please select Requirement type."}));
         QVERIFY(typeAt(f, QStringLiteral("descriptionEdit"), 0, QStringLiteral("OPC")));
         QVERIFY(f.tap(QStringLiteral("previewButton")));
         QCOMPARE(f.alertText(), QStringLiteral("Please select Requirement type."));
@@ -723,14 +734,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("previewButton")));
         QCOMPARE(f.alertText(), QStringLiteral("Please select requirement date."));
         // Each row says what it lacks under itself.
-        const QList<QLabel*> errors =
-            f.navigator->routesOfType<RequestPurchaseOrderView>().first()->findChildren<QLabel*>(
-                QStringLiteral("requirementRowError"));
-        QStringList shown;
-        for (QLabel* e : errors)
-            if (!e->isHidden())
-                shown << e->text();
-        QCOMPARE(shown, (QStringList{"Please select requirement date.", "Please select requirement date."}));
+        QCOMPARE(shownErrors(), (QStringList{"Please select requirement date.", "Please select requirement date."}));
         QCOMPARE(f.service.count(kPreviewOp), 0);
     }
 

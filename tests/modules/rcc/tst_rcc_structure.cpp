@@ -17,6 +17,7 @@
 #include "modules/rcc/rcc_structure_rules.h"
 #include "modules/rcc/records/get_rccstructure.h"
 #include "modules/rcc/revision_rcc_structure_view.h"
+#include "render_check.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/placeholder_page.h"
@@ -741,6 +742,24 @@ private slots:
         QCOMPARE(opened[1].args, (QStringList{"1001", "1", "1001", "Slab 1", "plist..drawings[]"}));
         QCOMPARE(opened[2].screen, QStringLiteral("SlabStatusScreen"));
         QCOMPARE(opened[2].args, (QStringList{"Slab 1", "s1", "1001", "true"}));
+    }
+
+    // A card opened at the foot of the list shows what it opened: the list scrolls it into sight.
+    void aCardOpenedLowComesIntoView() {
+        Fixture f;
+        f.service.setJson(kOp, page(slabs(1, 10)));
+        f.navigator->resize(1100, 650);
+        CardListView* list = listOf(open(f));
+        QTRY_COMPARE(list->count(), 10);
+        int low = -1;
+        for (int row = 0; row < list->count() && low < 0; ++row)
+            if (QWidget* card = in(list, row, "slabCard");
+                card && wholeInSight(card) && !wholeInSight(list->card(row + 1)))
+                low = row;
+        QVERIFY(low >= 0);
+        QVERIFY(f.tap(in(list, low, "slabCard")));
+        QTRY_VERIFY(in(list, low, "slabExpanded"));
+        QTRY_VERIFY(wholeInSight(list->card(low)));
     }
 
     void keyboardTogglesACard() {

@@ -553,7 +553,8 @@ private slots:
         f.service.setJson(
             QStringLiteral("project-get-slab-check-list"),
             R"({"Response":{"error_code":"0","web_check_list_url":"https://example.com/slab","check_list":[)"
-            R"({"project_slab_check_id":"5001","project_slab_save_status":"0","web_check_list_url":"","slab_check_document":[{"document_id":"61","document_name":"a.PDF"}]},)"
+            R"({"project_slab_check_id":"5001","project_slab_save_status":"0","web_check_list_url":"","slab_check_document":[{"document_id":"61","document_name":"a.PDF"}],)"
+            R"("project_slab_remark":"Shuttering checked, cover blocks fixed at 25 mm"},)"
             R"({"project_slab_check_id":"5002","project_slab_save_status":"1","salb_check_pdf":"c.pdf"},)"
             R"({"project_slab_check_id":"5003","project_slab_save_status":"0"}]}})");
         f.service.setJson(QStringLiteral("project-slab-check-list"),
@@ -578,6 +579,10 @@ private slots:
             };
             QCOMPARE(left({}, QStringLiteral("Notes")), left({}, QStringLiteral("Company")));
             QCOMPARE(left(QStringLiteral("rowValue")), left(QStringLiteral("cardValue")));
+            // The remark takes the row's width: one line where the row has room for it.
+            auto* notes = card->findChild<AppText*>(QStringLiteral("rowValue"));
+            QVERIFY2(notes->heightForWidth(notes->width()) == notes->heightForWidth(QWIDGETSIZE_MAX / 2),
+                     qPrintable(u"wraps at " + QString::number(notes->width())));
         }
         // An absent web address never opens the editor, and nothing opens.
         QVERIFY(f.tap(QStringLiteral("editButton"), 1));

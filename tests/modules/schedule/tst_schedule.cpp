@@ -1045,17 +1045,7 @@ private slots:
 
     // In the program's look a free slider is black; locked by a chosen work order it is drawn grey, track and all.
     void aLockedSliderIsDrawnGrey() {
-        const struct AppliedTheme {
-            QString style = QApplication::style()->name();
-            QPalette palette = QApplication::palette();
-            QFont font = QApplication::font();
-            AppliedTheme() { Theme::apply(*qApp); }
-            ~AppliedTheme() {
-                QApplication::setStyle(style);
-                QApplication::setPalette(palette);
-                QApplication::setFont(font);
-            }
-        } theme;
+        const ThemeLook theme;
         Fixture f;
         f.service.setJson("get-pms-work-list",
                           reply({{"error_code", "0"},

@@ -75,6 +75,33 @@ const QByteArray kLinks =
     "{\"block_id\":\"72\",\"block_name\":\"Block B\"}]},{\"masonry_id\":\"7002\",\"masonry_name\":\"1st "
     "Floor\",\"block\":[{\"block_id\":\"73\",\"block_name\":\"Block C\"}]}]}]}}";
 
+QRect inWindow(const QWidget* w) {
+    return {w->mapTo(w->window(), QPoint()), w->size()};
+}
+
+// The label of a form row, the one whose buddy is `control`.
+QWidget* labelOf(QWidget* control) {
+    for (QLabel* label : control->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+// The tick box stands in the control column, its label in the label column, like the rows above.
+bool gstRowAligned(Fixture& f) {
+    QWidget* box = f.find(QStringLiteral("gstBox"));
+    QWidget* type = f.find(QStringLiteral("typeField"));
+    if (!box || !type || !labelOf(box) || !labelOf(type))
+        return false;
+    const bool aligned = inWindow(box).left() == inWindow(type).left() &&
+                         inWindow(labelOf(box)).left() == inWindow(labelOf(type)).left() &&
+                         labelOf(box)->width() == 230;
+    if (!aligned)
+        qWarning() << "gst box at" << inWindow(box) << "label" << inWindow(labelOf(box)) << "; type field at"
+                   << inWindow(type) << "label" << inWindow(labelOf(type));
+    return aligned;
+}
+
 QStringList names(const QList<QPair<QString, QString>>& fields) {
     QStringList out;
     for (const auto& [k, v] : fields)
@@ -394,8 +421,20 @@ private slots:
         servePercentage(f);
         f.push(new RequestWorkOrderConsultant(scope(), QStringLiteral("Consultant"), links()));
         QTRY_VERIFY(f.find(QStringLiteral("nextButton")) && f.find("nextButton")->isVisible());
+        QVERIFY(gstRowAligned(f));
         QVERIFY(f.tap(QStringLiteral("typeField")));
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT CONSULTANT TYPE"));
+        // The search field keeps clear of the dialog's sides.
+        QWidget* search = f.find(QStringLiteral("chooserSearch"));
+        QWidget* card = f.find(QStringLiteral("plainDialogCard"));
+        QVERIFY(search && card);
+        QVERIFY2(inWindow(search).left() - inWindow(card).left() >= 12 &&
+                     inWindow(card).right() - inWindow(search).right() >= 12,
+                 qPrintable(QStringLiteral("search %1..%2 in card %3..%4")
+                                .arg(inWindow(search).left())
+                                .arg(inWindow(search).right())
+                                .arg(inWindow(card).left())
+                                .arg(inWindow(card).right())));
         QVERIFY(f.type(QStringLiteral("chooserSearchField"), QStringLiteral("CO")));
         QCOMPARE(chooserEntries(f).size(), 3);
         QVERIFY(f.type(QStringLiteral("chooserSearchField"), QStringLiteral("n")));
@@ -648,6 +687,7 @@ private slots:
         QCOMPARE(f.service.lastRequest(kCreate).field(QStringLiteral("type")), QStringLiteral("0"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(gstRowAligned(f));
         // Before a type is chosen the company chooser lists the reply's own companies.
         QVERIFY(f.tap(QStringLiteral("companyField")));
         QCOMPARE(chooserEntries(f), QStringList{"Top Level Co"});
@@ -664,6 +704,9 @@ private slots:
         QVERIFY(f.top<QuantityWoItemsView>());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // The unit chooser is the quantity field's height, beside it.
+        QCOMPARE(f.find(QStringLiteral("unitField"))->height(), 45);
+        QCOMPARE(f.find(QStringLiteral("itemQuantityField"))->height(), 45);
         QVERIFY(f.tap(QStringLiteral("reviewWorkOrderButton")));
         auto* error = f.find(QStringLiteral("unitError"));
         QVERIFY(error && error->isVisible());

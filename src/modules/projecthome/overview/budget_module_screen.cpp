@@ -250,7 +250,9 @@ void BudgetModuleScreen::place() {
     m_lower->setGeometry(0, 170, w, std::max(0, m_stage->height() - 170));
     m_lower->raise();
     m_percent->raise();
-    const int entryWidth = isWide ? std::max(40, width() - 264) : 150;
+    // Both columns stay inside the card, however narrow: 14 either side, 6 inside the row, the right one set in 4.
+    const int room = std::max(40, (w - 2 * 14 - 2 * 6 - 4) / 2);
+    const int entryWidth = std::min(room, isWide ? std::max(40, width() - 264) : 150);
     for (QListView* v : std::as_const(m_overBudgetViews))
         v->setFixedWidth(entryWidth);
 }

@@ -57,22 +57,44 @@ QVariant BudgetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 namespace {
-// One or two lines centred in `cell`.
-void drawCell(QPainter* p, const QRect& cell, const QString& top, const QString& bottom, const QColor& bottomColour) {
+constexpr int kTablePixels = 12;
+
+// One or two lines centred in `cell`, each at a size that shows it whole.
+void cellTexts(QList<PaintedText>& out, const QRect& cell, const QString& top, const QString& bottom,
+               const QColor& bottomColour) {
     if (top.isEmpty()) {
-        p->setPen(bottomColour);
-        p->drawText(cell, Qt::AlignCenter, bottom);
+        out << PaintedText{cell, Theme::fittedFont(kTablePixels, bottom, cell.width()), bottomColour, Qt::AlignCenter,
+                           bottom};
         return;
     }
     const int half = cell.height() / 2;
-    p->setPen(Qt::white);
-    p->drawText(QRect(cell.left(), cell.top(), cell.width(), half), Qt::AlignHCenter | Qt::AlignBottom,
-                p->fontMetrics().elidedText(top, Qt::ElideRight, cell.width()));
-    p->setPen(bottomColour);
-    p->drawText(QRect(cell.left(), cell.top() + half, cell.width(), half), Qt::AlignHCenter | Qt::AlignTop,
-                p->fontMetrics().elidedText(bottom, Qt::ElideRight, cell.width()));
+    out << PaintedText{QRect(cell.left(), cell.top(), cell.width(), half),
+                       Theme::fittedFont(kTablePixels, top, cell.width()), Qt::white,
+                       Qt::AlignHCenter | Qt::AlignBottom, top};
+    out << PaintedText{QRect(cell.left(), cell.top() + half, cell.width(), half),
+                       Theme::fittedFont(kTablePixels, bottom, cell.width()), bottomColour,
+                       Qt::AlignHCenter | Qt::AlignTop, bottom};
+}
+
+void paintTexts(QPainter* painter, const QList<PaintedText>& texts) {
+    for (const PaintedText& t : texts) {
+        painter->setFont(t.font);
+        painter->setPen(t.ink);
+        painter->drawText(t.box, t.flags, t.text);
+    }
 }
 } // namespace
+
+QList<PaintedText> BudgetTableDelegate::texts(const BudgetTableRow& r, const QRect& rect) {
+    const int w1 = static_cast<int>(rect.width() * 0.31);
+    const int w2 = static_cast<int>(rect.width() * 0.34);
+    QList<PaintedText> out{{QRect(rect.left() + 18, rect.top(), w1 - 18, rect.height()), Theme::font(kTablePixels),
+                            Qt::white, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, r.name}};
+    cellTexts(out, QRect(rect.left() + w1, rect.top(), w2, rect.height()), r.estimateTop, r.estimateBottom, Qt::white);
+    cellTexts(out, QRect(rect.left() + w1 + w2, rect.top(), rect.width() - w1 - w2, rect.height()), r.spentTop,
+              r.spentBottom, r.spentAbove ? OverviewLook::red : QColor(Qt::white));
+    return out;
+}
 
 void BudgetTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const BudgetTableModel*>(index.model());
@@ -80,26 +102,18 @@ void BudgetTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (!r)
         return;
     painter->save();
-    painter->setFont(Theme::font(12));
-    const QRect rect = option.rect;
-    const int w1 = static_cast<int>(rect.width() * 0.31);
-    const int w2 = static_cast<int>(rect.width() * 0.34);
-    const QRect nameCell(rect.left() + 18, rect.top(), w1 - 18, rect.height());
-    painter->setPen(Qt::white);
-    painter->drawText(nameCell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, r->name);
-    drawCell(painter, QRect(rect.left() + w1, rect.top(), w2, rect.height()), r->estimateTop, r->estimateBottom,
-             Qt::white);
-    drawCell(painter, QRect(rect.left() + w1 + w2, rect.top(), rect.width() - w1 - w2, rect.height()), r->spentTop,
-             r->spentBottom, r->spentAbove ? OverviewLook::red : QColor(Qt::white));
+    paintTexts(painter, texts(*r, option.rect));
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(QPen(OverviewLook::grey, 1, Qt::DotLine));
-        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
     painter->restore();
 }
 
-QSize BudgetTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), rowHeight};
+QSize BudgetTableDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: a row is as wide as the list shows it. The list keeps the first hint of its uniform
+    // rows, so a width read from a layout not yet settled would hold for good.
+    return {1, rowHeight};
 }
 
 OverBudgetModel::OverBudgetModel(QList<get_over_view::ContractOverBudget> items, QObject* parent)
@@ -127,24 +141,29 @@ QVariant OverBudgetModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QList<PaintedText> OverBudgetDelegate::texts(const QString& name, const QString& amount, const QRect& rect) {
+    const QFont amountFont = Theme::fittedFont(10, amount, rect.width());
+    const int amountWidth = std::min(rect.width(), QFontMetrics(amountFont).horizontalAdvance(amount));
+    const QFont nameFont = Theme::font(kTablePixels);
+    const QString lead = QStringLiteral("•  ") + name + u' ';
+    const QString shown =
+        QFontMetrics(nameFont).elidedText(lead, Qt::ElideRight, std::max(0, rect.width() - amountWidth));
+    const int used = QFontMetrics(nameFont).horizontalAdvance(shown);
+    return {{QRect(rect.left(), rect.top(), used, rect.height()), nameFont, Qt::white, Qt::AlignLeft | Qt::AlignVCenter,
+             shown},
+            {QRect(rect.left() + used, rect.top(), std::max(0, rect.width() - used), rect.height()), amountFont,
+             OverviewLook::red, Qt::AlignLeft | Qt::AlignVCenter, amount}};
+}
+
 void OverBudgetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     painter->save();
-    const QRect rect = option.rect;
-    const QString name = QStringLiteral("•  ") + index.data(OverBudgetModel::NameRole).toString() + u' ';
-    painter->setFont(Theme::font(12));
-    const QString shown = painter->fontMetrics().elidedText(name, Qt::ElideRight, rect.width());
-    painter->setPen(Qt::white);
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    const int used = painter->fontMetrics().horizontalAdvance(shown);
-    painter->setFont(Theme::font(10));
-    painter->setPen(OverviewLook::red);
-    const QRect rest(rect.left() + used, rect.top(), std::max(0, rect.width() - used), rect.height());
-    painter->drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(OverBudgetModel::AmountRole).toString(),
-                                                        Qt::ElideRight, rest.width()));
+    paintTexts(painter, texts(index.data(OverBudgetModel::NameRole).toString(),
+                              index.data(OverBudgetModel::AmountRole).toString(), option.rect));
     painter->restore();
 }
 
-QSize OverBudgetDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), rowHeight};
+QSize OverBudgetDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // No width of its own: a row is as wide as the list shows it. The list keeps the first hint of its uniform
+    // rows, so a width read from a layout not yet settled would hold for good.
+    return {1, rowHeight};
 }

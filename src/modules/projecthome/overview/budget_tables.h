@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QList>
 #include <QStyledItemDelegate>
 
@@ -35,12 +36,24 @@ private:
     QList<BudgetTableRow> m_rows;
 };
 
-// Draws a budget line in columns of 0.31, 0.34 and 0.34 of the table's width.
+// One text of a painted line: where, in which font and colour.
+struct PaintedText {
+    QRect box;
+    QFont font;
+    QColor ink;
+    int flags = 0;
+    QString text;
+};
+
+// Draws a budget line in columns of 0.31, 0.34 and 0.34 of the table's width; an amount too wide for its column
+// is drawn smaller, never cut.
 class BudgetTableDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static constexpr int rowHeight = 44;
+    // The texts of `row` drawn in `rect`.
+    static QList<PaintedText> texts(const BudgetTableRow& row, const QRect& rect);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
@@ -58,11 +71,13 @@ private:
     QList<get_over_view::ContractOverBudget> m_items;
 };
 
+// An entry's amount is drawn whole; its name takes the room left and is cut there.
 class OverBudgetDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static constexpr int rowHeight = 22;
+    static QList<PaintedText> texts(const QString& name, const QString& amount, const QRect& rect);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -209,6 +209,7 @@ QWidget* QuantityWoItemsView::rowCard(int i) {
         unit->setObjectName(QStringLiteral("unitField"));
         unit->setAccessibleName(QStringLiteral("Enter Unit Type"));
         unit->setMark(Glyph::icon(Glyph::Kind::ChevronRight, Qt::black, 18));
+        WorkOrderUi::setFieldLook(unit);
         unit->setText(row.wo_unit);
         connect(unit, &ChooserField::tapped, this, [this, i] { openUnitChooser(i); });
         drawn.unitError = errorLine(QStringLiteral("unitError"));
