@@ -13,6 +13,7 @@
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
+#include "ui/navigation/card_list_view.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"

@@ -88,7 +88,7 @@ void setError(AppText* line, const QString& text) {
 }
 
 // A read-only field with a down arrow that opens its choices on a click, Space or Enter.
-ChooserField* chooser(const QString& hint, const QString& objectName) {
+ChooserField* certifyChooser(const QString& hint, const QString& objectName) {
     auto* field = new ChooserField(hint);
     field->setObjectName(objectName);
     field->setMinimumHeight(40);
@@ -219,7 +219,7 @@ void CertifyFinishingScreen::build() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
     auto label = [](const QString& text) { return new AppText(text, 15, Qt::black, Qt::AlignLeft, QFont::DemiBold); };
-    m_contractor = chooser(QStringLiteral("Select Contractor Name"), QStringLiteral("contractorField"));
+    m_contractor = certifyChooser(QStringLiteral("Select Contractor Name"), QStringLiteral("contractorField"));
     connect(m_contractor, &ChooserField::tapped, this, &CertifyFinishingScreen::selectContractorModal);
     m_contractorError = errorLine();
     grid->addWidget(label(QStringLiteral("Contractor Name")), 0, 0);
@@ -243,7 +243,7 @@ void CertifyFinishingScreen::build() {
             m_quantity->setText(kept);
     });
     m_quantityError = errorLine();
-    m_unit = chooser(QStringLiteral("Unit Name"), QStringLiteral("unitField"));
+    m_unit = certifyChooser(QStringLiteral("Unit Name"), QStringLiteral("unitField"));
     connect(m_unit, &ChooserField::tapped, this, &CertifyFinishingScreen::selectUnitModal);
     m_unitError = errorLine();
     grid->addWidget(label(QStringLiteral("Work Complete")), 1, 0);
