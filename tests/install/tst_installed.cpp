@@ -107,8 +107,13 @@ private slots:
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kelmaren.startup=true"));
         // A program without a console logs to the debugger on Windows unless told otherwise.
         env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+#ifdef Q_OS_WIN
+        // The installed program holds only the platform plugin it runs on (windeployqt's choice).
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+#else
         if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
         client.setProcessEnvironment(env);
         // Away from the build, so nothing there is found by a relative path.
         client.setWorkingDirectory(home.path());
