@@ -34,6 +34,7 @@
 #include "ui/parts/chips.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -263,6 +264,7 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
         if (m_expanded >= 0 && m_expanded != before)
             m_view->rebuild(m_expanded);
     });
+    nameControlsAfterRow(card, textOf(d.permission_name));
     return card;
 }
 
@@ -315,6 +317,7 @@ QWidget* Permissions::expandedSection(const Record& permission) {
         }
         row->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true,
                                                  [this, permission] { uploadPermissionDoc(permission); }));
+        nameControlsAfterRow(line, textOf(sub.sub_permission_name));
         column->addWidget(line);
     }
     return section;
