@@ -10,6 +10,7 @@
 #include "modules/accounts/payment_requested_view.h"
 #include "modules/accounts/paymentdue/invoice_list.h"
 #include "modules/accounts/paymentdue/payment_company_list.h"
+#include "modules/accounts/paymentdue/po_invoice_total_paid_list.h"
 #include "modules/accounts/paymentdue/view_challan_list.h"
 #include "modules/accounts/po_details.h"
 #include "modules/accounts/po_requested_view.h"
@@ -85,7 +86,11 @@
 #include "modules/tasks/task_manager_screen.h"
 #include "modules/workorders/percentage/request_work_order_consultant.h"
 #include "modules/workorders/percentage/request_work_order_percentage.h"
+#include "modules/workorders/percentage_quantity_view.h"
+#include "modules/workorders/quantity/quantity_wo_items_view.h"
 #include "modules/workorders/quantity/quantity_wo_view.h"
+#include "modules/workorders/work_order_widget.h"
+#include "ready_log.h"
 #include "sample_data.h"
 #include "shell/notifications/notifications_screen.h"
 #include "shell/projectlist/project_list_screen_view.h"
@@ -292,6 +297,19 @@ QList<LoadingScreen> screens() {
     return all;
 }
 
+// Pages that ask the service nothing and stand on what they were handed.
+QList<LoadingScreen> standingScreens() {
+    const ProjectScope s = scope();
+    QuantityOrder order;
+    order.kind = QStringLiteral("Contractor");
+    return {
+        {"Request Work Order", "", [s] { return new WorkOrderWidget(s, WorkOrderLinks{}); }},
+        {"Work order kind", "", [s] { return new PercentageQuantityView(s, "Contractor", WorkOrderLinks{}); }},
+        {"Work order units", "", [s, order] { return new QuantityWoItemsView(s, order); }},
+        {"Paid invoices", "", [] { return new PoInvoiceTotalPaidList("Shree Cement", "", "Green Valley", {}, "0"); }},
+    };
+}
+
 quint16 closedPort() {
     TestService probe;
     probe.start();
@@ -303,13 +321,15 @@ void installSample(TestService& service) {
                       QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
 }
 
-// Every name and title of a reply led by control characters, as a hostile or broken service may send them.
+// Every name, title, serial number and date of a reply led by control characters, as a hostile or broken service
+// may send them.
 QJsonValue ledByControls(const QJsonValue& v, const QString& key = QString()) {
     if (v.isString()) {
-        // A file's name is part of an address, which such marks make another one.
+        // A file's name is part of an address, which such marks make another one; a mobile number is the user.
         const bool named =
-            (key.contains(u"name", Qt::CaseInsensitive) || key.contains(u"title", Qt::CaseInsensitive)) &&
-            !key.contains(u"file", Qt::CaseInsensitive);
+            (key.contains(u"name", Qt::CaseInsensitive) || key.contains(u"title", Qt::CaseInsensitive) ||
+             key.endsWith(u"sr_no", Qt::CaseInsensitive) || key.endsWith(u"_date", Qt::CaseInsensitive)) &&
+            !key.contains(u"file", Qt::CaseInsensitive) && !key.contains(u"mobile", Qt::CaseInsensitive);
         return named ? QJsonValue(QStringLiteral("\u0001\u0007\u202e") + v.toString()) : v;
     }
     if (v.isArray()) {
@@ -432,6 +452,38 @@ private slots:
         QCOMPARE(f.alertText(), QString());
         const QStringList faults = accessibilityProblems(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void everyScreenSaysReady_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("standing");
+        const QList<LoadingScreen> loading = screens();
+        QSet<QString> seen;
+        int row = 0;
+        for (int i = 0; i < loading.size(); ++i) {
+            if (!seen.contains(loading[i].name) && inTestPart(row++))
+                QTest::newRow(qPrintable(loading[i].name)) << i << false;
+            seen.insert(loading[i].name);
+        }
+        const QList<LoadingScreen> standing = standingScreens();
+        for (int i = 0; i < standing.size(); ++i)
+            if (inTestPart(row++))
+                QTest::newRow(qPrintable(standing[i].name)) << i << true;
+    }
+
+    // Each opening of a page writes its `ready` once its content is drawn, whether or not it asks the service.
+    void everyScreenSaysReady() {
+        QFETCH(int, screen);
+        QFETCH(bool, standing);
+        const LoadingScreen s = (standing ? standingScreens() : screens()).at(screen);
+        Fixture f;
+        f.signIn();
+        installSample(f.service);
+        const ReadyLog log;
+        QWidget* page = f.push(s.make());
+        const QByteArray name = page->metaObject()->className();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ReadyLog::count(name), qsizetype(1), 10000);
     }
 
     // After a first success, a failed refresh keeps what is shown and says so once.

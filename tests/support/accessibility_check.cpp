@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "ui/look/text_filter.h"
@@ -85,21 +86,25 @@ bool onlyScrollsOrReads(const QWidget* w) {
     return w->inherits("QAbstractScrollArea") && !qobject_cast<const QAbstractItemView*>(w);
 }
 
+// A radio button of an exclusive group is reached as Qt reaches it: Tab goes to the group's one stop (the focused or
+// checked button), the arrows move among the others.
+bool reachedInItsGroup(const QWidget* w) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (!button || !button->isCheckable() || !button->autoExclusive() || !w->parentWidget())
+        return false;
+    const QList<QAbstractButton*> siblings =
+        w->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(siblings.begin(), siblings.end(), [button](const QAbstractButton* b) {
+        return b != button && b->isCheckable() && b->autoExclusive() && b->isVisible() &&
+               (b->focusPolicy() & Qt::TabFocus);
+    });
+}
+
 struct Check {
     QStringList problems;
-    QList<QPointer<QAbstractButton>> pressed; // went down; their click is swallowed
-    QList<QPointer<QWidget>> blocked;         // signals blocked until the end
-
-    // A name made from a service's text goes through the text filter: no control, direction or invisible mark
-    // (a line break between the lines of a label is read as a pause).
-    void checkMarks(const QString& at, const QString& name) {
-        for (const char32_t c : name.toUcs4())
-            if (c != U'\n' && TextFilter::isDropped(c)) {
-                problems << at + u": its accessible name carries control or direction characters: " +
-                                QString::fromLatin1(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
-                return;
-            }
-    }
+    QList<QPointer<QAbstractButton>> pressed;          // went down; their click is swallowed
+    QList<QPointer<QWidget>> blocked;                  // signals blocked until the end
+    QList<QPair<QString, QPointer<QWidget>>> controls; // the named ones that take clicks
 
     void block(QWidget* w) {
         if (!w->signalsBlocked()) {
@@ -118,7 +123,6 @@ struct Check {
             const QString at = describe(w) + u" child " + QString::number(i);
             if (child->text(QAccessible::Name).isEmpty())
                 problems << at + u": no accessible name";
-            checkMarks(at, child->text(QAccessible::Name));
             if (!usableRole(child->role()))
                 problems << at + u": role " + QString::number(int(child->role())) + u" is not one that can be used";
             if (!actionsOf(child).contains(QAccessibleActionInterface::pressAction()))
@@ -166,10 +170,11 @@ struct Check {
         }
         if (iface->text(QAccessible::Name).trimmed().isEmpty())
             problems << at + u": no accessible name";
-        checkMarks(at, iface->text(QAccessible::Name));
+        else if (clicks)
+            controls << qMakePair(iface->text(QAccessible::Name), QPointer<QWidget>(w));
         if (!usableRole(iface->role()))
             problems << at + u": role " + QString::number(int(iface->role())) + u" is not one that can be used";
-        if (clicks && !(w->focusPolicy() & Qt::TabFocus))
+        if (clicks && !(w->focusPolicy() & Qt::TabFocus) && !reachedInItsGroup(w))
             problems << at + u": takes clicks but not the focus with Tab";
         // A table's cells (a calendar's days) are its data, moved through with the arrows.
         if (hasVirtualParts && iface->role() != QAccessible::Table && iface->role() != QAccessible::Tree) {
@@ -242,6 +247,11 @@ struct Check {
     }
 };
 
+bool named(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface && !iface->text(QAccessible::Name).trimmed().isEmpty();
+}
+
 // The route of a navigator that `w` sits on (or `w` itself), and the navigator.
 QWidget* routeOf(QWidget* w, Navigator** navOut) {
     if (auto* nav = qobject_cast<Navigator*>(w)) {
@@ -271,6 +281,13 @@ QStringList walkTabs(QWidget* root) {
         bars.append({bar, bar->value()});
     const bool dialog = nav->isDialog(route);
     QStringList problems;
+    // A dialog holds the focus from its opening, on something a screen reader can say.
+    if (dialog && (root == route || root->isAncestorOf(route))) {
+        if (!before || (before != route && !route->isAncestorOf(before)))
+            problems << QStringLiteral("the focus is not in the dialog ") + describe(route);
+        else if (!named(before))
+            problems << QStringLiteral("the focus rests on ") + describe(before) + u", which has no accessible name";
+    }
     route->setFocus(Qt::OtherFocusReason);
     QList<QPointer<QWidget>> seen;
     QWidget* previous = window->focusWidget();
@@ -313,11 +330,12 @@ QStringList walkTabs(QWidget* root) {
             problems << QStringLiteral("Tab leaves the dialog ") + describe(route) + u" for " + describe(now);
             break;
         }
-        // Other stops had their names checked already.
-        if ((now != root && !root->isAncestorOf(now)) || !onlyScrollsOrReads(now))
+        // Whatever takes the focus is a stop, whether or not it asks for Tab (a list may hand the focus on); the
+        // names of those that ask for it were checked already.
+        if ((now != root && !root->isAncestorOf(now)) ||
+            ((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now)))
             continue;
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(now);
-        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+        if (!named(now))
             problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
     }
     for (const auto& [bar, value] : std::as_const(bars))
@@ -347,6 +365,66 @@ void walkTree(QAccessibleInterface* top, const std::function<bool(QAccessibleInt
         for (int i = 0; i < iface->childCount(); ++i)
             todo << iface->child(i);
     }
+}
+
+// Every name under `root` as a screen reader hears it (texts, painted parts, rows of a tree) goes through the text
+// filter: no control, direction or invisible mark (a line break between the lines of a label is read as a pause).
+QStringList markedNames(QWidget* root) {
+    QStringList problems;
+    walkTree(QAccessible::queryAccessibleInterface(root), [&problems](QAccessibleInterface* iface) {
+        if (iface->state().invisible)
+            return false;
+        const QString name = iface->text(QAccessible::Name);
+        for (const char32_t c : name.toUcs4())
+            if (c != U'\n' && TextFilter::isDropped(c)) {
+                const QWidget* w = qobject_cast<const QWidget*>(iface->object());
+                QAccessibleInterface* up = iface;
+                while (!w && (up = up->parent()))
+                    w = qobject_cast<const QWidget*>(up->object());
+                problems << (w ? describe(w) : QStringLiteral("an object")) +
+                                (iface->object() ? QString() : QStringLiteral(" part")) +
+                                u": its accessible name carries control or direction characters: " +
+                                QString::fromLatin1(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
+                break;
+            }
+        return false;
+    });
+    return problems;
+}
+
+// The child of `top` that holds `w` (or `w` itself).
+const QWidget* childHolding(const QWidget* top, const QWidget* w) {
+    while (w && w->parentWidget() != top)
+        w = w->parentWidget();
+    return w;
+}
+
+// Two controls of one screen with one name, each in its own one of a run of like rows (cards of a list, rows of a
+// form): a screen reader hears "Delete", "Delete" with nothing to say which row either would delete.
+QStringList sameNamesOnRows(const QList<QPair<QString, QPointer<QWidget>>>& controls) {
+    QStringList problems;
+    QSet<QString> told;
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const auto& [name, a] = controls.at(i);
+            const QWidget* b = controls.at(j).second;
+            if (!a || !b || name != controls.at(j).first || told.contains(name))
+                continue;
+            QWidget* common = a->parentWidget();
+            while (common && !common->isAncestorOf(b))
+                common = common->parentWidget();
+            const QWidget* rowA = childHolding(common, a);
+            const QWidget* rowB = childHolding(common, b);
+            if (!rowA || !rowB || rowA == a || rowB == b)
+                continue;
+            if (qstrcmp(rowA->metaObject()->className(), rowB->metaObject()->className()) != 0 ||
+                rowA->objectName() != rowB->objectName())
+                continue;
+            told.insert(name);
+            problems << describe(a) + u" and " + describe(b) + u" lie on different rows but are both named \"" + name +
+                            u"\": the name does not say which row";
+        }
+    return problems;
 }
 
 // Every object an outside tool reaches from the window.
@@ -415,5 +493,6 @@ QStringList accessibilityProblems(QWidget* root) {
         if (w)
             check.widget(w);
     check.finish();
-    return check.problems + unreachableCellControls(root) + walkTabs(root);
+    return check.problems + markedNames(root) + sameNamesOnRows(check.controls) + unreachableCellControls(root) +
+           walkTabs(root);
 }

@@ -19,8 +19,13 @@ class QWidget;
 // A control that takes Tab focus inside an item view's cells (an index widget, an editor) must also be reached by
 // walking the accessible children down from the window, as a tool that finds controls by name walks them.
 //
+// Every name under `root` that a screen reader hears (texts and painted parts too) is free of control, direction
+// and invisible marks. Two named controls that take clicks may share a name only when they do not lie on different
+// ones of a run of like rows (the cards of a list): "Delete" on every row must say which row it deletes.
+//
 // When `root` is (or lies on) the topmost route of a navigator, Tab is then pressed round that route once: every
-// stop under `root` must have a name, Tab must move on, and on a dialog it must never leave the dialog.
+// stop under `root` (also one a list hands the focus to without its asking for Tab) must have a name, Tab must move
+// on, and on a dialog it must never leave the dialog. A dialog must hold the focus, on something named.
 QStringList accessibilityProblems(QWidget* root);
 
 // The first object named `name` (and not hidden) that an outside tool finds walking the accessible children down

@@ -109,6 +109,9 @@ namespace {
 bool matches(QWidget* w, const QString& name) {
     if (w->objectName() == name || w->accessibleName() == name)
         return true;
+    // A control on a row is named after its row too ("Upload, Survey Deed"): "Upload" finds it.
+    if (w->accessibleName().startsWith(name + QStringLiteral(", ")))
+        return true;
     // A button is found by the text it shows.
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return buttonShownText(b->text()) == name;
@@ -352,4 +355,3 @@ bool Fixture::pickDay(const QString& field, const QDate& day) {
             return false;
     return tap(QStringLiteral("OK"));
 }
-

@@ -150,6 +150,8 @@ private slots:
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
     void accessibilityCheckFindsFaults();
+    void accessibilityCheckFindsWhatTheWindowShows_data();
+    void accessibilityCheckFindsWhatTheWindowShows();
     void accessibilityCheckFindsCellControls_data();
     void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
@@ -1958,6 +1960,115 @@ void TestUi::accessibilityCheckFindsFaults() {
     QVERIFY(!named->isDown());
     QVERIFY(fx.tap(named));
     QCOMPARE(clicks, 1);
+}
+
+namespace {
+// Hands Tab on to the next of its boxes, which take no Tab themselves: as a list that builds its rows may.
+class HandingOn final : public QWidget {
+public:
+    HandingOn() {
+        auto* column = new QVBoxLayout(this);
+        first = new QPushButton(QStringLiteral("First"));
+        column->addWidget(first);
+        box = new QWidget;
+        box->setObjectName(QStringLiteral("box"));
+        box->setMinimumSize(40, 40);
+        column->addWidget(box);
+    }
+    QPushButton* first;
+    QWidget* box;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (next && first->hasFocus()) {
+            box->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
+};
+
+// A row of a list: its title and a button.
+QWidget* listRow(const QString& title, const QString& buttonName) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("row"));
+    auto* line = new QHBoxLayout(row);
+    line->addWidget(new AppText(title));
+    auto* button = new QPushButton(QStringLiteral("Delete"));
+    button->setObjectName(QStringLiteral("delete"));
+    button->setAccessibleName(buttonName);
+    line->addWidget(button);
+    return row;
+}
+} // namespace
+
+void TestUi::accessibilityCheckFindsWhatTheWindowShows_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("said"); // empty: no fault
+    QTest::newRow("Tab handed to a box without a name") << "handed"
+                                                        << "Tab stops on QWidget \"box\"";
+    QTest::newRow("a dialog's focus on a box without a name") << "dialog focus"
+                                                              << "the focus rests on QWidget \"box\"";
+    QTest::newRow("a dialog's focus on its first control") << "dialog named"
+                                                           << "";
+    QTest::newRow("one name on two rows") << "same name"
+                                          << "does not say which row";
+    QTest::newRow("each row's name its own") << "own names"
+                                             << "";
+    QTest::newRow("a label read with a direction mark") << "marked label"
+                                                        << "control or direction characters";
+    QTest::newRow("a label cut at a NUL") << "nul label"
+                                          << "control or direction characters";
+}
+
+void TestUi::accessibilityCheckFindsWhatTheWindowShows() {
+    QFETCH(QString, fault);
+    QFETCH(QString, said);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    QWidget* checked = page;
+    if (fault == u"handed") {
+        column->addWidget(new HandingOn);
+    } else if (fault.startsWith(u"dialog")) {
+        fx.navigator->setRoot(page);
+        auto* dialog = new PlainDialog(QStringLiteral("Change Status"));
+        auto* content = new QWidget;
+        auto* inside = new QVBoxLayout(content);
+        auto* box = new QWidget;
+        box->setObjectName(QStringLiteral("box"));
+        box->setMinimumSize(40, 40);
+        inside->addWidget(box);
+        dialog->setContent(content);
+        QPushButton* close = dialog->addButton(QStringLiteral("Close"), [] {});
+        fx.navigator->pushDialog(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        if (fault == u"dialog focus")
+            box->setFocus(Qt::OtherFocusReason);
+        else
+            close->setFocus(Qt::OtherFocusReason);
+        checked = dialog;
+    } else if (fault == u"same name" || fault == u"own names") {
+        const bool own = fault == u"own names";
+        column->addWidget(listRow(QStringLiteral("Foundation check"),
+                                  own ? QStringLiteral("Delete task Foundation check") : QStringLiteral("Delete")));
+        column->addWidget(listRow(QStringLiteral("Site survey"),
+                                  own ? QStringLiteral("Delete task Site survey") : QStringLiteral("Delete")));
+    } else {
+        auto* label = new QLabel(fault == u"nul label" ? QStringLiteral("D.P.R No. 7").append(QChar(0)).append(u"12")
+                                                       : QStringLiteral("Notify On - \u202e2024-03-01"));
+        label->setObjectName(QStringLiteral("label"));
+        column->addWidget(label);
+    }
+    if (!fault.startsWith(u"dialog"))
+        fx.navigator->setRoot(page);
+    QTRY_VERIFY(checked->isVisible());
+    const QStringList problems = accessibilityProblems(checked);
+    if (said.isEmpty()) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        return;
+    }
+    QVERIFY2(problems.size() == 1 && problems.first().contains(said), qPrintable(problems.join(u'\n')));
 }
 
 void TestUi::accessibilityCheckFindsCellControls_data() {

@@ -18,6 +18,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/paged_list.h"
 #include "ui/parts/approval_list.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/search_delay.h"
 
 RequestedView::RequestedView(const ProjectScope& scope, const QString& statusWord, const QString& suffix,
@@ -163,5 +164,6 @@ QWidget* RequestedView::finishCard(const Card& card) {
     card.outer->addLayout(card.column, 1);
     if (card.opens)
         card.outer->addWidget(AccountWidgets::arrow(), 0, Qt::AlignVCenter);
+    nameControlsAfterRow(card.card, card.card->accessibleName());
     return card.card;
 }

@@ -326,7 +326,6 @@ void BookaSaleFormView::openCharges() {
             amountLine->setContentsMargins(44, 0, 0, 0);
             amountLine->addWidget(new AppText(QStringLiteral("₹"), 15));
             QLineEdit* field = BookingLook::field(QStringLiteral("chargeAmountField"), QStringLiteral("Rs. 0"));
-            field->setAccessibleName(QStringLiteral("Rs. 0, ") + textOf(charge->name));
             fitChargeAmount(field);
             if (oneTime)
                 connect(field, &QLineEdit::textEdited, this, [this, charge](const QString& typed) {
@@ -391,8 +390,12 @@ void BookaSaleFormView::redrawCharges() {
         const QString value = textOf(row.charge->value);
         const std::optional<double> number = parseNumber(value);
         const QString shown = row.oneTime || !number ? value : currencyFormatWothoutSymbol(*number);
-        if (field)
+        if (field) {
             setFieldText(field, shown);
+            // Named with what it shows, as a screen reader reads a figure: "Parking, 3,00,000.00".
+            const QString name = TextFilter::shown(textOf(row.charge->name), false);
+            field->setAccessibleName(shown.isEmpty() ? name : name + u", " + TextFilter::shown(shown, false));
+        }
         const std::optional<double> amount = BookingRules::chargeAmount(*row.charge, context);
         row.amount->setFullText(amount ? currencyFormat(*amount) : QString());
     }

@@ -18,6 +18,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 using BookingListRules::RowLine;
@@ -83,6 +84,7 @@ TapCard* bookingCard(const QList<RowLine>& lines, const QString& name, std::func
         QObject::connect(card, &TapCard::tapped, card, std::move(onTap));
     else
         card->setEnabled(false);
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

@@ -15,6 +15,7 @@
 #include "modules/sales/sales_openers.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/toggle_switch.h"
@@ -59,12 +60,13 @@ QVariant CashFlowModel::data(const QModelIndex& index, int role) const {
     const CashFlowList& row = m_rows.at(index.row());
     const int column = index.column();
     const Text values[] = {row.name, row.collectable_bill, row.collected, row.balance};
+    const QString name = TextFilter::shown(textOf(row.name), false);
     switch (role) {
     case Qt::DisplayRole:
-        return column == 0 ? textOf(row.name) : BookingListRules::plainAmount(values[column]);
+        return column == 0 ? name : BookingListRules::plainAmount(values[column]);
     case Qt::AccessibleTextRole:
         // A cash cell is named for what it counts of its item.
-        return column == 0 ? textOf(row.name) : textOf(row.name) + u' ' + kCellNames.at(column);
+        return column == 0 ? name : name + u' ' + kCellNames.at(column);
     case Qt::AccessibleDescriptionRole:
         return column == 0 ? QVariant() : QVariant(BookingListRules::plainAmount(values[column]));
     case Qt::TextAlignmentRole:

@@ -30,6 +30,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/radio_line.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/segmented_control.h"
 #include "ui/widgets/tap_card.h"
 
@@ -288,6 +289,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     column->addLayout(body);
     column->addSpacing(10);
     column->addWidget(BookingWidgets::blackLine());
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

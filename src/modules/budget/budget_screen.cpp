@@ -177,7 +177,8 @@ QWidget* BudgetScreen::budgetCard(int position, const FinalBudgetResult& result,
         return card;
     const bool expanded = m_expanded == position;
     auto* drop = new IconButton(BudgetLook::arrow(expanded ? -90 : 90), 22,
-                                expanded ? QStringLiteral("Hide cost lines") : QStringLiteral("Show cost lines"));
+                                (expanded ? QStringLiteral("Hide cost lines, ") : QStringLiteral("Show cost lines, ")) +
+                                    TextFilter::shown(title, false));
     drop->setObjectName(QStringLiteral("dropArrow"));
     connect(drop, &IconButton::clicked, this, [this, position] {
         m_expanded = m_expanded == position ? -1 : position;

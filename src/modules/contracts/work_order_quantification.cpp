@@ -28,6 +28,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/row_controls.h"
 
 using namespace ContractRules;
 
@@ -231,6 +232,9 @@ QWidget* WorkOrderQuantification::historyEntry(const QuatificationList& record) 
     lines->addLayout(line(QStringLiteral("Remark"), record.wo_quatification_remark.value_or(QString()),
                           QStringLiteral("certifiedRemark"), nullptr));
     lines->addWidget(ContractWidgets::divider());
+    nameControlsAfterRow(entry,
+                         DateFormat::format(record.wo_quatification_created_at.date(), QStringLiteral("dd MMM yyyy")) +
+                             u' ' + record.wo_quatification_value.value_or(QString()));
     return entry;
 }
 
@@ -280,8 +284,8 @@ QWidget* WorkOrderQuantification::_imagePdf(int index) {
         }
     }
     grid->addWidget(picture, 0, 0, Qt::AlignCenter);
-    auto* remove =
-        new IconButton(Glyph::icon(Glyph::Kind::Close, ContractWidgets::red, 20), 20, QStringLiteral("Remove file"));
+    auto* remove = new IconButton(Glyph::icon(Glyph::Kind::Close, ContractWidgets::red, 20), 20,
+                                  QStringLiteral("Remove file ") + TextFilter::shown(name, false));
     remove->setObjectName(QStringLiteral("removeFileButton"));
     connect(remove, &IconButton::clicked, this, [this, index] {
         if (index >= 0 && index < m_picked.size())

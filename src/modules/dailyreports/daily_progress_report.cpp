@@ -17,6 +17,7 @@
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/rows.h"
+#include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/row_controls.h"
 
 namespace {
 const QString kReportOperation = QStringLiteral("get-project-dpr-list");
@@ -33,7 +35,7 @@ const QString kReportOperation = QStringLiteral("get-project-dpr-list");
 QPushButton* tapArea(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
-    b->setAccessibleName(accessibleName);
+    b->setAccessibleName(TextFilter::shown(accessibleName, false)); // made from the service's texts
     b->setAutoDefault(true);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -250,6 +252,7 @@ QWidget* DailyProgressReport::dailyProgressDprCard(int index, QWidget* parent) {
             navigator()->push(new PdfViewer(fileName, dprReportUrl(fileName).toString(), false));
         });
     }
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

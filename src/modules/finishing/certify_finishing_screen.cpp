@@ -33,6 +33,7 @@
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/file_tiles.h"
 #include "ui/viewers/image_preview_viewer.h"
 #include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/cell_widgets_accessible.h"
@@ -567,7 +568,7 @@ void CertifyFinishingScreen::uploadDocument() {
                     [this, p] { navigator()->push(new PdfViewer(p.name, p.path, true, p.path)); });
             grid->addWidget(pdf, 0, 0, Qt::AlignCenter);
         }
-        auto* remove = closeMark(QStringLiteral("Remove ") + p.name, QStringLiteral("removeFile"));
+        auto* remove = closeMark(ReportWidgets::removeName(p.name), QStringLiteral("removeFile"));
         connect(remove, &IconButton::clicked, this, [this, i] {
             if (i < m_picked.size())
                 m_picked.removeAt(i);
@@ -594,7 +595,7 @@ void CertifyFinishingScreen::uploadDocument() {
             grid->setContentsMargins(0, 0, 0, 0);
             auto* open = new TapCard;
             open->setObjectName(QStringLiteral("openDocument"));
-            open->setAccessibleName(name);
+            open->setAccessibleName(TextFilter::shown(name, false));
             open->setFixedSize(80, 80);
             auto* inner = new QVBoxLayout(open);
             inner->setContentsMargins(0, 0, 0, 0);
@@ -613,7 +614,8 @@ void CertifyFinishingScreen::uploadDocument() {
                         [this, name, address] { navigator()->push(new ImagePreviewViewer(name, address.toString())); });
             }
             grid->addWidget(open, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
-            auto* remove = closeMark(QStringLiteral("Delete ") + name, QStringLiteral("deleteDocument"));
+            auto* remove =
+                closeMark(QStringLiteral("Delete ") + TextFilter::shown(name, false), QStringLiteral("deleteDocument"));
             connect(remove, &IconButton::clicked, this, [this, id] { deleteDocument(id); });
             grid->addWidget(remove, 0, 0, Qt::AlignTop | Qt::AlignRight);
             column->addWidget(top);

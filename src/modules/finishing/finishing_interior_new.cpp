@@ -14,6 +14,7 @@
 #include "modules/finishing/finishing_rules.h"
 #include "modules/finishing/finishing_widgets.h"
 #include "ui/look/app_text.h"
+#include "ui/look/text_filter.h"
 #include "ui/widgets/cell_widgets_accessible.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
@@ -225,8 +226,8 @@ QWidget* FinishingInteriorNew::finishingCard(int row, int column) {
     const QString unit = m_rows.at(row).first().name.value_or(QString());
     const QString material = nameOf(m_headers, column);
     auto* card = new TapCard;
-    card->setAccessibleName(QStringLiteral("Certify ") + material + QStringLiteral(", ") + unit +
-                            QStringLiteral(" - ") + m_title);
+    card->setAccessibleName(TextFilter::shown(
+        QStringLiteral("Certify ") + material + QStringLiteral(", ") + unit + QStringLiteral(" - ") + m_title, false));
     card->setRadius(0);
     ruleCell(card, QStringLiteral("interiorCell"), "white");
     auto* lines = new QVBoxLayout(card);

@@ -399,7 +399,7 @@ void FinishingManagement::attachRowWidgets() {
         c->setContentsMargins(4, 6, 4, 6);
         c->setSpacing(2);
         auto* certify = FinishingWidgets::blackButton(QStringLiteral("Certify"), QStringLiteral("certifyButton"));
-        certify->setAccessibleName(QStringLiteral("Certify ") + name);
+        certify->setAccessibleName(QStringLiteral("Certify ") + TextFilter::shown(name, false));
         certify->setMinimumHeight(34);
         connect(certify, &QPushButton::clicked, this, [this, item] { certifyExterior(item); });
         c->addWidget(certify);

@@ -83,7 +83,17 @@ public:
             f |= Qt::ItemIsEditable;
         return f;
     }
-    QVariant data(const QModelIndex& index, int role) const override {
+    // The service's names are drawn and read as filtered.
+    QVariant data(const QModelIndex& index, int role) const override { return filtered(shownData(index, role), role); }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        return filtered(shownHeader(section, orientation, role), role);
+    }
+    static QVariant filtered(const QVariant& v, int role) {
+        const bool text =
+            (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) && v.typeId() == QMetaType::QString;
+        return text ? QVariant(TextFilter::shown(v.toString(), true)) : v;
+    }
+    QVariant shownData(const QModelIndex& index, int role) const {
         const int r = m_shown.value(index.row(), -1);
         if (r < 0)
             return {};
@@ -121,7 +131,7 @@ public:
         emit dataChanged(index, index);
         return true;
     }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    QVariant shownHeader(int section, Qt::Orientation orientation, int role) const {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         const int last = columnCount() - 1;

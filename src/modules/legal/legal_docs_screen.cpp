@@ -18,6 +18,7 @@
 #include "ui/parts/chips.h"
 #include "ui/parts/record_parts.h"
 #include "ui/viewers/pdf_viewer.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -111,6 +112,7 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
         if (!pdf.isEmpty())
             navigator()->push(new PdfViewer(pdf, ServiceConfig::mediaUrl(kDocsFolder, pdf).toString(), false));
     });
+    nameControlsAfterRow(card, textOf(d.sub_legal_name));
     return card;
 }
 

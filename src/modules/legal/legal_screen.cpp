@@ -23,6 +23,7 @@
 #include "ui/parts/chips.h"
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -195,6 +196,7 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
     outer->addWidget(arrow, 0, Qt::AlignVCenter);
 
     connect(card, &TapCard::tapped, this, [this, d] { viewDocumentsModal(d.document_pdf, textOf(d.legal_name)); });
+    nameControlsAfterRow(card, textOf(d.legal_name));
     return card;
 }
 

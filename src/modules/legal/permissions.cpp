@@ -33,6 +33,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/radio_line.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -236,6 +237,7 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
         if (m_expanded >= 0 && m_expanded != before)
             m_view->rebuild(m_expanded);
     });
+    nameControlsAfterRow(card, textOf(d.permission_name));
     return card;
 }
 
@@ -289,6 +291,7 @@ QWidget* Permissions::expandedSection(const Record& permission) {
         }
         row->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true,
                                                  [this, permission] { uploadPermissionDoc(permission); }));
+        nameControlsAfterRow(line, textOf(sub.sub_permission_name));
         column->addWidget(line);
     }
     return section;

@@ -114,6 +114,8 @@ GridList::GridList(const ProjectStructure& entry, QWidget* parent)
     if (!issues.isEmpty()) {
         auto* line = new QPushButton(Glyph::icon(Glyph::Kind::Warning, kIssueRed, 16), issues, this);
         line->setObjectName(QStringLiteral("issueLine"));
+        // Which tile's issues: every tile may carry such a line.
+        line->setAccessibleName(TextFilter::shown(issues.trimmed() + QStringLiteral(", ") + title, false));
         line->setFlat(true);
         line->setCursor(Qt::PointingHandCursor);
         line->setFont(font());

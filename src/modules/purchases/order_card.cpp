@@ -17,6 +17,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
@@ -118,6 +119,7 @@ TapCard* build(const OrderRules::Order& o, OrderRules::Palette palette, const Ac
     outer->addWidget(arrow, 0, Qt::AlignVCenter);
     if (actions.onTap)
         QObject::connect(card, &TapCard::tapped, card, [card, f = actions.onTap] { f(card); });
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

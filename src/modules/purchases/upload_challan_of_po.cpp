@@ -1,5 +1,6 @@
 #include "modules/purchases/upload_challan_of_po.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/file_tiles.h"
 #include "ui/parts/status_marks.h"
 #include "ui/viewers/image_preview_viewer.h"
 #include "ui/viewers/pdf_viewer.h"
@@ -105,11 +107,11 @@ void UploadChallanofPo::showAttachment() {
         return;
     }
     QWidget* preview = ReportWidgets::localPreview(m_file, 100);
-    QToolButton* close =
-        ReportWidgets::closeMark(QStringLiteral("removeAttachment"), QStringLiteral("Remove file"), [this] {
-            m_file.clear();
-            showAttachment();
-        });
+    QToolButton* close = ReportWidgets::closeMark(QStringLiteral("removeAttachment"),
+                                                  ReportWidgets::removeName(QFileInfo(m_file).fileName()), [this] {
+                                                      m_file.clear();
+                                                      showAttachment();
+                                                  });
     m_attach->addWidget(ReportWidgets::withCloseMark(preview, close));
 }
 

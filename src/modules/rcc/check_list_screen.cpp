@@ -23,6 +23,7 @@
 #include "ui/parts/status_marks.h"
 #include "ui/viewers/image_preview_viewer.h"
 #include "ui/viewers/pdf_viewer.h"
+#include "ui/widgets/row_controls.h"
 
 namespace {
 constexpr int kCheckInset = 80;
@@ -153,6 +154,8 @@ QWidget* CheckListScreen::card(int index) {
     }
     column->addWidget(cardLine(QStringLiteral("Date"), textOf(c.project_slab_check_date), docs));
     column->addWidget(rowThreeText(QStringLiteral("Notes"), textOf(c.project_slab_remark)));
+    nameControlsAfterRow(card, QStringLiteral("checklist %1, ").arg(index + 1) + textOf(c.user_name) + u' ' +
+                                   textOf(c.project_slab_check_date));
     return card;
 }
 

@@ -251,7 +251,7 @@ void CheckListForm::uploadDocImg() {
             body->setAccessibleName(TextFilter::shown(name, false));
         }
         auto* close =
-            ReportWidgets::closeMark(QStringLiteral("removeFileButton"), QStringLiteral("Remove file"), [this, i] {
+            ReportWidgets::closeMark(QStringLiteral("removeFileButton"), ReportWidgets::removeName(name), [this, i] {
                 if (i < m_picked.size())
                     m_picked.removeAt(i);
                 uploadDocImg();

@@ -258,7 +258,8 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
     line->addLayout(form, 1);
 
     if (index > 0) {
-        line->addWidget(ReportWidgets::closeMark(QStringLiteral("removeEntryButton"), QStringLiteral("Remove issue"),
+        line->addWidget(ReportWidgets::closeMark(QStringLiteral("removeEntryButton"),
+                                                 QStringLiteral("Remove issue ") + QString::number(index + 1),
                                                  [this, index] {
                                                      if (index < m_entries.size())
                                                          m_entries.removeAt(index);

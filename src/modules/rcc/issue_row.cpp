@@ -14,6 +14,7 @@
 #include "ui/parts/file_tiles.h"
 #include "ui/parts/status_marks.h"
 #include "ui/viewers/image_preview_viewer.h"
+#include "ui/widgets/row_controls.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
     line->addLayout(lines, 1);
     outer->addSpacing(8);
     outer->addWidget(RccWidgets::divider(QColor(0, 0, 0, 115)));
+    nameControlsAfterRow(row, issue.reportBy + u' ' + issue.submitDate + QStringLiteral(", no. ") + issue.id);
     return row;
 }
 

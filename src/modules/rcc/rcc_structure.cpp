@@ -20,6 +20,7 @@
 #include "ui/parts/card_button.h"
 #include "ui/parts/status_marks.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/row_controls.h"
 
 using RccWidgets::StatusMark;
 
@@ -236,6 +237,7 @@ QWidget* RccStructure::buildCard(int row, const SlabDetail& slab) {
         excavation->setObjectName(QStringLiteral("excavationButton"));
         column->addWidget(excavation, 0, Qt::AlignLeft);
     }
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

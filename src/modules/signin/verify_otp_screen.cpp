@@ -121,6 +121,14 @@ void VerifyOtpScreen::_validateAndSave() {
                         {QStringLiteral("user_type"), m_userType}};
     Api::ActOptions options;
     options.call.trace = Trace::StatusOnly; // the reply carries the user's identity
+    // A wrong code is typed again: the field has the focus once the message is closed.
+    options.onProblem = [self = QPointer(this)](const Api::Problem& problem) {
+        if (self)
+            showMessageAlert(self, Api::problemText(problem), [self] {
+                if (self)
+                    self->m_codeField->setFocus(Qt::OtherFocusReason);
+            });
+    };
     Api::act<verifyotp::verifyotpResponse>(
         this, QStringLiteral("mobile-no-with-otp-login"), fields,
         [this](const verifyotp::verifyotpResponse& r) {

@@ -373,7 +373,9 @@ QWidget* TaskManagerScreen::buildMeetingRow(int row, QWidget* parent) {
     const QString id = textOf(meeting.metting_id);
     QPointer<TaskManagerScreen> self(this);
     grid->addWidget(TaskWidgets::rowAction(
-                        QStringLiteral("deleteMeetingButton"), QStringLiteral("Delete meeting"), Glyph::Kind::Close,
+                        QStringLiteral("deleteMeetingButton"),
+                        QStringLiteral("Delete meeting ") + TextFilter::shown(textOf(meeting.metting_title), false),
+                        Glyph::Kind::Close,
                         [self, id] {
                             if (self)
                                 TaskWidgets::confirm(self, QStringLiteral(" this meeting?"), [self, id] {

@@ -157,8 +157,10 @@ TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onD
     }
     assigned->addWidget(assignedOn, 1);
     if (onDelete)
-        assigned->addWidget(rowAction(QStringLiteral("deleteTaskButton"), QStringLiteral("Delete task"),
-                                      Glyph::Kind::Close, std::move(onDelete)));
+        assigned->addWidget(
+            rowAction(QStringLiteral("deleteTaskButton"),
+                      QStringLiteral("Delete task ") + TextFilter::shown(textOf(task.task_title), false),
+                      Glyph::Kind::Close, std::move(onDelete)));
     column->addLayout(assigned);
     column->addWidget(rowThreeText(QStringLiteral("Deadline"), textOf(task.task_deadline), {}, false, {}, {}, Qt::black,
                                    task.deadlineLate() ? kRed : QColor(Qt::black)));
@@ -329,7 +331,7 @@ void PictureStrip::redraw() {
             body->setObjectName(QStringLiteral("pickedFile"));
         }
         auto* remove =
-            ReportWidgets::closeMark(QStringLiteral("removeFileButton"), QStringLiteral("Remove file"), [self, i] {
+            ReportWidgets::closeMark(QStringLiteral("removeFileButton"), ReportWidgets::removeName(name), [self, i] {
                 if (!self || i >= self->m_paths->size())
                     return;
                 self->m_paths->removeAt(i);

@@ -23,8 +23,7 @@ void choicePage(PageScaffold& frame, const QString& question, TapCard* first, Ta
     column->addWidget(first, 0, Qt::AlignHCenter);
     column->addWidget(new AppText(QStringLiteral("OR"), 14, Qt::black, Qt::AlignHCenter, QFont::Bold));
     column->addWidget(second, 0, Qt::AlignHCenter);
-    // These screens ask the service nothing: the body stands in place of the state stack.
-    frame.stack()->hide();
+    frame.standWithoutLoad();
     frame.addAboveBody(body);
     column->addStretch(1);
 }

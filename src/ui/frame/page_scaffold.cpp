@@ -304,6 +304,11 @@ void PageScaffold::addAboveBody(QWidget* widget) {
     m_column->insertWidget(m_column->indexOf(m_stack), widget);
 }
 
+void PageScaffold::standWithoutLoad() {
+    m_stack->hide();
+    Startup::readyWhenPainted(m_page);
+}
+
 FormFrame::FormFrame(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("formFrame"));

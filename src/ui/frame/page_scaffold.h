@@ -118,6 +118,9 @@ public:
     void setHeadingVisible(bool visible);
     // A widget placed between the bar (or heading) and the stack, e.g. a search field or a filter row.
     void addAboveBody(QWidget* widget);
+    // A page drawn from what it was handed, that asks the service nothing: the widgets added above the body stand
+    // in place of the state stack, and the page is ready once first painted.
+    void standWithoutLoad();
 
 private:
     Screen* m_page;

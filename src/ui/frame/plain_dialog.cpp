@@ -9,6 +9,7 @@
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
 #include "ui/navigation/navigator.h"
+#include "ui/widgets/focus_order.h"
 
 PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     : Screen(parent)
@@ -148,6 +149,7 @@ PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<
         });
         if (a.discards) {
             discarding = true;
+            FocusOrder::takeNoEnter(b); // it may hold the focus as the dialog opens
             continue;
         }
         last = b;
@@ -157,7 +159,7 @@ PlainDialog* showPlainDialog(QWidget* from, const QString& message, const QList<
     }
     // A question's "NO" has the focus and answers Enter and Escape, so a key pressed as it opens never confirms.
     // A "No" that throws edits away answers neither: Escape then closes as a tap outside does, and Enter (no button
-    // being the default) does nothing.
+    // being the default) does nothing, also while the focus is on it.
     if (cancel) {
         dialog->setCancelButton(cancel);
         dialog->setDefaultButton(cancel);

@@ -1,6 +1,7 @@
 #include "ui/navigation/navigator.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -35,16 +36,30 @@ bool takesTyping(const QWidget* w) {
     return false;
 }
 
-// A dialog opens with the focus in its first field, so what the user types at once is kept. One that names its own
-// first stop other than a button (a calendar, a question's extra control) keeps it.
+bool hasName(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface && !iface->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+// A dialog opens with the focus in its first field, so what the user types at once is kept; without one, on its
+// first control with a name (never on the dialog's own frame, which a screen reader cannot say). One that names
+// its own first stop other than a button (a calendar, a question's extra control) keeps it.
 void focusFirstField(QWidget* dialog) {
     QWidget* proxy = dialog;
     while (proxy->focusProxy())
         proxy = proxy->focusProxy();
-    if (proxy != dialog && !qobject_cast<QAbstractButton*>(proxy))
+    const QList<QWidget*> stops = FocusOrder::stops(dialog);
+    if (proxy == dialog || qobject_cast<QAbstractButton*>(proxy))
+        for (QWidget* stop : stops)
+            if (takesTyping(stop)) {
+                stop->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    QWidget* now = QApplication::focusWidget();
+    if (now && (now == dialog || dialog->isAncestorOf(now)) && FocusOrder::isTabStop(now) && hasName(now))
         return;
-    for (QWidget* stop : FocusOrder::stops(dialog))
-        if (takesTyping(stop)) {
+    for (QWidget* stop : stops)
+        if (hasName(stop)) {
             stop->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -155,6 +170,7 @@ void Navigator::keepFocusInTop(QWidget* now) {
         return;
     // The page under a dialog takes no key: the focus goes back into the dialog.
     t->setFocus(Qt::OtherFocusReason);
+    focusFirstField(t);
 }
 
 void Navigator::refreshList() {
@@ -348,8 +364,11 @@ void Navigator::relayout() {
         if (r.widget && r.widget->isVisible())
             r.widget->raise();
     if (QWidget* t = top())
-        if (!t->isAncestorOf(QApplication::focusWidget()))
+        if (!t->isAncestorOf(QApplication::focusWidget())) {
             t->setFocus(Qt::OtherFocusReason);
+            if (isDialog(t))
+                focusFirstField(t);
+        }
 }
 
 void Navigator::back() {

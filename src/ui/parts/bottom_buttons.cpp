@@ -16,9 +16,10 @@ QPushButton* bottomButton(const QString& text, std::function<void()> action) {
     button->setFixedHeight(45);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(Theme::font(17));
+    // The focus shows as a lighter fill: a ring would be the one colour most of the bar is drawn in.
     button->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; "
                                          "border-radius: 0; }"
-                                         "QPushButton:focus { border: 2px solid #9E9E9E; }"));
+                                         "QPushButton:focus { background: #333333; }"));
     Theme::declareTextColor(button, Qt::white);
     if (action)
         QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });

@@ -111,9 +111,11 @@ QPushButton* statusChip(const QString& name, const QColor& colour, std::function
 
 QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap, int radius,
                       const QColor& calmOutline) {
-    auto* chip = new QPushButton(text);
+    // Its text is made from the service's dates: shown and named as filtered.
+    const QString shown = TextFilter::shown(text, false);
+    auto* chip = new QPushButton(shown);
     chip->setObjectName(QStringLiteral("dateChip"));
-    chip->setAccessibleName(text);
+    chip->setAccessibleName(shown);
     chip->setCursor(Qt::PointingHandCursor);
     const QString ink = red ? LegalRules::red.name() : QStringLiteral("black");
     const QString outline = red ? ink : calmOutline.name();
@@ -302,13 +304,9 @@ SearchedList::Shown addSearchedList(QBoxLayout* column, QWidget* owner, StateSta
                                     const QString& objectName, const QString& accessibleName,
                                     CardListView::Factory factory, std::function<void(bool pulled)> fetch,
                                     QLineEdit** search) {
+    // A search keeps the rows shown until its reply replaces them.
     QWidget* bar = searchBar(
-        owner,
-        [stack, fetch](const QString&) {
-            stack->forgetLoaded();
-            fetch(false);
-        },
-        search);
+        owner, [fetch](const QString&) { fetch(false); }, search);
     return SearchedList::add(column, bar, ContractWidgets::divider(), {objectName, accessibleName, std::move(factory)},
                              stack, list, Timing::scaled(Timing::legalPagingDelayMs), std::move(fetch));
 }

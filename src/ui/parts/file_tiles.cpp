@@ -1,4 +1,5 @@
 #include "ui/parts/file_tiles.h"
+#include "ui/look/text_filter.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -99,6 +100,10 @@ QWidget* networkPicture(NetworkHandler& network, const QUrl& url, int size) {
     image->setRadius(8);
     image->load(network, url);
     return image;
+}
+
+QString removeName(const QString& fileName) {
+    return QStringLiteral("Remove file ") + TextFilter::shown(fileName, false);
 }
 
 QToolButton* closeMark(const QString& objectName, const QString& accessibleName, std::function<void()> onTap) {

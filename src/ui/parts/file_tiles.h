@@ -44,6 +44,8 @@ QWidget* videoMark(int size, int glyphSize);
 QWidget* assetPicture(const QString& resource, int size);
 // The red close mark of a tile or an entry row.
 QToolButton* closeMark(const QString& objectName, const QString& accessibleName, std::function<void()> onTap);
+// The close mark's name for a picked file: "Remove file report.pdf", so each tile's mark says which file it removes.
+QString removeName(const QString& fileName);
 // A tile with its close mark at the upper right corner and an optional caption under it.
 QWidget* withCloseMark(QWidget* body, QToolButton* close, const QString& caption = {});
 // A bold label of a fixed width and its value.

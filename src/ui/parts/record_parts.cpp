@@ -32,6 +32,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
 #include "ui/widgets/progress_ring.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
@@ -444,6 +445,7 @@ TapCard* entryCard(const Entry& entry) {
     outer->addWidget(divider());
     if (entry.onTap)
         QObject::connect(card, &TapCard::tapped, card, bound(entry.onTap));
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

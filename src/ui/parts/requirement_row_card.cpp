@@ -123,9 +123,9 @@ RequirementRowCard::RequirementRowCard(bool first, int descriptionPauseMs, Use u
                                  QStringLiteral("Enter requirement for"), forRow);
     connect(m_requirementFor, &QLineEdit::textEdited, this, &RequirementRowCard::requirementForEdited);
     forLayout->addWidget(m_requirementFor, 1);
-    QPushButton* slab = boxButton(QStringLiteral("selectSlabButton"), QStringLiteral("SELECT SLAB"), forRow);
-    connect(slab, &QPushButton::clicked, this, &RequirementRowCard::selectSlabTapped);
-    forLayout->addWidget(slab);
+    m_slab = boxButton(QStringLiteral("selectSlabButton"), QStringLiteral("SELECT SLAB"), forRow);
+    connect(m_slab, &QPushButton::clicked, this, &RequirementRowCard::selectSlabTapped);
+    forLayout->addWidget(m_slab);
     addLine(QStringLiteral("Requirement For"), forRow);
 
     m_date = new DateField(QString(), QStringLiteral("dd MMM yyyy"), this);
@@ -181,6 +181,14 @@ void RequirementRowCard::display(const POformDataArrayList& row, const std::opti
     showText(m_unit, row.unitText);
     showText(m_unitPrice, row.unit_price);
     showText(m_total, row.total_amount);
+}
+
+void RequirementRowCard::setRowNumber(int number) {
+    const QString row = QStringLiteral(", row ") + QString::number(number);
+    m_type->setAccessibleName(QStringLiteral("Requirement Type") + row);
+    m_slab->setAccessibleName(QStringLiteral("SELECT SLAB") + row);
+    m_unit->setAccessibleName(QStringLiteral("Unit") + row);
+    m_date->setAccessibleName(QStringLiteral("Requirement Date") + row);
 }
 
 void RequirementRowCard::setEditable(bool editable) {

@@ -25,6 +25,7 @@ void syncCards(QHash<QString, RequirementRowCard*>& cards, const QList<POformDat
         if (!card)
             card = make(i, row);
         show(i, card, row);
+        card->setRowNumber(int(i) + 1);
         kept.insert(row.id, card);
     }
     for (auto it = cards.cbegin(); it != cards.cend(); ++it) {

@@ -275,14 +275,18 @@ bool FlowView::focusNextPrevChild(bool next) {
             return true;
         }
     }
-    const int target = current + (next ? 1 : -1);
-    if (current < 0 || target < 0 || target >= m_count)
+    if (current < 0)
         return QAbstractScrollArea::focusNextPrevChild(next);
-    ensureVisible(target);
-    relayout();
-    if (QWidget* c = m_cards.value(target)) {
-        c->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
+    // The next entry's first stop (its last, going back): a card's frame that takes no Tab is no stop.
+    for (int target = current + (next ? 1 : -1); target >= 0 && target < m_count; target += next ? 1 : -1) {
+        ensureVisible(target);
+        relayout();
+        QWidget* c = m_cards.value(target);
+        const QList<QWidget*> stops = c ? FocusOrder::stops(c) : QList<QWidget*>();
+        if (!stops.isEmpty()) {
+            (next ? stops.first() : stops.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
     }
     return QAbstractScrollArea::focusNextPrevChild(next);
 }

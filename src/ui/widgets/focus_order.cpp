@@ -16,6 +16,8 @@ namespace FocusOrder {
 
 namespace {
 
+constexpr char kNoEnter[] = "kelmarenTakesNoEnter";
+
 // Siblings in reading order: rows from the top, a row being the widgets whose middle lies within the height of
 // its first (topmost) widget, each row from the left. Built as a list rather than by a comparison, which would
 // not be a strict order for widgets of differing heights.
@@ -105,7 +107,7 @@ public:
                 text->setTabChangesFocus(true);
             else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
                 plain->setTabChangesFocus(true);
-            else if (auto* button = qobject_cast<QPushButton*>(w))
+            else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->property(kNoEnter).toBool())
                 button->setAutoDefault(true); // Enter presses the focused button, as Space does
         } else if (event->type() == QEvent::FocusIn) {
             // A click lands where the user sees; the keyboard and the program may land anywhere.
@@ -151,6 +153,11 @@ QWidget* following(QWidget* scope, QWidget* from, bool next) {
             return w;
     }
     return nullptr;
+}
+
+void takeNoEnter(QPushButton* button) {
+    button->setProperty(kNoEnter, true);
+    button->setAutoDefault(false);
 }
 
 void bringIntoView(QWidget* w) {

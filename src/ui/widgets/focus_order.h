@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QPushButton;
 class QWidget;
 
 // The keyboard's way through a window: which widgets Tab stops on and in which order.
@@ -18,6 +19,10 @@ QList<QWidget*> stops(QWidget* scope);
 // The stop that follows (or, with `next` false, precedes) `from` within `scope`, wrapping round; `from` need not
 // be a stop itself (the scope, a widget holding the focus without taking Tab). Null when the scope has none.
 QWidget* following(QWidget* scope, QWidget* from, bool next);
+
+// Enter on `button` does nothing, though it has the focus (a button that throws away what was typed); Space still
+// presses it.
+void takeNoEnter(QPushButton* button);
 
 // Scrolls every scroll area around `w` so that it is in sight.
 void bringIntoView(QWidget* w);

@@ -511,13 +511,23 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
         for (const char* name : {"Floor Rise", "Legal Charges", "Maintenance Deposit", "Development Charges"})
             QVERIFY(f.tap(QString::fromLatin1(name)));
-        // "1,50,000" and Enter stores 150000, shown grouped.
-        const QString field = QStringLiteral("Rs. 0, Development Charges");
-        QVERIFY(clearField(f, field));
-        QVERIFY(f.type(field, QStringLiteral("1,50,000")));
-        QVERIFY(f.key(field, Qt::Key_Return));
+        // "1,50,000" and Enter stores 150000, shown grouped; the field is named with what it shows.
+        const QList<QLineEdit*> fields =
+            f.navigator->top()->findChildren<QLineEdit*>(QStringLiteral("chargeAmountField"));
+        const auto at = std::find_if(fields.cbegin(), fields.cend(),
+                                     [](const QLineEdit* e) {
+                                         return e->accessibleName().startsWith(QStringLiteral("Development Charges"));
+                                     }) -
+                        fields.cbegin();
+        QVERIFY(at < fields.size());
+        QVERIFY(f.tap(QStringLiteral("chargeAmountField"), int(at)));
+        f.press(Qt::Key_A, Qt::ControlModifier);
+        f.press(Qt::Key_Backspace);
+        f.typeHere(QStringLiteral("1,50,000"));
+        f.press(Qt::Key_Return);
         QVERIFY(f.top<PlainDialog>());
-        QCOMPARE(qobject_cast<QLineEdit*>(f.find(field))->text(), QStringLiteral("1,50,000.00"));
+        QCOMPARE(fields.at(at)->text(), QStringLiteral("1,50,000.00"));
+        QCOMPARE(fields.at(at)->accessibleName(), QStringLiteral("Development Charges, 1,50,000.00"));
         QStringList amounts;
         for (AppText* t : f.navigator->top()->findChildren<AppText*>(QStringLiteral("chargeAmount")))
             amounts << t->fullText();

@@ -503,9 +503,9 @@ private slots:
             f.picker.nextFiles = {path};
             QVERIFY(f.tap(QStringLiteral("Add file")));
         }
-        QTRY_VERIFY(f.find(QStringLiteral("Remove photo.JPG")));
-        QVERIFY(f.tap(QStringLiteral("Remove b.png")));
-        QTRY_VERIFY(!f.find(QStringLiteral("Remove b.png")));
+        QTRY_VERIFY(f.find(QStringLiteral("Remove file photo.JPG")));
+        QVERIFY(f.tap(QStringLiteral("Remove file b.png")));
+        QTRY_VERIFY(!f.find(QStringLiteral("Remove file b.png")));
         // A picture's extension in capitals still shows the picture.
         QCOMPARE(screen->findChildren<QWidget*>(QStringLiteral("pickedPdf")).size(), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());

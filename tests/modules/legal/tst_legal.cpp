@@ -290,10 +290,11 @@ private slots:
         QVERIFY(!shownNamed(screen, QStringLiteral("noRecords")));
     }
 
-    // The field stays in sight with the focus while each search runs; only the list shows the loading sign.
+    // The field stays in sight with the focus while each search runs, and the rows stay until a reply replaces
+    // them.
     void searchKeepsWhatIsTyped() {
         Fixture f;
-        LegalScreen* screen = open(f, page({doc("1")}));
+        LegalScreen* screen = open(f, page({doc("1"), doc("2"), doc("3")}));
         TestService::Reply slow;
         slow.body = page({doc("7")}, "");
         slow.delayMs = 300;
@@ -301,7 +302,9 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("searchField")));
         for (const QChar c : QStringLiteral("Deed"))
             QVERIFY(f.type(QStringLiteral("searchField"), c));
-        QVERIFY(shownNamed(screen, QStringLiteral("listLoading")));
+        QVERIFY(!shownNamed(screen, QStringLiteral("listLoading")));
+        QCOMPARE(titles(screen), (QStringList{"Doc 1", "Doc 2", "Doc 3"}));
+        QVERIFY(f.find(QStringLiteral("Doc 2")));
         QCOMPARE(f.focused()->objectName(), QStringLiteral("searchField"));
         QVERIFY_ACCESSIBLE(screen);
         QVERIFY_RENDERED(screen);

@@ -286,6 +286,9 @@ private slots:
         };
         QCOMPARE(issueLine("Masonry"), QStringLiteral("3 issues Reported "));
         QCOMPARE(issueLine("Permissions"), QStringLiteral("2 Permissions Expired "));
+        // Heard apart from the other tiles' lines.
+        QCOMPARE(findNamed<QPushButton>(tileNamed(home, "Masonry"), "issueLine")->accessibleName(),
+                 QStringLiteral("3 issues Reported, Masonry"));
         QCOMPARE(issueLine("Budget"), QString());
         QCOMPARE(issueLine("Legal"), QString());
         QCOMPARE(issueLine("Excavation"), QString());

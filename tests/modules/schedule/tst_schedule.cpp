@@ -1459,6 +1459,24 @@ private slots:
         QCOMPARE(f.fetchApiProvider.openDropDowns.size(), 0);
     }
 
+    // A screen reader follows the arrows: after each move the current row's own object, named as the row is drawn,
+    // says it has the focus, and nothing else of the tree does (the viewport takes the view's focus for it).
+    void arrowsGiveTheFocusToTheRow() {
+        Fixture f;
+        auto* page = openSchedule(f, schedule(smallTree()));
+        QVERIFY(f.tabTo("Schedule items"));
+        f.press(Qt::Key_Down);
+        f.press(Qt::Key_Right);
+        QTRY_COMPARE(page->treeModel()->slidingCount(), 0);
+        for (const QString& name : {QStringLiteral("Excavation"), QStringLiteral("Footings")}) {
+            f.press(Qt::Key_Down);
+            QAccessibleInterface* row = partNamed(page->treeView(), name);
+            QVERIFY(row && row->state().focused);
+            QVERIFY(!partNamed(page->treeView(), "Substructure")->state().focused);
+            QVERIFY(!QAccessible::queryAccessibleInterface(page->treeView()->viewport())->state().focused);
+        }
+    }
+
     // ADD TO, CREATE NEW PARENT and UPDATE hold their fields in a box 500 by 264 inside the card's edges, DELETE
     // its question 500 wide; each has two buttons 250 wide.
     void dialogGeometry_data() {

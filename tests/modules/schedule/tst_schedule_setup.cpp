@@ -396,6 +396,27 @@ private slots:
         QCOMPARE(page->treeModel()->rowCount(), 1);
     }
 
+    void choosingWithTheKeysKeepsTheFocus_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Space") << Qt::Key_Space;
+        QTest::newRow("Enter") << Qt::Key_Return;
+    }
+    // The row drawn anew with its mark keeps the keyboard, as the row it replaced had it.
+    void choosingWithTheKeysKeepsTheFocus() {
+        QFETCH(Qt::Key, key);
+        Fixture f;
+        auto* page = openSetUp(f);
+        SetupForm* form = page->setupForm();
+        QVERIFY(f.tabTo("Residential Tower"));
+        f.press(key);
+        QTRY_COMPARE(chosenMarks(form), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(f.focused());
+        QCOMPARE(f.focused()->accessibleName(), QStringLiteral("Residential Tower"));
+        QVERIFY(f.focused()->isVisible());
+        QVERIFY_ACCESSIBLE(page);
+    }
+
     // The form over a set-up schedule: the current template chosen, "Cancel" keeps everything, a new template asks.
     void changingTheTemplate() {
         Fixture f;

@@ -470,6 +470,11 @@ private slots:
         QCOMPARE(storedKeys(*f), QStringList());
         QVERIFY(qobject_cast<TutorialScreen*>(f->navigator->topPage()));
         QCOMPARE(codeField()->text(), QStringLiteral("4321"));
+        if (alert.isEmpty())
+            return;
+        // The code is typed again where it was typed.
+        QVERIFY(f->pressAlertButton(QStringLiteral("CLOSE")));
+        QTRY_COMPARE(f->focused(), static_cast<QWidget*>(codeField()));
     }
 
     void backShowsAFreshFormAndAsksAgain() {

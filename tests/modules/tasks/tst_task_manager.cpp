@@ -361,6 +361,10 @@ private slots:
         QVERIFY(tapTab(f, screen, 1));
         QTRY_VERIFY(findNamed<CardListView>(screen, "meetingList")->card(0));
         QCOMPARE(nameOf(findNamed<CardListView>(screen, "meetingList")->card(0)), QStringLiteral("Safety walk"));
+        // Its delete button says which meeting it deletes.
+        QCOMPARE(
+            nameOf(findNamed<QWidget>(findNamed<CardListView>(screen, "meetingList")->card(0), "deleteMeetingButton")),
+            QStringLiteral("Delete meeting Safety walk"));
     }
 
     void failedFirstLoadOffersTryAgain() {
@@ -426,11 +430,11 @@ private slots:
         QCOMPARE(f.service.lastRequest(kMeetings).field("search_data"), QString());
 
         // Deleting a meeting: "No" sends nothing, "Yes" sends it, "Okay" fetches again.
-        QTRY_VERIFY(f.find("Delete meeting"));
-        QVERIFY(f.tap("Delete meeting"));
+        QTRY_VERIFY(f.find("deleteMeetingButton"));
+        QVERIFY(f.tap("deleteMeetingButton"));
         QCOMPARE(topDialogTitle(f), QStringLiteral("Are you sure you want to delete\n this meeting?"));
         QVERIFY(f.tap("No"));
-        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("deleteMeetingButton"));
         f.service.setJson(kDelete, ok, 201);
         const int before = f.service.count(kTasks);
         QVERIFY(f.tap("Yes"));
@@ -443,13 +447,13 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tapAt(f.navigator->top(), QPoint(4, 4)));
         QTRY_VERIFY(!f.top<PlainDialog>());
-        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("deleteMeetingButton"));
         QVERIFY(f.tap("Yes"));
         QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Deleted Successfully."));
         f.press(Qt::Key_Escape);
         QTRY_VERIFY(!f.top<PlainDialog>());
         QCOMPARE(f.service.count(kTasks), before);
-        QVERIFY(f.tap("Delete meeting"));
+        QVERIFY(f.tap("deleteMeetingButton"));
         QVERIFY(f.tap("Yes"));
         QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Deleted Successfully."));
         QVERIFY(f.tap("Okay"));
@@ -574,7 +578,7 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY(contentShown(screen));
         QVERIFY(f.find("Check rebar"));
-        QVERIFY(f.tap("Delete task", 1));
+        QVERIFY(f.tap("deleteTaskButton", 1));
         QCOMPARE(topDialogTitle(f), QStringLiteral("Are you sure you want to delete\n this meeting?"));
         f.service.setJson(kDelete, refused);
         QVERIFY(f.tap("Yes"));
@@ -726,7 +730,7 @@ private slots:
         QVERIFY(f.tap("CLOSE"));
         QVERIFY(f.tap("COMPLETE TASK"));
         QCOMPARE(qobject_cast<QPlainTextEdit*>(f.find("remarkField"))->toPlainText(), QStringLiteral("Done"));
-        QVERIFY(f.tap("Remove file", 1));
+        QVERIFY(f.tap("removeFileButton", 1));
         QCOMPARE(f.navigator->top()->findChildren<QWidget*>("removeFileButton").size(), 1);
 
         // A failed upload says so and keeps everything.

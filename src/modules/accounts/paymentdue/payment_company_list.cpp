@@ -24,6 +24,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace AccountWidgets;
@@ -368,6 +369,7 @@ QWidget* PaymentCompanyList::buildRow(int index, QWidget* parent) {
     column->addWidget(divider());
     outer->addLayout(column, 1);
     outer->addWidget(arrow(), 0, Qt::AlignVCenter);
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }
 

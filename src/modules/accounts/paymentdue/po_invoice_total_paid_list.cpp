@@ -20,8 +20,7 @@ PoInvoiceTotalPaidList::PoInvoiceTotalPaidList(const QString& venderName, const 
     Q_UNUSED(towarId)
     setObjectName(QStringLiteral("poInvoiceTotalPaidList"));
     PageScaffold frame(this, projectName.toUpper());
-    // Nothing is fetched: the page is drawn from what it was handed.
-    frame.stack()->hide();
+    frame.standWithoutLoad();
     auto* header = new AppText(venderName.isEmpty() ? QString() : capitalize(venderName), 17, Qt::black,
                                Qt::AlignCenter, QFont::Bold);
     header->setObjectName(QStringLiteral("vendorName"));

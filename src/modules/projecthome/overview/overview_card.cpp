@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/look/app_text.h"
+#include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 
 OverviewCard::OverviewCard(const QString& title, std::function<void()> viewMore, QWidget* parent)
@@ -19,7 +20,7 @@ OverviewCard::OverviewCard(const QString& title, std::function<void()> viewMore,
     , m_strip(new QWidget(this))
     , m_viewMore(new QPushButton(QStringLiteral("View More"), m_strip)) {
     setObjectName(QStringLiteral("overviewCard"));
-    setAccessibleName(title);
+    setAccessibleName(TextFilter::shown(title, false));
     setStyleSheet(
         QStringLiteral("#overviewCard { background: black; border: 1px solid #9e9e9e; border-radius: 8px; }"));
     m_column->setContentsMargins(10, 10, 10, 0);
@@ -107,7 +108,7 @@ QLabel* line(const QList<Part>& parts, int size) {
     label->setTextFormat(Qt::RichText);
     label->setFont(Theme::font(size));
     label->setWordWrap(true);
-    label->setAccessibleName(plain);
+    label->setAccessibleName(TextFilter::shown(plain, false));
     return label;
 }
 
@@ -163,7 +164,7 @@ QWidget* figureRow(const QString& label, const QString& value, const QString& na
     auto* v = text(value, size, Qt::white, Qt::AlignRight, QFont::Bold);
     v->setObjectName(QStringLiteral("figureValue"));
     layout->addWidget(v);
-    row->setAccessibleName(value.isEmpty() ? label : label + u' ' + value);
+    row->setAccessibleName(TextFilter::shown(value.isEmpty() ? label : label + u' ' + value, false));
     return row;
 }
 

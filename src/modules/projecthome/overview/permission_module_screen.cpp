@@ -9,6 +9,7 @@
 
 #include "modules/projecthome/overview/overview_rules.h"
 #include "ui/look/app_text.h"
+#include "ui/look/text_filter.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QWidget* legend(const QList<PieChart>& entries) {
         const QString name = entries.at(i).name.value_or(QString());
         const QString value = entries.at(i).value.value_or(QString());
         auto* texts = OverviewLook::text(name + u'\n' + value, 12);
-        item->setAccessibleName(name + u' ' + value);
+        item->setAccessibleName(TextFilter::shown(name + u' ' + value, false));
         itemRow->addWidget(texts, 1);
         layout->addWidget(item, 1);
     }

@@ -32,6 +32,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
@@ -149,7 +150,7 @@ public:
         for (const WorkOrder& w : orders) {
             auto* card = new TapCard;
             card->setRadius(0);
-            card->setAccessibleName(w.work_order_number.value_or(QString()));
+            card->setAccessibleName(TextFilter::shown(w.work_order_number.value_or(QString()), false));
             card->setStyleSheet(QStringLiteral("TapCard { border-bottom: 1px solid black; }"));
             card->setAttribute(Qt::WA_StyledBackground);
             auto* line = new QHBoxLayout(card);

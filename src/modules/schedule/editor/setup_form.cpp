@@ -370,8 +370,12 @@ void SetupForm::showTemplates() {
     for (int i = 0; i < saved.size(); ++i)
         m_listColumn->addWidget(savedRow(saved.at(i), i + 1));
     refresh();
-    if (focusedRow >= 0 && focusedRow < rows().size())
-        rows().at(focusedRow)->setFocus(Qt::OtherFocusReason);
+    // A row added to a shown list is shown only once the event loop runs again, and a hidden row takes no focus.
+    if (focusedRow >= 0 && focusedRow < rows().size()) {
+        TapCard* row = rows().at(focusedRow);
+        row->show();
+        row->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void SetupForm::choose(const ProjectDefaultLsit& chosen, const QString& name) {

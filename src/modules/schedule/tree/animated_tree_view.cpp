@@ -1,5 +1,6 @@
 #include "modules/schedule/tree/animated_tree_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "core/timing.h"
 #include "modules/schedule/timeline/timeline_rules.h"
 #include "modules/schedule/tree/node.h"
+#include "ui/look/text_filter.h"
 #include "ui/widgets/icon_button.h"
 
 namespace {
@@ -91,7 +93,7 @@ void AnimatedTreeView::placeMenu(const Node* node) {
     m_menu->move(x, r.top() + (r.height() - kButtonSize) / 2);
     const TreeEntry* e = m_model->entry(row);
     const QString name = e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
-    m_menu->setAccessibleName(name + tr(" menu"));
+    m_menu->setAccessibleName(TextFilter::shown(name, false) + tr(" menu"));
     m_menu->setToolTip(m_menu->accessibleName());
     m_menu->show();
 }
@@ -123,12 +125,26 @@ void AnimatedTreeView::currentChanged(const QModelIndex& current, const QModelIn
     // The window's focus, also while another window (a menu just closed) is the active one.
     if (window()->focusWidget() == this && current.isValid())
         placeMenu(m_model->entry(current.row())->node);
+    announceCurrent();
 }
 
 void AnimatedTreeView::focusInEvent(QFocusEvent* event) {
     QAbstractItemView::focusInEvent(event);
     if (currentIndex().isValid() && m_model)
         placeMenu(m_model->entry(currentIndex().row())->node);
+    announceCurrent();
+}
+
+void AnimatedTreeView::announceCurrent() {
+    // A screen reader follows the focus to the current row's own object, which says its name.
+    if (window()->focusWidget() != this || !m_model || !currentIndex().isValid())
+        return;
+    const TreeEntry* e = m_model->entry(currentIndex().row());
+    auto* tree = dynamic_cast<ScheduleRowsAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* row = e && tree ? tree->rowPart(e->node) : nullptr) {
+        QAccessibleEvent focus(row, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void AnimatedTreeView::focusOutEvent(QFocusEvent* event) {
@@ -169,6 +185,7 @@ ScheduleRowsAccessible::Describe AnimatedTreeView::describeRows() {
             s.collapsed = !e->isExpanded;
         }
         s.selected = m_model->selectedItem() && e->node->data.get() == m_model->selectedItem();
+        s.focused = part == Part::Row && window()->focusWidget() == this && currentIndex().row() == row;
         return s;
     };
     return d;

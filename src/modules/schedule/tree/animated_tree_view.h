@@ -115,6 +115,8 @@ private:
     void startSwap(const Node* node);
     // Puts the menu button on the row of `node` (none: hides it).
     void placeMenu(const Node* node);
+    // Gives assistive technology's focus to the current row.
+    void announceCurrent();
     void openMenu();
     double swapProgress(const Node* node) const;
     // A row's leading circle at `centre`, at `scale` of its size; `open` gives a parent's sign.

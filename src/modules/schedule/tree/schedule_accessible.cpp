@@ -8,6 +8,7 @@
 #include "modules/schedule/tree/animated_tree_model.h"
 #include "modules/schedule/tree/animated_tree_view.h"
 #include "modules/schedule/tree/node.h"
+#include "ui/look/text_filter.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ public:
 
     bool isValid() const override { return owner() && row() >= 0; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_owner->describe().name(row(), m_part) : QString();
+        // Rows are named from the service's texts: a screen reader hears them as drawn.
+        return t == QAccessible::Name && isValid() ? TextFilter::shown(m_owner->describe().name(row(), m_part), false)
+                                                   : QString();
     }
     QRect rect() const override {
         if (!isValid())
@@ -57,6 +60,18 @@ private:
     ScheduleRowsAccessible::Part m_part;
 };
 
+// A view's viewport takes the view's focus for it (it is its focus proxy), but a screen reader is to hear the
+// current row, not an unnamed area: the viewport never says it has the focus.
+class ViewportAccessible final : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        return s;
+    }
+};
+
 QAccessibleInterface* scheduleFactory(const QString&, QObject* object) {
     // Asked for before the view has its model (its name is set first), the answer stays for the view's life:
     // the parts follow the model the view holds when they are read.
@@ -64,6 +79,10 @@ QAccessibleInterface* scheduleFactory(const QString&, QObject* object) {
         return new ScheduleRowsAccessible(tree, QAccessible::Tree, tree->describeRows());
     if (auto* timeline = qobject_cast<TimelineView*>(object))
         return new ScheduleRowsAccessible(timeline, QAccessible::Table, timeline->describeRows());
+    auto* view = object ? qobject_cast<QAbstractScrollArea*>(object->parent()) : nullptr;
+    if (view && view->viewport() == object &&
+        (qobject_cast<AnimatedTreeView*>(view) || qobject_cast<TimelineView*>(view)))
+        return new ViewportAccessible(view->viewport(), QAccessible::Client);
     return nullptr;
 }
 
@@ -132,6 +151,10 @@ QList<ScheduleRowsAccessible::Key> ScheduleRowsAccessible::shown() const {
             break;
     }
     return out;
+}
+
+QAccessibleInterface* ScheduleRowsAccessible::rowPart(const Node* node) const {
+    return node && rowOf(node) >= 0 ? partFor(Key{node, Part::Row}) : nullptr;
 }
 
 QAccessibleInterface* ScheduleRowsAccessible::partFor(const Key& key) const {

@@ -36,6 +36,8 @@ public:
     // Where a part is on screen (viewport coordinates): empty while it is out of sight or the view is hidden.
     QRect partRect(int row, Part part) const;
     const Describe& describe() const { return m_describe; }
+    // The part that stands for a node's row (null while it is not listed).
+    QAccessibleInterface* rowPart(const Node* node) const;
     QAbstractScrollArea* view() const;
 
 private:

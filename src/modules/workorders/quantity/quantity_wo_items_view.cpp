@@ -101,8 +101,7 @@ QuantityWoItemsView::QuantityWoItemsView(const ProjectScope& scope, const Quanti
     reviewButton->setObjectName(QStringLiteral("reviewWorkOrderButton"));
     actionsColumn->addWidget(reviewButton);
     column->addWidget(actions);
-    // Nothing to load: the rows stand from the start.
-    m_frame.stack()->hide();
+    m_frame.standWithoutLoad();
     m_frame.addAboveBody(body);
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(body, 1);
     redrawRows();
