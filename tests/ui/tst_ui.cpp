@@ -632,9 +632,13 @@ void TestUi::firstStepBuildsOnlyWhatComesIntoSight() {
     view->setModel(&model);
     view->viewport()->repaint();
     // A wheel step before the list has been idle builds the cards it brings into sight (three rows of 40 and the
-    // one cut at the bottom), not the bands around them: those come while the list is idle.
+    // one cut at the bottom), not the bands around them: those come while the list is idle. Sent straight to the
+    // list, so that nothing queued runs in between.
     const int before = made;
-    QVERIFY(fx.wheel(QStringLiteral("cards"), -1));
+    const QPointF at(view->viewport()->rect().center());
+    QWheelEvent step(at, view->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &step);
     QCOMPARE(view->verticalScrollBar()->value(), 120);
     QVERIFY2(made - before <= 4, qPrintable(QString::number(made - before)));
     const int band = view->viewport()->height();
