@@ -628,9 +628,10 @@ void TestUi::firstStepBuildsOnlyWhatComesIntoSight() {
     CardListView* view = rowCardsOn(page, &made);
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 200);
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
     QStandardItemModel model(400, 1);
     view->setModel(&model);
-    view->viewport()->repaint();
+    view->viewport()->repaint(); // its first paint
     // A wheel step before the list has been idle builds the cards it brings into sight (three rows of 40 and the
     // one cut at the bottom), not the bands around them: those come while the list is idle. Sent straight to the
     // list, so that nothing queued runs in between.
