@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -64,6 +65,11 @@
 namespace {
 
 constexpr int kSteps = 400;
+// Goals in milliseconds: every step within one frame, the first after the build too.
+constexpr int kFrameGoal = 16;
+constexpr int kP99Goal = 10;
+constexpr int kBuildGoal = 150;
+constexpr int kScheduleBuildGoal = 400;
 
 QByteArray compact(const QJsonObject& response) {
     return QJsonDocument(QJsonObject{{QStringLiteral("Response"), response}}).toJson(QJsonDocument::Compact);
@@ -423,8 +429,9 @@ private:
     QElapsedTimer m_wall;
 };
 
-// One wheel step down and the frame it causes: events, layouts, deletions and the repaint.
-double frame(QAbstractScrollArea* area) {
+// One wheel step down and the frame it causes: events, layouts, deletions and the repaint. Never inlined, so that a
+// profile can take the steps alone (callgrind --toggle-collect='*frame*').
+Q_NEVER_INLINE double frame(QAbstractScrollArea* area) {
     QWidget* viewport = area->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
     FrameClock t;
@@ -720,6 +727,30 @@ int main(int argc, char** argv) {
     }
     const QString screen = args.at(1);
     const int rows = args.at(2).toInt();
+    // A screen that did not load says so on its line, and bench/scroll goes on with the next one.
+    auto notLoaded = [&] {
+        std::printf("scroll %s %d not loaded\n", qPrintable(screen), rows);
+        std::fflush(stdout);
+        return 1;
+    };
+    auto loaded = [&](StateStack* stack) {
+        using State = StateStack::State;
+        if (!waitFor(
+                [stack] { return stack && (stack->state() == State::Content || stack->state() == State::Failed); })) {
+            notLoaded();
+            return false;
+        }
+        if (stack->state() == State::Content)
+            return true;
+        // A refused reply (over the size cap, an error code): the failed state's words.
+        QStringList words;
+        for (const char* name : {"failedText", "failedReason"})
+            if (auto* label = stack->findChild<QLabel*>(QLatin1String(name)); label && !label->text().isEmpty())
+                words << label->text();
+        std::printf("scroll %s %d refused: %s\n", qPrintable(screen), rows, qPrintable(words.join(u' ')));
+        std::fflush(stdout);
+        return false;
+    };
 
     const Bench::ChildService service({screen, QString::number(rows)});
     if (service.url().isEmpty())
@@ -778,19 +809,19 @@ int main(int argc, char** argv) {
         auto* page = new ProjectListScreen([] {});
         window.push(page);
         if (!waitFor([&] { return page->view()->isLoaded() && page->view()->projects().size() == rows; }))
-            return 1;
+            return notLoaded();
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"teamlist") {
         auto* page = new TeamListView(scope);
         window.push(page);
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("teamScroll"));
         if (!waitFor([&] { return area->isVisible(); }))
-            return 1;
+            return notLoaded();
     } else if (screen == u"projecthome") {
         auto* page = new WorkProgressList(scope, {}, {}, {});
         window.push(page);
         if (!waitFor([&] { return page->reply().has_value(); }))
-            return 1;
+            return notLoaded();
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("flowView"));
     } else if (screen == u"schedule") {
         // Its build runs from the schedule's reply, not from the push.
@@ -803,58 +834,58 @@ int main(int argc, char** argv) {
         schedulePage = new ScheduleView(scope, false);
         window.push(schedulePage);
         if (!waitFor([&] { return !schedulePage->isLoading() && schedulePage->treeModel()->rowCount() > 0; }))
-            return 1;
+            return notLoaded();
         area = schedulePage->treeView();
     } else if (screen == u"scheduleeditor") {
         // EDIT on the top item, which holds every other: from the tap to the painted drawer.
         auto* page = new ScheduleView(scope, false);
         window.push(page);
         if (!waitFor([&] { return !page->isLoading() && page->treeModel()->rowCount() > 0; }))
-            return 1;
+            return notLoaded();
         build.restart();
         clocks.restart();
         ItemEditor* editor = page->openEditor(fetchApiProvider.root()->children.value(0));
         if (!editor)
-            return 1;
+            return notLoaded();
         area = editor->findChild<QAbstractScrollArea*>(QStringLiteral("editorRows"));
     } else if (screen == u"vendoraccount") {
         auto* page = new PaymentCompanyList(scope, QStringLiteral("301"), QStringLiteral("Shree Cement Traders"),
                                             std::nullopt, false);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("historyList"));
     } else if (screen == u"availableinventory") {
         auto* page = new AvailableInventory(scope, QStringLiteral("0"), QStringLiteral("1"));
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("floorList"));
     } else if (screen == u"salesleads") {
         auto* page = new SalesLeadPage(scope);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("leadList"));
     } else if (screen == u"flatpicker") {
         auto* page = new BookaSaleFormView(QStringLiteral("BookNewSale"), scope);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         auto* tile = page->findChild<TapCard*>(QStringLiteral("flatPicker"));
         if (!tile)
-            return 1;
+            return notLoaded();
         // From the tap that opens the picker until it is painted.
         build.restart();
         clocks.restart();
         emit tile->tapped();
         auto* picker = qobject_cast<ChoicePickerDialog*>(window.top());
         if (!picker)
-            return 1;
+            return notLoaded();
         area = picker->findChild<QAbstractScrollArea*>(QStringLiteral("pickerList"));
     } else if (screen == u"bookinglist" || screen == u"tenantlist") {
         const bool bookings = screen == u"bookinglist";
@@ -864,7 +895,7 @@ int main(int argc, char** argv) {
                             : new TenantManagementList(scope);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(bookings ? QStringLiteral("bookingList")
                                                               : QStringLiteral("tenantList"));
@@ -872,7 +903,7 @@ int main(int argc, char** argv) {
         auto* page = new Permissions(scope);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         auto* list = page->findChild<CardListView*>(QStringLiteral("permissionList"));
         // One row open, as a user leaves it while scrolling on.
@@ -884,21 +915,21 @@ int main(int argc, char** argv) {
         auto* page = new PlansAndElevation(scope);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("plansGrid"));
     } else if (screen == u"interiorquantities") {
         auto* page = new InventoryQuantification(scope);
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("quantitiesGrid"));
     } else if (screen == u"notifications") {
         auto* page = new NotificationsScreen(QString());
         window.push(page);
         auto* stack = page->findChild<StateStack*>();
-        if (!waitFor([&] { return stack && stack->state() == StateStack::State::Content; }))
+        if (!loaded(stack))
             return 1;
         area = page->findChild<QAbstractScrollArea*>(QStringLiteral("notificationList"));
     } else if (screen == u"tasklist" || screen == u"meetings") {
@@ -908,17 +939,17 @@ int main(int argc, char** argv) {
         auto* meetings = page->findChild<CardListView*>(QStringLiteral("meetingList"));
         if (screen == u"tasklist") {
             if (!waitFor([&] { return tasks->count() == rows && tasks->isVisible(); }))
-                return 1;
+                return notLoaded();
             area = tasks;
         } else {
             if (!waitFor([&] { return meetings->count() == 1; }))
-                return 1;
+                return notLoaded();
             build.restart();
             clocks.restart();
             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
             QApplication::sendEvent(page->findChild<SegmentedControl*>(), &right);
             if (!waitFor([&] { return meetings->count() == rows && meetings->isVisible(); }))
-                return 1;
+                return notLoaded();
             area = meetings;
         }
     } else {
@@ -954,9 +985,13 @@ int main(int argc, char** argv) {
     }
     scroll(area, result);
 
-    std::printf("scroll %s %d p50 %.1f p99 %.1f build %.0f rss %.1f (build: window thread %.0f, wall %.0f)\n",
-                qPrintable(screen), rows, percentile(result.frames, 0.5), percentile(result.frames, 0.99), result.build,
-                peakRssMiB(), result.buildThread, result.buildWall);
+    // The first step after the build apart: a percentile over the whole run hides it, a user feels it.
+    const double first = result.frames.empty() ? 0 : result.frames.front();
+    std::printf("scroll %s %d first %.1f p50 %.1f p99 %.1f build %.0f rss %.1f (build: window thread %.0f, wall %.0f; "
+                "goals: first %d, p99 %d, build %d)\n",
+                qPrintable(screen), rows, first, percentile(result.frames, 0.5), percentile(result.frames, 0.99),
+                result.build, peakRssMiB(), result.buildThread, result.buildWall, kFrameGoal, kP99Goal,
+                screen == u"schedule" ? kScheduleBuildGoal : kBuildGoal);
     std::fflush(stdout);
     if (schedulePage) {
         // The top item, every other below it and open: closed, then opened, each to the slide's end.

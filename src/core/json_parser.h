@@ -8,12 +8,32 @@
 #include <string_view>
 #include <vector>
 
-// FNV-1a of `bytes`: the hash of the readers' tables of keys and of short texts.
+// The hash of the readers' tables of keys and of short texts: their length and up to 24 of their bytes (the first,
+// middle and last eight), mixed by two multiplications. A byte at a time it took a tenth of a long list's reading;
+// texts that differ only in bytes left out share a hash, and are told apart by the comparison that follows.
 inline quint32 textHash(std::string_view bytes) {
-    quint32 h = 2166136261u;
-    for (const char c : bytes)
-        h = (h ^ quint8(c)) * 16777619u;
-    return h;
+    const char* p = bytes.data();
+    const size_t n = bytes.size();
+    quint64 a = 0;
+    quint64 b = 0;
+    quint64 c = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        if (n > 16)
+            std::memcpy(&c, p + n / 2 - 4, 8);
+    } else if (n >= 4) {
+        quint32 x;
+        quint32 y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = quint64(quint8(p[0])) | quint64(quint8(p[n / 2])) << 8 | quint64(quint8(p[n - 1])) << 16;
+    }
+    const quint64 h = (a ^ n) * 0x9E3779B97F4A7C15ull ^ (b + c) * 0xC2B2AE3D27D4EB4Full ^ c;
+    return quint32((h ^ (h >> 29)) * 0xFF51AFD7ED558CCDull >> 32);
 }
 
 // A reply that breaks its record's rules.

@@ -95,6 +95,7 @@ private slots:
     void pagedCardsAskOnlyOnAGesture();
     void cardsInSightComeFirst();
     void scrollFindsCardsBuiltAhead();
+    void firstStepBuildsOnlyWhatComesIntoSight();
     void cardThatGrowsPushesTheNextDown();
     void watchedListsCloseCleanly();
     void pickerByKeys();
@@ -149,6 +150,8 @@ private slots:
     void expandableTileHeaderIsNamedButton();
     void flowViewRecyclesCards();
     void appTextKeepsWholeTextAndBoundsIt();
+    void appTextPaintsWrappedTextAsALabel_data();
+    void appTextPaintsWrappedTextAsALabel();
     void accessibilityCheckFindsFaults();
     void accessibilityCheckFindsWhatTheWindowShows_data();
     void accessibilityCheckFindsWhatTheWindowShows();
@@ -655,6 +658,32 @@ void TestUi::watchedListsCloseCleanly() {
     QPointer<QWidget> gone(view);
     fx.navigator->pop();
     QTRY_VERIFY(!gone);
+}
+
+void TestUi::firstStepBuildsOnlyWhatComesIntoSight() {
+    Fixture fx;
+    auto* page = new Screen;
+    int made = 0;
+    CardListView* view = rowCardsOn(page, &made);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(view->viewport()->height() > 200);
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QStandardItemModel model(400, 1);
+    view->setModel(&model);
+    view->viewport()->repaint(); // its first paint
+    // A wheel step before the list has been idle builds the cards it brings into sight (three rows of 40 and the
+    // one cut at the bottom), not the bands around them: those come while the list is idle. Sent straight to the
+    // list, so that nothing queued runs in between.
+    const int before = made;
+    const QPointF at(view->viewport()->rect().center());
+    QWheelEvent step(at, view->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &step);
+    QCOMPARE(view->verticalScrollBar()->value(), 120);
+    QVERIFY2(made - before <= 4, qPrintable(QString::number(made - before)));
+    const int band = view->viewport()->height();
+    QTRY_VERIFY(view->builtRows().last() >= (120 + 3 * band) / 40 - 1);
+    QVERIFY_RENDERED(page);
 }
 
 void TestUi::cardThatGrowsPushesTheNextDown() {
@@ -1908,6 +1937,64 @@ void TestUi::appTextKeepsWholeTextAndBoundsIt() {
     text->setFullText(QString(1024 * 1024, u'y'));
     QCOMPARE(text->fullText().size(), AppText::maxChars);
     QVERIFY(text->fullText().endsWith(QChar(0x2026)));
+}
+
+void TestUi::appTextPaintsWrappedTextAsALabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("sheet");
+    const QString long_ = QStringLiteral("Ravi Rao, Mona Shah, Sunita Kulkarni and Anil Mehta for the slab review");
+    QTest::newRow("one line") << QStringLiteral("Godavari Residency") << int(Qt::AlignLeft) << QSize(220, 30) << false
+                              << QString();
+    QTest::newRow("wrapped") << long_ << int(Qt::AlignLeft) << QSize(130, 160) << false << QString();
+    QTest::newRow("right") << long_ << int(Qt::AlignRight) << QSize(130, 160) << false << QString();
+    QTest::newRow("centred") << long_ << int(Qt::AlignHCenter) << QSize(130, 160) << true << QString();
+    QTest::newRow("taller than its box") << long_ << int(Qt::AlignLeft) << QSize(130, 45) << false << QString();
+    QTest::newRow("breaks and tabs") << QStringLiteral("One\nTwo\tThree\r four") << int(Qt::AlignLeft) << QSize(200, 90)
+                                     << false << QString();
+    QTest::newRow("narrower than a word")
+        << QStringLiteral("Participants") << int(Qt::AlignLeft) << QSize(30, 60) << false << QString();
+    // A style sheet above it, whose unscoped rules reach the text too.
+    QTest::newRow("under a style sheet") << long_ << int(Qt::AlignLeft) << QSize(130, 160) << false
+                                         << QStringLiteral("background: #e0e0e0; border: none;");
+}
+
+void TestUi::appTextPaintsWrappedTextAsALabel() {
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    QFETCH(bool, underline);
+    QFETCH(QString, sheet);
+    // Its lines laid out once a width are painted where a QLabel of the same text paints them, also after a new
+    // text or width.
+    QWidget shownHolder;
+    QWidget labelHolder;
+    shownHolder.setStyleSheet(sheet);
+    labelHolder.setStyleSheet(sheet);
+    auto& shown = *new AppText(text, 16, QColor(0x21, 0x21, 0x21), Qt::Alignment(alignment), QFont::Normal, underline,
+                               1.0, AppText::Overflow::Ellipsis, &shownHolder);
+    auto& label = *new QLabel(&labelHolder);
+    label.setFont(shown.font());
+    label.setPalette(shown.palette());
+    label.setAlignment(shown.alignment());
+    label.setWordWrap(true);
+    label.setTextFormat(Qt::PlainText);
+    const auto compare = [&](const QString& t, const QSize& at) {
+        shown.setFullText(t);
+        label.setText(shown.text());
+        shown.resize(at);
+        label.resize(at);
+        const QImage expected = label.grab().toImage();
+        QCOMPARE(shown.grab().toImage(), expected);
+        QCOMPARE(shown.grab().toImage(), expected); // from the lines laid out before
+    };
+    compare(text, size);
+    if (!QTest::currentTestFailed())
+        compare(text, size + QSize(37, 0));
+    if (!QTest::currentTestFailed())
+        compare(text + QStringLiteral(" and more"), size + QSize(37, 0));
 }
 
 void TestUi::accessibilityCheckFindsFaults() {

@@ -1,7 +1,5 @@
 #include "modules/bookings/tenant_rules.h"
 
-#include <QJsonValue>
-
 #include "core/number_format.h"
 #include "core/rules/sales_rules.h"
 
@@ -25,13 +23,9 @@ QList<InfoLine> infoLines(const TenantListElement& t) {
         {QStringLiteral("Category"), t.category_name.value_or(QStringLiteral("0")), {}},
         {QStringLiteral("Monthly Rent"), SalesRules::money(t.month_rent.value_or(QStringLiteral("0"))), {}},
     };
-    for (const QJsonValue& entry : t.details) {
-        const QJsonObject year = entry.toObject();
-        const QJsonValue amount = year.value(QLatin1String("amount_per_year"));
-        lines.append({year.value(QLatin1String("year_name")).toString(),
-                      SalesRules::money(amount.isString() ? amount.toString() : QString()),
-                      year.value(QLatin1String("paid")).toString() == u"1" ? QStringLiteral(" (Paid)") : QString()});
-    }
+    for (const tenant_list::RentYear& year : t.details)
+        lines.append({textOf(year.year_name), SalesRules::money(textOf(year.amount_per_year)),
+                      year.paid == QLatin1String("1") ? QStringLiteral(" (Paid)") : QString()});
     return lines;
 }
 

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTextLine>
+#include <cmath>
 
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
@@ -45,6 +48,7 @@ void AppText::setSingleLine(bool single) {
     m_singleLine = single;
     setWordWrap(!single);
     m_elidedWidth = -1;
+    m_wrapWidth = -1;
     updateGeometry();
     update();
 }
@@ -61,6 +65,7 @@ void AppText::setFullText(const QString& text) {
         return;
     m_text = bounded;
     m_elidedWidth = -1;
+    m_wrapWidth = -1;
     QLabel::setText(m_text);
     // Cut when next painted or resized: a label not laid out yet would be cut for a width it never shows.
 }
@@ -107,13 +112,103 @@ void AppText::resizeEvent(QResizeEvent* event) {
 
 void AppText::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange) {
         m_elidedWidth = -1;
+        m_wrapWidth = -1;
+    }
+}
+
+// QLabel lays a wrapped text out again on every paint, which was most of a list of cards' frame. These are the
+// same lines, placed as QPainter::drawText places them for QLabel (each on a whole pixel below the last, after the
+// font's leading; the last one that reaches the box's bottom ends them), laid out once per width.
+void AppText::layOutWrapped(int width) {
+    m_wrapWidth = width;
+    m_lineBottoms.clear();
+    QString text = m_text;
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\t')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    m_wrapped.clearLayout();
+    m_wrapped.setText(text);
+    const QFont shown(font(), this); // at this device's resolution, as the painter has it
+    m_wrapped.setFont(shown);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    m_wrapped.setTextOption(option);
+    m_wrapped.setCacheEnabled(true);
+    const qreal leading = QFontMetricsF(shown).leading();
+    qreal height = -leading;
+    m_wrapped.beginLayout();
+    for (QTextLine line = m_wrapped.createLine(); line.isValid(); line = m_wrapped.createLine()) {
+        line.setLineWidth(std::max(0, width));
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        m_lineBottoms << height;
+    }
+    m_wrapped.endLayout();
+}
+
+bool AppText::paintWrapped() {
+    if (m_text.isEmpty())
+        return true;
+    if (!wordWrap() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
+        !isEnabled() || buddy() || (textInteractionFlags() & Qt::TextSelectableByMouse) ||
+        (textInteractionFlags() & Qt::TextSelectableByKeyboard) || m_text.isRightToLeft() ||
+        m_text.contains(QChar(0x9c)))
+        return false;
+    const QRect box = contentsRect();
+    if (box.width() != m_wrapWidth)
+        layOutWrapped(box.width());
+    // The lines QPainter would draw: up to the first whose end reaches the box's bottom.
+    qsizetype lines = 0;
+    qreal height = 0;
+    qreal width = 0;
+    while (lines < m_lineBottoms.size()) {
+        height = m_lineBottoms.at(lines);
+        width = std::max(width, m_wrapped.lineAt(int(lines)).naturalTextWidth());
+        ++lines;
+        if (height >= box.height())
+            break;
+    }
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    qreal top = 0;
+    if (align & Qt::AlignBottom)
+        top = box.height() - height;
+    else if (align & Qt::AlignVCenter)
+        top = (box.height() - height) / 2;
+    qreal left = 0;
+    if (align & Qt::AlignRight)
+        left = box.width() - width;
+    else if (align & Qt::AlignHCenter)
+        left = (box.width() - width) / 2;
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter p(this);
+    drawFrame(&p); // a style sheet's background and border, as QLabel paints them
+    p.setPen(QPen(option.palette.brush(foregroundRole()), p.pen().widthF()));
+    if (!QRectF(box).contains(QRectF(box.x() + left, box.y() + top, width, height)))
+        p.setClipRect(box, Qt::IntersectClip);
+    for (qsizetype i = 0; i < lines; ++i) {
+        const QTextLine line = m_wrapped.lineAt(int(i));
+        qreal x = 0;
+        if (align & Qt::AlignRight)
+            x = box.width() - line.horizontalAdvance();
+        else if (align & Qt::AlignHCenter)
+            x = (box.width() - line.horizontalAdvance()) / 2;
+        line.draw(&p, QPointF(box.x() + x, box.y() + top));
+    }
+    return true;
 }
 
 void AppText::paintEvent(QPaintEvent* event) {
     if (!elides()) {
-        QLabel::paintEvent(event);
+        if (!paintWrapped())
+            QLabel::paintEvent(event);
         return;
     }
     refreshElided();

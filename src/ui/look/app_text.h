@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QStaticText>
+#include <QTextLayout>
 
 // A text in the family "HelveticaNeue" with size, colour, alignment and weight. Texts longer than
 // maxChars are cut with "…", so a text from the service never costs a long layout.
@@ -47,6 +48,10 @@ private:
     bool elides() const { return m_singleLine && m_overflow == Overflow::Ellipsis; }
     // Elides for the current width and lays the line out, once per width and text.
     void refreshElided();
+    // Paints a wrapped text as QLabel does, from lines laid out once per width, text and font; false where QLabel
+    // paints it its own way (selectable, framed, indented, right to left, disabled).
+    bool paintWrapped();
+    void layOutWrapped(int width);
     QString m_text;
     QString m_elided;
     QStaticText m_line; // the elided text, laid out
@@ -54,4 +59,8 @@ private:
     Overflow m_overflow;
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
     bool m_singleLine = false;
+    // The wrapped text's lines at m_wrapWidth (-1: none), each placed where QLabel places it.
+    QTextLayout m_wrapped;
+    QList<qreal> m_lineBottoms; // the height used down to each line's end
+    int m_wrapWidth = -1;
 };

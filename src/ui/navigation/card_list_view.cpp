@@ -208,15 +208,15 @@ void CardListView::layoutPass() {
         y += h + m_spacing;
     }
 
+    // Only the cards in sight are built here, so no step builds more than the few it scrolls in; those a band
+    // around them are built while the list is idle (buildAhead) and kept while they stay within two bands.
     QSet<int> keep;
     QList<int> tops(count);
     int y = 0;
-    const int above = m_inSightOnly ? 0 : band;
-    const int below = m_inSightOnly ? band : 2 * band;
     for (int r = 0; r < count; ++r) {
         tops[r] = y;
         int h = m_heights.at(r) >= 0 ? m_heights.at(r) : guess;
-        if (y + h >= top - above && y <= top + below) {
+        if (y + h >= top && y <= top + band) {
             QWidget* card = m_cards.value(r);
             if (!card && m_factory) {
                 card = m_factory(r, viewport());
@@ -232,7 +232,7 @@ void CardListView::layoutPass() {
                 h = m_heights.at(r);
                 keep.insert(r);
             }
-        } else if (y + h >= top - above - band && y <= top + below + band && m_cards.contains(r)) {
+        } else if (y + h >= top - 2 * band && y <= top + 3 * band && m_cards.contains(r)) {
             keep.insert(r); // built ahead while the list was idle
         }
         y += h + m_spacing;
@@ -263,8 +263,8 @@ void CardListView::buildAhead() {
     m_aheadQueued = false;
     if (m_inSightOnly || m_inLayout || !m_factory || !isVisible())
         return;
-    // After a frame, the cards the next scroll would build: a band beyond those built, so a scroll step rarely
-    // builds one. A few milliseconds at a time.
+    // After a frame, the cards the next scrolls would build: two bands below those in sight and two above, so a
+    // scroll step rarely builds one. A few milliseconds at a time.
     constexpr qint64 budgetNs = 3'000'000;
     QElapsedTimer clock;
     clock.start();
@@ -279,9 +279,9 @@ void CardListView::buildAhead() {
         if (y > top + 3 * band)
             break;
         if (!m_cards.contains(r)) {
-            if (y > top + 2 * band)
+            if (y + h >= top)
                 wanted << r;
-            else if (y + h >= top - 2 * band && y + h < top - band)
+            else if (y + h >= top - 2 * band)
                 aboveRows << r;
         }
         y += h + m_spacing;
@@ -371,11 +371,9 @@ void CardListView::wheelEvent(QWheelEvent* event) {
 }
 
 bool CardListView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Paint && m_inSightOnly) {
+    if (event->type() == QEvent::Paint)
         m_inSightOnly = false;
-        QMetaObject::invokeMethod(
-            this, [this] { relayout(); }, Qt::QueuedConnection);
-    } else if (event->type() == QEvent::Paint && !m_aheadQueued) {
+    if (event->type() == QEvent::Paint && !m_aheadQueued) {
         m_aheadQueued = true;
         QMetaObject::invokeMethod(
             this, [this] { buildAhead(); }, Qt::QueuedConnection);

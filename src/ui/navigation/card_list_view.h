@@ -80,7 +80,7 @@ private:
     QHash<const QWidget*, int> m_measuredAt; // the width each built card was measured at
     int m_spacing = 0;
     bool m_inLayout = false;
-    bool m_inSightOnly = false; // rows taken afresh, not painted yet: only the cards in sight are built
+    bool m_inSightOnly = false; // rows taken afresh, not painted yet: nothing is built ahead
     bool m_aheadQueued = false; // buildAhead() is on its way
     int m_pull = 0;             // touch travel past the top
     PullGesture m_wheel;

@@ -254,6 +254,10 @@ private slots:
         QCOMPARE(back.value("obtain_name").toString(), QStringLiteral("Rent"));
         QVERIFY(QJsonDocument::fromJson(toJson(tenants.at(1)).toUtf8()).object().value("obtain_name").isNull());
         QVERIFY(!reads([] { (void)tenantListFromJson(R"({"Response":{"tenant_list":[{"mobile":98}]}})"); }));
+        // A rent year is a record of texts like the rest.
+        QVERIFY(!reads([] { (void)tenantListFromJson(R"({"Response":{"tenant_list":[{"details":["2023"]}]}})"); }));
+        QVERIFY(
+            !reads([] { (void)tenantListFromJson(R"({"Response":{"tenant_list":[{"details":[{"paid":true}]}]}})"); }));
     }
 
     // ---- the rules
@@ -671,13 +675,17 @@ private slots:
         QCOMPARE(lines.at(3).value, QStringLiteral("0"));      // no category
         QCOMPARE(lines.at(4).value, QStringLiteral("₹ 0.00")); // no rent
         t.month_rent = QStringLiteral("lots");
-        t.details = QJsonDocument::fromJson(R"([{"year_name":"2023-24","paid":"1","amount_per_year":"96000"},)"
-                                            R"({"year_name":"2024-25","paid":"0","amount_per_year":7}])")
-                        .array();
+        t.details = tenantListFromJson(R"({"Response":{"tenant_list":[{"details":[)"
+                                       R"({"year_name":"2023-24","paid":"1","amount_per_year":"96000"},)"
+                                       R"({"year_name":"2024-25","paid":"0","amount_per_year":7},)"
+                                       R"({"year_name":"2025-26","amount_per_year":"lots"}]}]}})")
+                        .Response->tenant_list.first()
+                        .details;
         lines = TenantRules::infoLines(t);
         QCOMPARE(lines.at(4).value, QStringLiteral("--"));
         QCOMPARE(lines.at(5), (TenantRules::InfoLine{"2023-24", "₹ 96,000.00", " (Paid)"}));
-        QCOMPARE(lines.at(6), (TenantRules::InfoLine{"2024-25", "--", ""}));
+        QCOMPARE(lines.at(6), (TenantRules::InfoLine{"2024-25", "₹ 7.00", ""})); // an amount sent as a number
+        QCOMPARE(lines.at(7), (TenantRules::InfoLine{"2025-26", "--", ""}));
         t.doc_name_2 = QStringLiteral("1");
         QCOMPARE(TenantRules::documentMarks(t).at(1), std::make_pair(QStringLiteral("PAAA"), true));
         QCOMPARE(TenantRules::documentMarks(t).at(0).second, false);

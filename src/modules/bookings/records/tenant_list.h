@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -23,6 +22,18 @@ struct FilterArr {
     template <class Io> void io(Io& f) {
         f.text("id", id);
         f.text("title", title);
+    }
+};
+
+// One year of a tenant's rent.
+struct RentYear {
+    Text year_name;
+    Text paid; // "1": paid
+    Text amount_per_year;
+    template <class Io> void io(Io& f) {
+        f.text("year_name", year_name);
+        f.text("paid", paid);
+        f.textOrNumber("amount_per_year", amount_per_year);
     }
 };
 
@@ -49,7 +60,7 @@ struct TenantListElement {
     Text doc_name_3;
     Text doc_name_4;
     Text doc_name_5;
-    QJsonArray details; // a rent line per entry: year_name, paid, amount_per_year
+    QList<RentYear> details; // a rent line each
     Text month_rent_grand_tot;
     template <class Io> void io(Io& f) {
         f.text("tenant_id", tenant_id);
@@ -80,7 +91,7 @@ struct TenantListElement {
         f.text("doc_name_3", doc_name_3);
         f.text("doc_name_4", doc_name_4);
         f.text("doc_name_5", doc_name_5);
-        f.rawList("details", details);
+        f.list("details", details);
         f.text("month_rent_grand_tot", month_rent_grand_tot);
     }
 };
