@@ -649,7 +649,8 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Interior")));
         QTRY_COMPARE(f.service.count(kInterior), 1);
         QCOMPARE(f.service.lastRequest(kInterior).fields, kScopeFields);
-        auto* cards = qobject_cast<CardListView*>(f.find(QStringLiteral("interiorCards")));
+        CardListView* cards = nullptr; // built once the reply is in
+        QTRY_VERIFY((cards = qobject_cast<CardListView*>(f.find(QStringLiteral("interiorCards")))));
         QTRY_COMPARE(cards->count(), 3);
         QTRY_VERIFY(cards->card(0));
         QVERIFY(!f.find(QStringLiteral("Search by Name"))->isVisible());
