@@ -291,7 +291,9 @@ void CardListView::buildAhead() {
     bool built = false;
     bool more = false;
     for (int r : std::as_const(wanted)) {
-        if (clock.nsecsElapsed() > budgetNs) {
+        // At least one card a call: on a slow machine the budget can be spent before the first, and a call that
+        // built nothing would not come again until the next paint.
+        if (built && clock.nsecsElapsed() > budgetNs) {
             more = true;
             break;
         }
