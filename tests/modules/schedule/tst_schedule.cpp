@@ -798,6 +798,9 @@ private slots:
         {
             // The entries' icons stand clear of the menu's left edge.
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            // A screen reader says whose menu has opened.
+            QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
+                     QStringLiteral("Substructure menu"));
             const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (QAction* a : menu->actions()) {
                 if (a->icon().isNull())
