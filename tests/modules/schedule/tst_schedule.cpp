@@ -237,6 +237,13 @@ bool chooseInMenu(const QString& text) {
     return false;
 }
 
+// Opens the editor of tree row `row` through its menu; the editor, once it stands on top (still sliding in).
+ItemEditor* openEditor(Fixture& f, ScheduleView* page, int row) {
+    if (!openRowMenu(f, page, row) || !chooseInMenu("EDIT") || !QTest::qWaitFor([&f] { return f.top<ItemEditor>(); }))
+        return nullptr;
+    return f.top<ItemEditor>();
+}
+
 // Taps one of the scale selector's options.
 bool chooseScale(Fixture& f, ScheduleView* page, const QString& scale) {
     const int at = int(QStringList{"Days", "Week", "Month", "Year"}.indexOf(scale));
@@ -791,6 +798,9 @@ private slots:
         {
             // The entries' icons stand clear of the menu's left edge.
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            // A screen reader says whose menu has opened.
+            QCOMPARE(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name),
+                     QStringLiteral("Substructure menu"));
             const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (QAction* a : menu->actions()) {
                 if (a->icon().isNull())
@@ -957,10 +967,8 @@ private slots:
     void editingAnItem() {
         Fixture f;
         auto* page = openSchedule(f, schedule(smallTree()));
-        QVERIFY(openRowMenu(f, page, 0));
-        QVERIFY(chooseInMenu("EDIT"));
-        QTRY_VERIFY(f.top<ItemEditor>());
-        ItemEditor* editor = f.top<ItemEditor>();
+        ItemEditor* editor = openEditor(f, page, 0);
+        QVERIFY(editor);
         // It slides in from the right over the project's named time.
         QVERIFY(editor->slide());
         QCOMPARE(editor->slide()->duration(), Timing::scaled(Timing::drawerSlideMs));
@@ -1041,6 +1049,43 @@ private slots:
         QCOMPARE(substructure->data->consume_percentage, Text("45.5")); // the moved figures come last and win
         QCOMPARE(substructure->data->remark_list.size(), 1);
         QCOMPARE(page->remarkText, QString());
+    }
+
+    // A screen reader hears one focused cell, and only while the table has the keyboard: Tab out of the rows
+    // leaves no cell saying it has the focus, Tab back comes to the cell left.
+    void theRowsTableHasOneFocusedCell() {
+        Fixture f;
+        ItemEditor* editor = openEditor(f, openSchedule(f, schedule(smallTree())), 0);
+        QVERIFY(editor);
+        QTRY_VERIFY(!editor->isSliding());
+        // The focus moves as in the real window only in the active one.
+        editor->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor->window()));
+        const auto focusedCells = [editor] {
+            QStringList names;
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(editor->rowsView());
+            for (int i = 0; table && i < table->childCount(); ++i)
+                if (QAccessibleInterface* cell = table->child(i); cell && cell->state().focused)
+                    names << cell->text(QAccessible::Name);
+            return names;
+        };
+        const auto tapCell = [&f, editor](int row, int column) {
+            EditorRowsView* rows = editor->rowsView();
+            return f.tapAt(rows->viewport(), rows->visualRect(editor->rowsModel()->index(row, column)).center());
+        };
+        QVERIFY(tapCell(1, EditorRowsModel::Title));
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(f.focused()));
+        QCOMPARE(focusedCells(), QStringList{QStringLiteral("Title of Excavation")});
+        QVERIFY(tapCell(1, EditorRowsModel::Days));
+        QTRY_COMPARE(f.focused(), editor->rowsView());
+        QCOMPARE(focusedCells(), QStringList{QStringLiteral("Days of Excavation")});
+        f.press(Qt::Key_Tab);
+        QTRY_VERIFY(f.focused() && !editor->rowsView()->isAncestorOf(f.focused()) && f.focused() != editor->rowsView());
+        QCOMPARE(focusedCells(), QStringList());
+        f.press(Qt::Key_Backtab);
+        QTRY_COMPARE(f.focused(), editor->rowsView());
+        QCOMPARE(focusedCells(), QStringList{QStringLiteral("Days of Excavation")});
+        QVERIFY_ACCESSIBLE(editor);
     }
 
     // In the program's look a free slider is black; locked by a chosen work order it is drawn grey, track and all.

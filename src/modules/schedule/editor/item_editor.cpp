@@ -1,5 +1,6 @@
 #include "modules/schedule/editor/item_editor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -308,6 +309,24 @@ void EditorRowsView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && at.isValid() &&
         (at.column() == EditorRowsModel::Start || at.column() == EditorRowsModel::End))
         emit dateAsked(at.row(), at.column());
+}
+
+void EditorRowsView::focusInEvent(QFocusEvent* event) {
+    if (m_left.isValid() && !currentIndex().isValid())
+        setCurrentIndex(m_left);
+    m_left = QPersistentModelIndex();
+    QTableView::focusInEvent(event);
+}
+
+void EditorRowsView::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    // A screen reader would hear the cell left as focused beside the control that has the focus; the cell comes
+    // back when the focus does. A title being typed keeps its cell.
+    QWidget* now = QApplication::focusWidget();
+    if (!model() || !selectionModel() || (now && isAncestorOf(now)) || !currentIndex().isValid())
+        return;
+    m_left = currentIndex();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 // ---- the editor

@@ -55,6 +55,12 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The current cell while the focus is elsewhere: a current cell says it has the focus.
+    QPersistentModelIndex m_left;
 };
 
 // The item editor: a panel 524 wide at the right of the schedule, over the page, for one item and its subtree:

@@ -461,8 +461,9 @@ void ScheduleView::showRowMenu(const TreeEntry* entry, const QPoint& at) {
     // The icons stand 12 in from the menu's edge, the texts 10 after them.
     menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 36px; padding: 6px 24px 6px 22px; }"
                                        "QMenu::icon { left: 12px; }"));
-    const QString name = item->pms_category_name.value_or(QString());
-    menu->addAction(name); // the header: choosing it only closes the menu
+    const QString name = TextFilter::shown(item->pms_category_name.value_or(QString()), false);
+    menu->setAccessibleName(name + tr(" menu")); // as its button is named
+    menu->addAction(name);                       // the header: choosing it only closes the menu
     menu->addSeparator();
     // The node is looked up again when an entry is chosen: a load may have replaced the tree meanwhile.
     auto addEntry = [this, menu, item](const QIcon& icon, const QString& text, std::function<void(Node*)> run) {
