@@ -161,7 +161,9 @@ void IssueReportScreen::fetchRccStructureDropDownIssueReportRequest() {
             m_reportTo = r.report_to;
             m_reportToLoaded = true;
             drawEntries();
-            m_frame.stack()->arrived();
+            // The list may have had its outcome first; a later refusal of it changes nothing.
+            if (m_frame.stack()->arrived() && m_outcome)
+                m_frame.stack()->showContent();
             fetchRccStructureIssueReportRequest();
         },
         [this](const Api::Problem& p) {

@@ -447,17 +447,22 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("showsList");
-        QTest::newRow("refused") << 200 << QByteArray(R"({"Response":{"error_code":"1","msg":"x"}})") << true;
-        QTest::newRow("status") << 500 << QByteArray("down") << false;
-        QTest::newRow("unreadable") << 200 << QByteArray("<html>") << false;
+        QTest::addColumn<int>("peopleDelayMs");
+        const QByteArray refused(R"({"Response":{"error_code":"1","msg":"x"}})");
+        QTest::newRow("refused") << 200 << refused << true << 0;
+        // The list's first answer comes before the choices of whom to report to; its second is refused again.
+        QTest::newRow("refused before the choices") << 200 << refused << true << 300;
+        QTest::newRow("status") << 500 << QByteArray("down") << false << 0;
+        QTest::newRow("unreadable") << 200 << QByteArray("<html>") << false << 0;
     }
     void firstListFailure() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, showsList);
+        QFETCH(int, peopleDelayMs);
         Fixture f;
         f.signIn();
-        f.service.setJson(QStringLiteral("get-issue-in-type"), kPeople);
+        f.service.setReply(QStringLiteral("get-issue-in-type"), reply(200, kPeople, -1, peopleDelayMs));
         f.service.setReply(QStringLiteral("get-slab-issue-report"), reply(status, body));
         auto* s = f.push(new IssueRccReport(scope(), "1001", "1", "1001", "Footing", "plist..drawings[]"));
         QTRY_COMPARE(f.answered(QStringLiteral("get-slab-issue-report")), 2);
