@@ -19,7 +19,6 @@
 #include "ui/frame/loading_box.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/card_list_view.h"
@@ -65,13 +64,9 @@ PaymentRequestedView::PaymentRequestedView(const ProjectScope& scope, const QStr
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    auto* searchField = new FloatTextInputField(QString(), kPaymentSearchHint, kPaymentSearchHint);
-    searchField->setObjectName(QStringLiteral("searchField"));
-    searchField->setContentsMargins(16, 8, 16, 4);
-    m_searchEdit = searchField->lineEdit();
-    m_searchEdit->setAccessibleName(kPaymentSearchHint);
-    SearchField::addSearchMark(m_searchEdit);
-    column->addWidget(searchField);
+    auto* searchField = new SearchField(kPaymentSearchHint);
+    m_searchEdit = searchField;
+    column->addWidget(SearchField::band(searchField, 16, 6));
     connect(new SearchDelay(m_searchEdit, SearchDelay::Mode::Rested), &SearchDelay::textReady, this,
             [this](const QString& typed) {
                 if (const std::optional<QString> text = SearchRules::searchFor(typed))

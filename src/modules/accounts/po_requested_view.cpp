@@ -13,12 +13,12 @@
 #include "modules/accounts/po_assigned_preview_html.h"
 #include "modules/accounts/po_details.h"
 #include "ui/look/app_text.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/approval_list.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using get_po_details_by_status::VenderListPO;

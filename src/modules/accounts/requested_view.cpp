@@ -13,13 +13,13 @@
 #include "modules/accounts/account_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/date_range_filter.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/paged_list.h"
 #include "ui/parts/approval_list.h"
 #include "ui/widgets/row_controls.h"
 #include "ui/widgets/search_delay.h"
+#include "ui/widgets/search_field.h"
 
 RequestedView::RequestedView(const ProjectScope& scope, const QString& statusWord, const QString& suffix,
                              QWidget* parent)
@@ -47,11 +47,9 @@ void RequestedView::addDates() {
     connect(m_dates, &DateRangeFilter::resetRequested, this, &RequestedView::reload);
 }
 
-FloatTextInputField* RequestedView::searchField(const QString& hint) {
-    auto* field = new FloatTextInputField(QString(), hint, hint);
-    field->setObjectName(QStringLiteral("searchField"));
-    m_searchEdit = field->lineEdit();
-    m_searchEdit->setAccessibleName(hint);
+SearchField* RequestedView::searchField(const QString& hint) {
+    auto* field = new SearchField(hint);
+    m_searchEdit = field;
     connect(new SearchDelay(m_searchEdit, SearchDelay::Mode::Rested), &SearchDelay::textReady, this,
             [this](const QString& typed) {
                 if (const std::optional<QString> text = SearchRules::searchFor(typed))

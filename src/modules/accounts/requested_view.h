@@ -11,7 +11,7 @@
 
 class CardListView;
 class DateRangeFilter;
-class FloatTextInputField;
+class SearchField;
 class PagedListBase;
 class QHBoxLayout;
 class QLineEdit;
@@ -37,7 +37,7 @@ protected:
     // The date range above the list; a chosen or reset range loads the list again.
     void addDates();
     // The search field with `hint`; its rested text goes to search().
-    FloatTextInputField* searchField(const QString& hint);
+    SearchField* searchField(const QString& hint);
     void setUpView(const QString& objectName, const QString& accessibleName,
                    std::function<QWidget*(int, QWidget*)> factory);
     // Once the list's loader is set: failures to the state stack (a failed first page, with `forget`, drops what

@@ -11,7 +11,6 @@
 #include "modules/accounts/wo_preview_html.h"
 #include "modules/accounts/wo_requested_rules.h"
 #include "ui/look/app_text.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/widgets/choice_list.h"
@@ -36,10 +35,7 @@ WoRequestedView::WoRequestedView(const ProjectScope& scope, const QString& statu
         addFilterButton(20, [this] { selectFilterModal(); });
     addDates();
 
-    FloatTextInputField* field = searchField(kSearchHint);
-    field->setContentsMargins(16, 0, 16, 4);
-    SearchField::addSearchMark(m_searchEdit);
-    m_frame.addAboveBody(field);
+    m_frame.addAboveBody(SearchField::band(searchField(kSearchHint), 16, 2));
     m_frame.addAboveBody(divider());
 
     setUpView(QStringLiteral("woList"), QStringLiteral("Work orders"),

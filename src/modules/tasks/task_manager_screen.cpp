@@ -107,20 +107,11 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     auto* taskColumn = new QVBoxLayout(taskPage);
     taskColumn->setContentsMargins(0, 0, 0, 0);
     taskColumn->setSpacing(0);
-    m_search = new FloatTextInputField(QString(), QStringLiteral("Search by Task Title"),
-                                       QStringLiteral("Search by Task Title"));
+    m_search = new SearchField(QStringLiteral("Search by Task Title"));
     m_search->setObjectName(QStringLiteral("taskSearchField"));
-    m_search->lineEdit()->setAccessibleName(QStringLiteral("Search by Task Title"));
-    m_search->setContentsMargins(12, 4, 12, 4);
-    // A pill: the corners as round as half its height.
-    m_search->lineEdit()->setFixedHeight(40);
-    m_search->lineEdit()->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; border: 1px solid grey; border-radius: 20px; padding: 0 20px 0 "
-                       "8px; } QLineEdit:focus { border: 1.5px solid black; }"));
-    SearchField::addSearchMark(m_search->lineEdit());
-    connect(new SearchDelay(m_search->lineEdit(), SearchDelay::Mode::EachChange), &SearchDelay::textReady, this,
+    connect(new SearchDelay(m_search, SearchDelay::Mode::EachChange), &SearchDelay::textReady, this,
             &TaskManagerScreen::searchCheck);
-    taskColumn->addWidget(m_search);
+    taskColumn->addWidget(SearchField::band(m_search, 12, 4));
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("remainingBar"));
     bar->setAutoFillBackground(true);

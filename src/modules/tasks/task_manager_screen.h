@@ -13,7 +13,7 @@
 
 class AppText;
 class CardListView;
-class FloatTextInputField;
+class SearchField;
 class QStackedWidget;
 class QStringListModel;
 class SegmentedControl;
@@ -64,7 +64,7 @@ private:
     SegmentedControl* m_tabs;
     QWidget* m_filterButton;
     QStackedWidget* m_pages;
-    FloatTextInputField* m_search;
+    SearchField* m_search;
     AppText* m_remaining;
     CardListView* m_taskView;
     CardListView* m_meetingView;

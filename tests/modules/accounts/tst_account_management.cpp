@@ -30,6 +30,7 @@
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/paged_list.h"
 #include "ui/viewers/pdf_viewer.h"
+#include "ui/widgets/search_field.h"
 
 using Fields = QList<QPair<QString, QString>>;
 
@@ -135,7 +136,7 @@ QString field(const TestService::Request& r, const QString& name) {
 
 // Selects all of the search field's text and deletes it, as a user empties it.
 void emptySearch(Fixture& f) {
-    auto* edit = f.navigator->topPage()->findChild<QWidget*>(QStringLiteral("searchField"))->findChild<QLineEdit*>();
+    auto* edit = f.navigator->topPage()->findChild<QLineEdit*>(QStringLiteral("searchField"));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
 }
@@ -429,6 +430,7 @@ private slots:
         QTRY_VERIFY(list->card(1));
         QVERIFY(cardTexts(list->card(1)).contains(QStringLiteral("₹ 0")));
         QVERIFY(cardTexts(list->card(1)).contains(QStringLiteral("Pending Invoice: --")));
+        QVERIFY(qobject_cast<SearchField*>(f.find("vendorSearchField")));
         QVERIFY(f.type("vendorSearchField", "SAND"));
         QCOMPARE(list->count(), 1);
         QVERIFY(f.type("vendorSearchField", "x"));
@@ -510,6 +512,7 @@ private slots:
         f.push(new PoRequestedView(project(), QStringLiteral("Verified")));
         QTRY_COMPARE(f.loadingDialogs(), 0);
         // Under three characters nothing is searched: the next request out is the whole text's.
+        QVERIFY(qobject_cast<SearchField*>(f.find("searchField")));
         QVERIFY(f.type("searchField", "ce"));
         QVERIFY(f.type("searchField", "m  b "));
         QTRY_COMPARE(f.service.count(kOrders), 2);
@@ -536,8 +539,7 @@ private slots:
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.type("searchField", "old"));
         QTRY_COMPARE(f.service.count(kOrders), 2);
-        auto* edit =
-            f.navigator->topPage()->findChild<QWidget*>(QStringLiteral("searchField"))->findChild<QLineEdit*>();
+        auto* edit = f.navigator->topPage()->findChild<QLineEdit*>(QStringLiteral("searchField"));
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, QStringLiteral("new"));
         QTRY_COMPARE(f.service.count(kOrders), 3);

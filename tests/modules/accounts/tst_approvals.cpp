@@ -21,6 +21,7 @@
 #include "ui/navigation/loading_dialog.h"
 #include "ui/viewers/image_preview_viewer.h"
 #include "ui/viewers/pdf_viewer.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using Fields = QList<QPair<QString, QString>>;
@@ -103,7 +104,7 @@ QStringList cardNames(Fixture& f, const char* list) {
 }
 
 QLineEdit* searchEdit(Fixture& f) {
-    return f.navigator->topPage()->findChild<QWidget*>(QStringLiteral("searchField"))->findChild<QLineEdit*>();
+    return f.navigator->topPage()->findChild<QLineEdit*>(QStringLiteral("searchField"));
 }
 
 void emptySearch(Fixture& f) {
@@ -382,6 +383,7 @@ private slots:
         QCOMPARE(f.service.lastRequest(kWo).field("offset"), QStringLiteral("20"));
         const int before = f.service.count(kWo);
 
+        QVERIFY(qobject_cast<SearchField*>(searchEdit(f)));
         // Under three characters nothing is searched: the first request out is the whole text's.
         QVERIFY(f.type("searchField", "om"));
         QVERIFY(f.type("searchField", "  s "));
@@ -531,6 +533,7 @@ private slots:
         QTEST(view->findChild<AppBar*>()->title(), "title");
         QVERIFY_ACCESSIBLE(view);
         QVERIFY_RENDERED(view);
+        QVERIFY(qobject_cast<SearchField*>(searchEdit(f)));
         QVERIFY(f.type("searchField", "De"));
         QVERIFY(f.type("searchField", "c "));
         QTRY_COMPARE(f.service.count(kPayments), 2);

@@ -28,6 +28,7 @@
 #include "ui/frame/text_entry_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/navigation/card_list_view.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/suggestion_field.h"
 #include "ui/widgets/tap_card.h"
 
@@ -560,6 +561,8 @@ private slots:
         QCOMPARE(searched, QStringList({QStringLiteral("Ani"), QStringLiteral("Anil")}));
         QTRY_COMPARE(leadList(page)->count(), 1);
         QVERIFY_ACCESSIBLE(f.navigator->top());
+        // The close mark is the search field's own.
+        QVERIFY(qobject_cast<SearchField*>(f.find(QStringLiteral("Clear search"))->parentWidget()));
         QVERIFY(f.tap(QStringLiteral("Clear search")));
         QTRY_COMPARE(leadList(page)->count(), 20);
         QCOMPARE(f.service.lastRequest(kList).field("search_data"), QString());

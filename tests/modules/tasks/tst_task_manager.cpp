@@ -92,13 +92,15 @@ QStringList shownLabels(QWidget* root) {
     return out;
 }
 
-// Pages down with the keyboard until the end of the task list is in view.
+// Pages down with the keyboard until the end of the task list is near enough for it to ask for its next page:
+// within half a page of its end (the loading sign then stands over the list).
 [[nodiscard]] bool scrollToEnd(Fixture& f, CardListView* list) {
     QScrollBar* bar = list->verticalScrollBar();
-    for (int i = 0; i < 200 && bar->value() < bar->maximum(); ++i)
+    const auto nearEnd = [bar] { return bar->maximum() - bar->value() <= bar->pageStep() / 2; };
+    for (int i = 0; i < 200 && !nearEnd(); ++i)
         if (!f.key(QStringLiteral("taskList"), Qt::Key_PageDown))
             return false;
-    return bar->value() == bar->maximum();
+    return nearEnd();
 }
 
 [[nodiscard]] bool tapTab(Fixture& f, QWidget* screen, int index) {
@@ -316,7 +318,7 @@ private slots:
         QCOMPARE(colourAt(tabs, {other.center().x() + 90, 0}), QColor(Qt::black));
         QCOMPARE(colourAt(tabs, {other.center().x() + 90, tabs->height() - 1}), QColor(Qt::black));
         // The search outline is a pill: straight down its left end at mid-height, curved away near its top.
-        QLineEdit* search = findNamed<FloatTextInputField>(screen, "taskSearchField")->lineEdit();
+        QLineEdit* search = findNamed<QLineEdit>(screen, "taskSearchField");
         QVERIFY(colourAt(search, {0, search->height() / 2}).lightness() < 200);
         QVERIFY(colourAt(search, {0, 8}).lightness() > 230);
         // Grey lines between the rows.

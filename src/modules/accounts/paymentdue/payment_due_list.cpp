@@ -13,11 +13,11 @@
 #include "modules/accounts/paymentdue/payment_company_list.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, const QList<Vendor>& vendors,
@@ -34,13 +34,10 @@ PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, c
     m_vendorScreen = [](const ProjectScope& s, const QString& id, const QString& name) -> QWidget* {
         return new PaymentCompanyList(s, id, name, std::nullopt, false);
     };
-    auto* searchField = new FloatTextInputField(QString(), QStringLiteral("Search by Vendor Name"),
-                                                QStringLiteral("Search by Vendor Name"));
+    auto* searchField = new SearchField(QStringLiteral("Search by Vendor Name"));
     searchField->setObjectName(QStringLiteral("vendorSearchField"));
-    searchField->lineEdit()->setAccessibleName(QStringLiteral("Search by Vendor Name"));
-    searchField->setContentsMargins(16, 8, 16, 4);
-    connect(searchField->lineEdit(), &QLineEdit::textChanged, this, &PaymentDueList::search);
-    m_frame.addAboveBody(searchField);
+    connect(searchField, &QLineEdit::textChanged, this, &PaymentDueList::search);
+    m_frame.addAboveBody(SearchField::band(searchField, 16, 6));
     m_frame.addAboveBody(AccountWidgets::divider());
 
     m_view->setObjectName(QStringLiteral("vendorList"));

@@ -7,6 +7,7 @@
 #include "core/timing.h"
 #include "modules/sales/leads/lead_widgets.h"
 #include "ui/look/app_text.h"
+#include "ui/widgets/search_field.h"
 
 namespace BrokerLook {
 

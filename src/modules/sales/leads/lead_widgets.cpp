@@ -15,14 +15,12 @@
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/search_choice_dialog.h"
 #include "ui/look/app_text.h"
-#include "ui/look/float_text_input_field.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
-#include "ui/widgets/icon_button.h"
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
@@ -160,33 +158,12 @@ QPushButton* blackButton(const QString& s, std::function<void()> action) {
 
 SearchRow searchRow(const QString& label, const QString& value, std::function<void(const QString&)> onEdited,
                     std::function<void()> onCleared) {
-    SearchRow r;
-    r.row = new QWidget;
-    auto* line = new QHBoxLayout(r.row);
-    line->setContentsMargins(12, 4, 12, 4);
-    auto* field = new FloatTextInputField(value, label, label);
-    field->setObjectName(QStringLiteral("searchField"));
-    r.edit = field->lineEdit();
-    r.edit->setAccessibleName(label);
-    SearchField::addSearchMark(r.edit);
-    line->addWidget(field, 1);
-    r.clear = new IconButton(Glyph::icon(Glyph::Kind::Close, Qt::black, 20), 20, QStringLiteral("Clear search"));
-    r.clear->setObjectName(QStringLiteral("clearSearch"));
-    r.clear->setVisible(!value.isEmpty());
-    line->addWidget(r.clear);
-    IconButton* clear = r.clear;
-    QLineEdit* edit = r.edit;
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [clear, onEdited = std::move(onEdited)](const QString& s) {
-        clear->setVisible(!s.isEmpty());
-        onEdited(s);
-    });
-    QObject::connect(clear, &IconButton::clicked, edit, [clear, edit, onCleared = std::move(onCleared)] {
-        edit->clear();
-        clear->hide();
-        edit->setFocus(Qt::OtherFocusReason);
-        onCleared();
-    });
-    return r;
+    auto* field = new SearchField(label, SearchField::Clear::Mark);
+    field->setText(value);
+    // Only what the user types searches; the screen setting its own text back does not.
+    QObject::connect(field, &QLineEdit::textEdited, field, std::move(onEdited));
+    QObject::connect(field, &SearchField::cleared, field, std::move(onCleared));
+    return {SearchField::band(field, 12, 4), field};
 }
 
 void pickDay(QWidget* from, const std::optional<QDate>& held, std::function<void(const QDate&)> onNewDay) {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class SearchChoiceDialog;
+class SearchField;
 class TapCard;
 
 // The pieces the lead and broker screens share.
@@ -41,11 +42,10 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
 // A black button with white text.
 QPushButton* blackButton(const QString& s, std::function<void()> action);
 
-// A search field with its search mark and a clear icon ("Clear search") shown while it holds text.
+// A search field with its close mark ("Clear search") shown while it holds text, on its band.
 struct SearchRow {
     QWidget* row = nullptr;
-    QLineEdit* edit = nullptr;
-    IconButton* clear = nullptr;
+    SearchField* edit = nullptr;
 };
 SearchRow searchRow(const QString& label, const QString& text, std::function<void(const QString&)> onEdited,
                     std::function<void()> onCleared);

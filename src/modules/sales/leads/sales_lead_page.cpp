@@ -29,6 +29,7 @@
 #include "ui/parts/record_parts.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
 using namespace get_all_sales_lead;
@@ -83,7 +84,6 @@ SalesLeadPage::SalesLeadPage(const ProjectScope& scope, QWidget* parent)
             getAllSalesLead();
         });
     m_search = search.edit;
-    m_clear = search.clear;
     column->addWidget(search.row);
     column->addWidget(LeadLook::divider());
 
@@ -240,7 +240,6 @@ void SalesLeadPage::redraw() {
     m_add->setEnabled(!list.options.requirementFilter.isEmpty() && !list.options.intrestFilters.isEmpty());
     if (m_search->text() != list.search)
         m_search->setText(list.search);
-    m_clear->setVisible(!list.search.isEmpty());
     m_listArea->setCurrentIndex(state().leads().rowCount() == 0 ? 1 : 0);
 }
 

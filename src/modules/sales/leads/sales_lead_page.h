@@ -62,7 +62,6 @@ private:
     IconButton* m_filter;
     QPushButton* m_add;
     QLineEdit* m_search;
-    IconButton* m_clear;
     QList<TapCard*> m_tabs;
     QList<AppText*> m_tabTitles;
     QList<AppText*> m_tabCounts;
