@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "ui/look/theme.h"
+#include "ui/widgets/event_watch.h"
 #include "ui/widgets/glyph.h"
 
 namespace {
@@ -69,22 +70,11 @@ void SearchField::addSearchMark(QLineEdit* field, int inset) {
     mark->move(inset, (field->height() - kMarkSize) / 2);
     field->setTextMargins(kMarkSize + 6, 0, 0, 0);
     // A plain line edit keeps the glass at the middle of its start as it changes height.
-    if (!qobject_cast<SearchField*>(field)) {
-        struct Keeper final : QObject {
-            QLabel* mark;
-            int inset;
-            Keeper(QLabel* m, int i)
-                : QObject(m)
-                , mark(m)
-                , inset(i) {}
-            bool eventFilter(QObject* watched, QEvent* event) override {
-                if (event->type() == QEvent::Resize)
-                    mark->move(inset, (static_cast<QWidget*>(watched)->height() - kMarkSize) / 2);
-                return false;
-            }
-        };
-        field->installEventFilter(new Keeper(mark, inset));
-    }
+    if (!qobject_cast<SearchField*>(field))
+        EventWatch::on(field, mark, {QEvent::Resize}, [field, mark, inset](QEvent*) {
+            mark->move(inset, (field->height() - kMarkSize) / 2);
+            return false;
+        });
 }
 
 void SearchField::resizeEvent(QResizeEvent* event) {
