@@ -117,8 +117,8 @@
 #include "modules/tasks/records/get_all_members_by_project.h"
 #include "modules/tasks/records/get_meeting_id.h"
 #include "modules/tasks/records/metting_details_by_user.h"
-#include "modules/workorders/records/get_default_qorkorder_qty_create.h"
 #include "modules/workorders/records/get_default_workorder_create.h"
+#include "modules/workorders/records/get_default_workorder_quantity_create.h"
 #include "modules/workorders/records/workorderpreview.h"
 #include "modules/workorders/records/wsslabmasonrystructure.h"
 #include "shell/records/get_project_list.h"
@@ -220,7 +220,7 @@ const FuzzTarget kTargets[] = {
     {"projectSlabCheckList", reply<projectSlabCheckListFromJson>},
     {"get_mpr", reply<getProjectMprListFromJson>},
     {"get_default_workorder_create", reply<getDefaultWorkorderCreateFromJson>},
-    {"get_default_qorkorder_qty_create", reply<getDefaultWorkorderQuantityCreateFromJson>},
+    {"get_default_workorder_quantity_create", reply<getDefaultWorkorderQuantityCreateFromJson>},
     {"add_custom_unit", reply<addCustomUnitFromJson>},
     {"wsslabmasonrystructure", reply<wsslabmasonrystructureFromJson>},
     {"workorderpreview", reply<workorderpreviewFromJson>},

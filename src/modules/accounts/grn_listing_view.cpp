@@ -5,15 +5,15 @@
 #include <QVBoxLayout>
 
 #include "core/service_config.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 #include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/tap_card.h"
 
-using namespace AccountWidgets;
+using namespace AccountLook;
 
 GrnListingView::GrnListingView(const ProjectScope& scope, const QString& orderId, QWidget* parent)
     : Screen(parent)

@@ -10,8 +10,8 @@
 
 #include "core/records/message_success.h"
 #include "core/rules/search_rules.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/payment_requested_rules.h"
@@ -31,7 +31,7 @@
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
-using namespace AccountWidgets;
+using namespace AccountLook;
 namespace Rules = PaymentRequestedRules;
 
 namespace {

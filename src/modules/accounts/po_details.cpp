@@ -15,8 +15,8 @@
 #include "core/rules/request_purchase_order_rules.h"
 #include "core/string_extension.h"
 #include "core/timing.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/paymentdue/po_preview_html.h"
 #include "modules/accounts/po_details_rules.h"
@@ -41,7 +41,7 @@ using get_purchase_order_default_request::FinishingUnit;
 using get_purchase_order_default_request::SlabDetail;
 
 QWidget* labelPair(const QString& label, const QString& value, const QString& name) {
-    return AccountWidgets::labelOver(label, value, name, QFont::Medium);
+    return LabelOver::labelOver(label, value, name, QFont::Medium);
 }
 
 } // namespace

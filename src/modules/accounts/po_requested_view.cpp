@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/grn_listing_view.h"
@@ -22,7 +22,7 @@
 #include "ui/widgets/tap_card.h"
 
 using get_po_details_by_status::VenderListPO;
-using namespace AccountWidgets;
+using namespace AccountLook;
 
 namespace {
 const QStringList kInvoiceOptions = {QStringLiteral("All PO"), QStringLiteral("Pending Invoices"),

@@ -9,8 +9,8 @@
 #include "core/date_format.h"
 #include "core/preferences.h"
 #include "core/rules/search_rules.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/date_range_filter.h"
 #include "ui/navigation/card_list_view.h"
@@ -146,7 +146,7 @@ void RequestedView::openAndReload(QWidget* page, bool clearSearch) {
 RequestedView::Card RequestedView::startCard(QWidget* parent, std::function<void()> onTap, const QString& objectName,
                                              const QString& accessibleName) {
     const bool opens = bool(onTap);
-    QWidget* card = AccountWidgets::listCard(parent, this, std::move(onTap));
+    QWidget* card = AccountLook::listCard(parent, this, std::move(onTap));
     card->setObjectName(objectName);
     card->setAccessibleName(accessibleName);
     auto* outer = new QHBoxLayout(card);
@@ -158,10 +158,10 @@ RequestedView::Card RequestedView::startCard(QWidget* parent, std::function<void
 
 QWidget* RequestedView::finishCard(const Card& card) {
     card.column->addSpacing(6);
-    card.column->addWidget(AccountWidgets::divider());
+    card.column->addWidget(AccountLook::divider());
     card.outer->addLayout(card.column, 1);
     if (card.opens)
-        card.outer->addWidget(AccountWidgets::arrow(), 0, Qt::AlignVCenter);
+        card.outer->addWidget(AccountLook::arrow(), 0, Qt::AlignVCenter);
     nameControlsAfterRow(card.card, card.card->accessibleName());
     return card.card;
 }

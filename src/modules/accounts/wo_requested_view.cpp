@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
-#include "modules/accounts/account_widgets.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/document_tiles.h"
 #include "modules/accounts/wo_preview_html.h"
@@ -17,7 +17,7 @@
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
-using namespace AccountWidgets;
+using namespace AccountLook;
 using get_project_wo_request::InvoiceFilterList;
 
 namespace {

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "modules/bookingforms/booking_form_look.h"
 #include "modules/bookingforms/booking_preview_view.h"
-#include "modules/bookingforms/booking_widgets.h"
 #include "modules/bookingforms/buyer_details_view.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
@@ -50,7 +50,7 @@ BookaSaleFormView::BookaSaleFormView(const QString& mode, const ProjectScope& sc
 // ---- the form
 
 QLineEdit* BookaSaleFormView::moneyField(const QString& objectName, const QString& hint) {
-    QLineEdit* edit = BookingLook::field(objectName, hint);
+    QLineEdit* edit = BookingFormLook::field(objectName, hint);
     // Typed or pasted, an amount keeps only what amounts are written with; it stays below 2^53.
     TextFilter::install(edit, new DigitsValidator(kAmountDigits, DigitsValidator::Kind::Amount));
     return edit;
@@ -109,59 +109,59 @@ QWidget* BookaSaleFormView::buildForm() {
         pair(QStringLiteral("End Buyer"), QStringLiteral("Investor"), &BookaSaleFormView::m_buyerType);
     m_endBuyer = buyerTiles.at(0);
     m_investor = buyerTiles.at(1);
-    form->addWidget(BookingLook::row(QStringLiteral("Buyer's  Type"), buyers));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Buyer's  Type"), buyers));
     const auto [funding, fundingTiles] =
         pair(QStringLiteral("Self Funding"), QStringLiteral("Bank Funding"), &BookaSaleFormView::m_fundingType);
     m_selfFunding = fundingTiles.at(0);
     m_bankFunding = fundingTiles.at(1);
-    form->addWidget(BookingLook::row(QStringLiteral("Funding Type"), funding));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Funding Type"), funding));
 
-    m_buyerName = BookingLook::field(QStringLiteral("buyerNameField"), QStringLiteral("Enter Buyer Name"));
-    form->addWidget(BookingLook::row(QStringLiteral("Buyer's Name"), m_buyerName));
-    m_email = BookingLook::field(QStringLiteral("emailField"), QStringLiteral("Enter email address (Optional)"));
+    m_buyerName = BookingFormLook::field(QStringLiteral("buyerNameField"), QStringLiteral("Enter Buyer Name"));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Buyer's Name"), m_buyerName));
+    m_email = BookingFormLook::field(QStringLiteral("emailField"), QStringLiteral("Enter email address (Optional)"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    form->addWidget(BookingLook::row(QStringLiteral("Email"), m_email));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Email"), m_email));
 
-    const BookingLook::MobileRow mobile = BookingLook::mobileRow();
+    const BookingFormLook::MobileRow mobile = BookingFormLook::mobileRow();
     m_mobile = mobile.field;
-    form->addWidget(BookingLook::row(QStringLiteral("Mobile Number"), mobile.row));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Mobile Number"), mobile.row));
 
     m_flatPicker = new PickerTile(QStringLiteral("flatPicker"), QStringLiteral("Select one or multiple flats."),
                                   QStringLiteral("Flat No."), QStringLiteral("Select one or multiple flats."));
     connect(m_flatPicker, &TapCard::tapped, this, [this] { openPicker(Picker::Flats); });
-    form->addWidget(BookingLook::row(QStringLiteral("Flat Number"), m_flatPicker));
-    m_flatArea = BookingLook::field(QStringLiteral("flatAreaField"), QStringLiteral("Area"));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Flat Number"), m_flatPicker));
+    m_flatArea = BookingFormLook::field(QStringLiteral("flatAreaField"), QStringLiteral("Area"));
     m_flatArea->setEnabled(false);
-    form->addWidget(BookingLook::row(QStringLiteral("Flat Area"), m_flatArea));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Flat Area"), m_flatArea));
     m_finishingPicker = new PickerTile(QStringLiteral("finishingPicker"), QStringLiteral("Select finishing type"),
                                        QStringLiteral("Finishing Type"), QStringLiteral("Select finishing type"));
     connect(m_finishingPicker, &TapCard::tapped, this, [this] { openPicker(Picker::Finishing); });
-    form->addWidget(BookingLook::row(QStringLiteral("Finishing Type"), m_finishingPicker));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Finishing Type"), m_finishingPicker));
 
     m_rate = moneyField(QStringLiteral("rateField"), QStringLiteral("Enter Rate Per Sq.Ft."));
     m_rate->installEventFilter(this);
     connect(m_rate, &QLineEdit::returnPressed, this, [this] { priceSubmitted(m_rate, m_agreement); });
-    form->addWidget(BookingLook::row(QStringLiteral("Rate Per Sq.Ft."), m_rate));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Rate Per Sq.Ft."), m_rate));
     m_agreement = moneyField(QStringLiteral("agreementField"), QStringLiteral("Enter flat agreement value"));
     m_agreement->installEventFilter(this);
     connect(m_agreement, &QLineEdit::returnPressed, this, [this] { priceSubmitted(m_agreement, m_rate); });
     connect(m_agreement, &QLineEdit::textChanged, this, [this] { redraw(); });
-    form->addWidget(BookingLook::row(QStringLiteral("Flat Agreement Value"), m_agreement));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Flat Agreement Value"), m_agreement));
     m_market = moneyField(QStringLiteral("marketField"), QStringLiteral("Enter flat market value"));
     connect(m_market, &QLineEdit::returnPressed, this, &BookaSaleFormView::customChargesCalculation);
-    form->addWidget(BookingLook::row(QStringLiteral("Flat Market Value"), m_market));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Flat Market Value"), m_market));
 
     // Parking: the switch, then while it is on the count with the places that may be allotted, and the places.
     auto* parking = new QWidget;
     auto* parkingLine = new QHBoxLayout(parking);
     parkingLine->setContentsMargins(0, 0, 0, 0);
-    m_parkingBox = BookingLook::checkBox(QStringLiteral("parkingBox"), QStringLiteral("Include Parking"));
+    m_parkingBox = BookingFormLook::checkBox(QStringLiteral("parkingBox"), QStringLiteral("Include Parking"));
     connect(m_parkingBox, &QCheckBox::clicked, this, &BookaSaleFormView::tapParking);
     parkingLine->addWidget(m_parkingBox);
     m_parkingCountRow = new QWidget;
     auto* countLine = new QHBoxLayout(m_parkingCountRow);
     countLine->setContentsMargins(10, 0, 0, 0);
-    m_parkingCount = BookingLook::field(QStringLiteral("parkingCountField"), QStringLiteral("Enter Parking Count"));
+    m_parkingCount = BookingFormLook::field(QStringLiteral("parkingCountField"), QStringLiteral("Enter Parking Count"));
     TextFilter::install(m_parkingCount, new DigitsValidator(4));
     connect(m_parkingCount, &QLineEdit::returnPressed, this, &BookaSaleFormView::customChargesCalculation);
     countLine->addWidget(m_parkingCount, 1);
@@ -170,32 +170,32 @@ QWidget* BookaSaleFormView::buildForm() {
     countLine->addWidget(m_parkingAvailable);
     parkingLine->addWidget(m_parkingCountRow, 1);
     parkingLine->addStretch(0);
-    form->addWidget(BookingLook::row(QStringLiteral("Include Parking"), parking));
-    m_placeTile = BookingLook::tile(QStringLiteral("placeTile"), QStringLiteral("Select Parking Place"),
-                                    QStringLiteral("Select Parking Place"), &m_placeNames);
+    form->addWidget(BookingFormLook::row(QStringLiteral("Include Parking"), parking));
+    m_placeTile = BookingFormLook::tile(QStringLiteral("placeTile"), QStringLiteral("Select Parking Place"),
+                                        QStringLiteral("Select Parking Place"), &m_placeNames);
     connect(m_placeTile, &TapCard::tapped, this, &BookaSaleFormView::openParkingPicker);
-    form->addWidget(BookingLook::row(QString(), m_placeTile));
+    form->addWidget(BookingFormLook::row(QString(), m_placeTile));
 
-    m_chargesTile = BookingLook::tile(QStringLiteral("chargesTile"), QStringLiteral("Select Other Charges"),
-                                      QStringLiteral("Select Other Charges"), &m_chargeNames);
+    m_chargesTile = BookingFormLook::tile(QStringLiteral("chargesTile"), QStringLiteral("Select Other Charges"),
+                                          QStringLiteral("Select Other Charges"), &m_chargeNames);
     connect(m_chargesTile, &TapCard::tapped, this, &BookaSaleFormView::openCharges);
-    form->addWidget(BookingLook::row(QStringLiteral("Other Charges"), m_chargesTile));
-    m_totalOtherCharges = BookingLook::field(QStringLiteral("totalOtherChargesField"), QStringLiteral("Rs. 0"));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Other Charges"), m_chargesTile));
+    m_totalOtherCharges = BookingFormLook::field(QStringLiteral("totalOtherChargesField"), QStringLiteral("Rs. 0"));
     m_totalOtherCharges->setEnabled(false);
-    form->addWidget(BookingLook::row(QStringLiteral("Total Other Charges"), m_totalOtherCharges));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Total Other Charges"), m_totalOtherCharges));
 
     m_brokerPicker = new PickerTile(QStringLiteral("brokerPicker"), QStringLiteral("Broker"), QStringLiteral("Broker"),
                                     QStringLiteral("Select Broker"));
     connect(m_brokerPicker, &TapCard::tapped, this, [this] { openPicker(Picker::Brokers); });
-    form->addWidget(BookingLook::row(QStringLiteral("Select Broker"), m_brokerPicker));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Select Broker"), m_brokerPicker));
     m_brokerPercentage =
-        BookingLook::field(QStringLiteral("brokerPercentageField"), QStringLiteral("Enter broker percentage"));
-    form->addWidget(BookingLook::row(QStringLiteral("Broker Percentage"), m_brokerPercentage));
+        BookingFormLook::field(QStringLiteral("brokerPercentageField"), QStringLiteral("Enter broker percentage"));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Broker Percentage"), m_brokerPercentage));
 
     auto* stamp = new QWidget;
     auto* stampLine = new QHBoxLayout(stamp);
     stampLine->setContentsMargins(0, 0, 0, 0);
-    m_stampBox = BookingLook::checkBox(QStringLiteral("stampDutyBox"), stampDutyLabel());
+    m_stampBox = BookingFormLook::checkBox(QStringLiteral("stampDutyBox"), stampDutyLabel());
     connect(m_stampBox, &QCheckBox::clicked, this, &BookaSaleFormView::tapStampDuty);
     stampLine->addWidget(m_stampBox);
     m_stampAmount = new AppText(QString(), 15);
@@ -205,12 +205,12 @@ QWidget* BookaSaleFormView::buildForm() {
     // amount is hidden.
     stampLine->addWidget(m_stampAmount);
     stampLine->addStretch(1);
-    QWidget* stampRow = BookingLook::row(stampDutyLabel(), stamp);
+    QWidget* stampRow = BookingFormLook::row(stampDutyLabel(), stamp);
     m_stampLabel = stampRow->findChild<AppText*>();
     form->addWidget(stampRow);
 
-    m_remark = BookingLook::textBox(QStringLiteral("remarkField"), QStringLiteral("Enter Remark"), 3);
-    form->addWidget(BookingLook::row(QStringLiteral("Remark"), m_remark));
+    m_remark = BookingFormLook::textBox(QStringLiteral("remarkField"), QStringLiteral("Enter Remark"), 3);
+    form->addWidget(BookingFormLook::row(QStringLiteral("Remark"), m_remark));
 
     column->addWidget(form, 1);
     column->addWidget(buildBottomBar());
@@ -221,7 +221,7 @@ QWidget* BookaSaleFormView::buildBottomBar() {
     m_totalText = new AppText(QString(), 17, Qt::black, Qt::AlignCenter);
     m_totalText->setObjectName(QStringLiteral("totalValue"));
     m_totalText->setContentsMargins(0, 10, 0, 10);
-    const BookingLook::ReserveBar bar = BookingLook::reserveBar(
+    const BookingFormLook::ReserveBar bar = BookingFormLook::reserveBar(
         m_totalText, [this] { reserve(); }, [this] { proceed(); });
     m_reserveButton = bar.reserve;
     m_proceedButton = bar.proceed;
@@ -256,7 +256,7 @@ void BookaSaleFormView::prefill() {
             m_stampDutyBasis = *p.stampDutyBasis;
         m_buyerType = p.buyerType;
         m_fundingType = p.fundingType;
-        BookingLook::BuyerRows{m_buyerName, m_email, m_mobile, m_remark}.fill(p.buyer);
+        BookingFormLook::BuyerRows{m_buyerName, m_email, m_mobile, m_remark}.fill(p.buyer);
         m_flatAreaTotal = p.flatAreaTotal;
         m_flatArea->setText(p.flatAreaText);
         m_finishingTypeName = p.finishingTypeName;
@@ -475,7 +475,7 @@ void BookaSaleFormView::redraw() {
     m_finishingPicker->setChosen(finishing.isEmpty() && !m_finishingTypeId.isEmpty() ? m_finishingTypeName : finishing);
 
     m_parkingBox->setChecked(m_isParkingIncluded);
-    BookingLook::setCheckBoxInk(m_parkingBox, m_isParkingIncluded || !m_podiumRecords.isEmpty());
+    BookingFormLook::setCheckBoxInk(m_parkingBox, m_isParkingIncluded || !m_podiumRecords.isEmpty());
     m_parkingCountRow->setVisible(m_isParkingIncluded);
     m_parkingAvailable->setFullText(QStringLiteral("/ ") + QString::number(m_totalAvailableParking));
     m_placeTile->parentWidget()->setVisible(m_isParkingIncluded);
@@ -492,7 +492,7 @@ void BookaSaleFormView::redraw() {
     m_stampLabel->setFullText(stampLabel);
     m_stampBox->setAccessibleName(stampLabel);
     m_stampBox->setChecked(m_isStampDutyIncluded);
-    BookingLook::setCheckBoxInk(m_stampBox, m_isStampDutyIncluded || !m_agreement->text().isEmpty());
+    BookingFormLook::setCheckBoxInk(m_stampBox, m_isStampDutyIncluded || !m_agreement->text().isEmpty());
     m_stampAmount->setVisible(m_isStampDutyIncluded);
     m_stampAmount->setFullText(currencyFormat(m_stampDutyAmount));
 
@@ -604,7 +604,7 @@ void BookaSaleFormView::proceed() {
 void BookaSaleFormView::reserve() {
     if (!m_isLoaded || !passes(Action::Reserve))
         return;
-    BookingLook::askToReserve(this, [this] { webServiceForReserveBooking(); });
+    BookingFormLook::askToReserve(this, [this] { webServiceForReserveBooking(); });
 }
 
 void BookaSaleFormView::webServiceForReserveBooking() {

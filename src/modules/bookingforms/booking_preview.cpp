@@ -62,9 +62,9 @@ BookingPreview::BookingPreview(const ProjectScope& scope, const get_broker_detai
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    m_reject = ContractWidgets::blackBar(QStringLiteral("REJECT BOOKING"), [this] { askReject(); });
+    m_reject = RecordParts::blackBar(QStringLiteral("REJECT BOOKING"), [this] { askReject(); });
     m_reject->setObjectName(QStringLiteral("rejectButton"));
-    m_approve = ContractWidgets::blackBar(QStringLiteral("APPROVE BOOKING"), [this] { askApprove(); });
+    m_approve = RecordParts::blackBar(QStringLiteral("APPROVE BOOKING"), [this] { askApprove(); });
     m_approve->setObjectName(QStringLiteral("approveButton"));
     for (QPushButton* b : {m_reject, m_approve}) {
         // A decision waits for the service to have made the booking's document; one that then cannot be shown

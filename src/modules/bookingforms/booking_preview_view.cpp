@@ -39,7 +39,7 @@ BookingPreviewView::BookingPreviewView(const ProjectScope& scope, const PreviewH
             m_frame.stack()->showDocumentFailed(m_pdf->canRetry());
     });
     // The booking does not wait for the document: it may be made while the preview loads or after it failed.
-    m_bookButton = SalesLook::bottomButton(QStringLiteral("SET PAYMENT TERMS & BOOK"), [this] { book(); });
+    m_bookButton = BottomButtons::bottomButton(QStringLiteral("SET PAYMENT TERMS & BOOK"), [this] { book(); });
     m_bookButton->setObjectName(QStringLiteral("bookButton"));
     static_cast<QVBoxLayout*>(layout())->addWidget(m_bookButton);
 }

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/file_picker.h"
-#include "modules/bookingforms/booking_widgets.h"
+#include "modules/bookingforms/booking_form_look.h"
 #include "modules/bookingforms/buyer_details_rules.h"
 #include "modules/bookingforms/payment_terms_view.h"
 #include "ui/look/app_text.h"
@@ -65,8 +65,8 @@ BuyerDetailsView::BuyerDetailsView(const ProjectScope& scope, const BookingHandO
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
     // Both go on to the payment terms with what was entered.
-    m_skip = SalesLook::bottomButton(QStringLiteral("SKIP FOR NOW"), [this] { goOn(); });
-    m_paymentTerms = SalesLook::bottomButton(QStringLiteral("SET PAYMENT TERMS"), [this] { goOn(); });
+    m_skip = BottomButtons::bottomButton(QStringLiteral("SKIP FOR NOW"), [this] { goOn(); });
+    m_paymentTerms = BottomButtons::bottomButton(QStringLiteral("SET PAYMENT TERMS"), [this] { goOn(); });
     for (QPushButton* b : {m_skip, m_paymentTerms})
         bar->addWidget(b, 1);
     column->addLayout(bar);
@@ -104,14 +104,14 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
         for (const BookingRules::SharedFlat& flat : std::as_const(m_booking.flatList))
             if (flat && flat->flat_id == entry.flat_id)
                 flatShown = flat->inventry_flat_name.value_or(QString());
-    QLineEdit* flatField = BookingLook::field(QStringLiteral("entryFlatField"), QStringLiteral("Flat Number"));
+    QLineEdit* flatField = BookingFormLook::field(QStringLiteral("entryFlatField"), QStringLiteral("Flat Number"));
     flatField->setText(flatShown);
     flatField->setEnabled(false);
-    column->addWidget(BookingLook::row(QStringLiteral("Flat Number"), flatField));
+    column->addWidget(BookingFormLook::row(QStringLiteral("Flat Number"), flatField));
 
     QPointer<BuyerDetailsView> self(this);
     auto field = [&](const QString& objectName, const QString& hint, const Text& value, Text BuyerListDetail::*member) {
-        QLineEdit* edit = BookingLook::field(objectName, hint);
+        QLineEdit* edit = BookingFormLook::field(objectName, hint);
         edit->setAccessibleName(hint + suffix);
         edit->setText(value.value_or(QString()));
         edit->setCursorPosition(int(edit->text().size()));
@@ -121,21 +121,21 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
         });
         return edit;
     };
-    column->addWidget(BookingLook::row(QStringLiteral("Buyer's Name"),
-                                       field(QStringLiteral("entryNameField"), QStringLiteral("Enter Buyer Name"),
-                                             entry.buyer_name, &BuyerListDetail::buyer_name)));
-    column->addWidget(BookingLook::row(QStringLiteral("Email"),
-                                       field(QStringLiteral("entryEmailField"), QStringLiteral("Enter Email Address"),
-                                             entry.emailid, &BuyerListDetail::emailid)));
+    column->addWidget(BookingFormLook::row(QStringLiteral("Buyer's Name"),
+                                           field(QStringLiteral("entryNameField"), QStringLiteral("Enter Buyer Name"),
+                                                 entry.buyer_name, &BuyerListDetail::buyer_name)));
+    column->addWidget(BookingFormLook::row(QStringLiteral("Email"), field(QStringLiteral("entryEmailField"),
+                                                                          QStringLiteral("Enter Email Address"),
+                                                                          entry.emailid, &BuyerListDetail::emailid)));
     QLineEdit* mobile = field(QStringLiteral("entryMobileField"), QStringLiteral("Enter Buyer Mobile Number"),
                               entry.mobile_number, &BuyerListDetail::mobile_number);
     mobile->setInputMethodHints(Qt::ImhDigitsOnly);
     TextFilter::install(mobile, new DigitsValidator(10));
-    column->addWidget(BookingLook::row(QStringLiteral("Mobile Number"), mobile));
+    column->addWidget(BookingFormLook::row(QStringLiteral("Mobile Number"), mobile));
     column->addWidget(
-        BookingLook::row(QStringLiteral("Aadhaar Card No."),
-                         field(QStringLiteral("entryAadharField"), QStringLiteral("Enter Aadhar Card Number"),
-                               entry.aadhar, &BuyerListDetail::aadhar)));
+        BookingFormLook::row(QStringLiteral("Aadhaar Card No."),
+                             field(QStringLiteral("entryAadharField"), QStringLiteral("Enter Aadhar Card Number"),
+                                   entry.aadhar, &BuyerListDetail::aadhar)));
 
     auto upload = [&](const QString& text, Card card, const Text& fileName) {
         auto* w = new QWidget;
@@ -156,13 +156,13 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
         return w;
     };
     column->addWidget(upload(QStringLiteral("Upload Aadhaar Card"), Card::Aadhaar, entry.aadharfileName));
-    column->addWidget(BookingLook::row(QStringLiteral("Pan Card No."),
-                                       field(QStringLiteral("entryPanField"), QStringLiteral("Enter Pan Card Number"),
-                                             entry.pan, &BuyerListDetail::pan)));
+    column->addWidget(BookingFormLook::row(
+        QStringLiteral("Pan Card No."), field(QStringLiteral("entryPanField"), QStringLiteral("Enter Pan Card Number"),
+                                              entry.pan, &BuyerListDetail::pan)));
     column->addWidget(upload(QStringLiteral("Upload Pan Card"), Card::Pan, entry.panfileName));
 
     QPlainTextEdit* address =
-        BookingLook::textBox(QStringLiteral("entryAddressField"), QStringLiteral("Enter buyer full address"), 4);
+        BookingFormLook::textBox(QStringLiteral("entryAddressField"), QStringLiteral("Enter buyer full address"), 4);
     address->setAccessibleName(address->accessibleName() + suffix);
     address->setPlainText(entry.address.value_or(QString()));
     address->moveCursor(QTextCursor::End);
@@ -170,7 +170,7 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
         if (index < m_documents.arrBuyerDetails->size())
             (*m_documents.arrBuyerDetails)[index].address = address->toPlainText();
     });
-    column->addWidget(BookingLook::row(QStringLiteral("Address"), address));
+    column->addWidget(BookingFormLook::row(QStringLiteral("Address"), address));
 
     auto* rule = new QFrame;
     rule->setFixedHeight(1);

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "modules/bookingforms/booking_form_look.h"
 #include "modules/bookingforms/booking_preview_view.h"
-#include "modules/bookingforms/booking_widgets.h"
 #include "modules/bookingforms/membership_rules.h"
 #include "modules/bookingforms/payment_terms_view.h"
 #include "ui/frame/choice_picker_dialog.h"
@@ -40,8 +40,8 @@ MembershipFormView::MembershipFormView(const QString& mode, const ProjectScope& 
 }
 
 ChooserField* MembershipFormView::dateField(Day day, const QString& hint) {
-    ChooserField* field = BookingLook::chooser(QStringLiteral("memberDateField"), hint,
-                                               Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
+    ChooserField* field = BookingFormLook::chooser(QStringLiteral("memberDateField"), hint,
+                                                   Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
     connect(field, &ChooserField::tapped, this, [this, day] { pickDate(day); });
     m_dates[day] = field;
     return field;
@@ -68,47 +68,47 @@ QWidget* MembershipFormView::buildForm() {
         });
         typeLine->addWidget(tile, 1);
     }
-    form->addWidget(BookingLook::row(QStringLiteral("Membership Type"), types));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Membership Type"), types));
 
     auto textRow = [form](const QString& label, const QString& objectName, const QString& hint) {
-        QLineEdit* field = BookingLook::field(objectName, hint);
-        form->addWidget(BookingLook::row(label, field));
+        QLineEdit* field = BookingFormLook::field(objectName, hint);
+        form->addWidget(BookingFormLook::row(label, field));
         return field;
     };
     auto boxRow = [form](const QString& label, const QString& objectName, const QString& hint) {
-        QPlainTextEdit* box = BookingLook::textBox(objectName, hint, 3);
-        form->addWidget(BookingLook::row(label, box));
+        QPlainTextEdit* box = BookingFormLook::textBox(objectName, hint, 3);
+        form->addWidget(BookingFormLook::row(label, box));
         return box;
     };
     m_name = textRow(QStringLiteral("Member Name *"), QStringLiteral("memberNameField"),
                      QStringLiteral("Enter Member Name"));
-    form->addWidget(BookingLook::row(QStringLiteral("Member D.O.B *"),
-                                     dateField(MemberDob, QStringLiteral("Select Member Date of Birth"))));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Member D.O.B *"),
+                                         dateField(MemberDob, QStringLiteral("Select Member Date of Birth"))));
     m_spouse =
         textRow(QStringLiteral("Spouse Name"), QStringLiteral("spouseNameField"), QStringLiteral("Enter Spouse Name"));
-    form->addWidget(BookingLook::row(QStringLiteral("Spouse D.O.B"),
-                                     dateField(SpouseDob, QStringLiteral("Select Spouse Date of Birth"))));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Spouse D.O.B"),
+                                         dateField(SpouseDob, QStringLiteral("Select Spouse Date of Birth"))));
     m_child1 =
         textRow(QStringLiteral("Child1"), QStringLiteral("child1NameField"), QStringLiteral("Enter Child1 Name"));
-    form->addWidget(BookingLook::row(QStringLiteral("Child1 D.O.B"),
-                                     dateField(Child1Dob, QStringLiteral("Select Child1 Date of Birth"))));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Child1 D.O.B"),
+                                         dateField(Child1Dob, QStringLiteral("Select Child1 Date of Birth"))));
     m_child2 =
         textRow(QStringLiteral("Child2"), QStringLiteral("child2NameField"), QStringLiteral("Enter Child2 Name"));
-    form->addWidget(BookingLook::row(QStringLiteral("Child2 D.O.B"),
-                                     dateField(Child2Dob, QStringLiteral("Select Child2 Date of Birth"))));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Child2 D.O.B"),
+                                         dateField(Child2Dob, QStringLiteral("Select Child2 Date of Birth"))));
 
     m_flatPicker = new PickerTile(QStringLiteral("flatPicker"), QStringLiteral("Select one or multiple flats."),
                                   QStringLiteral("Flat No."), QStringLiteral("Select one or multiple flats."));
     connect(m_flatPicker, &TapCard::tapped, this, &MembershipFormView::openFlats);
-    form->addWidget(BookingLook::row(QStringLiteral("Flat Number *"), m_flatPicker));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Flat Number *"), m_flatPicker));
 
-    const BookingLook::MobileRow mobile = BookingLook::mobileRow();
+    const BookingFormLook::MobileRow mobile = BookingFormLook::mobileRow();
     m_mobile = mobile.field;
-    form->addWidget(BookingLook::row(QStringLiteral("Mobile Number *"), mobile.row));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Mobile Number *"), mobile.row));
     m_email = textRow(QStringLiteral("Email *"), QStringLiteral("emailField"), QStringLiteral("Enter email address"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    form->addWidget(BookingLook::row(QStringLiteral("Anniversary Date"),
-                                     dateField(Anniversary, QStringLiteral("Select Anniversary Date"))));
+    form->addWidget(BookingFormLook::row(QStringLiteral("Anniversary Date"),
+                                         dateField(Anniversary, QStringLiteral("Select Anniversary Date"))));
     m_residential = boxRow(QStringLiteral("Residential Address *"), QStringLiteral("residentialField"),
                            QStringLiteral("Enter Residential Address"));
     m_correspondence = boxRow(QStringLiteral("Correspondence Address *"), QStringLiteral("correspondenceField"),
@@ -125,7 +125,7 @@ QWidget* MembershipFormView::buildForm() {
     m_remark = boxRow(QStringLiteral("Remark"), QStringLiteral("remarkField"), QStringLiteral("Enter Remark"));
     m_gstValue = new AppText(QString(), 15);
     m_gstValue->setObjectName(QStringLiteral("gstValue"));
-    QWidget* gstRow = BookingLook::row(QStringLiteral("GST Value (%)"), m_gstValue);
+    QWidget* gstRow = BookingFormLook::row(QStringLiteral("GST Value (%)"), m_gstValue);
     m_gstLabel = gstRow->findChild<AppText*>();
     form->addWidget(gstRow);
 
@@ -144,7 +144,7 @@ QWidget* MembershipFormView::buildBottomBar() {
     m_totalText = new AppText(QString(), 17, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     m_totalText->setObjectName(QStringLiteral("totalValue"));
     line->addWidget(m_totalText, 1);
-    const BookingLook::ReserveBar bar = BookingLook::reserveBar(
+    const BookingFormLook::ReserveBar bar = BookingFormLook::reserveBar(
         totals, [this] { reserve(); }, [this] { proceed(); });
     m_reserveButton = bar.reserve;
     m_proceedButton = bar.proceed;
@@ -163,7 +163,7 @@ void MembershipFormView::prefill() {
     if (m_reserve) {
         const MembershipRules::MemberPrefill p = MembershipRules::memberPrefill(*m_named.flatBuyerRequest);
         m_memberType = p.memberType;
-        BookingLook::BuyerRows{m_name, m_email, m_mobile, m_remark}.fill(p.buyer);
+        BookingFormLook::BuyerRows{m_name, m_email, m_mobile, m_remark}.fill(p.buyer);
         m_flatAreaTotal = p.flatAreaTotal;
         m_finishingTypeName = p.finishingTypeName;
         m_amount->setText(p.amountText);
@@ -388,7 +388,7 @@ void MembershipFormView::proceed() {
 void MembershipFormView::reserve() {
     if (!passes())
         return;
-    BookingLook::askToReserve(this, [this] { webServiceForReserveBooking(); });
+    BookingFormLook::askToReserve(this, [this] { webServiceForReserveBooking(); });
 }
 
 void MembershipFormView::webServiceForReserveBooking() {

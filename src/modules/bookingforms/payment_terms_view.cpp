@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "modules/bookingforms/booking_form_look.h"
 #include "modules/bookingforms/booking_preview_view.h"
-#include "modules/bookingforms/booking_widgets.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/plain_dialog.h"
@@ -132,11 +132,11 @@ QWidget* PaymentTermsView::buildContent() {
     advance->setHorizontalSpacing(12);
     advance->addWidget(new AppText(QStringLiteral("Advance Payment Received"), 14), 0, 0);
     advance->addWidget(new AppText(QStringLiteral("Remark"), 14), 0, 1);
-    m_advance = BookingLook::field(QStringLiteral("advanceField"), QStringLiteral("Amount"));
+    m_advance = BookingFormLook::field(QStringLiteral("advanceField"), QStringLiteral("Amount"));
     m_advance->setAccessibleName(QStringLiteral("Advance amount"));
     numbersOnly(m_advance);
     advance->addWidget(m_advance, 1, 0);
-    m_remark = BookingLook::field(QStringLiteral("advanceRemarkField"), QStringLiteral("Enter Remark"));
+    m_remark = BookingFormLook::field(QStringLiteral("advanceRemarkField"), QStringLiteral("Enter Remark"));
     m_remark->setAccessibleName(QStringLiteral("Advance remark"));
     advance->addWidget(m_remark, 1, 1);
     auto* submit = new SimpleButton(QStringLiteral("SUBMIT"), [this] { submitAdvance(); });
@@ -268,12 +268,12 @@ QLineEdit* PaymentTermsView::remarkInput(const Card& card, bool dated) {
     const SharedStage stage = card.stage;
     QLineEdit* remark = nullptr;
     if (dated) {
-        auto* date = BookingLook::chooser(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"),
-                                          Glyph::icon(Glyph::Kind::Calendar, Qt::black, 18));
+        auto* date = BookingFormLook::chooser(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"),
+                                              Glyph::icon(Glyph::Kind::Calendar, Qt::black, 18));
         connect(date, &ChooserField::tapped, this, [this, stage] { pickDate(int(m_paymentStages.indexOf(stage))); });
         remark = date;
     } else {
-        remark = BookingLook::field(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"));
+        remark = BookingFormLook::field(QStringLiteral("stageRemarkField"), QStringLiteral("Remark"));
         connect(remark, &QLineEdit::textEdited, this, [stage](const QString& typed) {
             stage->template_remark = typed;
             stage->masnory_date = QString();
@@ -304,9 +304,8 @@ PaymentTermsView::Card PaymentTermsView::stageCard(int index) {
     top->addWidget(grip);
     top->addStretch(1);
     if (m_templateType == Kind::Custom) {
-        QPushButton* add =
-            WorkOrderUi::iconButton(QStringLiteral("addStageButton"), QStringLiteral("Add stage after ") + number,
-                                    WorkOrderUi::addIcon(24), 24);
+        QPushButton* add = FormFields::iconButton(
+            QStringLiteral("addStageButton"), QStringLiteral("Add stage after ") + number, FormFields::addIcon(24), 24);
         connect(add, &QPushButton::clicked, this, [this, stage] {
             const qsizetype at = m_paymentStages.indexOf(stage);
             if (at < 0)
@@ -319,8 +318,8 @@ PaymentTermsView::Card PaymentTermsView::stageCard(int index) {
         });
         top->addWidget(add);
         QPushButton* remove =
-            WorkOrderUi::iconButton(QStringLiteral("removeStageButton"), QStringLiteral("Remove stage ") + number,
-                                    WorkOrderUi::removeIcon(24), 24);
+            FormFields::iconButton(QStringLiteral("removeStageButton"), QStringLiteral("Remove stage ") + number,
+                                   FormFields::removeIcon(24), 24);
         connect(remove, &QPushButton::clicked, this, [this, stage] {
             const int at = int(m_paymentStages.indexOf(stage));
             m_paymentStages.removeAll(stage);
@@ -346,8 +345,8 @@ PaymentTermsView::Card PaymentTermsView::stageCard(int index) {
         grid->setColumnStretch(c, 1);
     }
 
-    auto* title = BookingLook::chooser(QStringLiteral("stageTitleField"), QStringLiteral("Title"),
-                                       Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18));
+    auto* title = BookingFormLook::chooser(QStringLiteral("stageTitleField"), QStringLiteral("Title"),
+                                           Glyph::icon(Glyph::Kind::DropDown, Qt::black, 18));
     title->setAccessibleName(QStringLiteral("Title, stage ") + number);
     connect(title, &ChooserField::tapped, this, [this, stage] { openTitles(int(m_paymentStages.indexOf(stage))); });
     grid->addWidget(title, 1, 0);
@@ -357,11 +356,11 @@ PaymentTermsView::Card PaymentTermsView::stageCard(int index) {
     parts.number = number;
     parts.stage = stage;
 
-    QLineEdit* percent = BookingLook::field(QStringLiteral("stagePercentField"), QStringLiteral("Percentage"));
+    QLineEdit* percent = BookingFormLook::field(QStringLiteral("stagePercentField"), QStringLiteral("Percentage"));
     percent->setAccessibleName(QStringLiteral("Percentage, stage ") + number);
     numbersOnly(percent);
     grid->addWidget(percent, 1, 2);
-    QLineEdit* amount = BookingLook::field(QStringLiteral("stageAmountField"), QStringLiteral("Amount"));
+    QLineEdit* amount = BookingFormLook::field(QStringLiteral("stageAmountField"), QStringLiteral("Amount"));
     amount->setAccessibleName(QStringLiteral("Amount, stage ") + number);
     numbersOnly(amount);
     grid->addWidget(amount, 1, 3);

@@ -17,7 +17,7 @@
 #include "core/string_extension.h"
 #include "core/timing.h"
 #include "modules/bookingforms/bookingforms_openers.h"
-#include "modules/bookings/booking_list_widgets.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/payment_received_listing_view.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
@@ -92,7 +92,7 @@ QWidget* chargeRow(const get_flat_list_by_project::CustomCharge& charge) {
     line->addWidget(total);
     column->addLayout(line);
     column->addSpacing(4);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     return block;
 }
 } // namespace
@@ -126,9 +126,9 @@ QVariant StageTableModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DecorationRole) {
             switch (mark) {
             case BookingListRules::StageMark::Paid:
-                return Glyph::icon(Glyph::Kind::CircleTicked, BookingWidgets::green, 20);
+                return Glyph::icon(Glyph::Kind::CircleTicked, BookingListLook::green, 20);
             case BookingListRules::StageMark::Overdue:
-                return stageDisc(BookingWidgets::red, 20);
+                return stageDisc(BookingListLook::red, 20);
             case BookingListRules::StageMark::Open:
                 return Glyph::icon(Glyph::Kind::Circle, Qt::black, 20);
             }
@@ -183,9 +183,9 @@ BookingDetailsView::BookingDetailsView(const ProjectScope& scope, const QString&
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildHeader());
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     column->addWidget(buildFacts());
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
 
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("stageTable"));
@@ -206,7 +206,7 @@ BookingDetailsView::BookingDetailsView(const ProjectScope& scope, const QString&
 
     if (mode == BookingListRules::kSoldInventory) {
         column->addWidget(buildSummary());
-        column->addWidget(ContractWidgets::divider());
+        column->addWidget(RecordParts::divider());
     }
     m_buttons = new QHBoxLayout;
     m_buttons->setContentsMargins(0, 0, 0, 0);
@@ -283,11 +283,11 @@ QWidget* BookingDetailsView::buildFacts() {
                            QStringLiteral("No. of Parking - ") + textOf(m_booking.no_of_parking)},
                           QStringLiteral("areaFact")),
                    1);
-    row->addWidget(ContractWidgets::divider(true));
+    row->addWidget(RecordParts::divider(true));
     row->addWidget(column({QStringLiteral("RATE PER Sq.Ft."), QStringLiteral("₹") + textOf(m_booking.flat_rate_cal)},
                           QStringLiteral("rateFact")),
                    1);
-    row->addWidget(ContractWidgets::divider(true));
+    row->addWidget(RecordParts::divider(true));
     row->addWidget(column({QStringLiteral("Total Value(100%)"), money(m_booking.flat_total_value),
                            QStringLiteral("(Excl. G.S.T)")},
                           QStringLiteral("valueFact")),
@@ -337,7 +337,7 @@ void BookingDetailsView::redraw() {
     const ResponseGetBuyerPaymentsDetails& r = *m_reply;
     if (m_badge) {
         const bool registered = !r.arr_registration_doc.isEmpty();
-        const QColor ink = registered ? BookingWidgets::green : BookingWidgets::red;
+        const QColor ink = registered ? BookingListLook::green : BookingListLook::red;
         const QString label = registered ? QStringLiteral("Reg. Doc.") : QStringLiteral("Not Reg.");
         auto* t = m_badge->findChild<AppText*>();
         t->setFullText(label);
@@ -379,7 +379,7 @@ void BookingDetailsView::redraw() {
             lines->addWidget(amountLine(QStringLiteral("C. G.S.T"), r.flat_gst_amount, QStringLiteral("gst")));
             lines->addWidget(
                 amountLine(QStringLiteral("D. G.S.T Payable)"), r.total_gst_payable, QStringLiteral("gstPayable")));
-            lines->addWidget(ContractWidgets::divider());
+            lines->addWidget(RecordParts::divider());
             m_summaryColumn->addWidget(block);
             auto* effect = new QGraphicsOpacityEffect(block);
             effect->setOpacity(0);
@@ -401,13 +401,12 @@ void BookingDetailsView::redraw() {
         BookingListRules::detailButtons(m_mode, m_membershipFlag, r.other_charges_flag, m_booking.buyer_flat_status);
     int stretch = 0;
     if (buttons.otherCharges != DetailButtons::Width::None) {
-        m_buttons->addWidget(ContractWidgets::blackBar(QStringLiteral("OTHER CHARGES"), [this] { _OtherCharges(); }),
-                             1);
+        m_buttons->addWidget(RecordParts::blackBar(QStringLiteral("OTHER CHARGES"), [this] { _OtherCharges(); }), 1);
         ++stretch;
     }
     if (buttons.booking != DetailButtons::Width::None) {
         const QString label = buttons.cancel ? QStringLiteral("CANCEL BOOKING") : QStringLiteral("PREVIEW BOOKING");
-        QPushButton* booking = ContractWidgets::blackBar(label, [this, cancel = buttons.cancel] {
+        QPushButton* booking = RecordParts::blackBar(label, [this, cancel = buttons.cancel] {
             if (cancel)
                 rejectReserveInventoryModal();
             else
@@ -426,13 +425,13 @@ void BookingDetailsView::redraw() {
     clearLayout(m_totals);
     if (m_mode == BookingListRules::kSoldInventory) {
         const PaymentBottomBar bar = r.payment_bottom_bar.value_or(PaymentBottomBar{});
-        m_totals->addWidget(ContractWidgets::divider());
+        m_totals->addWidget(RecordParts::divider());
         m_totals->addWidget(
-            BookingWidgets::figuresBar({{QStringLiteral("Total(Incl. G.S.T)"), money(bar.total_flat_amount)},
-                                        {QStringLiteral("Received"), money(bar.received), Qt::black,
-                                         [this] { openPaymentsReceived(); }, QStringLiteral("receivedCell")},
-                                        {QStringLiteral("Balance"), money(bar.balance)},
-                                        {QStringLiteral("Overdue"), money(bar.overdue), BookingWidgets::red}}));
+            BookingListLook::figuresBar({{QStringLiteral("Total(Incl. G.S.T)"), money(bar.total_flat_amount)},
+                                         {QStringLiteral("Received"), money(bar.received), Qt::black,
+                                          [this] { openPaymentsReceived(); }, QStringLiteral("receivedCell")},
+                                         {QStringLiteral("Balance"), money(bar.balance)},
+                                         {QStringLiteral("Overdue"), money(bar.overdue), BookingListLook::red}}));
     }
 }
 
@@ -478,18 +477,18 @@ void BookingDetailsView::_OtherCharges() {
 void BookingDetailsView::showRegistrationDocuments() {
     if (!m_reply || m_reply->arr_registration_doc.isEmpty())
         return;
-    QList<ContractWidgets::Document> documents;
+    QList<RecordParts::Document> documents;
     for (const ArrRegistrationDoc& d : std::as_const(m_reply->arr_registration_doc)) {
         const QString name = textOf(d.flat_doc_name);
-        documents << ContractWidgets::Document{name, BookingListRules::registrationDocUrl(name),
-                                               BookingListRules::isPdfFile(name)};
+        documents << RecordParts::Document{name, BookingListRules::registrationDocUrl(name),
+                                           BookingListRules::isPdfFile(name)};
     }
-    ContractWidgets::showDocuments(this,
-                                   {.title = QStringLiteral("Flat Registration Document"),
-                                    .titleBar = false,
-                                    .closeText = QStringLiteral("Close"),
-                                    .area = QSize(560, 320)},
-                                   documents);
+    RecordParts::showDocuments(this,
+                               {.title = QStringLiteral("Flat Registration Document"),
+                                .titleBar = false,
+                                .closeText = QStringLiteral("Close"),
+                                .area = QSize(560, 320)},
+                               documents);
 }
 
 void BookingDetailsView::openPreview() {

@@ -8,7 +8,7 @@
 #include "core/timing.h"
 #include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/bookings/booking_details_view.h"
-#include "modules/bookings/booking_list_widgets.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/view_documents_view.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
@@ -45,20 +45,20 @@ BookingListingView::BookingListingView(const ProjectScope& scope, const QString&
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    column->addWidget(BookingWidgets::titleRow(QStringLiteral("filterButton"), QStringLiteral("Filter"), 24,
-                                               BookingListRules::listTitle(mode), [this] { selectFilterModal(); }));
+    column->addWidget(BookingListLook::titleRow(QStringLiteral("filterButton"), QStringLiteral("Filter"), 24,
+                                                BookingListRules::listTitle(mode), [this] { selectFilterModal(); }));
 
     const QString label = QStringLiteral("Search by Booking No. or Buyer's Name");
-    column->addWidget(SearchField::band(ContractWidgets::searchField(
+    column->addWidget(SearchField::band(RecordParts::searchField(
                                             this, [this](const QString& word) { search(word); }, label),
                                         16, 8));
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
 
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("bookingList"));
     m_view->setAccessibleName(BookingListRules::listTitle(mode));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
+    m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     column->addWidget(buildTotals());
     m_frame.stack()->setContent(content);
@@ -120,7 +120,7 @@ void BookingListingView::pageTaken() {
 void BookingListingView::redraw() {
     m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
     const QStringList totals{m_totalSold, m_totalRegistered, m_totalUnregistered};
-    const QList<QColor> inks{Qt::black, BookingWidgets::green, BookingWidgets::red};
+    const QList<QColor> inks{Qt::black, BookingListLook::green, BookingListLook::red};
     for (qsizetype i = 0; i < m_tiles.size(); ++i) {
         const bool current = kTypes.at(i) == m_listType;
         m_tiles.at(i)->setStyleSheet(current ? QStringLiteral("TapCard { background: black; }")
@@ -141,7 +141,7 @@ QWidget* BookingListingView::buildTotals() {
     row->setSpacing(0);
     for (qsizetype i = 0; i < kTypes.size(); ++i) {
         if (i > 0)
-            row->addWidget(BookingWidgets::blackLine(true));
+            row->addWidget(BookingListLook::blackLine(true));
         auto* tile = new TapCard;
         tile->setObjectName(QStringLiteral("typeTile"));
         tile->setRadius(0);
@@ -166,7 +166,7 @@ QWidget* BookingListingView::buildTotals() {
     auto* column = new QVBoxLayout(wrap);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(BookingWidgets::blackLine());
+    column->addWidget(BookingListLook::blackLine());
     column->addWidget(bar);
     redraw();
     return wrap;
@@ -176,7 +176,7 @@ QWidget* BookingListingView::buildRow(int row, QWidget* parent) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return nullptr;
-    TapCard* card = BookingWidgets::bookingCard(
+    TapCard* card = BookingListLook::bookingCard(
         BookingListRules::bookingLines(*booking, m_gst, m_mode, m_membershipFlag), BookingListRules::rowName(*booking),
         [this, row] { openBooking(row); }, [this, row] { openDocuments(row); }, 16);
     card->setParent(parent);
@@ -205,7 +205,7 @@ void BookingListingView::selectFilterModal() {
             chosen = int(i);
     }
     const QList<get_sale_buyer_request::OrderShort> filters = m_filters;
-    ContractWidgets::showPicker(
+    RecordParts::showPicker(
         this, QStringLiteral("FILTER"), names, chosen,
         [self = QPointer(this), filters](int i) {
             if (self && i >= 0 && i < filters.size())

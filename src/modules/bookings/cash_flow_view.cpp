@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/booking_list_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
 #include "modules/sales/sales_openers.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
@@ -72,12 +72,12 @@ QVariant CashFlowModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
-        return column == 3 && BookingListRules::balanceRed(row) ? QVariant(BookingWidgets::red)
+        return column == 3 && BookingListRules::balanceRed(row) ? QVariant(BookingListLook::red)
                                                                 : QVariant(QColor(Qt::black));
     case Qt::DecorationRole:
         if (column != 3)
             return {};
-        return BookingListRules::isMarked(row) ? Glyph::icon(Glyph::Kind::CircleTicked, BookingWidgets::green, 18)
+        return BookingListRules::isMarked(row) ? Glyph::icon(Glyph::Kind::CircleTicked, BookingListLook::green, 18)
                                                : Glyph::icon(Glyph::Kind::Circle, Qt::black, 18);
     default:
         return {};
@@ -117,13 +117,13 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     header->addStretch(47);
     header->addWidget(new AppText(QStringLiteral("CASH FLOW"), 16, Qt::black, Qt::AlignLeft, QFont::Bold));
     header->addStretch(40);
-    m_switch = BookingWidgets::addGstSwitch(header, 17, QFont::Normal, this, [this](bool on) {
+    m_switch = GstSwitch::addGstSwitch(header, 17, QFont::Normal, this, [this](bool on) {
         // The figures shown stay until the new reply replaces them.
         m_gst = on;
         fetchCashFlowListing();
     });
     column->addLayout(header);
-    column->addWidget(BookingWidgets::blackLine());
+    column->addWidget(BookingListLook::blackLine());
 
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("cashFlowTable"));
@@ -148,7 +148,7 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     tableBand->setContentsMargins(35, 0, 35, 0);
     tableBand->addWidget(m_table);
     column->addLayout(tableBand, 1);
-    column->addWidget(BookingWidgets::blackLine());
+    column->addWidget(BookingListLook::blackLine());
     m_totalsArea = new QVBoxLayout;
     m_totalsArea->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_totalsArea);
@@ -222,9 +222,9 @@ void CashFlowView::redraw() {
         delete item;
     }
     const SalesTotalBar totals = m_totals.value_or(SalesTotalBar{});
-    BookingWidgets::Figure balance{QStringLiteral("Total Balance"), BookingListRules::money(totals.total_balance)};
+    BookingListLook::Figure balance{QStringLiteral("Total Balance"), BookingListRules::money(totals.total_balance)};
     balance.extra = currencyFormat(double(m_markedBalance) / 100.0);
-    m_totalsArea->addWidget(BookingWidgets::figuresBar(
+    m_totalsArea->addWidget(BookingListLook::figuresBar(
         {{QStringLiteral("Total Collectable"), BookingListRules::money(totals.total_collectable_bill)},
          {QStringLiteral("Total Collected"), BookingListRules::money(totals.total_collected)},
          balance}));

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/logging.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/booking_list_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
@@ -33,8 +33,8 @@ DocumentListView::DocumentListView(const ProjectScope& scope, const QString& kin
     , m_buyerDocuments(buyerDocuments)
     , m_tenantDocuments(tenantDocuments) {
     setObjectName(QStringLiteral("documentListView"));
-    QVBoxLayout* column = BookingWidgets::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
-                                                     headingFor(kind, heading));
+    QVBoxLayout* column = BookingListLook::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
+                                                      headingFor(kind, heading));
 
     const bool tenant = kind == BookingListRules::kTenantMode;
     QStringList names;
@@ -78,17 +78,17 @@ QWidget* DocumentListView::tenantRow(int row, QWidget* parent) {
     column->setContentsMargins(16, 8, 16, 0);
     auto* line = new QHBoxLayout;
     line->setSpacing(16);
-    const ContractWidgets::Document document{name, BookingListRules::tenantDocumentUrl(name), true};
-    line->addWidget(ContractWidgets::fileMark(document, true, nullptr, QString()));
+    const RecordParts::Document document{name, BookingListRules::tenantDocumentUrl(name), true};
+    line->addWidget(RecordParts::fileMark(document, true, nullptr, QString()));
     auto* label = new AppText(name, 16);
     label->setObjectName(QStringLiteral("documentName"));
     label->setWordWrap(true);
     line->addWidget(label, 1);
     column->addLayout(line);
     column->addSpacing(8);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     connect(card, &TapCard::tapped, card,
-            [card, document] { ContractWidgets::openDocument(Navigator::of(card), document); });
+            [card, document] { RecordParts::openDocument(Navigator::of(card), document); });
     return card;
 }
 
@@ -105,9 +105,9 @@ QWidget* DocumentListView::buyerRow(int row, QWidget* parent) {
     column->setContentsMargins(16, 8, 16, 0);
     auto* line = new QHBoxLayout;
     line->setSpacing(16);
-    const ContractWidgets::Document picture{file, BookingListRules::invoicePictureUrl(file), false};
-    line->addWidget(ContractWidgets::fileMark(picture, BookingListRules::showsPdfMark(file), &services().network,
-                                              QStringLiteral("documentPicture")),
+    const RecordParts::Document picture{file, BookingListRules::invoicePictureUrl(file), false};
+    line->addWidget(RecordParts::fileMark(picture, BookingListRules::showsPdfMark(file), &services().network,
+                                          QStringLiteral("documentPicture")),
                     0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(4);
@@ -129,10 +129,10 @@ QWidget* DocumentListView::buyerRow(int row, QWidget* parent) {
     line->addLayout(lines, 1);
     column->addLayout(line);
     column->addSpacing(8);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     const BookingListRules::DocumentOpen open = BookingListRules::buyerDocumentOpen(m_kind, file);
-    const ContractWidgets::Document document{file, open.url, open.pdf};
+    const RecordParts::Document document{file, open.url, open.pdf};
     connect(card, &TapCard::tapped, card,
-            [card, document] { ContractWidgets::openDocument(Navigator::of(card), document); });
+            [card, document] { RecordParts::openDocument(Navigator::of(card), document); });
     return card;
 }

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/logging.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/booking_list_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
@@ -56,7 +56,7 @@ PaymentReceivedListingView::PaymentReceivedListingView(const QString& projectNam
     , m_model(new PaymentsModel(payments, this)) {
     setObjectName(QStringLiteral("paymentReceivedListingView"));
     QVBoxLayout* column =
-        BookingWidgets::pageColumn(this, projectName.toUpper() + QStringLiteral(" - Payment Received"), QString());
+        BookingListLook::pageColumn(this, projectName.toUpper() + QStringLiteral(" - Payment Received"), QString());
 
     auto* field = new SearchField(QStringLiteral("Search"));
     connect(field, &QLineEdit::textChanged, this, [this](const QString& typed) { m_model->search(typed); });
@@ -75,12 +75,12 @@ PaymentReceivedListingView::PaymentReceivedListingView(const QString& projectNam
         m_view->setModel(m_model);
         column->addWidget(m_view, 1);
     }
-    column->addWidget(BookingWidgets::blackLine());
-    column->addWidget(BookingWidgets::figuresBar(
+    column->addWidget(BookingListLook::blackLine());
+    column->addWidget(BookingListLook::figuresBar(
         {{QStringLiteral("Total G.S.T"), BookingListRules::money(totalGst)},
          {QStringLiteral("G.S.T(as per D.N)"), BookingListRules::money(gstAsPerDemandNotes)},
          {QStringLiteral("G.S.T Paid"), BookingListRules::money(gstPaid)},
-         {QStringLiteral("G.S.T Due"), BookingListRules::money(gstDue), BookingWidgets::red}}));
+         {QStringLiteral("G.S.T Due"), BookingListRules::money(gstDue), BookingListLook::red}}));
 }
 
 void PaymentReceivedListingView::initState() {
@@ -98,7 +98,7 @@ QWidget* PaymentReceivedListingView::buildEntry(int row, QWidget* parent) {
     column->setSpacing(2);
     auto line = [column](const QString& label, const QString& value, const QString& name,
                          QFont::Weight weight = QFont::Normal) {
-        column->addWidget(ContractWidgets::labelRow(label, ContractWidgets::valueText(value, name, Qt::black, weight)));
+        column->addWidget(RecordParts::labelRow(label, RecordParts::valueText(value, name, Qt::black, weight)));
     };
     line(QStringLiteral("Title"), textOf(p->title), QStringLiteral("paymentTitle"), QFont::Bold);
     line(QStringLiteral("Demand No."), textOf(p->demand_number), QStringLiteral("demandNumber"));
@@ -109,6 +109,6 @@ QWidget* PaymentReceivedListingView::buildEntry(int row, QWidget* parent) {
          QStringLiteral("datedOn"));
     line(QStringLiteral("Remarks"), textOf(p->flat_buyer_payment_remarks), QStringLiteral("remarks"));
     column->addSpacing(8);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     return entry;
 }

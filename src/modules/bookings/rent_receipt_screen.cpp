@@ -6,7 +6,7 @@
 
 #include "core/logging.h"
 #include "core/rules/sales_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
+#include "modules/bookings/booking_list_look.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/look/app_text.h"
@@ -26,14 +26,14 @@ RentREceiptScreen::RentREceiptScreen(const ProjectScope& scope, const QString& t
     , m_scope(scope)
     , m_tenantId(tenantId) {
     setObjectName(QStringLiteral("rentReceiptScreen"));
-    QVBoxLayout* column = BookingWidgets::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
-                                                     QStringLiteral("RENT RECEIPT"));
+    QVBoxLayout* column = BookingListLook::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
+                                                      QStringLiteral("RENT RECEIPT"));
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("receiptList"));
     m_payments = new QVBoxLayout(list);
     m_payments->setContentsMargins(0, 0, 0, 0);
     m_payments->setSpacing(0);
-    m_stack = BookingWidgets::loadedBody(column, list);
+    m_stack = BookingListLook::loadedBody(column, list);
     connect(m_stack, &StateStack::retryRequested, this, &RentREceiptScreen::fetchTenantPaymentList);
 }
 
@@ -42,7 +42,7 @@ void RentREceiptScreen::initState() {
 }
 
 void RentREceiptScreen::fetchTenantPaymentList() {
-    const QPointer<LoadingDialog> dialog = BookingWidgets::openLoading(this);
+    const QPointer<LoadingDialog> dialog = BookingListLook::openLoading(this);
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("tenant_id"), m_tenantId},
                         {QStringLiteral("project_id"), m_scope.projectId},
@@ -70,7 +70,7 @@ void RentREceiptScreen::redraw() {
     for (qsizetype i = 0; i < m_list.size(); ++i) {
         const TenantPaymentListElement& p = m_list.at(i);
         if (i > 0)
-            m_payments->addWidget(ContractWidgets::divider());
+            m_payments->addWidget(RecordParts::divider());
         auto* block = new TapCard;
         block->setObjectName(QStringLiteral("receiptBlock"));
         block->setAccessibleName(TextFilter::shown(

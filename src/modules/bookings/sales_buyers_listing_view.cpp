@@ -6,7 +6,7 @@
 
 #include "core/timing.h"
 #include "modules/bookings/booking_details_view.h"
-#include "modules/bookings/booking_list_widgets.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/view_documents_view.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
@@ -35,18 +35,18 @@ SalesBuyersListingView::SalesBuyersListingView(const ProjectScope& scope, const 
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(BookingWidgets::heading(type.title));
-    column->addWidget(BookingWidgets::blackLine());
-    auto* field = ContractWidgets::searchField(
+    column->addWidget(BookingListLook::heading(type.title));
+    column->addWidget(BookingListLook::blackLine());
+    auto* field = RecordParts::searchField(
         this, [this](const QString& word) { search(word); }, QStringLiteral("Search by Booking No. or Buyer's Name"));
     column->addWidget(SearchField::band(field, 60, 8));
-    column->addWidget(BookingWidgets::blackLine());
+    column->addWidget(BookingListLook::blackLine());
 
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("buyerList"));
     m_view->setAccessibleName(type.title.trimmed());
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
+    m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
 
     auto* bottom =
@@ -108,7 +108,7 @@ QWidget* SalesBuyersListingView::buildRow(int row, QWidget* parent) {
     const Booking* booking = m_list.at(row);
     if (!booking)
         return nullptr;
-    TapCard* card = BookingWidgets::bookingCard(
+    TapCard* card = BookingListLook::bookingCard(
         BookingListRules::buyerLines(*booking, m_gst, m_typeId), BookingListRules::rowName(*booking),
         [this, row] { openBooking(row); }, [this, row] { openDocuments(row); }, 50);
     card->setParent(parent);

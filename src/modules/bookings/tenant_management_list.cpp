@@ -12,8 +12,8 @@
 
 #include "core/screen_memory.h"
 #include "core/url_launcher.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/booking_list_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/tenant_rules.h"
 #include "modules/bookings/view_documents_view.h"
 #include "ui/frame/app_bar.h"
@@ -57,8 +57,8 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    column->addWidget(BookingWidgets::titleRow(QStringLiteral("sortButton"), QStringLiteral("Sort by"), 20,
-                                               QStringLiteral("TENANT MANAGEMENT"), [this] { sortBy(); }));
+    column->addWidget(BookingListLook::titleRow(QStringLiteral("sortButton"), QStringLiteral("Sort by"), 20,
+                                                QStringLiteral("TENANT MANAGEMENT"), [this] { sortBy(); }));
 
     m_kinds = new SegmentedControl;
     m_kinds->setObjectName(QStringLiteral("kindSwitch"));
@@ -75,20 +75,20 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
 
     // A black pill with the glass inside; every change asks at once, only the newest answer is shown. The text
     // outlives the screen: a reopened list shows it and asks with it.
-    column->addWidget(LegalWidgets::searchBar(
+    column->addWidget(Chips::searchBar(
         this,
         [this](const QString& text) {
             services().screenMemory.tenantSearch = text;
             getAllTenants();
         },
         &m_search));
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
 
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("tenantList"));
     m_view->setAccessibleName(QStringLiteral("Tenants"));
     m_view->setFactory([this](int row, QWidget* parent) { return tenantCard(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
+    m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     column->addWidget(buildTotals());
     m_frame.stack()->setContent(content);
@@ -208,7 +208,7 @@ void TenantManagementList::sortBy() {
                 guard->closeDialog();
         });
         column->addWidget(line);
-        column->addWidget(ContractWidgets::divider());
+        column->addWidget(RecordParts::divider());
     }
     column->addStretch(1);
     auto* scroll = new QScrollArea;
@@ -261,7 +261,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
     for (const TenantRules::InfoLine& line : TenantRules::infoLines(tenant))
-        left->addWidget(rowThreeText(line.title, line.value, {}, false, {}, line.subValue, BookingWidgets::green));
+        left->addWidget(rowThreeText(line.title, line.value, {}, false, {}, line.subValue, BookingListLook::green));
     left->addStretch(1);
     body->addLayout(left, 7);
     auto* right = new QVBoxLayout;
@@ -288,7 +288,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     body->addLayout(right, 3);
     column->addLayout(body);
     column->addSpacing(10);
-    column->addWidget(BookingWidgets::blackLine());
+    column->addWidget(BookingListLook::blackLine());
     nameControlsAfterRow(card, card->accessibleName());
     return card;
 }

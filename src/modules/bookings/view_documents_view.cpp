@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/logging.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/booking_list_rules.h"
-#include "modules/bookings/booking_list_widgets.h"
 #include "modules/bookings/document_list_view.h"
 #include "modules/bookings/rent_receipt_screen.h"
 #include "ui/frame/app_bar.h"
@@ -44,14 +44,14 @@ ViewDocumentsView::ViewDocumentsView(const ProjectScope& scope, const QString& o
     , m_tenantName(tenantName)
     , m_plotSalesFlag(plotSalesFlag) {
     setObjectName(QStringLiteral("viewDocumentsView"));
-    QVBoxLayout* column = BookingWidgets::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
-                                                     headingText(tenantName));
+    QVBoxLayout* column = BookingListLook::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
+                                                      headingText(tenantName));
     auto* tiles = new QWidget;
     tiles->setObjectName(QStringLiteral("documentTiles"));
     m_tiles = new QVBoxLayout(tiles);
     m_tiles->setContentsMargins(0, 0, 0, 0);
     m_tiles->setSpacing(0);
-    m_stack = BookingWidgets::loadedBody(column, tiles);
+    m_stack = BookingListLook::loadedBody(column, tiles);
     connect(m_stack, &StateStack::retryRequested, this, &ViewDocumentsView::fetchDocumentList);
     redraw();
 }
@@ -61,7 +61,7 @@ void ViewDocumentsView::initState() {
 }
 
 void ViewDocumentsView::fetchDocumentList() {
-    const QPointer<LoadingDialog> dialog = BookingWidgets::openLoading(this);
+    const QPointer<LoadingDialog> dialog = BookingListLook::openLoading(this);
     // The tiles open what the reply names: without it they would open nothing, so a failure is shown.
     const auto done = [this, dialog](const Api::Problem& problem) {
         CustomLoading::close(dialog);
@@ -130,7 +130,7 @@ void ViewDocumentsView::redraw() {
         row->addWidget(arrow);
         connect(tile, &TapCard::tapped, this, [this, position] { open(position); });
         m_tiles->addWidget(tile);
-        m_tiles->addWidget(BookingWidgets::blackLine());
+        m_tiles->addWidget(BookingListLook::blackLine());
     }
     m_tiles->addStretch(1);
 }

@@ -99,7 +99,7 @@ QString LineRow::accessibleText() const {
 namespace {
 AppText* figureText(const Figure& f, const QString& name, int size = 14) {
     AppText* t =
-        BudgetLook::text(f.text, size, f.red ? BudgetLook::red : QColor(Qt::black), QFont::Normal, Qt::AlignCenter);
+        TableLook::text(f.text, size, f.red ? TableLook::red : QColor(Qt::black), QFont::Normal, Qt::AlignCenter);
     t->setObjectName(name);
     return t;
 }
@@ -109,12 +109,12 @@ QWidget* figureCell(const Figure& top, const Figure& main, const QString& name, 
     QList<QWidget*> lines;
     if (!top.isEmpty()) {
         lines << figureText(top, name + QStringLiteral("Top"));
-        lines << BudgetLook::thinRule();
+        lines << TableLook::thinRule();
     }
     lines << figureText(main, name);
     if (bracket && !bracket->isEmpty())
         lines << figureText(*bracket, QStringLiteral("bracketValue"), small ? 14 : 13);
-    return BudgetLook::stacked(lines);
+    return TableLook::stacked(lines);
 }
 } // namespace
 
@@ -127,18 +127,18 @@ QWidget* budgetCard(const LineRow& row, std::function<void()> onTap) {
     auto* nameColumn = new QVBoxLayout(nameCell);
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->setSpacing(4);
-    AppText* name = BudgetLook::text(row.name, 15, Qt::black, QFont::DemiBold);
+    AppText* name = TableLook::text(row.name, 15, Qt::black, QFont::DemiBold);
     name->setObjectName(QStringLiteral("lineName"));
     nameColumn->addWidget(name);
     auto* shareLine = new QHBoxLayout;
     shareLine->setSpacing(6);
-    AppText* shareText = BudgetLook::text(row.share.text, 13);
+    AppText* shareText = TableLook::text(row.share.text, 13);
     shareText->setWordWrap(false);
     shareText->setObjectName(QStringLiteral("shareText"));
     auto* bar = new ShareBar;
     bar->setObjectName(QStringLiteral("shareBar"));
     bar->setShare(row.share.fill, row.share.over);
-    AppText* overrun = BudgetLook::text(row.share.overrun, 13, BudgetLook::red);
+    AppText* overrun = TableLook::text(row.share.overrun, 13, TableLook::red);
     overrun->setWordWrap(false);
     overrun->setObjectName(QStringLiteral("overrunText"));
     shareLine->addWidget(shareText);
@@ -147,7 +147,7 @@ QWidget* budgetCard(const LineRow& row, std::function<void()> onTap) {
     shareLine->addStretch(1);
     nameColumn->addLayout(shareLine);
 
-    BudgetLook::columns(
+    TableLook::columns(
         card, nameCell, figureCell(row.estimateTop, row.estimate, QStringLiteral("estimateValue")),
         figureCell(row.spentTop, row.spent, QStringLiteral("spentValue"), &row.bracket, row.bracketSmall));
     return card;
@@ -163,15 +163,15 @@ QWidget* labelledRow(const QList<std::pair<QString, QString>>& lines, bool arrow
     QStringList spoken;
     for (int i = 0; i < lines.size(); ++i) {
         auto* line = new QHBoxLayout;
-        AppText* label = BudgetLook::text(lines.at(i).first + QStringLiteral(" : "), 14, BudgetLook::grey);
+        AppText* label = TableLook::text(lines.at(i).first + QStringLiteral(" : "), 14, TableLook::grey);
         label->setWordWrap(false);
-        AppText* value = BudgetLook::text(lines.at(i).second, 14, Qt::black, QFont::DemiBold);
+        AppText* value = TableLook::text(lines.at(i).second, 14, Qt::black, QFont::DemiBold);
         value->setObjectName(QStringLiteral("rowValue"));
         line->addWidget(label);
         line->addWidget(value, 1);
         if (i == 1 && arrow) {
             auto* mark = new QLabel;
-            mark->setPixmap(BudgetLook::arrow(0).pixmap(18, 18));
+            mark->setPixmap(TableLook::arrow(0).pixmap(18, 18));
             line->addWidget(mark);
         }
         column->addLayout(line);

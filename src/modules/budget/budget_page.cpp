@@ -69,11 +69,11 @@ bool BudgetPage::eventFilter(QObject* watched, QEvent* event) {
 void BudgetPage::buildTable(QWidget* heads, QWidget* fixedRow, const QColor& fixedRule) {
     if (heads) {
         m_body->addWidget(heads);
-        m_body->addWidget(BudgetLook::divider(fixedRow ? BudgetLook::grey : QColor(0xDD, 0xDD, 0xDD)));
+        m_body->addWidget(TableLook::divider(fixedRow ? TableLook::grey : QColor(0xDD, 0xDD, 0xDD)));
     }
     if (fixedRow) {
         m_body->addWidget(fixedRow);
-        m_body->addWidget(BudgetLook::divider(fixedRule));
+        m_body->addWidget(TableLook::divider(fixedRule));
     }
     m_list = new CardListView;
     m_list->setObjectName(QStringLiteral("budgetRows"));
@@ -91,7 +91,7 @@ void BudgetPage::buildTable(QWidget* heads, QWidget* fixedRow, const QColor& fix
         auto* column = new QVBoxLayout(wrap);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        column->addWidget(BudgetLook::divider());
+        column->addWidget(TableLook::divider());
         column->addWidget(content);
         return wrap;
     });
@@ -112,19 +112,19 @@ void BudgetPage::setTotals(const QList<TotalCell>& cells) {
     auto* column = new QVBoxLayout(m_totals);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(BudgetLook::divider(Qt::black));
+    column->addWidget(TableLook::divider(Qt::black));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(8, 4, 8, 4);
     row->setSpacing(6);
     for (const TotalCell& c : cells) {
-        const QColor colour = c.red ? BudgetLook::red : QColor(Qt::black);
+        const QColor colour = c.red ? TableLook::red : QColor(Qt::black);
         auto* cell = new QWidget;
         auto* texts = new QVBoxLayout(cell);
         texts->setContentsMargins(0, 0, 0, 0);
         texts->setSpacing(2);
-        AppText* label = BudgetLook::text(c.label, 12, colour, QFont::Normal, Qt::AlignCenter);
+        AppText* label = TableLook::text(c.label, 12, colour, QFont::Normal, Qt::AlignCenter);
         label->setObjectName(QStringLiteral("totalLabel"));
-        AppText* value = BudgetLook::text(c.value, 13, colour, QFont::DemiBold, Qt::AlignCenter);
+        AppText* value = TableLook::text(c.value, 13, colour, QFont::DemiBold, Qt::AlignCenter);
         value->setObjectName(QStringLiteral("totalValue"));
         texts->addWidget(label);
         texts->addWidget(value);
@@ -144,7 +144,7 @@ void BudgetPage::setTotalsLine(const QString& text, bool demiBold) {
     m_totals->setFixedHeight(40);
     auto* row = new QHBoxLayout(m_totals);
     row->setContentsMargins(8, 0, 8, 0);
-    AppText* line = BudgetLook::text(text, 16, Qt::white, demiBold ? QFont::DemiBold : QFont::Normal, Qt::AlignCenter);
+    AppText* line = TableLook::text(text, 16, Qt::white, demiBold ? QFont::DemiBold : QFont::Normal, Qt::AlignCenter);
     line->setObjectName(QStringLiteral("totalValue"));
     row->addWidget(line);
     m_body->addWidget(m_totals);

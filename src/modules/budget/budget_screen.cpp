@@ -38,9 +38,9 @@ QWidget* amountRow(const QString& label, const QString& value, const QString& na
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 4, 16, 4);
-    layout->addWidget(BudgetLook::text(label, 15), 1);
-    AppText* amount = BudgetLook::text(value, 15, red ? BudgetLook::red : QColor(Qt::black), QFont::DemiBold,
-                                       Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(TableLook::text(label, 15), 1);
+    AppText* amount = TableLook::text(value, 15, red ? TableLook::red : QColor(Qt::black), QFont::DemiBold,
+                                      Qt::AlignRight | Qt::AlignVCenter);
     amount->setObjectName(name);
     layout->addWidget(amount);
     return row;
@@ -57,11 +57,11 @@ BudgetScreen::BudgetScreen(const ProjectScope& scope, QWidget* parent)
     m_towerRow->setObjectName(QStringLiteral("towerRow"));
     auto* towerLine = new QHBoxLayout(m_towerRow);
     towerLine->setContentsMargins(16, 8, 16, 8);
-    m_towerText = BudgetLook::text(m_towerLabel.toUpper(), 16, Qt::black, QFont::DemiBold);
+    m_towerText = TableLook::text(m_towerLabel.toUpper(), 16, Qt::black, QFont::DemiBold);
     m_towerText->setObjectName(QStringLiteral("towerLabel"));
     towerLine->addStretch(1);
     towerLine->addWidget(m_towerText);
-    towerLine->addWidget(mark(BudgetLook::arrow(90)));
+    towerLine->addWidget(mark(TableLook::arrow(90)));
     towerLine->addStretch(1);
     body()->addWidget(m_towerRow);
 
@@ -124,7 +124,7 @@ void BudgetScreen::redraw() {
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(10);
     if (const std::optional<QString> message = contentMessage(m_statuses)) {
-        AppText* text = BudgetLook::text(*message, 18, Qt::black, QFont::DemiBold, Qt::AlignCenter);
+        AppText* text = TableLook::text(*message, 18, Qt::black, QFont::DemiBold, Qt::AlignCenter);
         text->setObjectName(QStringLiteral("budgetMessage"));
         column->addStretch(1);
         column->addWidget(text);
@@ -160,23 +160,23 @@ QWidget* BudgetScreen::budgetCard(int position, const FinalBudgetResult& result,
 
     auto* top = new QHBoxLayout;
     auto* names = new QVBoxLayout;
-    AppText* titleText = BudgetLook::text(title, 16, Qt::black, QFont::DemiBold);
+    AppText* titleText = TableLook::text(title, 16, Qt::black, QFont::DemiBold);
     titleText->setObjectName(QStringLiteral("cardTitle"));
     names->addWidget(titleText);
-    AppText* subtitle = BudgetLook::text(result.subtitle.value_or(QString()), 13, BudgetLook::grey);
+    AppText* subtitle = TableLook::text(result.subtitle.value_or(QString()), 13, TableLook::grey);
     names->addWidget(subtitle);
     top->addLayout(names, 1);
-    AppText* total = BudgetLook::text(money(result.totalcost), 16, hasLines ? QColor(Qt::black) : BudgetLook::red,
-                                      QFont::DemiBold, Qt::AlignRight | Qt::AlignVCenter);
+    AppText* total = TableLook::text(money(result.totalcost), 16, hasLines ? QColor(Qt::black) : TableLook::red,
+                                     QFont::DemiBold, Qt::AlignRight | Qt::AlignVCenter);
     total->setObjectName(QStringLiteral("cardTotal"));
     top->addWidget(total);
-    top->addWidget(mark(BudgetLook::arrow(0)));
+    top->addWidget(mark(TableLook::arrow(0)));
     column->addLayout(top);
 
     if (!hasLines)
         return card;
     const bool expanded = m_expanded == position;
-    auto* drop = new IconButton(BudgetLook::arrow(expanded ? -90 : 90), 22,
+    auto* drop = new IconButton(TableLook::arrow(expanded ? -90 : 90), 22,
                                 (expanded ? QStringLiteral("Hide cost lines, ") : QStringLiteral("Show cost lines, ")) +
                                     TextFilter::shown(title, false));
     drop->setObjectName(QStringLiteral("dropArrow"));
@@ -190,20 +190,20 @@ QWidget* BudgetScreen::budgetCard(int position, const FinalBudgetResult& result,
     for (int i = 0; i < result.arr_budget_cost.size(); ++i) {
         const ArrBudgetCost& line = result.arr_budget_cost.at(i);
         if (i > 0)
-            column->addWidget(BudgetLook::divider());
+            column->addWidget(TableLook::divider());
         const QString lineTitle = line.title.value_or(QString());
         auto* row = new QHBoxLayout;
-        AppText* name = BudgetLook::text(lineTitle, 14);
+        AppText* name = TableLook::text(lineTitle, 14);
         name->setObjectName(QStringLiteral("costLineTitle"));
         row->addWidget(name, 1);
-        AppText* value = BudgetLook::text(
-            money(line.amount), 14, lineTitle == u"Total Over Budget Cost" ? BudgetLook::red : QColor(Qt::black),
+        AppText* value = TableLook::text(
+            money(line.amount), 14, lineTitle == u"Total Over Budget Cost" ? TableLook::red : QColor(Qt::black),
             lineTitle == u"Total Cost to Incur" ? QFont::DemiBold : QFont::Normal, Qt::AlignRight | Qt::AlignVCenter);
         value->setObjectName(QStringLiteral("costLineAmount"));
         row->addWidget(value);
         column->addLayout(row);
     }
-    column->addWidget(BudgetLook::divider(Qt::black));
+    column->addWidget(TableLook::divider(Qt::black));
     return card;
 }
 
@@ -259,9 +259,9 @@ void BudgetScreen::selectTowarModal() {
         entry->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
         auto* line = new QHBoxLayout(entry);
         line->setContentsMargins(8, 8, 8, 8);
-        line->addWidget(BudgetLook::text(name, 15), 1);
+        line->addWidget(TableLook::text(name, 15), 1);
         line->addWidget(mark(chosen ? Glyph::icon(Glyph::Kind::CircleTicked, QColor(0x2E, 0x7D, 0x32), 22)
-                                    : Glyph::icon(Glyph::Kind::Circle, BudgetLook::grey, 22),
+                                    : Glyph::icon(Glyph::Kind::Circle, TableLook::grey, 22),
                              22));
         column->addWidget(entry);
     }
@@ -289,20 +289,20 @@ void BudgetScreen::redrawTotals() {
         delete item;
     }
     const ProjectBudgetResponse r = m_reply.value_or(ProjectBudgetResponse{});
-    column->addWidget(BudgetLook::divider(Qt::black));
+    column->addWidget(TableLook::divider(Qt::black));
     auto* toggle = new QWidget;
     auto* toggleRow = new QVBoxLayout(toggle);
     toggleRow->setContentsMargins(0, 2, 0, 2);
     toggleRow->setSpacing(0);
     const QString label = m_totalsExpanded ? QStringLiteral("View Less") : QStringLiteral("View More");
-    auto* arrow = new IconButton(BudgetLook::arrow(m_totalsExpanded ? 90 : -90), 22, label);
+    auto* arrow = new IconButton(TableLook::arrow(m_totalsExpanded ? 90 : -90), 22, label);
     arrow->setObjectName(QStringLiteral("totalsArrow"));
     connect(arrow, &IconButton::clicked, this, [this] {
         m_totalsExpanded = !m_totalsExpanded;
         redrawTotals();
     });
     toggleRow->addWidget(arrow, 0, Qt::AlignHCenter);
-    toggleRow->addWidget(BudgetLook::text(label, 11, BudgetLook::grey, QFont::Normal, Qt::AlignCenter));
+    toggleRow->addWidget(TableLook::text(label, 11, TableLook::grey, QFont::Normal, Qt::AlignCenter));
     column->addWidget(toggle);
     if (m_totalsExpanded) {
         column->addWidget(amountRow(QStringLiteral("Total Paid"), money(r.total_paid), QStringLiteral("totalPaid")));
@@ -310,7 +310,7 @@ void BudgetScreen::redrawTotals() {
                                     QStringLiteral("totalCostToIncur")));
         column->addWidget(amountRow(QStringLiteral("Total OverBudget Cost"), money(r.total_over_budget_cost),
                                     QStringLiteral("totalOverBudgetCost"), true));
-        column->addWidget(BudgetLook::divider());
+        column->addWidget(TableLook::divider());
     }
     column->addWidget(
         amountRow(QStringLiteral("Total Estimated Cost"), money(r.total_cost), QStringLiteral("totalEstimatedCost")));
@@ -320,8 +320,8 @@ void BudgetScreen::redrawTotals() {
     live->setStyleSheet(QStringLiteral("#liveCostBar { background: black; }"));
     auto* liveRow = new QHBoxLayout(live);
     liveRow->setContentsMargins(8, 10, 8, 10);
-    AppText* liveText = BudgetLook::text(QStringLiteral("Live Cost Per Sqr.Ft : ") + money(r.cost_per_sqft), 16,
-                                         Qt::white, QFont::DemiBold, Qt::AlignCenter);
+    AppText* liveText = TableLook::text(QStringLiteral("Live Cost Per Sqr.Ft : ") + money(r.cost_per_sqft), 16,
+                                        Qt::white, QFont::DemiBold, Qt::AlignCenter);
     liveText->setObjectName(QStringLiteral("liveCost"));
     liveRow->addWidget(liveText);
     column->addWidget(live);

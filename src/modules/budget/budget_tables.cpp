@@ -26,17 +26,17 @@ const QString kEmpty;
 
 // A column head: one line, or two with a rule between them.
 QWidget* head(const QString& top, const QString& bottom = {}) {
-    QList<QWidget*> lines{BudgetLook::text(top, 13, Qt::black, QFont::DemiBold, Qt::AlignCenter)};
+    QList<QWidget*> lines{TableLook::text(top, 13, Qt::black, QFont::DemiBold, Qt::AlignCenter)};
     if (!bottom.isEmpty())
-        lines << BudgetLook::thinRule(Qt::black)
-              << BudgetLook::text(bottom, 13, Qt::black, QFont::DemiBold, Qt::AlignCenter);
-    return BudgetLook::stacked(lines);
+        lines << TableLook::thinRule(Qt::black)
+              << TableLook::text(bottom, 13, Qt::black, QFont::DemiBold, Qt::AlignCenter);
+    return TableLook::stacked(lines);
 }
 
 QWidget* heads(const QString& name, QWidget* estimate, QWidget* spent) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("columnHeads"));
-    BudgetLook::columns(row, BudgetLook::text(name, 13, Qt::black, QFont::Bold), estimate, spent);
+    TableLook::columns(row, TableLook::text(name, 13, Qt::black, QFont::Bold), estimate, spent);
     return row;
 }
 
@@ -130,22 +130,22 @@ void CategoriesPage::redraw() {
             return nullptr;
         const Category c = m_categories.at(i);
         TapCard* row = tapRow(c.name, [this, c] { openLines(c.id, c.name); });
-        AppText* name = BudgetLook::text(c.name, 15, Qt::black, QFont::Bold);
+        AppText* name = TableLook::text(c.name, 15, Qt::black, QFont::Bold);
         name->setObjectName(QStringLiteral("lineName"));
         auto figure = [](const QString& text, const QString& objectName, const QColor& colour = Qt::black) {
-            AppText* t = BudgetLook::text(text, 14, colour, QFont::Normal, Qt::AlignCenter);
+            AppText* t = TableLook::text(text, 14, colour, QFont::Normal, Qt::AlignCenter);
             t->setObjectName(objectName);
             return t;
         };
         QList<QWidget*> spent;
         if (!c.spentTop.isEmpty())
-            spent << figure(c.spentTop, QStringLiteral("spentValueTop")) << BudgetLook::thinRule();
+            spent << figure(c.spentTop, QStringLiteral("spentValueTop")) << TableLook::thinRule();
         spent << figure(c.spent, QStringLiteral("spentValue"));
         if (!c.overrun.isEmpty())
-            spent << figure(c.overrun, QStringLiteral("bracketValue"), BudgetLook::red);
+            spent << figure(c.overrun, QStringLiteral("bracketValue"), TableLook::red);
         row->setAccessibleDescription(QStringList{c.estimate, c.spentTop, c.spent, c.overrun}.join(u' ').simplified());
-        BudgetLook::columns(row, name, BudgetLook::stacked({figure(c.estimate, QStringLiteral("estimateValue"))}),
-                            BudgetLook::stacked(spent));
+        TableLook::columns(row, name, TableLook::stacked({figure(c.estimate, QStringLiteral("estimateValue"))}),
+                           TableLook::stacked(spent));
         return row;
     });
 }

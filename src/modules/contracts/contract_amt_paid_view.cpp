@@ -63,8 +63,8 @@ void ContractAmtPaidView::redraw(const ResponseGetContractorPayments& r) {
         entry->setObjectName(QStringLiteral("paymentEntry"));
         auto* lines = new QVBoxLayout(entry);
         lines->setContentsMargins(16, 8, 16, 0);
-        using ContractWidgets::labelRow;
-        using ContractWidgets::valueText;
+        using RecordParts::labelRow;
+        using RecordParts::valueText;
         lines->addWidget(labelRow(QStringLiteral("Transaction No."),
                                   valueText(p.transaction_no.value_or(QString()), QStringLiteral("transactionNo"))));
         lines->addWidget(labelRow(QStringLiteral("Paid On"),
@@ -75,12 +75,12 @@ void ContractAmtPaidView::redraw(const ResponseGetContractorPayments& r) {
         lines->addWidget(labelRow(QStringLiteral("Payment Mode"),
                                   valueText(p.payment_mode.value_or(QString()), QStringLiteral("paymentMode"))));
         lines->addSpacing(6);
-        lines->addWidget(ContractWidgets::divider());
+        lines->addWidget(RecordParts::divider());
         return entry;
     });
     list->setModel(model);
     column->addWidget(list, 1);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     auto* total = new AppText(QStringLiteral("Total Paid : ") + ContractRules::moneyText(r.total_paid), 16, Qt::black,
                               Qt::AlignCenter, QFont::Bold);
     total->setObjectName(QStringLiteral("totalPaid"));

@@ -25,7 +25,7 @@ TapCard* build(const get_project_my_contracts::ContractList& contract, const QSt
     invoiceScope.towarId = towarId;
 
     const QString name = contract.mst_company_name.value_or(QString());
-    ContractWidgets::Entry e;
+    RecordParts::Entry e;
     e.consultant = isConsultant(contract.company_type);
     e.companyName = name;
     e.numberLabel = company ? QStringLiteral("No. of Work Order") : QStringLiteral("Work Order Number");
@@ -33,7 +33,7 @@ TapCard* build(const get_project_my_contracts::ContractList& contract, const QSt
     e.projectName = contract.project_name.value_or(QString());
     e.contractType = contract.contract_type.value_or(QString());
     e.due = moneyText(contract.dueamount);
-    e.dueColour = isZeroAmount(contract.dueamount) ? Qt::black : ContractWidgets::red;
+    e.dueColour = isZeroAmount(contract.dueamount) ? Qt::black : RecordParts::red;
     e.showStatus = !company;
     e.open = isOpen(contract.wo_runing_status);
     if (!company)
@@ -60,13 +60,13 @@ TapCard* build(const get_project_my_contracts::ContractList& contract, const QSt
         };
         const QList<QString> images = get_project_my_contracts::imageNames(contract.upload_note_image);
         e.onBoq = [images](QWidget* from) {
-            ContractWidgets::showDocuments(from,
-                                           {QStringLiteral("VIEW BOQ"),
-                                            true,
-                                            QStringLiteral("CLOSE"),
-                                            {400, 320},
-                                            QStringLiteral("No Result Found")},
-                                           ContractWidgets::attachments(images));
+            RecordParts::showDocuments(from,
+                                       {QStringLiteral("VIEW BOQ"),
+                                        true,
+                                        QStringLiteral("CLOSE"),
+                                        {400, 320},
+                                        QStringLiteral("No Result Found")},
+                                       RecordParts::attachments(images));
         };
         e.showWo = true;
         const QString woNumber = woOrderNo.value_or(QString()).toUpper();
@@ -77,7 +77,7 @@ TapCard* build(const get_project_my_contracts::ContractList& contract, const QSt
             push(from, new WoInvoiceList(invoiceScope, woOrderId));
         };
     }
-    return ContractWidgets::entryCard(e);
+    return RecordParts::entryCard(e);
 }
 
 } // namespace ListItem

@@ -102,8 +102,7 @@ MyExpandableWidget::MyExpandableWidget(const QList<ContractorDetail>& group, con
                  figureCell(figureText(sumOf(group, &ContractorDetail::percentage_completed), percentage),
                             rupees(sumOf(group, &ContractorDetail::amount_completed)), QStringLiteral("completed"))));
     if (single)
-        headerColumn->addWidget(
-            ContractWidgets::progressBar(barFraction(first.percentage_completed, first.percentage)));
+        headerColumn->addWidget(RecordParts::progressBar(barFraction(first.percentage_completed, first.percentage)));
     else
         headerColumn->addSpacing(12);
 
@@ -122,7 +121,7 @@ MyExpandableWidget::MyExpandableWidget(const QList<ContractorDetail>& group, con
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_tile);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     connect(m_tile, &ExpandableTile::expandedChanged, this, [this, single, first, scope, workOrderNo, mode](bool open) {
         emit expandedChanged(open);
         // A single item has nothing to show: each tap opens its certification.
@@ -151,7 +150,7 @@ TapCard* showClubs(const ContractorDetail& item, QWidget* context, const Project
                             ContractRules::moneyText(item.amount), QStringLiteral("itemContract")),
                  figureCell(figureText(ContractRules::amount(item.percentage_completed).value_or(0), percentage),
                             ContractRules::moneyText(item.amount_completed), QStringLiteral("itemCompleted"))));
-    column->addWidget(ContractWidgets::progressBar(barFraction(item.percentage_completed, item.percentage)));
+    column->addWidget(RecordParts::progressBar(barFraction(item.percentage_completed, item.percentage)));
     QObject::connect(row, &TapCard::tapped, row,
                      [row, item, scope, workOrderNo, mode] { openCertification(row, item, scope, workOrderNo, mode); });
     return row;
@@ -237,22 +236,22 @@ void MyContractsDetailView::redraw() {
         v->setObjectName(name);
         column->addWidget(v);
         if (!note.isEmpty())
-            column->addWidget(new AppText(note, 11, ContractWidgets::grey, Qt::AlignHCenter));
+            column->addWidget(new AppText(note, 11, RecordParts::grey, Qt::AlignHCenter));
         return cell;
     };
     auto* strip = new QHBoxLayout;
     strip->setSpacing(0);
     strip->addWidget(
         headCell(QStringLiteral("B.U.A"), m_header.value_one.value_or(QString()), QStringLiteral("buaValue"), {}), 1);
-    strip->addWidget(ContractWidgets::divider(true));
+    strip->addWidget(RecordParts::divider(true));
     strip->addWidget(headCell(QStringLiteral("Rate"), moneyText(m_header.value_two), QStringLiteral("rateValue"), {}),
                      1);
-    strip->addWidget(ContractWidgets::divider(true));
+    strip->addWidget(RecordParts::divider(true));
     strip->addWidget(headCell(QStringLiteral("Total Value(100%)"), moneyText(m_header.value_total),
                               QStringLiteral("totalValue100"), QStringLiteral("Tax Inc.")),
                      1);
     m_column->addLayout(strip);
-    m_column->addWidget(ContractWidgets::divider());
+    m_column->addWidget(RecordParts::divider());
 
     auto twoLines = [](const QString& a, const QString& b) {
         auto* cell = new QWidget;
@@ -278,7 +277,7 @@ void MyContractsDetailView::redraw() {
         0, 0, m_groupsView->verticalScrollBar()->sizeHint().width() + ExpandableTile::trailingWidth, 0);
     heads->setLayout(headsRow);
     m_column->addWidget(heads);
-    m_column->addWidget(ContractWidgets::divider());
+    m_column->addWidget(RecordParts::divider());
 
     m_groupsView->setObjectName(QStringLiteral("groupList"));
     m_groupsView->setAccessibleName(QStringLiteral("Contract items"));
@@ -289,14 +288,14 @@ void MyContractsDetailView::redraw() {
     m_groupNames->setStringList(names);
     m_groupsView->setModel(m_groupNames);
     m_column->addWidget(m_groupsView, 1);
-    m_column->addWidget(ContractWidgets::divider());
+    m_column->addWidget(RecordParts::divider());
     m_column->addWidget(summaryBlock());
-    m_column->addWidget(ContractWidgets::divider());
-    m_column->addWidget(ContractWidgets::totalsBar(
+    m_column->addWidget(RecordParts::divider());
+    m_column->addWidget(RecordParts::totalsBar(
         {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, true},
         [this] { navigator()->push(new ContractAmtPaidView(m_scope, m_workOrderId)); }));
-    m_column->addWidget(ContractWidgets::divider());
-    m_column->addWidget(ContractWidgets::costLine(m_figures.costToComplete));
+    m_column->addWidget(RecordParts::divider());
+    m_column->addWidget(RecordParts::costLine(m_figures.costToComplete));
     m_frame.stack()->showContent();
 }
 
@@ -360,21 +359,21 @@ QWidget* MyContractsDetailView::summaryBlock() {
         linesColumn->setContentsMargins(0, 0, 0, 0);
         linesColumn->addWidget(
             line(QStringLiteral("Sub Total"), rupees(m_figures.subTotal), Qt::black, QStringLiteral("subTotal")));
-        linesColumn->addWidget(line(QStringLiteral("Retention"), moneyText(m_header.retention_amount),
-                                    ContractWidgets::red, QStringLiteral("retention")));
+        linesColumn->addWidget(line(QStringLiteral("Retention"), moneyText(m_header.retention_amount), RecordParts::red,
+                                    QStringLiteral("retention")));
         QPushButton* details = nullptr;
         if (!m_debits.isEmpty())
-            details = ContractWidgets::rowButton(QStringLiteral("VIEW DETAILS"), QStringLiteral("viewDetailsButton"),
-                                                 [this] { showDebits(); });
-        linesColumn->addWidget(line(QStringLiteral("Debit"), rupees(m_figures.debit), ContractWidgets::red,
-                                    QStringLiteral("debit"), details));
+            details = RecordParts::rowButton(QStringLiteral("VIEW DETAILS"), QStringLiteral("viewDetailsButton"),
+                                             [this] { showDebits(); });
+        linesColumn->addWidget(
+            line(QStringLiteral("Debit"), rupees(m_figures.debit), RecordParts::red, QStringLiteral("debit"), details));
         linesColumn->addWidget(
             line(QStringLiteral("GST (") + m_header.gst_percentage.value_or(QString()) + QStringLiteral("%)"),
                  rupees(m_figures.gstAmount), Qt::black, QStringLiteral("gst")));
         linesColumn->addWidget(
             line(QStringLiteral("TDS (") + m_header.wo_tds_percentage.value_or(QString()) + QStringLiteral("%)"),
                  moneyText(m_header.wo_tds), Qt::black, QStringLiteral("tds")));
-        linesColumn->addWidget(ContractWidgets::divider());
+        linesColumn->addWidget(RecordParts::divider());
         auto* fade = new QGraphicsOpacityEffect(lines);
         fade->setOpacity(0);
         lines->setGraphicsEffect(fade);
@@ -434,11 +433,10 @@ void MyContractsDetailView::showDebits() {
         what->setWordWrap(true);
         row->addWidget(what, 1);
         const QString image = d.discount_image.value_or(QString());
-        const ContractWidgets::Document document{image, ServiceConfig::mediaUrl(QStringLiteral("discount"), image),
-                                                 isPdfName(image)};
-        row->addWidget(
-            ContractWidgets::rowButton(QStringLiteral("VIEW DOCUMENT"), QStringLiteral("viewDocumentButton"),
-                                       [this, document] { ContractWidgets::openDocument(navigator(), document); }));
+        const RecordParts::Document document{image, ServiceConfig::mediaUrl(QStringLiteral("discount"), image),
+                                             isPdfName(image)};
+        row->addWidget(RecordParts::rowButton(QStringLiteral("VIEW DOCUMENT"), QStringLiteral("viewDocumentButton"),
+                                              [this, document] { RecordParts::openDocument(navigator(), document); }));
         auto* value = new AppText(moneyText(d.discount_amount), 14, Qt::black, Qt::AlignRight);
         value->setObjectName(QStringLiteral("debitAmount"));
         row->addWidget(value);
@@ -454,7 +452,7 @@ void MyContractsDetailView::showDebits() {
     sum->setObjectName(QStringLiteral("debitTotal"));
     totalRow->addWidget(sum);
     column->addLayout(totalRow);
-    column->addWidget(ContractWidgets::blackBar(QStringLiteral("OK"), [dialog] { dialog->closeDialog(); }));
+    column->addWidget(RecordParts::blackBar(QStringLiteral("OK"), [dialog] { dialog->closeDialog(); }));
     dialog->setContent(content);
     navigator()->pushDialog(dialog);
 }

@@ -36,13 +36,13 @@ MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString&
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(SearchField::band(ContractWidgets::searchField(this,
-                                                                     [this](const QString& word) {
-                                                                         m_searchWord = word;
-                                                                         m_list.refresh();
-                                                                     }),
+    column->addWidget(SearchField::band(RecordParts::searchField(this,
+                                                                 [this](const QString& word) {
+                                                                     m_searchWord = word;
+                                                                     m_list.refresh();
+                                                                 }),
                                         16, 8));
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("workOrderList"));
     m_view->setAccessibleName(QStringLiteral("Work orders"));
@@ -121,11 +121,11 @@ void MyContractsSubView::redraw() {
         delete item->widget();
         delete item;
     }
-    m_footer->addWidget(ContractWidgets::divider());
-    m_footer->addWidget(ContractWidgets::totalsBar(
+    m_footer->addWidget(RecordParts::divider());
+    m_footer->addWidget(RecordParts::totalsBar(
         {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, true}));
-    m_footer->addWidget(ContractWidgets::divider());
-    m_footer->addWidget(ContractWidgets::costLine(m_costToComplete));
+    m_footer->addWidget(RecordParts::divider());
+    m_footer->addWidget(RecordParts::costLine(m_costToComplete));
     m_frame.stack()->showContent();
 }
 
@@ -147,7 +147,7 @@ QWidget* MyContractsSubView::buildRow(int row, QWidget* parent) {
     const QString woOrderId = order->wo_order_id.value_or(QString());
     const Text woOrderNo = order->wo_order_no;
 
-    ContractWidgets::Entry e;
+    RecordParts::Entry e;
     e.consultant = isConsultant(m_companyType);
     e.companyName = name;
     e.numberLabel = QStringLiteral("Work Order Number");
@@ -155,7 +155,7 @@ QWidget* MyContractsSubView::buildRow(int row, QWidget* parent) {
     e.projectName = order->project_name.value_or(QString());
     e.contractType = order->contract_type.value_or(QString());
     e.due = moneyText(order->dueamount);
-    e.dueColour = ContractWidgets::red;
+    e.dueColour = RecordParts::red;
     e.open = isOpen(order->wo_runing_status);
     if (!company)
         e.ring = subListRing(order->total_percentage);
@@ -171,9 +171,8 @@ QWidget* MyContractsSubView::buildRow(int row, QWidget* parent) {
     const QList<QString> images = get_project_my_contracts::imageNames(order->upload_note_image);
     if (!images.isEmpty())
         e.onBoq = [images](QWidget* from) {
-            ContractWidgets::showDocuments(from,
-                                           {QStringLiteral("VIEW BOQ"), false, QStringLiteral("Close"), {440, 490}},
-                                           ContractWidgets::attachments(images));
+            RecordParts::showDocuments(from, {QStringLiteral("VIEW BOQ"), false, QStringLiteral("Close"), {440, 490}},
+                                       RecordParts::attachments(images));
         };
     e.showWo = !company;
     const QString woNumber = woOrderNo.value_or(QString()).toUpper();
@@ -181,7 +180,7 @@ QWidget* MyContractsSubView::buildRow(int row, QWidget* parent) {
         push(from, AccountsOpeners::woPreview(noTower, woOrderId, woNumber, QStringLiteral("project")));
     };
     e.onInvoice = [push, noTower, woOrderId](QWidget* from) { push(from, new WoInvoiceList(noTower, woOrderId)); };
-    TapCard* card = ContractWidgets::entryCard(e);
+    TapCard* card = RecordParts::entryCard(e);
     card->setParent(parent);
     return card;
 }

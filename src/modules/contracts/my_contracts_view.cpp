@@ -46,20 +46,20 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
     m_pickers = new QVBoxLayout;
     m_pickers->setSpacing(0);
     column->addLayout(m_pickers);
-    column->addWidget(ContractWidgets::divider());
-    column->addWidget(SearchField::band(ContractWidgets::searchField(this,
-                                                                     [this](const QString& word) {
-                                                                         m_searchWord = word;
-                                                                         fetchProjectMyContracts();
-                                                                     }),
+    column->addWidget(RecordParts::divider());
+    column->addWidget(SearchField::band(RecordParts::searchField(this,
+                                                                 [this](const QString& word) {
+                                                                     m_searchWord = word;
+                                                                     fetchProjectMyContracts();
+                                                                 }),
                                         16, 8));
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
 
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("contractList"));
     m_view->setAccessibleName(QStringLiteral("Contracts"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
+    m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     m_footer = new QVBoxLayout;
     m_footer->setSpacing(0);
@@ -149,22 +149,22 @@ void MyContractsView::pageTaken() {
 void MyContractsView::redraw() {
     clearLayout(m_pickers);
     if (fromSideMenu()) {
-        TapCard* project = ContractWidgets::pickerCaption(m_scope.projectName, QStringLiteral("projectPicker"));
+        TapCard* project = RecordParts::pickerCaption(m_scope.projectName, QStringLiteral("projectPicker"));
         connect(project, &TapCard::tapped, this, &MyContractsView::openProjectPicker);
         m_pickers->addWidget(project);
-        m_pickers->addWidget(ContractWidgets::divider());
+        m_pickers->addWidget(RecordParts::divider());
     }
     if (!m_towers.isEmpty()) {
-        TapCard* tower = ContractWidgets::pickerCaption(m_towerCaption, QStringLiteral("towerPicker"));
+        TapCard* tower = RecordParts::pickerCaption(m_towerCaption, QStringLiteral("towerPicker"));
         connect(tower, &TapCard::tapped, this, &MyContractsView::openTowerPicker);
         m_pickers->addWidget(tower);
     }
     clearLayout(m_footer);
-    m_footer->addWidget(ContractWidgets::divider());
-    m_footer->addWidget(ContractWidgets::totalsBar(
+    m_footer->addWidget(RecordParts::divider());
+    m_footer->addWidget(RecordParts::totalsBar(
         {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, false}));
-    m_footer->addWidget(ContractWidgets::divider());
-    m_footer->addWidget(ContractWidgets::costLine(m_costToComplete));
+    m_footer->addWidget(RecordParts::divider());
+    m_footer->addWidget(RecordParts::costLine(m_costToComplete));
     m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
     if (m_loaded)
         m_frame.stack()->showContent();
@@ -195,7 +195,7 @@ void MyContractsView::openProjectPicker() {
         if (m_projects.at(i).id == m_scope.projectId)
             chosen = i;
     }
-    ContractWidgets::showPicker(this, QStringLiteral("SELECT PROJECT"), names, chosen, [self = QPointer(this)](int i) {
+    RecordParts::showPicker(this, QStringLiteral("SELECT PROJECT"), names, chosen, [self = QPointer(this)](int i) {
         if (self)
             self->pickProject(i);
     });
@@ -206,7 +206,7 @@ void MyContractsView::openTowerPicker() {
         showMessageAlert(this, QStringLiteral("Please select project."));
         return;
     }
-    ContractWidgets::showTowerPicker(this, m_towers, m_scope.towarId, [self = QPointer(this)](int i) {
+    RecordParts::showTowerPicker(this, m_towers, m_scope.towarId, [self = QPointer(this)](int i) {
         if (self)
             self->pickTower(i);
     });
@@ -220,7 +220,7 @@ void MyContractsView::pickProject(int index) {
     m_scope.projectName = project.name;
     m_scope.towarId.clear();
     m_towerCaption = QStringLiteral("ALL TOWER");
-    m_towers = ContractWidgets::towersWithAll(project.towar_list);
+    m_towers = RecordParts::towersWithAll(project.towar_list);
     m_searchWord.clear();
     redraw();
     fetchProjectMyContracts();

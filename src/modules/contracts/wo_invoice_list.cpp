@@ -42,6 +42,6 @@ void WoInvoiceList::wsworkorderinvoicelist() {
 }
 
 void WoInvoiceList::redraw(const QList<InvoiceDatum>& rows) {
-    m_content->layout()->addWidget(ContractWidgets::invoiceList(rows, &services().network, false));
+    m_content->layout()->addWidget(RecordParts::invoiceList(rows, &services().network, false));
     m_frame.stack()->showContent();
 }

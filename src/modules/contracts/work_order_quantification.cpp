@@ -126,19 +126,19 @@ void WorkOrderQuantification::build() {
         auto* top = new AppText(fixedDecimals(amount(figure).value_or(0), 2) + unit, 14, Qt::black, Qt::AlignHCenter);
         top->setObjectName(objectName + QStringLiteral("Figure"));
         c->addWidget(top);
-        c->addWidget(ContractWidgets::divider());
+        c->addWidget(RecordParts::divider());
         auto* bottom = new AppText(moneyText(money), 14, Qt::black, Qt::AlignHCenter);
         bottom->setObjectName(objectName + QStringLiteral("Money"));
         c->addWidget(bottom);
         return cell;
     };
-    row->addWidget(ContractWidgets::divider(true));
+    row->addWidget(RecordParts::divider(true));
     row->addWidget(valueColumn(m_item.percentage, m_item.amount, QStringLiteral("contracted")), 1);
-    row->addWidget(ContractWidgets::divider(true));
+    row->addWidget(RecordParts::divider(true));
     row->addWidget(valueColumn(m_item.percentage_completed, m_item.amount_completed, QStringLiteral("completed")), 1);
     column->addLayout(row);
-    column->addWidget(ContractWidgets::progressBar(barFraction(m_item.percentage_completed, m_item.percentage)));
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::progressBar(barFraction(m_item.percentage_completed, m_item.percentage)));
+    column->addWidget(RecordParts::divider());
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("certifyArea"));
@@ -184,7 +184,7 @@ void WorkOrderQuantification::build() {
     connect(m_submit, &QPushButton::clicked, this, &WorkOrderQuantification::submit);
     f->addWidget(m_submit);
     f->addSpacing(12);
-    f->addWidget(ContractWidgets::divider());
+    f->addWidget(RecordParts::divider());
     for (const QuatificationList& q : std::as_const(m_history))
         f->addWidget(historyEntry(q));
     f->addStretch(1);
@@ -214,15 +214,14 @@ QWidget* WorkOrderQuantification::historyEntry(const QuatificationList& record) 
     };
     QPushButton* docs = nullptr;
     if (!record.lab_report.isEmpty()) {
-        QList<ContractWidgets::Document> documents;
+        QList<RecordParts::Document> documents;
         for (const QString& name : record.lab_report)
-            documents << ContractWidgets::Document{
-                name, ServiceConfig::mediaUrl(QStringLiteral("quatification-img"), name), isPdfName(name)};
-        docs = ContractWidgets::rowButton(
-            QStringLiteral("View Docs"), QStringLiteral("viewDocsButton"), [this, documents] {
-                ContractWidgets::showDocuments(
-                    this, {QStringLiteral("Fact Sheet"), false, QStringLiteral("Close"), {440, 320}}, documents);
-            });
+            documents << RecordParts::Document{name, ServiceConfig::mediaUrl(QStringLiteral("quatification-img"), name),
+                                               isPdfName(name)};
+        docs = RecordParts::rowButton(QStringLiteral("View Docs"), QStringLiteral("viewDocsButton"), [this, documents] {
+            RecordParts::showDocuments(this, {QStringLiteral("Fact Sheet"), false, QStringLiteral("Close"), {440, 320}},
+                                       documents);
+        });
     }
     lines->addLayout(line(QStringLiteral("Certified Work"), record.wo_quatification_value.value_or(QString()),
                           QStringLiteral("certifiedWork"), nullptr));
@@ -231,7 +230,7 @@ QWidget* WorkOrderQuantification::historyEntry(const QuatificationList& record) 
                           QStringLiteral("certifiedDate"), docs));
     lines->addLayout(line(QStringLiteral("Remark"), record.wo_quatification_remark.value_or(QString()),
                           QStringLiteral("certifiedRemark"), nullptr));
-    lines->addWidget(ContractWidgets::divider());
+    lines->addWidget(RecordParts::divider());
     nameControlsAfterRow(entry,
                          DateFormat::format(record.wo_quatification_created_at.date(), QStringLiteral("dd MMM yyyy")) +
                              u' ' + record.wo_quatification_value.value_or(QString()));
@@ -284,7 +283,7 @@ QWidget* WorkOrderQuantification::_imagePdf(int index) {
         }
     }
     grid->addWidget(picture, 0, 0, Qt::AlignCenter);
-    auto* remove = new IconButton(Glyph::icon(Glyph::Kind::Close, ContractWidgets::red, 20), 20,
+    auto* remove = new IconButton(Glyph::icon(Glyph::Kind::Close, RecordParts::red, 20), 20,
                                   QStringLiteral("Remove file ") + TextFilter::shown(name, false));
     remove->setObjectName(QStringLiteral("removeFileButton"));
     connect(remove, &IconButton::clicked, this, [this, index] {

@@ -517,7 +517,7 @@ void AddDprScreen::uploadRow() {
 
     // A tile with a close mark at its top right corner, 140 wide.
     auto tile = [](QWidget* body, QToolButton* close, const QString& caption) {
-        QWidget* t = ReportWidgets::withCloseMark(body, close, caption);
+        QWidget* t = FileTiles::withCloseMark(body, close, caption);
         t->setFixedWidth(140);
         return t;
     };

@@ -9,7 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "modules/finishing/finishing_widgets.h"
+#include "modules/finishing/finishing_look.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -27,7 +27,7 @@ AddFinishing::AddFinishing(const ProjectScope& scope, const QString& finishingTy
     , m_finishingType(finishingType)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("addFinishing"));
-    FinishingWidgets::SearchRow search = FinishingWidgets::searchRow(QStringLiteral("Add To Project"));
+    FinishingLook::SearchRow search = FinishingLook::searchRow(QStringLiteral("Add To Project"));
     m_search = search.field;
     m_clear = search.clear;
     m_add = search.action;
@@ -58,7 +58,7 @@ AddFinishing::AddFinishing(const ProjectScope& scope, const QString& finishingTy
     h->addWidget(unit, 1);
     h->addStretch(4);
     column->addWidget(head);
-    column->addWidget(FinishingWidgets::divider());
+    column->addWidget(FinishingLook::divider());
     m_pages = new QStackedWidget;
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("workTypeList"));
@@ -75,7 +75,7 @@ AddFinishing::AddFinishing(const ProjectScope& scope, const QString& finishingTy
     none->setObjectName(QStringLiteral("workTypesEmpty"));
     m_pages->addWidget(none);
     column->addWidget(m_pages, 1);
-    m_addBar = FinishingWidgets::blackButton(QStringLiteral("Add To Project"), QStringLiteral("addBar"));
+    m_addBar = FinishingLook::blackButton(QStringLiteral("Add To Project"), QStringLiteral("addBar"));
     m_addBar->setMinimumHeight(50);
     connect(m_addBar, &QPushButton::clicked, this, &AddFinishing::collect);
     column->addWidget(m_addBar);
@@ -89,7 +89,7 @@ void AddFinishing::initState() {
 
 void AddFinishing::getFinishingAddNew() {
     const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
-    FinishingWidgets::closeWith(this, dialog);
+    FinishingLook::closeWith(this, dialog);
     Fields fields = scopeFields(m_scope);
     fields << qMakePair(QStringLiteral("limit"), QStringLiteral("20"))
            << qMakePair(QStringLiteral("finishing_type"), m_finishingType);
@@ -140,7 +140,7 @@ void AddFinishing::redraw() {
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(0);
         v->addWidget(row);
-        v->addWidget(FinishingWidgets::divider());
+        v->addWidget(FinishingLook::divider());
         m_rows->insertWidget(m_rows->count() - 1, wrap);
         m_rowWidgets << wrap;
     }

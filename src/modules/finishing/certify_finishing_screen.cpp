@@ -21,8 +21,8 @@
 #include "core/multipart_upload.h"
 #include "core/number_format.h"
 #include "core/service_config.h"
+#include "modules/finishing/finishing_look.h"
 #include "modules/finishing/finishing_rules.h"
-#include "modules/finishing/finishing_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/excavation_choice_dialog.h"
 #include "ui/frame/plain_dialog.h"
@@ -150,7 +150,7 @@ void CertifyFinishingScreen::getFinishingList(bool isfromUpdate, std::function<v
     QPointer<LoadingDialog> dialog;
     if (!isfromUpdate) {
         dialog = CustomLoading::open(this);
-        FinishingWidgets::closeWith(this, dialog);
+        FinishingLook::closeWith(this, dialog);
     }
     Fields fields = scopeFields(m_scope);
     fields << qMakePair(QStringLiteral("finishing_id"), m_args.finishingId)
@@ -279,7 +279,7 @@ void CertifyFinishingScreen::build() {
     m_strip->setContentsMargins(0, 4, 0, 4);
     strip->setWidget(tiles);
     grid->addWidget(strip, 3, 1, 1, 3);
-    m_certify = FinishingWidgets::blackButton(QStringLiteral("CERTIFY"), QStringLiteral("certifyButton"));
+    m_certify = FinishingLook::blackButton(QStringLiteral("CERTIFY"), QStringLiteral("certifyButton"));
     m_certify->setEnabled(false); // until the choices have loaded
     connect(m_certify, &QPushButton::clicked, this, &CertifyFinishingScreen::certify);
     grid->addWidget(m_certify, 4, 1, 1, 3);
@@ -323,7 +323,7 @@ void CertifyFinishingScreen::build() {
     m_historyBox->setObjectName(QStringLiteral("historyBox"));
     page->addWidget(m_historyBox);
     page->addStretch(1);
-    FinishingWidgets::shareColumns(m_historyView, kHistoryShares);
+    FinishingLook::shareColumns(m_historyView, kHistoryShares);
     layoutBoxes();
     redrawStrip();
 }
@@ -360,7 +360,7 @@ void CertifyFinishingScreen::redrawHistory() {
                                   new QStandardItem(when),
                                   new QStandardItem};
         m_historyModel->appendRow(row);
-        auto* edit = FinishingWidgets::blackButton(QStringLiteral("Edit/View"), QStringLiteral("editViewButton"));
+        auto* edit = FinishingLook::blackButton(QStringLiteral("Edit/View"), QStringLiteral("editViewButton"));
         edit->setAccessibleName(QStringLiteral("Edit/View ") +
                                 TextFilter::shown(e.company_name.value_or(QString()) + u' ' + when, false));
         edit->setMinimumHeight(36);
@@ -477,7 +477,7 @@ void CertifyFinishingScreen::setFinishing() {
     // The loading dialog stays over the refetch that follows a success; it is closed by its own handle.
     options.busySign = [self = QPointer(this)](QWidget* screen) -> std::function<void()> {
         QPointer<LoadingDialog> dialog = CustomLoading::open(screen);
-        FinishingWidgets::closeWith(screen, dialog);
+        FinishingLook::closeWith(screen, dialog);
         if (self)
             self->m_certifyDialog = dialog;
         return [] {};
@@ -568,7 +568,7 @@ void CertifyFinishingScreen::uploadDocument() {
                     [this, p] { navigator()->push(new PdfViewer(p.name, p.path, true, p.path)); });
             grid->addWidget(pdf, 0, 0, Qt::AlignCenter);
         }
-        auto* remove = closeMark(ReportWidgets::removeName(p.name), QStringLiteral("removeFile"));
+        auto* remove = closeMark(FileTiles::removeName(p.name), QStringLiteral("removeFile"));
         connect(remove, &IconButton::clicked, this, [this, i] {
             if (i < m_picked.size())
                 m_picked.removeAt(i);

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "modules/finishing/finishing_look.h"
 #include "modules/finishing/finishing_rules.h"
-#include "modules/finishing/finishing_widgets.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
 #include "ui/widgets/cell_widgets_accessible.h"
@@ -238,7 +238,7 @@ QWidget* FinishingInteriorNew::finishingCard(int row, int column) {
     figure->setSingleLine(true);
     lines->addWidget(figure);
     lines->addWidget(
-        FinishingWidgets::statusBar(
+        FinishingLook::statusBar(
             FinishingRules::status(FinishingRules::quantity(consumed), FinishingRules::quantity(estimated)), 50, 12),
         0, Qt::AlignHCenter);
     auto* certify = new AppText(QStringLiteral("Certify"), 13, kIndigo, Qt::AlignCenter, QFont::Normal, true);

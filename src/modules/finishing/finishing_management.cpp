@@ -17,8 +17,8 @@
 #include "core/number_format.h"
 #include "core/timing.h"
 #include "modules/finishing/finishing_interior_new.h"
+#include "modules/finishing/finishing_look.h"
 #include "modules/finishing/finishing_rules.h"
-#include "modules/finishing/finishing_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -115,10 +115,9 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     , m_routes(FinishingRoutes::defaults())
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("finishingManagement"));
-    m_workTypes =
-        FinishingWidgets::blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypesButton"));
+    m_workTypes = FinishingLook::blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypesButton"));
     m_quantities =
-        FinishingWidgets::blackButton(QStringLiteral("Inventory Quantification"), QStringLiteral("quantitiesButton"));
+        FinishingLook::blackButton(QStringLiteral("Inventory Quantification"), QStringLiteral("quantitiesButton"));
     m_frame.bar()->addAction(m_workTypes);
     m_frame.bar()->addAction(m_quantities);
     m_quantities->hide();
@@ -131,7 +130,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
             open(m_routes.quantities(m_scope), true);
     });
 
-    FinishingWidgets::SearchRow search = FinishingWidgets::searchRow(QStringLiteral("SAVE"));
+    FinishingLook::SearchRow search = FinishingLook::searchRow(QStringLiteral("SAVE"));
     m_searchRow = search.row;
     m_search = search.field;
     m_clear = search.clear;
@@ -222,7 +221,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     m_table->setWordWrap(true);
     // The columns share the width: laid out again whenever it changes.
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FinishingWidgets::shareColumns(m_table, kShares);
+    FinishingLook::shareColumns(m_table, kShares);
     m_exteriorPages->addWidget(m_table);
     auto* none = new AppText(QStringLiteral("No Record Found"), 16, Qt::black, Qt::AlignCenter);
     none->setObjectName(QStringLiteral("exteriorEmpty"));
@@ -266,7 +265,7 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     m_interiorPages->addWidget(noneInterior);
     m_tabs->addWidget(m_interiorPages);
 
-    m_saveBar = FinishingWidgets::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
+    m_saveBar = FinishingLook::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
     m_saveBar->setMinimumHeight(50);
     m_saveBar->setStyleSheet(m_saveBar->styleSheet().replace(QStringLiteral("border-radius: 6px;"), QString()));
     connect(m_saveBar, &QPushButton::clicked, this, &FinishingManagement::save);
@@ -286,7 +285,7 @@ void FinishingManagement::initState() {
 
 void FinishingManagement::getFinishingExteriorNew() {
     const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
-    FinishingWidgets::closeWith(this, dialog);
+    FinishingLook::closeWith(this, dialog);
     Api::fetch<get_finishing_exterior_list_new::Response>(
         QStringLiteral("get-finishing-exterior-list"), scopeFields(m_scope), this, m_exteriorLatest,
         [this, dialog](get_finishing_exterior_list_new::Response&& r) {
@@ -309,7 +308,7 @@ void FinishingManagement::getFinishingExteriorNew() {
 
 void FinishingManagement::getFinishingInteriorNew() {
     const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
-    FinishingWidgets::closeWith(this, dialog);
+    FinishingLook::closeWith(this, dialog);
     Api::fetch<get_finishing_interior_new::Response>(
         QStringLiteral("get-finishing-interior-list"), scopeFields(m_scope), this, m_interiorLatest,
         [this, dialog](get_finishing_interior_new::Response&& r) {
@@ -369,7 +368,7 @@ void FinishingManagement::redrawExterior() {
 }
 
 void FinishingManagement::attachRowWidgets() {
-    FinishingWidgets::shareColumns(m_table, kShares);
+    FinishingLook::shareColumns(m_table, kShares);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int item = m_model->itemAt(row);
         const ExteriorRow& r = m_exteriorList.at(item);
@@ -398,12 +397,12 @@ void FinishingManagement::attachRowWidgets() {
         auto* c = new QVBoxLayout(certifyCell);
         c->setContentsMargins(4, 6, 4, 6);
         c->setSpacing(2);
-        auto* certify = FinishingWidgets::blackButton(QStringLiteral("Certify"), QStringLiteral("certifyButton"));
+        auto* certify = FinishingLook::blackButton(QStringLiteral("Certify"), QStringLiteral("certifyButton"));
         certify->setAccessibleName(QStringLiteral("Certify ") + TextFilter::shown(name, false));
         certify->setMinimumHeight(34);
         connect(certify, &QPushButton::clicked, this, [this, item] { certifyExterior(item); });
         c->addWidget(certify);
-        c->addWidget(FinishingWidgets::statusBar(
+        c->addWidget(FinishingLook::statusBar(
                          FinishingRules::status(quantity(r.item.cetify_quantity), quantity(r.item.boq_quantity)), 80),
                      0, Qt::AlignHCenter);
         certifyCell->setProperty("item", item);
@@ -423,7 +422,7 @@ void FinishingManagement::typed(int item, const QString& text) {
         if (auto* bar = cell->findChild<QWidget*>(QStringLiteral("statusBar"))) {
             auto* layout = static_cast<QVBoxLayout*>(cell->layout());
             layout->replaceWidget(
-                bar, FinishingWidgets::statusBar(
+                bar, FinishingLook::statusBar(
                          FinishingRules::status(quantity(r.item.cetify_quantity), quantity(r.item.boq_quantity)), 80));
             delete bar;
             if (QLayoutItem* added = layout->itemAt(1))

@@ -15,8 +15,8 @@
 
 #include "core/number_format.h"
 #include "modules/finishing/add_finishing.h"
+#include "modules/finishing/finishing_look.h"
 #include "modules/finishing/finishing_rules.h"
-#include "modules/finishing/finishing_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -249,7 +249,7 @@ InventoryQuantification::InventoryQuantification(const ProjectScope& scope, QWid
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
     , m_workTypes([](const ProjectScope& s, const QString& type) -> QWidget* { return new AddFinishing(s, type); }) {
     setObjectName(QStringLiteral("inventoryQuantification"));
-    auto* workTypes = FinishingWidgets::blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypes"));
+    auto* workTypes = FinishingLook::blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypes"));
     m_frame.bar()->addAction(workTypes);
     connect(workTypes, &QPushButton::clicked, this, [this] {
         QWidget* page = m_workTypes ? m_workTypes(m_scope, QStringLiteral("2")) : nullptr;
@@ -260,7 +260,7 @@ InventoryQuantification::InventoryQuantification(const ProjectScope& scope, QWid
                 self->getFinishingInteriorQuantification();
         });
     });
-    FinishingWidgets::SearchRow search = FinishingWidgets::searchRow(QStringLiteral("SAVE"));
+    FinishingLook::SearchRow search = FinishingLook::searchRow(QStringLiteral("SAVE"));
     m_search = search.field;
     m_clear = search.clear;
     m_save = search.action;
@@ -320,7 +320,7 @@ InventoryQuantification::InventoryQuantification(const ProjectScope& scope, QWid
     none->setObjectName(QStringLiteral("quantitiesEmpty"));
     m_pages->addWidget(none);
     column->addWidget(m_pages, 1);
-    m_saveBar = FinishingWidgets::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
+    m_saveBar = FinishingLook::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
     m_saveBar->setMinimumHeight(50);
     connect(m_saveBar, &QPushButton::clicked, this, &InventoryQuantification::collect);
     column->addWidget(m_saveBar);
@@ -334,7 +334,7 @@ void InventoryQuantification::initState() {
 
 void InventoryQuantification::getFinishingInteriorQuantification(std::function<void()> then) {
     const QPointer<LoadingDialog> dialog = CustomLoading::open(this);
-    FinishingWidgets::closeWith(this, dialog);
+    FinishingLook::closeWith(this, dialog);
     Api::fetch<FinishingInteriorQuantificationResponse>(
         QStringLiteral("finishing-interior-quantification"), scopeFields(m_scope), this,
         [this, dialog, then](FinishingInteriorQuantificationResponse&& r) {

@@ -41,7 +41,7 @@ LegalDocsScreen::LegalDocsScreen(const ProjectScope& scope, const QString& legal
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const SearchedList::Shown shown = LegalWidgets::addSearchedList(
+    const SearchedList::Shown shown = Chips::addSearchedList(
         column, this, m_frame.stack(), &m_list, QStringLiteral("subLegalList"), QStringLiteral("Sub-documents"),
         [this](int row, QWidget* parent) { return buildRow(row, parent); },
         [this](bool pulled) { fetchGetAllLegalDocs(pulled); }, &m_search);
@@ -99,9 +99,9 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
     lines->addLayout(first);
     auto* second = new QHBoxLayout;
     const LegalRules::Chip chip = LegalRules::subNotifyChip(d.sub_legal_end_date, d.is_expring);
-    second->addWidget(LegalWidgets::dateChip(chip.text, chip.red, [this, d] { setNotifyDateRemarkModal(d); }));
+    second->addWidget(Chips::dateChip(chip.text, chip.red, [this, d] { setNotifyDateRemarkModal(d); }));
     second->addStretch(1);
-    second->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true, [this, d] { setuploadLegalDoc(d); }));
+    second->addWidget(Chips::smallButton(QStringLiteral("Upload"), true, [this, d] { setuploadLegalDoc(d); }));
     lines->addLayout(second);
     auto* initiated = new AppText(QStringLiteral("Initiated On - ") + textOf(d.sub_legal_start_date), 14, Qt::black);
     initiated->setObjectName(QStringLiteral("initiatedOn"));
@@ -117,8 +117,8 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
 }
 
 void LegalDocsScreen::setNotifyDateRemarkModal(const SubLegalDetail& row) {
-    LegalWidgets::showNotifyDialog(this, [self = QPointer(this), id = textOf(row.sub_legal_id)](
-                                             const QDate& initiated, const QDate& notify, const QString& remark) {
+    Chips::showNotifyDialog(this, [self = QPointer(this), id = textOf(row.sub_legal_id)](
+                                      const QDate& initiated, const QDate& notify, const QString& remark) {
         if (self)
             self->setNotifyDatelLegal(id, initiated, notify, remark);
     });

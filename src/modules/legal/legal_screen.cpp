@@ -63,7 +63,7 @@ LegalScreen::LegalScreen(const ProjectScope& scope, QWidget* parent)
     m_tabRow->setSpacing(0);
     tabScroll->setWidget(m_tabs);
     column->addWidget(tabScroll);
-    const SearchedList::Shown shown = LegalWidgets::addSearchedList(
+    const SearchedList::Shown shown = Chips::addSearchedList(
         column, this, m_frame.stack(), &m_list, QStringLiteral("legalList"), QStringLiteral("Legal documents"),
         [this](int row, QWidget* parent) { return buildRow(row, parent); },
         [this](bool pulled) { fetchGetAllLegal(pulled); }, &m_search);
@@ -113,13 +113,13 @@ void LegalScreen::pageTaken() {
 }
 
 void LegalScreen::drawTabs() {
-    LegalWidgets::clearTabs(m_tabRow);
+    Chips::clearTabs(m_tabRow);
     m_tabRow->addStretch(1);
     for (int i = 0; i < m_categories.size(); ++i) {
         const MainCategoryList& c = m_categories.at(i);
         const bool selected = m_selected && c.id == m_selected->id;
         QPushButton* tab =
-            LegalWidgets::tabButton(textOf(c.new_name), textOf(c.count), selected, QStringLiteral("categoryTab"));
+            Chips::tabButton(textOf(c.new_name), textOf(c.count), selected, QStringLiteral("categoryTab"));
         connect(tab, &QPushButton::clicked, this, [this, i] { pickCategory(i); });
         m_tabRow->addWidget(tab);
     }
@@ -155,24 +155,23 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
                                              d.upload_flag == QLatin1String("1"), d.legal_flag == QLatin1String("1"));
     const int position = LegalRules::statusPosition(d.legal_status);
     const QString name = position < 0 ? textOf(d.legal_status) : LegalRules::statusName(position);
-    first->addWidget(LegalWidgets::statusChip(name, LegalRules::statusColour(position),
-                                              [this, d, position] { changeStatusModal(d, position); }));
+    first->addWidget(Chips::statusChip(name, LegalRules::statusColour(position),
+                                       [this, d, position] { changeStatusModal(d, position); }));
     lines->addLayout(first);
 
     auto* second = new QHBoxLayout;
     const LegalRules::Chip chip = LegalRules::notifyChip(d.exp_date, d.is_expring);
-    second->addWidget(LegalWidgets::dateChip(chip.text, chip.red, [this, d] { setNotifyDateRemarkModal(d); }));
+    second->addWidget(Chips::dateChip(chip.text, chip.red, [this, d] { setNotifyDateRemarkModal(d); }));
     second->addStretch(1);
-    second->addWidget(LegalWidgets::smallButton(QStringLiteral("View Documents"), false, [this, d] {
-        viewDocumentsModal(d.document_pdf, textOf(d.legal_name));
-    }));
+    second->addWidget(Chips::smallButton(QStringLiteral("View Documents"), false,
+                                         [this, d] { viewDocumentsModal(d.document_pdf, textOf(d.legal_name)); }));
     lines->addLayout(second);
 
     auto* third = new QHBoxLayout;
     auto* initiated = new AppText(QStringLiteral("Initiated On - ") + textOf(d.exec_date), 14, Qt::black);
     initiated->setObjectName(QStringLiteral("initiatedOn"));
     third->addWidget(initiated, 1);
-    third->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true, [this, d] { setuploadLegalDoc(d); }));
+    third->addWidget(Chips::smallButton(QStringLiteral("Upload"), true, [this, d] { setuploadLegalDoc(d); }));
     lines->addLayout(third);
 
     auto* fourth = new QHBoxLayout;
@@ -201,11 +200,10 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
 }
 
 void LegalScreen::changeStatusModal(const LegalDetail& row, int current) {
-    LegalWidgets::showStatusDialog(this, LegalRules::statusNames(), current,
-                                   [self = QPointer(this), row](int position) {
-                                       if (self)
-                                           self->updateLegalStatus(QString::number(position), row);
-                                   });
+    Chips::showStatusDialog(this, LegalRules::statusNames(), current, [self = QPointer(this), row](int position) {
+        if (self)
+            self->updateLegalStatus(QString::number(position), row);
+    });
 }
 
 void LegalScreen::updateLegalStatus(const QString& status, const LegalDetail& row) {
@@ -223,8 +221,8 @@ void LegalScreen::updateLegalStatus(const QString& status, const LegalDetail& ro
 }
 
 void LegalScreen::setNotifyDateRemarkModal(const LegalDetail& row) {
-    LegalWidgets::showNotifyDialog(this, [self = QPointer(this), id = textOf(row.project_legal_id)](
-                                             const QDate& initiated, const QDate& notify, const QString& remark) {
+    Chips::showNotifyDialog(this, [self = QPointer(this), id = textOf(row.project_legal_id)](
+                                      const QDate& initiated, const QDate& notify, const QString& remark) {
         if (self)
             self->setNotifyDatelLegal(id, initiated, notify, remark);
     });
@@ -236,7 +234,7 @@ void LegalScreen::setNotifyDatelLegal(const QString& legalId, const QDate& initi
 }
 
 void LegalScreen::viewDocumentsModal(const QStringList& names, const QString& title) {
-    LegalWidgets::showPdfTiles(this, title, names, kFolder);
+    Chips::showPdfTiles(this, title, names, kFolder);
 }
 
 void LegalScreen::setuploadLegalDoc(const LegalDetail& row) {

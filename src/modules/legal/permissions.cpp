@@ -66,8 +66,8 @@ Permissions::Permissions(const ProjectScope& scope, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(ContractWidgets::divider());
-    column->addWidget(LegalWidgets::searchBar(
+    column->addWidget(RecordParts::divider());
+    column->addWidget(Chips::searchBar(
         this, [this](const QString& text) { searchFunction(text); }, &m_search, 66));
     m_model = new QStringListModel(this);
     m_view = new CardListView;
@@ -79,7 +79,7 @@ Permissions::Permissions(const ProjectScope& scope, QWidget* parent)
         return myExpandableWidgetList(m_shown.at(row), row, parent);
     });
     m_view->setModel(m_model);
-    m_listArea = ContractWidgets::listOrNone(m_view);
+    m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
     m_tabBar = new QWidget;
     m_tabBar->setObjectName(QStringLiteral("permissionTabs"));
@@ -136,12 +136,12 @@ void Permissions::redraw() {
 }
 
 void Permissions::drawTabs() {
-    LegalWidgets::clearTabs(m_tabRow);
+    Chips::clearTabs(m_tabRow);
     for (const project_permission::SelectDetail& tab : m_tabs) {
         const QString type = textOf(tab.select_type);
         const bool on = type == m_selectType;
-        QPushButton* button = LegalWidgets::tabButton(textOf(tab.name), textOf(tab.total_count), on,
-                                                      QStringLiteral("permissionTab"), QStringLiteral("white"));
+        QPushButton* button = Chips::tabButton(textOf(tab.name), textOf(tab.total_count), on,
+                                               QStringLiteral("permissionTab"), QStringLiteral("white"));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(button, &QPushButton::clicked, this, [this, type] { pickTab(type); });
         m_tabRow->addWidget(button, 1);
@@ -192,20 +192,20 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
     first->addSpacing(10);
     const int status = PermissionRules::statusPosition(d.status);
     const QString statusName = status < 0 ? textOf(d.status) : PermissionRules::statusNames().at(status);
-    first->addWidget(LegalWidgets::statusChip(
+    first->addWidget(Chips::statusChip(
         statusName, PermissionRules::statusColour(status), [this, permission] { changeStatusModal(permission); }, 100));
     lines->addLayout(first);
 
     auto* second = new QHBoxLayout;
     const bool red = d.is_expring == QLatin1String("1");
-    second->addWidget(LegalWidgets::dateChip(
+    second->addWidget(Chips::dateChip(
         PermissionRules::expiryText(d.exp_date), red, [this, permission] { setExpiryAndDateModal(permission); }, 6,
         kGrey));
     second->addStretch(1);
     const bool documents = PermissionRules::opensDocuments(position, m_selectType);
     if (documents)
-        second->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true,
-                                                    [this, permission] { uploadPermissionDoc(permission); }));
+        second->addWidget(Chips::smallButton(QStringLiteral("Upload"), true,
+                                             [this, permission] { uploadPermissionDoc(permission); }));
     lines->addLayout(second);
 
     auto* third = new QHBoxLayout;
@@ -247,7 +247,7 @@ QWidget* Permissions::expandedSection(const Record& permission) {
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     const bool uploaded = permission->upload_flag == QLatin1String("1");
     for (const project_permission::SubPermission& sub : permission->sub_permission) {
         auto* line = new TapCard;
@@ -289,8 +289,8 @@ QWidget* Permissions::expandedSection(const Record& permission) {
             row->addWidget(pending);
             row->addSpacing(10);
         }
-        row->addWidget(LegalWidgets::smallButton(QStringLiteral("Upload"), true,
-                                                 [this, permission] { uploadPermissionDoc(permission); }));
+        row->addWidget(Chips::smallButton(QStringLiteral("Upload"), true,
+                                          [this, permission] { uploadPermissionDoc(permission); }));
         nameControlsAfterRow(line, textOf(sub.sub_permission_name));
         column->addWidget(line);
     }
@@ -306,7 +306,7 @@ void Permissions::rebuild(const Record& permission) {
 void Permissions::viewDocumentsModal(const Record& permission) {
     const QStringList names =
         permission->sub_permission.isEmpty() ? QStringList() : permission->sub_permission.first().sub_permission_pdf;
-    LegalWidgets::showPdfTiles(this, textOf(permission->permission_name), names, kDocuments, false);
+    Chips::showPdfTiles(this, textOf(permission->permission_name), names, kDocuments, false);
 }
 
 void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>& lodList) {
@@ -340,14 +340,14 @@ void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>&
             const QString title = textOf(entry.document_name);
             connect(line, &TapCard::tapped, dialog, [dialog, file, title] {
                 const QString address = ServiceConfig::mediaUrl(kLod, file).toString();
-                ContractWidgets::openDocument(Navigator::of(dialog), {PermissionRules::isPdfName(file) ? title : file,
-                                                                      QUrl(address), PermissionRules::isPdfName(file)});
+                RecordParts::openDocument(Navigator::of(dialog), {PermissionRules::isPdfName(file) ? title : file,
+                                                                  QUrl(address), PermissionRules::isPdfName(file)});
             });
             column->addWidget(line);
-            column->addWidget(ContractWidgets::divider());
+            column->addWidget(RecordParts::divider());
         }
         column->addStretch(1);
-        QScrollArea* scroll = LegalWidgets::scrolling(rows);
+        QScrollArea* scroll = Chips::scrolling(rows);
         scroll->setFixedSize(400, 300);
         content = scroll;
     }
@@ -377,7 +377,7 @@ void Permissions::changeStatusModal(const Record& permission) {
         radio->setStyleSheet(QStringLiteral("QRadioButton { font-size: 20pt; color: black; padding: 8px 0; }"));
         radios << radio;
         column->addWidget(radio);
-        column->addWidget(ContractWidgets::divider());
+        column->addWidget(RecordParts::divider());
     }
     column->addStretch(1);
     // An exclusive radio cannot be unchecked by itself, and a tap checks it before the service has answered.
@@ -408,7 +408,7 @@ void Permissions::changeStatusModal(const Record& permission) {
                                      });
         });
     }
-    QScrollArea* scroll = LegalWidgets::scrolling(rows);
+    QScrollArea* scroll = Chips::scrolling(rows);
     scroll->setFixedSize(400, 300);
     dialog->setContent(scroll);
     QPushButton* close = dialog->addButton(QStringLiteral("Close"), [dialog] { dialog->closeDialog(); });

@@ -41,7 +41,7 @@ PlansAndElevation::PlansAndElevation(const ProjectScope& scope, QWidget* parent)
     font.setWeight(QFont::Medium);
     heading->setFont(font);
     column->addWidget(heading);
-    column->addWidget(ContractWidgets::divider());
+    column->addWidget(RecordParts::divider());
     m_grid = new FlowView;
     m_grid->setObjectName(QStringLiteral("plansGrid"));
     m_grid->setAccessibleName(QStringLiteral("Plans and elevation"));

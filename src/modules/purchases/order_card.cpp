@@ -23,8 +23,8 @@
 
 namespace OrderCard {
 namespace {
-using ContractWidgets::labelRow;
-using ContractWidgets::valueText;
+using RecordParts::labelRow;
+using RecordParts::valueText;
 
 bool isPdf(const QString& name) {
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -62,14 +62,14 @@ TapCard* build(const OrderRules::Order& o, OrderRules::Palette palette, const Ac
                                valueText(textOf(o.po_no), QStringLiteral("poNo"), Qt::black, QFont::Bold)));
     QWidget* docs = nullptr;
     if (actions.onDocs)
-        docs = ContractWidgets::rowButton(QStringLiteral("VIEW DOCS"), QStringLiteral("viewDocsButton"),
-                                          [card, f = actions.onDocs] { f(card); });
+        docs = RecordParts::rowButton(QStringLiteral("VIEW DOCS"), QStringLiteral("viewDocsButton"),
+                                      [card, f = actions.onDocs] { f(card); });
     column->addWidget(labelRow(QStringLiteral("P.O. Created Date"),
                                valueText(textOf(o.po_created_at), QStringLiteral("poCreatedAt")), docs));
     QWidget* grn = nullptr;
     if (actions.onGrn && o.grn_active == QLatin1String("1"))
-        grn = ContractWidgets::rowButton(QStringLiteral("VIEW GRN"), QStringLiteral("viewGrnButton"),
-                                         [card, f = actions.onGrn] { f(card); });
+        grn = RecordParts::rowButton(QStringLiteral("VIEW GRN"), QStringLiteral("viewGrnButton"),
+                                     [card, f = actions.onGrn] { f(card); });
     column->addWidget(labelRow(QStringLiteral("P.O. Status"),
                                badge(OrderRules::poStatusBadge(o.po_status, palette), QStringLiteral("poStatus")),
                                grn));
@@ -159,29 +159,28 @@ void showOrderDetails(QWidget* from, const QList<OrderRules::Line>& lines) {
 }
 
 void showDocuments(QWidget* from, const QList<QString>& names) {
-    QList<ContractWidgets::Document> documents;
+    QList<RecordParts::Document> documents;
     for (const QString& name : names)
-        documents << ContractWidgets::Document{
-            name, ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name), isPdf(name)};
-    ContractWidgets::showDocuments(from,
-                                   {.title = QStringLiteral("View Documents"),
-                                    .closeText = QStringLiteral("OKAY"),
-                                    .area = {400, 320},
-                                    .namesAsSent = true},
-                                   documents);
+        documents << RecordParts::Document{name, ServiceConfig::mediaUrl(QStringLiteral("images/po-document"), name),
+                                           isPdf(name)};
+    RecordParts::showDocuments(from,
+                               {.title = QStringLiteral("View Documents"),
+                                .closeText = QStringLiteral("OKAY"),
+                                .area = {400, 320},
+                                .namesAsSent = true},
+                               documents);
 }
 
 OrderList addSearchedOrders(QVBoxLayout* column, QObject* owner, std::function<void(const QString& word)> onWord,
                             std::function<QWidget*(int row, QWidget* parent)> buildRow) {
     column->addWidget(SearchField::band(
-        ContractWidgets::searchField(owner, std::move(onWord), QStringLiteral("Search by PO.No or Vendor Name")), 16,
-        8));
-    column->addWidget(ContractWidgets::divider());
+        RecordParts::searchField(owner, std::move(onWord), QStringLiteral("Search by PO.No or Vendor Name")), 16, 8));
+    column->addWidget(RecordParts::divider());
     auto* view = new CardListView;
     view->setObjectName(QStringLiteral("orderList"));
     view->setAccessibleName(QStringLiteral("Orders"));
     view->setFactory(std::move(buildRow));
-    QStackedWidget* area = ContractWidgets::listOrNone(view);
+    QStackedWidget* area = RecordParts::listOrNone(view);
     column->addWidget(area, 1);
     return {view, area};
 }

@@ -111,15 +111,15 @@ void OrderHistoryView::pageTaken() {
 
 void OrderHistoryView::redraw() {
     clearLayout(m_choices);
-    TapCard* project = ContractWidgets::pickerCaption(m_current.projectName, QStringLiteral("projectChoice"));
+    TapCard* project = RecordParts::pickerCaption(m_current.projectName, QStringLiteral("projectChoice"));
     connect(project, &TapCard::tapped, this, &OrderHistoryView::openProjectChoice);
     m_choices->addWidget(project);
     if (!m_towers.isEmpty()) {
-        TapCard* tower = ContractWidgets::pickerCaption(m_towerLabel, QStringLiteral("towerChoice"));
+        TapCard* tower = RecordParts::pickerCaption(m_towerLabel, QStringLiteral("towerChoice"));
         connect(tower, &TapCard::tapped, this, &OrderHistoryView::openTowerChoice);
         m_choices->addWidget(tower);
     }
-    m_choices->addWidget(ContractWidgets::divider());
+    m_choices->addWidget(RecordParts::divider());
     m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
     if (m_loaded)
         m_frame.stack()->showContent();
@@ -158,14 +158,14 @@ void OrderHistoryView::openProjectChoice() {
         if (m_projects.at(i).id == m_current.projectId)
             chosen = i;
     }
-    ContractWidgets::showPicker(this, QStringLiteral("SELECT PROJECT"), names, chosen, [self = QPointer(this)](int i) {
+    RecordParts::showPicker(this, QStringLiteral("SELECT PROJECT"), names, chosen, [self = QPointer(this)](int i) {
         if (self)
             self->pickProject(i);
     });
 }
 
 void OrderHistoryView::openTowerChoice() {
-    ContractWidgets::showTowerPicker(this, m_towers, m_current.towarId, [self = QPointer(this)](int i) {
+    RecordParts::showTowerPicker(this, m_towers, m_current.towarId, [self = QPointer(this)](int i) {
         if (self)
             self->pickTower(i);
     });
@@ -179,7 +179,7 @@ void OrderHistoryView::pickProject(int index) {
     m_current.projectName = project.name;
     m_current.towarId.clear();
     m_towerLabel = QStringLiteral("ALL TOWER");
-    m_towers = ContractWidgets::towersWithAll(project.towar_list);
+    m_towers = RecordParts::towersWithAll(project.towar_list);
     m_searchWord.clear();
     redraw();
     fetchOrderHistory(true);

@@ -132,7 +132,7 @@ void StatusOfSupplyView::pageTaken(bool replaced) {
 void StatusOfSupplyView::redraw() {
     clearLayout(m_towerRow);
     if (!fromSideMenu() && !m_towers.isEmpty()) {
-        TapCard* tower = ContractWidgets::pickerCaption(m_towerName, QStringLiteral("towerChoice"));
+        TapCard* tower = RecordParts::pickerCaption(m_towerName, QStringLiteral("towerChoice"));
         connect(tower, &TapCard::tapped, this, &StatusOfSupplyView::openTowerChoice);
         m_towerRow->addWidget(tower);
     }
@@ -189,7 +189,7 @@ void StatusOfSupplyView::_onRefresh() {
 }
 
 void StatusOfSupplyView::openTowerChoice() {
-    ContractWidgets::showTowerPicker(this, m_towers, m_scope.towarId, [self = QPointer(this)](int i) {
+    RecordParts::showTowerPicker(this, m_towers, m_scope.towarId, [self = QPointer(this)](int i) {
         if (self)
             self->pickTower(i);
     });
@@ -226,7 +226,7 @@ void StatusOfSupplyView::showContacts(const Order& order) {
         auto* number = new AppText(phone.vender_phone_number.value_or(QString()), 15);
         number->setObjectName(QStringLiteral("contactNumber"));
         column->addWidget(number);
-        column->addWidget(ContractWidgets::divider());
+        column->addWidget(RecordParts::divider());
     }
     column->addStretch(1);
     area->setWidget(rows);

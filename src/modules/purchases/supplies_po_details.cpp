@@ -79,7 +79,7 @@ ChooserField* chooser(const QString& hint, const QString& name) {
 }
 
 QWidget* pair(const QString& label, const QString& value, const QString& name) {
-    return AccountWidgets::labelOver(label, value, name, QFont::Bold, true);
+    return LabelOver::labelOver(label, value, name, QFont::Bold, true);
 }
 
 QWidget* quantityColumn(const QString& label, const QString& value, const QString& name) {
@@ -104,7 +104,7 @@ QWidget* card(const QString& name) {
 }
 
 QPushButton* bottomButton(const QString& label, const QString& name, std::function<void()> onTap) {
-    QPushButton* b = ReportWidgets::barButton(name, label, std::move(onTap));
+    QPushButton* b = FileTiles::barButton(name, label, std::move(onTap));
     b->setFixedHeight(50);
     return b;
 }
@@ -181,14 +181,14 @@ QWidget* SuppliesPoDetails::buildPage() {
     bandLine->addStretch(1);
     const QString orderId = textOf(m_order.order_id);
     const QString poNo = textOf(m_order.po_no);
-    QPushButton* viewPo = RccWidgets::outlinedButton(QStringLiteral("VIEW PO"), [this, orderId, poNo] {
+    QPushButton* viewPo = StatusMarks::outlinedButton(QStringLiteral("VIEW PO"), [this, orderId, poNo] {
         navigator()->push(OrderOpeners::poPreview(m_scope, orderId, poNo));
     });
     viewPo->setObjectName(QStringLiteral("viewPoButton"));
     viewPo->setFixedSize(100, 35);
     bandLine->addWidget(viewPo);
     column->addWidget(band);
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::divider(Qt::black));
 
     auto* header = new QWidget;
     auto* grid = new QGridLayout(header);
@@ -203,7 +203,7 @@ QWidget* SuppliesPoDetails::buildPage() {
     grid->addWidget(pair(QStringLiteral("Vendor Name"), textOf(m_order.vender_name), QStringLiteral("vendorName")), 2,
                     1);
     column->addWidget(header);
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::divider(Qt::black));
 
     auto* quantities = new QWidget;
     auto* three = new QHBoxLayout(quantities);
@@ -214,7 +214,7 @@ QWidget* SuppliesPoDetails::buildPage() {
     three->addWidget(
         quantityColumn(QStringLiteral("Delivered Quantity"), m_header.delivered, QStringLiteral("deliveredText")), 1);
     column->addWidget(quantities);
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::divider(Qt::black));
 
     auto* deliveries = new QWidget;
     m_deliveryColumn = new QVBoxLayout(deliveries);
@@ -256,7 +256,7 @@ QWidget* SuppliesPoDetails::buildEntryCard() {
     rows->addWidget(labelled(QStringLiteral("Quantity"), quantityLine));
 
     m_vehicle = entryField(QStringLiteral("Enter Vehicle No"), QStringLiteral("vehicleField"));
-    QPushButton* sameVehicle = RccWidgets::outlinedButton(QStringLiteral("Same Vehicle"), [this] {
+    QPushButton* sameVehicle = StatusMarks::outlinedButton(QStringLiteral("Same Vehicle"), [this] {
         if (!m_deliveries.isEmpty())
             m_vehicle->setText(textOf(m_deliveries.last().chalan_type));
     });
@@ -264,7 +264,7 @@ QWidget* SuppliesPoDetails::buildEntryCard() {
     rows->addWidget(labelled(QStringLiteral("Vehicle No."), m_vehicle, sameVehicle));
 
     m_challanNo = entryField(QStringLiteral("Enter Challan No."), QStringLiteral("challanNoField"));
-    QPushButton* sameChallan = RccWidgets::outlinedButton(QStringLiteral("Same Challan"), [this] {
+    QPushButton* sameChallan = StatusMarks::outlinedButton(QStringLiteral("Same Challan"), [this] {
         if (!m_deliveries.isEmpty())
             m_challanNo->setText(textOf(m_deliveries.last().challan_no));
     });
@@ -305,12 +305,12 @@ QWidget* SuppliesPoDetails::buildEntryCard() {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 10, 0, 0);
     const QString orderId = textOf(m_order.order_id);
-    QPushButton* upload = RccWidgets::outlinedButton(QStringLiteral("UPLOAD CHALLAN"), [this, orderId] {
+    QPushButton* upload = StatusMarks::outlinedButton(QStringLiteral("UPLOAD CHALLAN"), [this, orderId] {
         const ProjectScope scope{m_scope.projectId, QString(), m_scope.projectName, QString(), QString()};
         navigator()->push(new UploadChallanofPo(scope, orderId));
     });
     upload->setObjectName(QStringLiteral("uploadChallanButton"));
-    m_addMore = RccWidgets::outlinedButton(QStringLiteral("UPDATE & ADD MORE"), [this] { updateAndAddMore(); });
+    m_addMore = StatusMarks::outlinedButton(QStringLiteral("UPDATE & ADD MORE"), [this] { updateAndAddMore(); });
     m_addMore->setObjectName(QStringLiteral("addMoreButton"));
     for (QPushButton* b : {upload, m_addMore}) {
         b->setFixedHeight(40);

@@ -54,7 +54,7 @@ UploadChallanofPo::UploadChallanofPo(const ProjectScope& scope, const QString& o
     remarks->addWidget(m_remark);
     line->addLayout(remarks, 1);
     column->addWidget(entry);
-    column->addWidget(RccWidgets::divider(RccWidgets::grey));
+    column->addWidget(StatusMarks::divider(StatusMarks::grey));
 
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("challanList"));
@@ -63,7 +63,7 @@ UploadChallanofPo::UploadChallanofPo(const ProjectScope& scope, const QString& o
     m_view->setModel(&m_rows);
     column->addWidget(m_view, 1);
 
-    m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
+    m_submit = FileTiles::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
     m_submit->setFixedHeight(50);
     column->addWidget(m_submit);
     m_frame.stack()->setContent(page);
@@ -91,10 +91,10 @@ void UploadChallanofPo::wsGetPoChallanOrderList() {
 }
 
 void UploadChallanofPo::showAttachment() {
-    ReportWidgets::clear(m_attach);
+    FileTiles::clear(m_attach);
     m_attach->addWidget(new AppText(QStringLiteral("Attach Challan"), 15));
     if (m_file.isEmpty()) {
-        m_attach->addWidget(ReportWidgets::addTile(QStringLiteral("attachChallanTile"), 120, [this] {
+        m_attach->addWidget(FileTiles::addTile(QStringLiteral("attachChallanTile"), 120, [this] {
             services().filePicker.pickFiles(
                 this, {QStringLiteral("pdf"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")},
                 false, [self = QPointer(this)](const QStringList& files) {
@@ -106,13 +106,13 @@ void UploadChallanofPo::showAttachment() {
         }));
         return;
     }
-    QWidget* preview = ReportWidgets::localPreview(m_file, 100);
-    QToolButton* close = ReportWidgets::closeMark(QStringLiteral("removeAttachment"),
-                                                  ReportWidgets::removeName(QFileInfo(m_file).fileName()), [this] {
-                                                      m_file.clear();
-                                                      showAttachment();
-                                                  });
-    m_attach->addWidget(ReportWidgets::withCloseMark(preview, close));
+    QWidget* preview = FileTiles::localPreview(m_file, 100);
+    QToolButton* close = FileTiles::closeMark(QStringLiteral("removeAttachment"),
+                                              FileTiles::removeName(QFileInfo(m_file).fileName()), [this] {
+                                                  m_file.clear();
+                                                  showAttachment();
+                                              });
+    m_attach->addWidget(FileTiles::withCloseMark(preview, close));
 }
 
 QWidget* UploadChallanofPo::challanItem(int row, QWidget* parent) {
@@ -126,7 +126,7 @@ QWidget* UploadChallanofPo::challanItem(int row, QWidget* parent) {
     auto* outer = new QVBoxLayout(item);
     outer->setContentsMargins(16, 10, 16, 0);
     auto* line = new QHBoxLayout;
-    line->addWidget(ReportWidgets::serviceFileTile(this, QStringLiteral("challanFile"), name, url, 120));
+    line->addWidget(FileTiles::serviceFileTile(this, QStringLiteral("challanFile"), name, url, 120));
     line->addSpacing(20);
     auto* lines = new QVBoxLayout;
     auto* heading = new QHBoxLayout;
@@ -144,7 +144,7 @@ QWidget* UploadChallanofPo::challanItem(int row, QWidget* parent) {
     line->addLayout(lines, 1);
     outer->addLayout(line);
     outer->addSpacing(10);
-    outer->addWidget(RccWidgets::divider(RccWidgets::grey));
+    outer->addWidget(StatusMarks::divider(StatusMarks::grey));
     return item;
 }
 

@@ -59,7 +59,7 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
     , m_slabId(slabId)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("checkListScreen"));
-    auto* detailed = RccWidgets::outlinedButton(
+    auto* detailed = StatusMarks::outlinedButton(
         QStringLiteral("Detailed Checklist"), [this] { _launchURL(); }, Qt::black, Qt::black);
     detailed->setObjectName(QStringLiteral("detailedChecklistButton"));
     m_frame.setHeading(QStringLiteral("RCC CHECKLIST"), detailed);
@@ -71,7 +71,7 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
     m_cards->setContentsMargins(0, 0, 0, 0);
     form->addWidget(cards);
     QPushButton* create =
-        ReportWidgets::barButton(QStringLiteral("createChecklistButton"), QStringLiteral("CREATE CHECKLIST"), [this] {
+        FileTiles::barButton(QStringLiteral("createChecklistButton"), QStringLiteral("CREATE CHECKLIST"), [this] {
             navigator()->push(new CreateNewCheckList(m_scope, m_slabNo, m_slabId),
                               [self = QPointer(this)](const QVariant&) {
                                   if (self)
@@ -107,7 +107,7 @@ void CheckListScreen::getCheckStatus() {
 }
 
 void CheckListScreen::redraw() {
-    ReportWidgets::clear(m_cards);
+    FileTiles::clear(m_cards);
     if (!m_list)
         return;
     if (m_list->isEmpty()) {
@@ -116,7 +116,7 @@ void CheckListScreen::redraw() {
     }
     for (int i = 0; i < m_list->size(); ++i) {
         if (i > 0)
-            m_cards->addWidget(RccWidgets::divider(RccWidgets::grey));
+            m_cards->addWidget(StatusMarks::divider(StatusMarks::grey));
         m_cards->addWidget(card(i));
     }
     m_frame.stack()->showContent();
@@ -133,7 +133,7 @@ QWidget* CheckListScreen::card(int index) {
     column->addWidget(
         cardLine(saved ? QStringLiteral("Edited By") : QStringLiteral("Submitted By"), textOf(c.user_name), type));
     QPushButton* action =
-        RccWidgets::blackButton(saved ? QStringLiteral("Edit") : QStringLiteral("View Pdf"), [this, index, saved] {
+        StatusMarks::blackButton(saved ? QStringLiteral("Edit") : QStringLiteral("View Pdf"), [this, index, saved] {
             if (saved)
                 return edit(index);
             if (!m_list || index >= m_list->size())
@@ -146,7 +146,7 @@ QWidget* CheckListScreen::card(int index) {
     column->addWidget(cardLine(QStringLiteral("Company"), textOf(c.company_name), action));
     QPushButton* docs = nullptr;
     if (!m_documents.value(index) || !m_documents[index]->isEmpty()) {
-        docs = RccWidgets::blackButton(QStringLiteral("View Docs"), [this, index] {
+        docs = StatusMarks::blackButton(QStringLiteral("View Docs"), [this, index] {
             if (index < m_documents.size())
                 viewDocs(*m_documents[index]);
         });
@@ -196,10 +196,9 @@ void CheckListScreen::viewDocs(const QList<SlabCheckDocument>& documents) {
         const QString name = textOf(d.document_name);
         const QUrl url = ServiceConfig::mediaUrl(kDocumentFolder, name);
         const bool pdf = ReportRules::isPdfName(name);
-        QWidget* content =
-            pdf ? ReportWidgets::pdfMark(100) : ReportWidgets::networkPicture(services().network, url, 100);
+        QWidget* content = pdf ? FileTiles::pdfMark(100) : FileTiles::networkPicture(services().network, url, 100);
         auto* tile =
-            ReportWidgets::tile(QStringLiteral("documentTile"), name, 120, content, [this, dialog, name, url, pdf] {
+            FileTiles::tile(QStringLiteral("documentTile"), name, 120, content, [this, dialog, name, url, pdf] {
                 dialog->closeDialog();
                 if (pdf)
                     navigator()->push(new PdfViewer(name, url.toString(), false));

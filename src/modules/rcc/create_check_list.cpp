@@ -81,12 +81,12 @@ CheckListForm::CheckListForm(const ProjectScope& scope, const QString& slabNo, c
     auto* title = new AppText(slabNo + QStringLiteral(" Checklist"), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold);
     title->setObjectName(QStringLiteral("checklistTitle"));
     form->addWidget(title);
-    form->addWidget(RccWidgets::divider(RccWidgets::grey));
+    form->addWidget(StatusMarks::divider(StatusMarks::grey));
     auto* items = new QWidget;
     m_items = new QVBoxLayout(items);
     m_items->setContentsMargins(0, 0, 0, 0);
     form->addWidget(items);
-    form->addWidget(RccWidgets::divider(RccWidgets::grey));
+    form->addWidget(StatusMarks::divider(StatusMarks::grey));
 
     auto* noteRow = new QWidget;
     auto* note = new QHBoxLayout(noteRow);
@@ -104,13 +104,13 @@ CheckListForm::CheckListForm(const ProjectScope& scope, const QString& slabNo, c
 
     if (!isNew())
         form->addWidget(tileRow(&m_documentRow));
-    form->addWidget(RccWidgets::divider(RccWidgets::grey));
+    form->addWidget(StatusMarks::divider(StatusMarks::grey));
     form->addWidget(new AppText(QStringLiteral("Upload"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
     form->addWidget(tileRow(&m_uploadRow));
 
-    m_save = ReportWidgets::barButton(QStringLiteral("saveButton"), QStringLiteral("SAVE"),
-                                      [this] { setSlabCheckList(QStringLiteral("0"), m_save); });
-    m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] {
+    m_save = FileTiles::barButton(QStringLiteral("saveButton"), QStringLiteral("SAVE"),
+                                  [this] { setSlabCheckList(QStringLiteral("0"), m_save); });
+    m_submit = FileTiles::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] {
         showConfirmAlert(
             this,
             QStringLiteral("Are You Sure? You want to Submit? ") + u'\n' +
@@ -158,14 +158,14 @@ void CheckListForm::getSlabCheckList() {
 }
 
 void CheckListForm::drawItems() {
-    ReportWidgets::clear(m_items);
+    FileTiles::clear(m_items);
     if (!m_list)
         return;
     for (int i = 0; i < m_list->size(); ++i) {
         const SlabCheckList& item = m_list->at(i);
         const QString name = textOf(item.name);
         if (i > 0)
-            m_items->addWidget(RccWidgets::divider(RccWidgets::grey));
+            m_items->addWidget(StatusMarks::divider(StatusMarks::grey));
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("checklistItem"));
         auto* column = new QVBoxLayout(row);
@@ -206,57 +206,52 @@ void CheckListForm::drawItems() {
 void CheckListForm::drawDocuments() {
     if (!m_documentRow || !m_documents)
         return;
-    ReportWidgets::clear(m_documentRow);
+    FileTiles::clear(m_documentRow);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
     for (const SlabCheckDocument& d : std::as_const(*m_documents)) {
         const QString name = textOf(d.document_name);
         const QUrl url = ServiceConfig::mediaUrl(kCheckDocumentFolder, name);
         const bool pdf = ReportRules::isPdfName(name);
-        QWidget* content =
-            pdf ? ReportWidgets::pdfMark(80) : ReportWidgets::networkPicture(services().network, url, 80);
-        QPushButton* tile =
-            ReportWidgets::tile(QStringLiteral("documentTile"), name, 100, content, [this, name, url, pdf] {
-                if (pdf)
-                    navigator()->push(new PdfViewer(name, url.toString(), false));
-                else
-                    navigator()->push(new ImagePreviewViewer(name, url.toString()));
-            });
+        QWidget* content = pdf ? FileTiles::pdfMark(80) : FileTiles::networkPicture(services().network, url, 80);
+        QPushButton* tile = FileTiles::tile(QStringLiteral("documentTile"), name, 100, content, [this, name, url, pdf] {
+            if (pdf)
+                navigator()->push(new PdfViewer(name, url.toString(), false));
+            else
+                navigator()->push(new ImagePreviewViewer(name, url.toString()));
+        });
         const SlabCheckDocument document = d;
-        auto* close =
-            ReportWidgets::closeMark(QStringLiteral("deleteDocumentButton"), QStringLiteral("Delete document"),
-                                     [this, document] { deleteDocs(document); });
-        line->addWidget(ReportWidgets::withCloseMark(tile, close, name));
+        auto* close = FileTiles::closeMark(QStringLiteral("deleteDocumentButton"), QStringLiteral("Delete document"),
+                                           [this, document] { deleteDocs(document); });
+        line->addWidget(FileTiles::withCloseMark(tile, close, name));
     }
     line->addStretch(1);
     m_documentRow->addLayout(line);
 }
 
 void CheckListForm::uploadDocImg() {
-    ReportWidgets::clear(m_uploadRow);
+    FileTiles::clear(m_uploadRow);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
-    line->addWidget(ReportWidgets::addTile(QStringLiteral("addFileTile"), 100, [this] { pick(); }));
+    line->addWidget(FileTiles::addTile(QStringLiteral("addFileTile"), 100, [this] { pick(); }));
     for (int i = 0; i < m_picked.size(); ++i) {
         const QString path = m_picked[i];
         const QString name = QFileInfo(path).fileName();
         QWidget* body = nullptr;
         if (ReportRules::isPdfName(path)) {
-            body =
-                ReportWidgets::tile(QStringLiteral("pickedPdfTile"), name, 100, ReportWidgets::pdfMark(90),
-                                    [this, name, path] { navigator()->push(new PdfViewer(name, path, true, path)); });
+            body = FileTiles::tile(QStringLiteral("pickedPdfTile"), name, 100, FileTiles::pdfMark(90),
+                                   [this, name, path] { navigator()->push(new PdfViewer(name, path, true, path)); });
         } else {
-            body = ReportWidgets::localPreview(path, 100);
+            body = FileTiles::localPreview(path, 100);
             body->setObjectName(QStringLiteral("pickedFile"));
             body->setAccessibleName(TextFilter::shown(name, false));
         }
-        auto* close =
-            ReportWidgets::closeMark(QStringLiteral("removeFileButton"), ReportWidgets::removeName(name), [this, i] {
-                if (i < m_picked.size())
-                    m_picked.removeAt(i);
-                uploadDocImg();
-            });
-        line->addWidget(ReportWidgets::withCloseMark(body, close));
+        auto* close = FileTiles::closeMark(QStringLiteral("removeFileButton"), FileTiles::removeName(name), [this, i] {
+            if (i < m_picked.size())
+                m_picked.removeAt(i);
+            uploadDocImg();
+        });
+        line->addWidget(FileTiles::withCloseMark(body, close));
     }
     line->addStretch(1);
     m_uploadRow->addLayout(line);

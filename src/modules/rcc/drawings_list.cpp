@@ -13,7 +13,7 @@
 #include "ui/parts/status_marks.h"
 #include "ui/widgets/glyph.h"
 
-using RccWidgets::StatusMark;
+using StatusMarks::StatusMark;
 
 DrawingsList::DrawingsList(const ProjectScope& scope, const get_rccstructure::Drawing& drawing, const QString& slabNo,
                            const QString& slabId, const RccRoutes& routes, std::function<void()> callback,
@@ -51,7 +51,7 @@ void DrawingsList::build() {
     setAccessibleName(TextFilter::shown(m_row.title.isEmpty() ? QStringLiteral("Drawing") : m_row.title, false));
     connect(this, &CardButton::tapped, this, &DrawingsList::openRevisions);
 
-    QHBoxLayout* line = RccWidgets::rowLine(this, {12, 8, 12, 8});
+    QHBoxLayout* line = StatusMarks::rowLine(this, {12, 8, 12, 8});
 
     const RccRules::DrawingMark mark = RccRules::drawingMark(m_row.submitReport, m_row.verify);
     if (mark == RccRules::DrawingMark::Reported) {
@@ -59,7 +59,7 @@ void DrawingsList::build() {
         reported->setObjectName(QStringLiteral("drawingIssueMark"));
         reported->setAccessibleName(QStringLiteral("Issue reported"));
         reported->setToolTip(reported->accessibleName());
-        reported->setIcon(Glyph::icon(Glyph::Kind::Warning, RccWidgets::red, 22));
+        reported->setIcon(Glyph::icon(Glyph::Kind::Warning, StatusMarks::red, 22));
         reported->setIconSize({22, 22});
         reported->setFlat(true);
         reported->setAutoDefault(true);
@@ -74,19 +74,19 @@ void DrawingsList::build() {
     }
 
     const bool issues = m_row.issuse == QLatin1String("1");
-    auto* title = new AppText(m_row.title, 15, m_row.issuse == QLatin1String("0") ? RccWidgets::grey : Qt::black);
+    auto* title = new AppText(m_row.title, 15, m_row.issuse == QLatin1String("0") ? StatusMarks::grey : Qt::black);
     title->setObjectName(QStringLiteral("drawingTitle"));
     title->setWordWrap(true);
     line->addWidget(title, 1);
     if (issues) {
-        QPushButton* button = RccWidgets::outlinedButton(QStringLiteral("Issues"), [this] { openIssues(false); });
+        QPushButton* button = StatusMarks::outlinedButton(QStringLiteral("Issues"), [this] { openIssues(false); });
         button->setObjectName(QStringLiteral("drawingIssuesButton"));
         line->addWidget(button);
     } else {
         line->addSpacing(70);
     }
-    line->addWidget(new StatusMark(RccWidgets::doneOrOpen(issues), 20));
-    line->addWidget(RccWidgets::rightArrow());
+    line->addWidget(new StatusMark(StatusMarks::doneOrOpen(issues), 20));
+    line->addWidget(StatusMarks::rightArrow());
 }
 
 void DrawingsList::openIssues(bool fromMark) {

@@ -99,7 +99,7 @@ IssueReportScreen::IssueReportScreen(const ProjectScope& scope, Variant variant,
     auto* heading = new AppText(m_variant.heading, 16, Qt::black, Qt::AlignHCenter);
     heading->setObjectName(QStringLiteral("issueHeading"));
     headerRow->addWidget(heading, 1);
-    QPushButton* add = RccWidgets::blackButton(QStringLiteral("ADD ISSUE"), [this] {
+    QPushButton* add = StatusMarks::blackButton(QStringLiteral("ADD ISSUE"), [this] {
         m_entries.append(AddIssue{});
         drawEntries();
         fetchRccStructureIssueReportRequest();
@@ -108,7 +108,7 @@ IssueReportScreen::IssueReportScreen(const ProjectScope& scope, Variant variant,
     add->setFont(Theme::font(16));
     headerRow->addWidget(add);
     form->addWidget(header);
-    form->addWidget(ReportWidgets::band(QStringLiteral("ISSUE REPORTED")));
+    form->addWidget(FileTiles::band(QStringLiteral("ISSUE REPORTED")));
     auto* issues = new QWidget;
     m_issueBlock = new QVBoxLayout(issues);
     m_issueBlock->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +118,7 @@ IssueReportScreen::IssueReportScreen(const ProjectScope& scope, Variant variant,
     m_entryBlock->setContentsMargins(0, 0, 0, 0);
     m_entryBlock->setSpacing(10);
     form->addWidget(entries);
-    m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
+    m_submit = FileTiles::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
     form->addAction(m_submit);
     m_frame.stack()->setContent(form);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &IssueReportScreen::initState);
@@ -176,7 +176,7 @@ void IssueReportScreen::fetchRccStructureDropDownIssueReportRequest() {
 }
 
 void IssueReportScreen::drawIssues() {
-    ReportWidgets::clear(m_issueBlock);
+    FileTiles::clear(m_issueBlock);
     for (const IssueRowItem& issue : std::as_const(m_issues)) {
         const QString id = issue.id;
         m_issueBlock->addWidget(issueRow(this, issue, IssueRowKind::IssueScreen, [this, id] {
@@ -189,7 +189,7 @@ void IssueReportScreen::drawIssues() {
 }
 
 void IssueReportScreen::drawEntries() {
-    ReportWidgets::clear(m_entryBlock);
+    FileTiles::clear(m_entryBlock);
     if (!m_reportToLoaded)
         return;
     for (int i = 0; i < m_entries.size(); ++i)
@@ -208,15 +208,15 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
     auto* pictureColumn = new QVBoxLayout(pictures);
     pictureColumn->setContentsMargins(0, 0, 0, 0);
     QWidget* content = entry.arrayFiles.isEmpty()
-                           ? ReportWidgets::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 132)
-                           : ReportWidgets::localPreview(entry.arrayFiles, 132);
+                           ? FileTiles::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 132)
+                           : FileTiles::localPreview(entry.arrayFiles, 132);
     const QString tileName =
         entry.arrayFiles.isEmpty() ? QStringLiteral("Add file") : QFileInfo(entry.arrayFiles).fileName();
-    pictureColumn->addWidget(ReportWidgets::tile(QStringLiteral("issueFileTile"), tileName, 140, content,
-                                                 [this, index] { pick(index, false); }));
+    pictureColumn->addWidget(FileTiles::tile(QStringLiteral("issueFileTile"), tileName, 140, content,
+                                             [this, index] { pick(index, false); }));
     QPushButton* attach = m_variant.attachTakesCapitalMp4
-                              ? RccWidgets::blackButton(QStringLiteral("Attach Photo"), {})
-                              : RccWidgets::outlinedButton(QStringLiteral("Attach Photo"), {});
+                              ? StatusMarks::blackButton(QStringLiteral("Attach Photo"), {})
+                              : StatusMarks::outlinedButton(QStringLiteral("Attach Photo"), {});
     attach->setObjectName(QStringLiteral("attachPhotoButton"));
     connect(attach, &QPushButton::clicked, this, [this, index] { pick(index, m_variant.attachTakesCapitalMp4); });
     pictureColumn->addWidget(attach);
@@ -260,14 +260,14 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
     line->addLayout(form, 1);
 
     if (index > 0) {
-        line->addWidget(ReportWidgets::closeMark(QStringLiteral("removeEntryButton"),
-                                                 QStringLiteral("Remove issue ") + QString::number(index + 1),
-                                                 [this, index] {
-                                                     if (index < m_entries.size())
-                                                         m_entries.removeAt(index);
-                                                     drawEntries();
-                                                     fetchRccStructureIssueReportRequest();
-                                                 }),
+        line->addWidget(FileTiles::closeMark(QStringLiteral("removeEntryButton"),
+                                             QStringLiteral("Remove issue ") + QString::number(index + 1),
+                                             [this, index] {
+                                                 if (index < m_entries.size())
+                                                     m_entries.removeAt(index);
+                                                 drawEntries();
+                                                 fetchRccStructureIssueReportRequest();
+                                             }),
                         0, Qt::AlignTop);
     }
     return row;

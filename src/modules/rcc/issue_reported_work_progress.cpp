@@ -20,7 +20,7 @@ IssueReportedWorkProgress::IssueReportedWorkProgress(const QString& projectName,
     form->addSpacing(10);
     form->addWidget(new AppText(QStringLiteral("ISSUE REPORTED"), 16, Qt::black, Qt::AlignHCenter));
     form->addSpacing(10);
-    form->addWidget(RccWidgets::divider(Qt::black));
+    form->addWidget(StatusMarks::divider(Qt::black));
     auto* rows = new QWidget;
     m_rows = new QVBoxLayout(rows);
     m_rows->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +34,7 @@ void IssueReportedWorkProgress::initState() {
 }
 
 void IssueReportedWorkProgress::redraw() {
-    ReportWidgets::clear(m_rows);
+    FileTiles::clear(m_rows);
     for (const SlabIssueReport& issue : std::as_const(*m_issues)) {
         const QString id = issue.mst_slab_issuer_report_id.value_or(QString());
         m_rows->addWidget(

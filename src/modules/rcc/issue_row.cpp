@@ -111,23 +111,22 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
     const bool videoAmongPictures = kind == IssueRowKind::ReportedList && ReportRules::namesVideo(issue.firstImageName);
     if (!issue.images.isEmpty() && videoAmongPictures) {
         const QUrl url = issue.images.first();
-        media->addWidget(ReportWidgets::tile(QStringLiteral("issueVideo"), QStringLiteral("Play video"), 140,
-                                             ReportWidgets::videoMark(130, 80),
-                                             [screen, url] { ReportWidgets::launch(screen, url); }));
+        media->addWidget(FileTiles::tile(QStringLiteral("issueVideo"), QStringLiteral("Play video"), 140,
+                                         FileTiles::videoMark(130, 80),
+                                         [screen, url] { FileTiles::launch(screen, url); }));
     } else if (!issue.images.isEmpty()) {
         const QUrl url = issue.images.first();
         const QString name = issue.firstImageName;
-        media->addWidget(ReportWidgets::tile(
-            QStringLiteral("issuePicture"), name, 140,
-            ReportWidgets::networkPicture(screen->services().network, url, 134),
+        media->addWidget(FileTiles::tile(
+            QStringLiteral("issuePicture"), name, 140, FileTiles::networkPicture(screen->services().network, url, 134),
             [screen, name, url] { screen->navigator()->push(new ImagePreviewViewer(name, url.toString())); }));
     } else if (kind == IssueRowKind::IssueScreen && !issue.videos.isEmpty()) {
         const QUrl url = issue.videos.first();
-        media->addWidget(ReportWidgets::tile(QStringLiteral("issueVideo"), QStringLiteral("Play video"), 100,
-                                             ReportWidgets::videoMark(94, 40),
-                                             [screen, url] { ReportWidgets::launch(screen, url); }));
+        media->addWidget(FileTiles::tile(QStringLiteral("issueVideo"), QStringLiteral("Play video"), 100,
+                                         FileTiles::videoMark(94, 40),
+                                         [screen, url] { FileTiles::launch(screen, url); }));
     } else {
-        QWidget* none = ReportWidgets::assetPicture(QStringLiteral(":/images/projectmanagement/noimage.png"), 100);
+        QWidget* none = FileTiles::assetPicture(QStringLiteral(":/images/projectmanagement/noimage.png"), 100);
         none->setObjectName(QStringLiteral("noImage"));
         media->addWidget(none);
     }
@@ -157,20 +156,20 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(10);
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Reported By : "), issue.reportBy));
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Issue In : "), issue.issueIn));
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Reported To : "), issue.reportTo));
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Reported On : "), issue.submitDate));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Reported By : "), issue.reportBy));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Issue In : "), issue.issueIn));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Reported To : "), issue.reportTo));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Reported On : "), issue.submitDate));
     if (issue.resolve != QLatin1String("0")) {
-        lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Resolved On : "), issue.resolvedDate));
+        lines->addWidget(FileTiles::labelLine(QStringLiteral("Resolved On : "), issue.resolvedDate));
         if (kind == IssueRowKind::IssueScreen)
-            lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Resolved By : "), issue.empname));
+            lines->addWidget(FileTiles::labelLine(QStringLiteral("Resolved By : "), issue.empname));
     }
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Remarks : "), issue.reports));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Remarks : "), issue.reports));
     lines->addStretch(1);
     line->addLayout(lines, 1);
     outer->addSpacing(8);
-    outer->addWidget(RccWidgets::divider(QColor(0, 0, 0, 115)));
+    outer->addWidget(StatusMarks::divider(QColor(0, 0, 0, 115)));
     nameControlsAfterRow(row, issue.reportBy + u' ' + issue.submitDate + QStringLiteral(", no. ") + issue.id);
     return row;
 }

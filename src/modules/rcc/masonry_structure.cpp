@@ -17,7 +17,7 @@
 #include "ui/parts/card_button.h"
 #include "ui/parts/status_marks.h"
 
-using RccWidgets::StatusMark;
+using StatusMarks::StatusMark;
 
 MasonryStructure::MasonryStructure(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
@@ -99,23 +99,23 @@ QWidget* MasonryStructure::buildItem(int row, QWidget* parent) {
     const MasonryDetail* item = m_list.at(row);
     if (!item)
         return nullptr;
-    return RccWidgets::hubItem(parent, QStringLiteral("masonryItem"), MyExpandableWidget(row, *item),
-                               row == m_expanded ? buildExpanded(*item) : nullptr);
+    return StatusMarks::hubItem(parent, QStringLiteral("masonryItem"), MyExpandableWidget(row, *item),
+                                row == m_expanded ? buildExpanded(*item) : nullptr);
 }
 
 QWidget* MasonryStructure::MyExpandableWidget(int row, const MasonryDetail& item) {
     const QString number = item.masonry_no.value_or(QString());
     QVBoxLayout* column = nullptr;
     CardButton* card =
-        RccWidgets::hubCard(QStringLiteral("masonryCard"), number, QStringLiteral("Masonry item"), &column);
+        StatusMarks::hubCard(QStringLiteral("masonryCard"), number, QStringLiteral("Masonry item"), &column);
     connect(card, &CardButton::tapped, this, [this, row] { toggle(row); });
     const QString title = item.complet_titile.value_or(QString());
-    RccWidgets::addCardHeading(column, number, QStringLiteral("masonryNo"), title,
-                               RccRules::completionDone(title, item.complet_status),
-                               item.error_title.value_or(QString()), item.est_complet_date.value_or(QString()));
+    StatusMarks::addCardHeading(column, number, QStringLiteral("masonryNo"), title,
+                                RccRules::completionDone(title, item.complet_status),
+                                item.error_title.value_or(QString()), item.est_complet_date.value_or(QString()));
 
     auto* body = new QHBoxLayout;
-    body->addWidget(RccWidgets::completedOn(item.completed_date.value_or(QString())), 1, Qt::AlignTop);
+    body->addWidget(StatusMarks::completedOn(item.completed_date.value_or(QString())), 1, Qt::AlignTop);
     auto* heads = new QVBoxLayout;
     heads->setSpacing(4);
     for (const RccRules::HeadCheckRow& head : RccRules::headCheckRows(item.masonry_check)) {
@@ -124,13 +124,13 @@ QWidget* MasonryStructure::MyExpandableWidget(int row, const MasonryDetail& item
         auto* label = new AppText(head.label, 14);
         label->setObjectName(QStringLiteral("headCheckLabel"));
         line->addWidget(label);
-        line->addWidget(new StatusMark(RccWidgets::doneOrOpen(head.done), 18));
+        line->addWidget(new StatusMark(StatusMarks::doneOrOpen(head.done), 18));
         heads->addLayout(line);
     }
     body->addLayout(heads);
     column->addLayout(body);
 
-    RccWidgets::addIssueLine(column, RccRules::issueLine(item.issue_report.value_or(QString())));
+    StatusMarks::addIssueLine(column, RccRules::issueLine(item.issue_report.value_or(QString())));
     return card;
 }
 
@@ -140,8 +140,8 @@ QWidget* MasonryStructure::buildExpanded(const MasonryDetail& item) {
     auto* column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(RccWidgets::drawingsHeader(nullptr));
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::drawingsHeader(nullptr));
+    column->addWidget(StatusMarks::divider(Qt::black));
     const QString masonryId = item.masonry_id.value_or(QString());
     const QPointer<MasonryStructure> self(this);
     for (const get_project_masonry::Drawing& drawing : item.drawings)
@@ -168,13 +168,13 @@ QWidget* MasonryStructure::SlabCheckList(const MasonryCheck& check, const QStrin
     for (const InnerBlock& inner : check.inner_block) {
         const QString label = inner.check_title.value_or(QString());
         const bool reported = inner.check_status_ok == QLatin1String("1");
-        CardButton* row = RccWidgets::checkRow(QStringLiteral("innerCheckRow"), label, reported);
+        CardButton* row = StatusMarks::checkRow(QStringLiteral("innerCheckRow"), label, reported);
         connect(row, &CardButton::tapped, this, [this, inner, headId, masonryId, reported] {
             if (m_routes.masonryStatus)
                 open(m_routes.masonryStatus(m_scope, m_rememberedNo, inner, headId, masonryId, reported));
         });
         column->addWidget(row);
     }
-    column->addWidget(RccWidgets::divider(RccWidgets::grey));
+    column->addWidget(StatusMarks::divider(StatusMarks::grey));
     return block;
 }

@@ -63,7 +63,7 @@ MprScreen::MprScreen(const ProjectScope& scope, QWidget* parent)
     field->addStretch(1);
     line->addLayout(field, 1);
     column->addWidget(row);
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::divider(Qt::black));
 
     m_view = new CardListView;
     m_view->setObjectName(QStringLiteral("mprList"));
@@ -72,7 +72,7 @@ MprScreen::MprScreen(const ProjectScope& scope, QWidget* parent)
     m_view->setModel(&m_rows);
     column->addWidget(m_view, 1);
 
-    m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("Submit"), [this] { submit(); });
+    m_submit = FileTiles::barButton(QStringLiteral("submitButton"), QStringLiteral("Submit"), [this] { submit(); });
     column->addWidget(m_submit);
     m_frame.stack()->setContent(page);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &MprScreen::fetchGetAllMPRlist);
@@ -95,14 +95,14 @@ void MprScreen::fetchGetAllMPRlist() {
 }
 
 void MprScreen::addMPR() {
-    ReportWidgets::clear(m_attach);
+    FileTiles::clear(m_attach);
     QWidget* content = nullptr;
     if (m_file.isEmpty())
-        content = ReportWidgets::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 110);
+        content = FileTiles::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 110);
     else if (ReportRules::isPdfName(m_file) || ReportRules::isPictureName(m_file))
-        content = ReportWidgets::localPreview(m_file, 110);
+        content = FileTiles::localPreview(m_file, 110);
     const QString name = m_file.isEmpty() ? QStringLiteral("Attach Report") : QFileInfo(m_file).fileName();
-    m_attach->addWidget(ReportWidgets::tile(QStringLiteral("attachReportTile"), name, 120, content, [this] {
+    m_attach->addWidget(FileTiles::tile(QStringLiteral("attachReportTile"), name, 120, content, [this] {
         // An attached file stays until it has been uploaded.
         if (!m_file.isEmpty())
             return;
@@ -132,16 +132,16 @@ QWidget* MprScreen::displayMPR(int row, QWidget* parent) {
     auto* outer = new QVBoxLayout(card);
     outer->setContentsMargins(16, 10, 16, 0);
     auto* line = new QHBoxLayout;
-    line->addWidget(ReportWidgets::serviceFileTile(this, QStringLiteral("mprFile"), name, url, 120));
+    line->addWidget(FileTiles::serviceFileTile(this, QStringLiteral("mprFile"), name, url, 120));
     line->addSpacing(20);
     auto* lines = new QVBoxLayout;
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Remarks : "), textOf(report.slab_mon_description), 90));
-    lines->addWidget(ReportWidgets::labelLine(QStringLiteral("Date : "), textOf(report.created_on), 90));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Remarks : "), textOf(report.slab_mon_description), 90));
+    lines->addWidget(FileTiles::labelLine(QStringLiteral("Date : "), textOf(report.created_on), 90));
     lines->addStretch(1);
     line->addLayout(lines, 1);
     outer->addLayout(line);
     outer->addSpacing(10);
-    outer->addWidget(RccWidgets::divider(RccWidgets::grey));
+    outer->addWidget(StatusMarks::divider(StatusMarks::grey));
     return card;
 }
 

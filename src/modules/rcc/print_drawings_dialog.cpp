@@ -96,11 +96,11 @@ void PrintDrawingsDialog::buildRows() {
                 m_onToggle(i, m_drawings.at(i).isSelected);
             redraw();
         });
-        QHBoxLayout* line = RccWidgets::rowLine(row, {0, 12, 0, 12});
+        QHBoxLayout* line = StatusMarks::rowLine(row, {0, 12, 0, 12});
         auto* title = new AppText(d.drawing_title, 15);
         title->setWordWrap(true);
         line->addWidget(title, 1);
-        auto* mark = new RccWidgets::StatusMark(RccWidgets::doneOrOpen(d.isSelected), 22);
+        auto* mark = new StatusMarks::StatusMark(StatusMarks::doneOrOpen(d.isSelected), 22);
         line->addWidget(mark);
         m_rows->addWidget(row);
         m_marks << mark;
@@ -113,7 +113,7 @@ void PrintDrawingsDialog::buildRows() {
 void PrintDrawingsDialog::redraw() {
     for (int i = 0; i < m_marks.size() && i < m_drawings.size(); ++i) {
         const bool picked = m_drawings.at(i).isSelected;
-        m_marks.at(i)->setKind(RccWidgets::doneOrOpen(picked));
+        m_marks.at(i)->setKind(StatusMarks::doneOrOpen(picked));
         m_marks.at(i)->parentWidget()->setAccessibleDescription(picked ? QStringLiteral("Picked")
                                                                        : QStringLiteral("Not picked"));
     }

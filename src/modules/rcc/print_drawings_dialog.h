@@ -7,7 +7,7 @@
 #include "ui/navigation/screen.h"
 
 class QPushButton;
-namespace RccWidgets {
+namespace StatusMarks {
 class StatusMark;
 }
 class QVBoxLayout;
@@ -36,6 +36,6 @@ private:
     OnSubmit m_onSubmit;
     QWidget* m_card;
     QVBoxLayout* m_rows;
-    QList<RccWidgets::StatusMark*> m_marks;
+    QList<StatusMarks::StatusMark*> m_marks;
     QPushButton* m_submit;
 };

@@ -22,7 +22,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/row_controls.h"
 
-using RccWidgets::StatusMark;
+using StatusMarks::StatusMark;
 
 namespace {
 const QString kStructureOperation = QStringLiteral("project-rcc-slab");
@@ -41,7 +41,7 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     , m_scope(scope)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
     , m_list(this) {
-    QPushButton* mpr = RccWidgets::outlinedButton(
+    QPushButton* mpr = StatusMarks::outlinedButton(
         QStringLiteral("MPR"), [this] { open(m_routes.mpr ? m_routes.mpr(m_scope) : nullptr, false); }, Qt::white,
         Qt::white);
     mpr->setObjectName(QStringLiteral("mprButton"));
@@ -178,21 +178,21 @@ QWidget* RccStructure::buildItem(int row, QWidget* parent) {
     const SlabDetail* slab = m_list.at(row);
     if (!slab)
         return nullptr;
-    return RccWidgets::hubItem(parent, QStringLiteral("slabItem"), buildCard(row, *slab),
-                               row == m_expanded ? buildExpanded(*slab) : nullptr);
+    return StatusMarks::hubItem(parent, QStringLiteral("slabItem"), buildCard(row, *slab),
+                                row == m_expanded ? buildExpanded(*slab) : nullptr);
 }
 
 QWidget* RccStructure::buildCard(int row, const SlabDetail& slab) {
     QVBoxLayout* column = nullptr;
-    CardButton* card = RccWidgets::hubCard(QStringLiteral("slabCard"), slab.slab_no, QStringLiteral("Slab"), &column);
+    CardButton* card = StatusMarks::hubCard(QStringLiteral("slabCard"), slab.slab_no, QStringLiteral("Slab"), &column);
     connect(card, &CardButton::tapped, this, [this, row] { toggle(row); });
     const QString title = slab.complet_titile.value_or(QString());
-    RccWidgets::addCardHeading(column, slab.slab_no, QStringLiteral("slabNo"), title,
-                               RccRules::completionDone(title, slab.complet_status), slab.error_title,
-                               slab.est_complet_date);
+    StatusMarks::addCardHeading(column, slab.slab_no, QStringLiteral("slabNo"), title,
+                                RccRules::completionDone(title, slab.complet_status), slab.error_title,
+                                slab.est_complet_date);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(RccWidgets::completedOn(slab.completed_date), 1, Qt::AlignTop);
+    body->addWidget(StatusMarks::completedOn(slab.completed_date), 1, Qt::AlignTop);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
     const QString slabNo = slab.slab_no;
@@ -201,14 +201,14 @@ QWidget* RccStructure::buildCard(int row, const SlabDetail& slab) {
         const RccRoutes::SlabScreen& opener = m_routes.*route;
         open(opener ? opener(m_scope, slabNo, slabId) : nullptr, reloadOnReturn);
     };
-    QPushButton* dpr = RccWidgets::outlinedButton(QStringLiteral("Daily Progress Report"),
-                                                  [slabScreen] { slabScreen(&RccRoutes::dailyProgressReport, true); });
+    QPushButton* dpr = StatusMarks::outlinedButton(QStringLiteral("Daily Progress Report"),
+                                                   [slabScreen] { slabScreen(&RccRoutes::dailyProgressReport, true); });
     dpr->setObjectName(QStringLiteral("dprButton"));
     buttons->addWidget(dpr, 0, Qt::AlignRight);
     if (m_blockFlag == u"1") {
         const QString completionTitle = title;
         QPushButton* supplies =
-            RccWidgets::outlinedButton(QStringLiteral("     Order Supplies     "), [slabScreen, completionTitle] {
+            StatusMarks::outlinedButton(QStringLiteral("     Order Supplies     "), [slabScreen, completionTitle] {
                 qCDebug(lcApp).noquote() << "--------------" << completionTitle;
                 slabScreen(&RccRoutes::orderSupplies, true);
             });
@@ -222,17 +222,17 @@ QWidget* RccStructure::buildCard(int row, const SlabDetail& slab) {
         done->setObjectName(QStringLiteral("checklistMark"));
         checklistRow->addWidget(done);
     }
-    QPushButton* checklist = RccWidgets::outlinedButton(QStringLiteral("         Checklist         "),
-                                                        [slabScreen] { slabScreen(&RccRoutes::checkList, true); });
+    QPushButton* checklist = StatusMarks::outlinedButton(QStringLiteral("         Checklist         "),
+                                                         [slabScreen] { slabScreen(&RccRoutes::checkList, true); });
     checklist->setObjectName(QStringLiteral("checklistButton"));
     checklistRow->addWidget(checklist);
     buttons->addLayout(checklistRow);
     body->addLayout(buttons);
     column->addLayout(body);
 
-    RccWidgets::addIssueLine(column, RccRules::issueLine(slab.issue_report));
+    StatusMarks::addIssueLine(column, RccRules::issueLine(slab.issue_report));
     if (row == 0) {
-        QPushButton* excavation = RccWidgets::outlinedButton(
+        QPushButton* excavation = StatusMarks::outlinedButton(
             QStringLiteral("Excavation/Debris"), [slabScreen] { slabScreen(&RccRoutes::excavation, false); });
         excavation->setObjectName(QStringLiteral("excavationButton"));
         column->addWidget(excavation, 0, Qt::AlignLeft);
@@ -249,18 +249,18 @@ QWidget* RccStructure::buildExpanded(const SlabDetail& slab) {
     column->setSpacing(0);
 
     const QString slabId = slab.slab_id;
-    QPushButton* print = RccWidgets::outlinedButton(
+    QPushButton* print = StatusMarks::outlinedButton(
         QStringLiteral("Print"),
         [this, slabId] {
             for (const SlabDetail& s : m_list.rows())
                 if (s.slab_id == slabId)
                     return setReportingToModal(s);
         },
-        RccWidgets::grey, RccWidgets::green);
+        StatusMarks::grey, StatusMarks::green);
     print->setObjectName(QStringLiteral("printButton"));
-    print->setIcon(Glyph::icon(Glyph::Kind::Download, RccWidgets::green, 18));
-    column->addWidget(RccWidgets::drawingsHeader(print));
-    column->addWidget(RccWidgets::divider(Qt::black));
+    print->setIcon(Glyph::icon(Glyph::Kind::Download, StatusMarks::green, 18));
+    column->addWidget(StatusMarks::drawingsHeader(print));
+    column->addWidget(StatusMarks::divider(Qt::black));
     const QPointer<RccStructure> self(this);
     for (const get_rccstructure::Drawing& drawing : slab.drawings)
         column->addWidget(new DrawingsList(m_scope, drawing, m_rememberedSlabNo, slab.slab_id, m_routes, [self] {
@@ -280,21 +280,21 @@ QWidget* RccStructure::buildExpanded(const SlabDetail& slab) {
     header->setSpacing(10);
     header->addWidget(new AppText(QStringLiteral("SLAB STATUS"), 15, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
     if (RccRules::showsIssuesButton(m_rememberedIssueCount)) {
-        QPushButton* issues = RccWidgets::outlinedButton(RccRules::issuesButtonText(slab.issue_slab_report), openIssues,
-                                                         RccWidgets::red, RccWidgets::red);
+        QPushButton* issues = StatusMarks::outlinedButton(RccRules::issuesButtonText(slab.issue_slab_report),
+                                                          openIssues, StatusMarks::red, StatusMarks::red);
         issues->setObjectName(QStringLiteral("slabIssuesButton"));
-        issues->setIcon(Glyph::icon(Glyph::Kind::Warning, RccWidgets::red, 18));
+        issues->setIcon(Glyph::icon(Glyph::Kind::Warning, StatusMarks::red, 18));
         header->addWidget(issues);
     }
-    QPushButton* report = RccWidgets::blackButton(QStringLiteral("Report Issues"), openIssues);
+    QPushButton* report = StatusMarks::blackButton(QStringLiteral("Report Issues"), openIssues);
     report->setObjectName(QStringLiteral("reportIssuesButton"));
     header->addWidget(report);
     column->addLayout(header);
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::divider(Qt::black));
 
     for (const SlabCheck& check : slab.slab_check) {
         const bool reported = check.slab_check_status_ok == u"1";
-        CardButton* row = RccWidgets::checkRow(QStringLiteral("slabCheckRow"), check.slab_check_title, reported);
+        CardButton* row = StatusMarks::checkRow(QStringLiteral("slabCheckRow"), check.slab_check_title, reported);
         connect(row, &CardButton::tapped, this, [this, check, slabId, reported] {
             if (m_routes.slabStatus)
                 open(m_routes.slabStatus(m_scope, m_rememberedSlabNo, check, slabId, reported), true);

@@ -92,7 +92,7 @@ QWidget* RevisionRccStructerView::MyExpandableWidget(const DrawingVersion& versi
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(tile);
-    column->addWidget(RccWidgets::divider(Qt::black));
+    column->addWidget(StatusMarks::divider(Qt::black));
     return row;
 }
 
@@ -103,7 +103,7 @@ QWidget* RevisionRccStructerView::showClubs(const PdfElement& file) {
     row->setObjectName(QStringLiteral("drawingFile"));
     row->setAccessibleName(name.isEmpty() ? QStringLiteral("Drawing file") : name);
     connect(row, &CardButton::tapped, this, [this, file] { openFile(file); });
-    QHBoxLayout* line = RccWidgets::rowLine(row, {0, 8, 12, 8}, QColor(0, 0, 0, 40));
+    QHBoxLayout* line = StatusMarks::rowLine(row, {0, 8, 12, 8}, QColor(0, 0, 0, 40));
     auto* picture = new QLabel;
     picture->setObjectName(pdf ? QStringLiteral("pdfPicture") : QStringLiteral("dwgPicture"));
     picture->setPixmap(QPixmap(pdf ? QStringLiteral(":/images/projectmanagement/pdf.png")
@@ -114,7 +114,7 @@ QWidget* RevisionRccStructerView::showClubs(const PdfElement& file) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(new AppText(name, 14));
-    texts->addWidget(new AppText(file.drawing_date.value_or(QString()), 12, RccWidgets::grey));
+    texts->addWidget(new AppText(file.drawing_date.value_or(QString()), 12, StatusMarks::grey));
     line->addLayout(texts, 1);
     return row;
 }

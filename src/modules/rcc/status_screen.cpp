@@ -55,14 +55,14 @@ StatusScreen::StatusScreen(Variant variant, bool reported, QWidget* parent)
     auto* number = new AppText(m_variant.number, 18, Qt::black, Qt::AlignHCenter);
     number->setObjectName(QStringLiteral("statusNumber"));
     m_form->addWidget(number);
-    m_form->addWidget(ReportWidgets::band(m_variant.band));
+    m_form->addWidget(FileTiles::band(m_variant.band));
     m_form->addSpacing(12);
     m_body = new QWidget;
     auto* column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     m_form->addWidget(m_body);
-    m_submit = ReportWidgets::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
+    m_submit = FileTiles::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
     m_form->addAction(m_submit);
     m_comment = new QPlainTextEdit;
     m_comment->setObjectName(QStringLiteral("commentField"));
@@ -110,7 +110,7 @@ void StatusScreen::redraw() {
     auto* column = static_cast<QVBoxLayout*>(m_body->layout());
     // The comment field lives on across redraws, with what was typed.
     m_comment->setParent(nullptr);
-    ReportWidgets::clear(column);
+    FileTiles::clear(column);
     if (m_reported)
         viewMode(column);
     else
@@ -136,17 +136,16 @@ void StatusScreen::viewMode(QVBoxLayout* column) {
     QList<QWidget*> tiles;
     for (const QString& name : shown.images) {
         const QUrl url = ServiceConfig::mediaUrl(m_variant.folder, name);
-        tiles << ReportWidgets::tile(
-            QStringLiteral("reportPicture"), name, 108, ReportWidgets::networkPicture(services().network, url, 100),
+        tiles << FileTiles::tile(
+            QStringLiteral("reportPicture"), name, 108, FileTiles::networkPicture(services().network, url, 100),
             [this, name, url] { navigator()->push(new ImagePreviewViewer(name, url.toString())); });
     }
     for (const QString& name : shown.videos) {
-        tiles << ReportWidgets::tile(QStringLiteral("reportVideo"), QStringLiteral("Play video"), 120,
-                                     ReportWidgets::videoMark(110, 40), [this, name] {
-                                         if (!name.isEmpty())
-                                             ReportWidgets::launch(this,
-                                                                   ServiceConfig::mediaUrl(m_variant.folder, name));
-                                     });
+        tiles << FileTiles::tile(QStringLiteral("reportVideo"), QStringLiteral("Play video"), 120,
+                                 FileTiles::videoMark(110, 40), [this, name] {
+                                     if (!name.isEmpty())
+                                         FileTiles::launch(this, ServiceConfig::mediaUrl(m_variant.folder, name));
+                                 });
     }
     if (!tiles.isEmpty())
         column->addWidget(row(tiles));
@@ -164,11 +163,11 @@ void StatusScreen::viewMode(QVBoxLayout* column) {
 void StatusScreen::entryMode(QVBoxLayout* column) {
     column->addWidget(label(m_variant.number));
     column->addWidget(new AppText(QStringLiteral("Completed On : -"), 16));
-    column->addWidget(RccWidgets::divider(RccWidgets::grey));
+    column->addWidget(StatusMarks::divider(StatusMarks::grey));
     column->addWidget(label(m_variant.images));
-    QList<QWidget*> tiles{ReportWidgets::addTile(QStringLiteral("addFileTile"), 140, [this] { pick(); })};
+    QList<QWidget*> tiles{FileTiles::addTile(QStringLiteral("addFileTile"), 140, [this] { pick(); })};
     for (const QString& path : std::as_const(m_picked)) {
-        QWidget* preview = ReportWidgets::localPreview(path, 136);
+        QWidget* preview = FileTiles::localPreview(path, 136);
         preview->setObjectName(QStringLiteral("pickedFile"));
         preview->setAccessibleName(QFileInfo(path).fileName());
         tiles << preview;
@@ -177,7 +176,7 @@ void StatusScreen::entryMode(QVBoxLayout* column) {
     auto* count = new AppText(QString::number(m_picked.size()) + QStringLiteral("/4"), 12, Qt::black, Qt::AlignRight);
     count->setObjectName(QStringLiteral("pickedCount"));
     column->addWidget(count);
-    column->addWidget(RccWidgets::divider(RccWidgets::grey));
+    column->addWidget(StatusMarks::divider(StatusMarks::grey));
     column->addWidget(label(m_variant.review));
     QList<QWidget*> chips;
     const QStringList& choices = ReportRules::statusChoices();

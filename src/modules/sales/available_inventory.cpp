@@ -47,7 +47,7 @@ AvailableInventory::AvailableInventory(const ProjectScope& scope, const QString&
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(BudgetLook::divider());
+    column->addWidget(TableLook::divider());
     m_list = new CardListView;
     m_list->setObjectName(QStringLiteral("floorList"));
     m_list->setSpacing(16);
@@ -57,7 +57,7 @@ AvailableInventory::AvailableInventory(const ProjectScope& scope, const QString&
     Theme::enableDragScroll(m_list);
     column->addSpacing(12);
     column->addWidget(m_list, 1);
-    m_proceed = SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); });
+    m_proceed = BottomButtons::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); });
     column->addWidget(m_proceed);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &AvailableInventory::getFlatStatus);
@@ -102,7 +102,7 @@ QWidget* AvailableInventory::floorCard(int row, QWidget* parent) {
     line->setContentsMargins(16, 16, 16, 16);
     line->setSpacing(0);
     const FloorDetails& floor = m_floors.at(row);
-    AppText* name = BudgetLook::text(floor.floor_name.value_or(QString()), 16);
+    AppText* name = TableLook::text(floor.floor_name.value_or(QString()), 16);
     name->setObjectName(QStringLiteral("floorName"));
     name->setFixedWidth(300 - 16);
     line->addWidget(name, 0, Qt::AlignTop);
@@ -209,7 +209,7 @@ void AvailableInventory::showLegend() {
         {QStringLiteral("Blocked/Fitness Center/Society/ Office"), QColor(0x9E, 0x9E, 0x9E)}};
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (i > 0)
-            column->addWidget(BudgetLook::divider());
+            column->addWidget(TableLook::divider());
         auto* line = new QHBoxLayout;
         auto* swatch = new QWidget;
         swatch->setFixedSize(20, 20);
@@ -217,7 +217,7 @@ void AvailableInventory::showLegend() {
         swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(entries.at(i).second.name()));
         line->addWidget(swatch);
         line->addSpacing(20);
-        line->addWidget(BudgetLook::text(entries.at(i).first, 14), 1);
+        line->addWidget(TableLook::text(entries.at(i).first, 14), 1);
         column->addLayout(line);
     }
     auto* scroll = new QScrollArea;
@@ -225,6 +225,6 @@ void AvailableInventory::showLegend() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(rows);
     scroll->setFixedSize(400, 190);
-    SalesLook::setClosingBar(dialog, scroll, QStringLiteral("CLOSE"));
+    BottomButtons::setClosingBar(dialog, scroll, QStringLiteral("CLOSE"));
     navigator()->pushDialog(dialog);
 }

@@ -40,7 +40,7 @@ PlotDetailsView::PlotDetailsView(const ProjectScope& scope, const QString& membe
     m_sections->addStretch(1);
     scroll->setWidget(sections);
     column->addWidget(scroll, 1);
-    column->addWidget(SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] {
+    column->addWidget(BottomButtons::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] {
         navigator()->push(bookChosenPlots(m_scope, m_membershipFlag, m_choice));
     }));
     m_frame.stack()->setContent(content);
@@ -67,15 +67,15 @@ void PlotDetailsView::redraw(const QList<get_plot_images_details::PlotDetail>& p
         auto* column = new QVBoxLayout(section);
         column->setContentsMargins(30, 15, 30, 15);
         column->setSpacing(6);
-        AppText* name = BudgetLook::text(plot.name.value_or(QString()), 17, Qt::black, QFont::Medium);
+        AppText* name = TableLook::text(plot.name.value_or(QString()), 17, Qt::black, QFont::Medium);
         name->setObjectName(QStringLiteral("plotName"));
         column->addWidget(name);
-        column->addWidget(BudgetLook::divider());
+        column->addWidget(TableLook::divider());
         auto* strip = new HorizontalListView(plot.images, m_scope.projectName, services().network);
         strip->setAccessibleName(
             TextFilter::shown(QStringLiteral("Pictures of ") + plot.name.value_or(QStringLiteral("the plot")), false));
         column->addWidget(strip);
-        AppText* description = BudgetLook::text(plot.description.value_or(QString()), 14);
+        AppText* description = TableLook::text(plot.description.value_or(QString()), 14);
         description->setObjectName(QStringLiteral("plotDescription"));
         column->addWidget(description);
         m_sections->insertWidget(m_sections->count() - 1, section);

@@ -35,8 +35,9 @@ PlotDisplayView::PlotDisplayView(const ProjectScope& scope, const QString& membe
     column->addWidget(m_map, 1);
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
-    bar->addWidget(SalesLook::bottomButton(QStringLiteral("VIEW DETAILS"), [this] { viewDetails(); }), 1);
-    bar->addWidget(SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }), 1);
+    bar->addWidget(BottomButtons::bottomButton(QStringLiteral("VIEW DETAILS"), [this] { viewDetails(); }), 1);
+    bar->addWidget(BottomButtons::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }),
+                   1);
     column->addLayout(bar);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PlotDisplayView::getPlotingDisplayStatus);

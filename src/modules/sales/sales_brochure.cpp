@@ -100,7 +100,7 @@ QWidget* SalesBrochure::tile(int index, QWidget* parent) {
         break;
     }
     }
-    AppText* caption = BudgetLook::text(name, 14);
+    AppText* caption = TableLook::text(name, 14);
     caption->setObjectName(QStringLiteral("brochureName"));
     caption->setSingleLine(true);
     column->addWidget(caption);

@@ -114,21 +114,21 @@ QWidget* SalesManagementView::buildBody() {
     heading->addSpacing(90);
     heading->addStretch(1);
     heading->addWidget(
-        BudgetLook::text(QStringLiteral("SALES MANAGEMENT"), 18, Qt::black, QFont::Bold, Qt::AlignCenter));
+        TableLook::text(QStringLiteral("SALES MANAGEMENT"), 18, Qt::black, QFont::Bold, Qt::AlignCenter));
     heading->addStretch(1);
-    m_gst = BookingWidgets::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
+    m_gst = GstSwitch::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
         m_gstSwitch = on;
         redraw();
         fetchProjectSalesManagment();
     });
     column->addLayout(heading);
-    column->addWidget(BudgetLook::divider());
+    column->addWidget(TableLook::divider());
 
     m_towerRow = tapRow(QString(), [this] { selectTower(); });
     m_towerRow->setObjectName(QStringLiteral("towerRow"));
     auto* towerLine = new QHBoxLayout(m_towerRow);
     towerLine->setContentsMargins(8, 8, 8, 8);
-    m_towerText = BudgetLook::text(QString(), 16, Qt::black, QFont::DemiBold);
+    m_towerText = TableLook::text(QString(), 16, Qt::black, QFont::DemiBold);
     m_towerText->setObjectName(QStringLiteral("towerLabel"));
     m_towerText->setWordWrap(false);
     towerLine->addStretch(1);
@@ -136,7 +136,7 @@ QWidget* SalesManagementView::buildBody() {
     towerLine->addWidget(tileMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 20)));
     towerLine->addStretch(1);
     column->addWidget(m_towerRow);
-    m_towerRule = BudgetLook::divider();
+    m_towerRule = TableLook::divider();
     column->addWidget(m_towerRule);
 
     // The status panel: a framed box whose top edge carries its tab label.
@@ -147,7 +147,7 @@ QWidget* SalesManagementView::buildBody() {
                                         "border-radius: 8px; }"));
     auto* panelColumn = new QVBoxLayout(panel);
     panelColumn->setContentsMargins(12, 8, 12, 12);
-    AppText* tab = BudgetLook::text(QStringLiteral(" SALES MANAGEMENT "), 12, Qt::black, QFont::DemiBold);
+    AppText* tab = TableLook::text(QStringLiteral(" SALES MANAGEMENT "), 12, Qt::black, QFont::DemiBold);
     tab->setWordWrap(false);
     tab->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: 9px; padding: 1px 6px;"));
     panelColumn->addWidget(tab, 0, Qt::AlignHCenter);
@@ -159,8 +159,8 @@ QWidget* SalesManagementView::buildBody() {
         TapCard* box = boxCard(QStringLiteral("statusBox"));
         auto* texts = new QVBoxLayout(box);
         texts->setContentsMargins(10, 10, 10, 10);
-        texts->addWidget(BudgetLook::text(labels.at(i), 15, Qt::black, QFont::Normal, Qt::AlignCenter));
-        AppText* count = BudgetLook::text(QString(), 26, Qt::black, QFont::Bold, Qt::AlignCenter);
+        texts->addWidget(TableLook::text(labels.at(i), 15, Qt::black, QFont::Normal, Qt::AlignCenter));
+        AppText* count = TableLook::text(QString(), 26, Qt::black, QFont::Bold, Qt::AlignCenter);
         count->setObjectName(QStringLiteral("statusCount"));
         texts->addWidget(count);
         if (i == 0)
@@ -189,7 +189,7 @@ QWidget* SalesManagementView::buildBody() {
         tile->setAccessibleName(label);
         tile->setMinimumHeight(70);
         auto* line = new QVBoxLayout(tile);
-        line->addWidget(BudgetLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
+        line->addWidget(TableLook::text(label, 15, Qt::black, QFont::Bold, Qt::AlignCenter));
         if (label == u"CASH FLOW")
             connect(tile, &TapCard::tapped, this,
                     [this] { refetchOnReturn(BookingsOpeners::cashFlow(m_scope, m_gstSwitch)); });
@@ -224,13 +224,13 @@ QWidget* SalesManagementView::buildFiguresBar() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
-    m_nextPrice = BudgetLook::text(QString(), 15, Qt::black, QFont::Bold, Qt::AlignCenter);
+    m_nextPrice = TableLook::text(QString(), 15, Qt::black, QFont::Bold, Qt::AlignCenter);
     m_nextPrice->setObjectName(QStringLiteral("nextPrice"));
     column->addWidget(m_nextPrice);
     column->addSpacing(6);
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
-            column->addWidget(BudgetLook::divider());
+            column->addWidget(TableLook::divider());
         TapCard* row = tapRow(QString(), [this, i] {
             const QString types[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
                                      QStringLiteral("3")};
@@ -241,13 +241,13 @@ QWidget* SalesManagementView::buildFiguresBar() {
         row->setObjectName(QStringLiteral("figureRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(16, 8, 12, 8);
-        AppText* label = BudgetLook::text(QString(), 15);
+        AppText* label = TableLook::text(QString(), 15);
         label->setObjectName(QStringLiteral("figureLabel"));
-        AppText* value = BudgetLook::text(QString(), 15, Qt::black, QFont::DemiBold, Qt::AlignRight | Qt::AlignVCenter);
+        AppText* value = TableLook::text(QString(), 15, Qt::black, QFont::DemiBold, Qt::AlignRight | Qt::AlignVCenter);
         value->setObjectName(QStringLiteral("figureValue"));
         line->addWidget(label, 1);
         line->addWidget(value);
-        line->addWidget(tileMark(BudgetLook::arrow(0)));
+        line->addWidget(tileMark(TableLook::arrow(0)));
         column->addWidget(row);
         m_rows << row;
         m_rowLabels << label;
@@ -259,9 +259,9 @@ QWidget* SalesManagementView::buildFiguresBar() {
     band->setStyleSheet(QStringLiteral("#unsoldBand { background: black; }"));
     auto* bandLine = new QHBoxLayout(band);
     bandLine->setContentsMargins(16, 12, 16, 12);
-    m_unsoldLabel = BudgetLook::text(QString(), 15, Qt::white);
+    m_unsoldLabel = TableLook::text(QString(), 15, Qt::white);
     m_unsoldLabel->setObjectName(QStringLiteral("unsoldLabel"));
-    m_unsoldValueText = BudgetLook::text(QString(), 15, Qt::white, QFont::Bold, Qt::AlignRight | Qt::AlignVCenter);
+    m_unsoldValueText = TableLook::text(QString(), 15, Qt::white, QFont::Bold, Qt::AlignRight | Qt::AlignVCenter);
     m_unsoldValueText->setObjectName(QStringLiteral("unsoldValue"));
     bandLine->addWidget(m_unsoldLabel, 1);
     bandLine->addWidget(m_unsoldValueText);
@@ -394,19 +394,19 @@ void SalesManagementView::selectTower() {
         entry->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
         auto* line = new QHBoxLayout(entry);
         line->setContentsMargins(8, 10, 8, 10);
-        line->addWidget(BudgetLook::text(name, 15), 1);
+        line->addWidget(TableLook::text(name, 15), 1);
         line->addWidget(tileMark(chosen ? Glyph::icon(Glyph::Kind::CircleTicked, QColor(0x2E, 0x7D, 0x32), 22)
-                                        : Glyph::icon(Glyph::Kind::Circle, BudgetLook::grey, 22),
+                                        : Glyph::icon(Glyph::Kind::Circle, TableLook::grey, 22),
                                  22));
         column->addWidget(entry);
-        column->addWidget(BudgetLook::divider());
+        column->addWidget(TableLook::divider());
     }
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(list);
     scroll->setMinimumSize(340, std::min<int>(360, 46 * std::max<int>(1, m_towerChoices.size()) + 8));
-    SalesLook::setClosingBar(dialog, scroll, QStringLiteral("OK"));
+    BottomButtons::setClosingBar(dialog, scroll, QStringLiteral("OK"));
     navigator()->pushDialog(dialog);
 }
 

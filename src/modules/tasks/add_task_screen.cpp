@@ -6,7 +6,7 @@
 
 #include "core/multipart_upload.h"
 #include "core/service_config.h"
-#include "modules/tasks/task_widgets.h"
+#include "modules/tasks/task_look.h"
 #include "ui/frame/date_field.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -16,29 +16,29 @@
 AddTaskScreen::AddTaskScreen(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
-    , m_frame(this, TaskWidgets::titleOf(scope.projectName, scope.towerName)) {
+    , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("addTaskScreen"));
     m_form = new FormFrame;
     m_form->addWidget(new AppText(QStringLiteral("ADD TASK"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));
-    m_form->addWidget(TaskWidgets::divider());
+    m_form->addWidget(TaskLook::divider());
     m_deadline = new DateField(QStringLiteral("Select Deadline Date"), QStringLiteral("dd-MM-yyyy"));
     m_deadline->setObjectName(QStringLiteral("deadlineField"));
     const QDate today = QDate::currentDate();
     m_deadline->setRange(today, TaskManagerRules::lastDeadline(today));
-    m_form->addField(TaskWidgets::labelled(QStringLiteral("Deadline"), m_deadline));
+    m_form->addField(TaskLook::labelled(QStringLiteral("Deadline"), m_deadline));
     m_task = new QLineEdit;
     m_task->setObjectName(QStringLiteral("taskField"));
     m_task->setPlaceholderText(QStringLiteral("Write Task Here.."));
     m_task->setAccessibleName(QStringLiteral("Task"));
-    m_form->addField(TaskWidgets::labelled(QStringLiteral("Task"), m_task));
+    m_form->addField(TaskLook::labelled(QStringLiteral("Task"), m_task));
     m_participants = new ChooserField(QStringLiteral("Select Participants"));
     m_participants->setObjectName(QStringLiteral("participantsField"));
     connect(m_participants, &ChooserField::tapped, this, &AddTaskScreen::customShowUpdateDialog);
-    m_form->addField(TaskWidgets::labelled(QStringLiteral("Participants"), m_participants));
+    m_form->addField(TaskLook::labelled(QStringLiteral("Participants"), m_participants));
     m_form->addWidget(new AppText(QStringLiteral("Add Image"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
     m_form->addWidget(
         new PictureStrip(this, &m_pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
-    m_form->addAction(TaskWidgets::bandButton(
+    m_form->addAction(TaskLook::bandButton(
         QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }, 40));
     m_frame.stack()->setContent(m_form);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &AddTaskScreen::getMembersByProject);
@@ -50,16 +50,16 @@ void AddTaskScreen::initState() {
 
 // The form shows once the members it offers have come: a chooser never lists nobody for a failed load.
 void AddTaskScreen::getMembersByProject() {
-    TaskWidgets::getFormMembers(this, m_scope, m_frame.stack(), &m_members);
+    TaskLook::getFormMembers(this, m_scope, m_frame.stack(), &m_members);
 }
 
 void AddTaskScreen::customShowUpdateDialog() {
-    TaskWidgets::chooseParticipants(m_participants, m_members, &m_choice);
+    TaskLook::chooseParticipants(m_participants, m_members, &m_choice);
 }
 
 // A quick task goes as it stands: an empty deadline, task or participant list is the service's to judge.
 void AddTaskScreen::submit() {
-    TaskWidgets::confirmAssign(this, [self = QPointer(this)] {
+    TaskLook::confirmAssign(this, [self = QPointer(this)] {
         if (self)
             self->assignTask();
     });
@@ -83,7 +83,7 @@ void AddTaskScreen::assignTask() {
     Api::actUpload<Api::NoPayload>(
         this, upload,
         [this](Api::NoPayload&&) {
-            TaskWidgets::showSuccess(this, QStringLiteral("Task Added Successfully."), [self = QPointer(this)] {
+            TaskLook::showSuccess(this, QStringLiteral("Task Added Successfully."), [self = QPointer(this)] {
                 if (self)
                     self->navigator()->remove(self);
             });

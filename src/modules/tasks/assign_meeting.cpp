@@ -8,7 +8,7 @@
 #include "core/service_config.h"
 #include "modules/tasks/create_new_meeting.h"
 #include "modules/tasks/meeting_details_screen.h"
-#include "modules/tasks/task_widgets.h"
+#include "modules/tasks/task_look.h"
 #include "ui/frame/date_field.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -23,20 +23,20 @@ AssignMeeting::AssignMeeting(bool newMeeting, const TaskManagerRules::Members& p
     , m_title(title)
     , m_scope(scope)
     , m_meeting(meeting)
-    , m_frame(this, TaskWidgets::titleOf(scope.projectName, scope.towerName)) {
+    , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("assignMeeting"));
     m_form = new FormFrame;
     m_form->addWidget(new AppText(QStringLiteral("ADD TASK"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));
-    m_form->addWidget(TaskWidgets::divider());
+    m_form->addWidget(TaskLook::divider());
     m_deadline = new DateField(QStringLiteral("Select Deadline Date"), QStringLiteral("dd MM yyyy"));
     m_deadline->setObjectName(QStringLiteral("deadlineField"));
     const QDate today = QDate::currentDate();
     m_deadline->setRange(today, TaskManagerRules::lastDeadline(today));
-    m_form->addField(TaskWidgets::labelled(QStringLiteral("Deadline"), m_deadline));
+    m_form->addField(TaskLook::labelled(QStringLiteral("Deadline"), m_deadline));
     m_assignTo = new ChooserField(QStringLiteral("Select Participants"));
     m_assignTo->setObjectName(QStringLiteral("assignToField"));
     connect(m_assignTo, &ChooserField::tapped, this, &AssignMeeting::customShowUpdateDialog);
-    m_form->addField(TaskWidgets::labelled(QStringLiteral("Assign To"), m_assignTo));
+    m_form->addField(TaskLook::labelled(QStringLiteral("Assign To"), m_assignTo));
     m_task = new QLineEdit;
     m_task->setObjectName(QStringLiteral("taskField"));
     m_task->setPlaceholderText(QStringLiteral("Write Task Here ..."));
@@ -45,7 +45,7 @@ AssignMeeting::AssignMeeting(bool newMeeting, const TaskManagerRules::Members& p
     m_form->addWidget(new AppText(QStringLiteral("Add Image"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
     m_form->addWidget(
         new PictureStrip(this, &m_pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
-    m_form->addAction(TaskWidgets::bandButton(QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }));
+    m_form->addAction(TaskLook::bandButton(QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }));
     m_frame.stack()->setContent(m_form);
 }
 
@@ -59,17 +59,17 @@ QString AssignMeeting::mettingId() const {
 }
 
 void AssignMeeting::customShowUpdateDialog() {
-    TaskWidgets::chooseParticipants(m_assignTo, m_participants, &m_choice);
+    TaskLook::chooseParticipants(m_assignTo, m_participants, &m_choice);
 }
 
 void AssignMeeting::submit() {
-    if (!TaskWidgets::validate(
+    if (!TaskLook::validate(
             m_form,
             {{m_deadline->parentWidget(), m_deadline->text().isEmpty(), QStringLiteral("(Deadline Cannot be Empty)")},
              {m_assignTo->parentWidget(), m_assignTo->text().isEmpty(), QStringLiteral("(Please Select Participants)")},
              {m_task, m_task->text().isEmpty(), QStringLiteral("(Please Enter Task)")}}))
         return;
-    TaskWidgets::confirmAssign(this, [self = QPointer(this)] {
+    TaskLook::confirmAssign(this, [self = QPointer(this)] {
         if (self)
             self->send();
     });
@@ -104,7 +104,7 @@ void AssignMeeting::send() {
     Api::actUpload<Api::NoPayload>(
         this, upload,
         [this](Api::NoPayload&&) {
-            TaskWidgets::showSuccess(this, QStringLiteral("Assigned Task Successfully."), [self = QPointer(this)] {
+            TaskLook::showSuccess(this, QStringLiteral("Assigned Task Successfully."), [self = QPointer(this)] {
                 if (!self)
                     return;
                 Navigator* nav = self->navigator();

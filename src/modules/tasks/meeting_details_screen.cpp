@@ -9,7 +9,7 @@
 #include "modules/tasks/assign_meeting.h"
 #include "modules/tasks/records/metting_details_by_user.h"
 #include "modules/tasks/task_details_screen.h"
-#include "modules/tasks/task_widgets.h"
+#include "modules/tasks/task_look.h"
 #include "ui/look/app_text.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
@@ -20,7 +20,7 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     : Screen(parent)
     , m_scope(scope)
     , m_meeting(meeting)
-    , m_frame(this, TaskWidgets::titleOf(scope.projectName, scope.towerName)) {
+    , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("meetingDetailsScreen"));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -29,18 +29,18 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(4);
-    column->addWidget(TaskWidgets::labelled(QStringLiteral("Date"), new AppText(textOf(m_meeting.metting_create), 16)));
+    column->addWidget(TaskLook::labelled(QStringLiteral("Date"), new AppText(textOf(m_meeting.metting_create), 16)));
     auto* participants = new QWidget;
     auto* pRow = new QHBoxLayout(participants);
     pRow->setContentsMargins(0, 0, 0, 0);
     auto* names = new AppText(textOf(m_meeting.participants), 16);
     names->setSingleLine(false);
     pRow->addWidget(names, 1);
-    pRow->addWidget(TaskWidgets::rowAction(QStringLiteral("addParticipantsButton"), QStringLiteral("Add participants"),
-                                           Glyph::Kind::Plus, [this] { customShowUpdateDialog(); }));
-    column->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants));
-    column->addWidget(TaskWidgets::labelled(QStringLiteral("Assignor"), new AppText(textOf(m_meeting.assign_by), 16)));
-    column->addWidget(TaskWidgets::divider());
+    pRow->addWidget(TaskLook::rowAction(QStringLiteral("addParticipantsButton"), QStringLiteral("Add participants"),
+                                        Glyph::Kind::Plus, [this] { customShowUpdateDialog(); }));
+    column->addWidget(TaskLook::labelled(QStringLiteral("Participants"), participants));
+    column->addWidget(TaskLook::labelled(QStringLiteral("Assignor"), new AppText(textOf(m_meeting.assign_by), 16)));
+    column->addWidget(TaskLook::divider());
     auto* head = new QHBoxLayout;
     head->setContentsMargins(12, 4, 12, 4);
     head->addWidget(new AppText(QStringLiteral("ALL TASKS"), 17, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
@@ -56,7 +56,7 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     });
     head->addWidget(addTask);
     column->addLayout(head);
-    column->addWidget(TaskWidgets::divider());
+    column->addWidget(TaskLook::divider());
     m_taskColumn = new QVBoxLayout;
     m_taskColumn->setSpacing(0);
     column->addLayout(m_taskColumn);
@@ -102,7 +102,7 @@ void MeetingDetailsScreen::getMettingDetailsByUser() {
 }
 
 void MeetingDetailsScreen::getMembersByProject() {
-    TaskWidgets::getMembersByProject(
+    TaskLook::getMembersByProject(
         this, m_scope,
         [this](TaskManagerRules::Members members) {
             m_members = std::move(members);
@@ -114,13 +114,13 @@ void MeetingDetailsScreen::getMembersByProject() {
 }
 
 void MeetingDetailsScreen::redraw() {
-    ReportWidgets::clear(m_taskColumn);
+    FileTiles::clear(m_taskColumn);
     for (const UserTask& task : std::as_const(m_tasks)) {
         const QString taskId = textOf(task.task_id);
         QPointer<MeetingDetailsScreen> self(this);
-        TapCard* row = TaskWidgets::taskRow(task, true, [self, taskId] {
+        TapCard* row = TaskLook::taskRow(task, true, [self, taskId] {
             if (self)
-                TaskWidgets::confirm(self, QStringLiteral(" this meeting?"), [self, taskId] {
+                TaskLook::confirm(self, QStringLiteral(" this meeting?"), [self, taskId] {
                     if (self)
                         self->deleteMeetingById(taskId);
                 });
@@ -130,13 +130,13 @@ void MeetingDetailsScreen::redraw() {
                 new TaskDetailsScreen(m_scope.towarId, m_scope.projectName, m_scope.towerName, task, false));
         });
         m_taskColumn->addWidget(row);
-        m_taskColumn->addWidget(TaskWidgets::divider());
+        m_taskColumn->addWidget(TaskLook::divider());
     }
 }
 
 void MeetingDetailsScreen::customShowUpdateDialog() {
     QPointer<MeetingDetailsScreen> self(this);
-    TaskWidgets::showParticipantChooser(
+    TaskLook::showParticipantChooser(
         this, QStringLiteral("Add Participants"), m_members,
         {{QStringLiteral("Close"), {}}, {QStringLiteral("Add"), [self] {
                                              if (self)
@@ -153,11 +153,11 @@ void MeetingDetailsScreen::addPartipantsByMeetingId(const QString& participants)
                               {QStringLiteral("metting_id"), mettingId()},
                               {QStringLiteral("towar_id"), m_scope.towarId}},
                              [this](Api::NoPayload&&) {
-                                 TaskWidgets::showSuccess(this, QStringLiteral("Participants Added Successfully."),
-                                                          [self = QPointer(this)] {
-                                                              if (self)
-                                                                  self->navigator()->remove(self);
-                                                          });
+                                 TaskLook::showSuccess(this, QStringLiteral("Participants Added Successfully."),
+                                                       [self = QPointer(this)] {
+                                                           if (self)
+                                                               self->navigator()->remove(self);
+                                                       });
                              });
 }
 
@@ -167,10 +167,10 @@ void MeetingDetailsScreen::deleteMeetingById(const QString& taskId) {
                               {QStringLiteral("metting_id"), mettingId()},
                               {QStringLiteral("task_id"), taskId}},
                              [this](Api::NoPayload&&) {
-                                 TaskWidgets::showSuccess(this, QStringLiteral("Task Deleted Successfully."),
-                                                          [self = QPointer(this)] {
-                                                              if (self)
-                                                                  self->navigator()->remove(self);
-                                                          });
+                                 TaskLook::showSuccess(this, QStringLiteral("Task Deleted Successfully."),
+                                                       [self = QPointer(this)] {
+                                                           if (self)
+                                                               self->navigator()->remove(self);
+                                                       });
                              });
 }

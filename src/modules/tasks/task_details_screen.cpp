@@ -14,8 +14,8 @@
 #include "core/service_config.h"
 #include "core/url_launcher.h"
 #include "modules/tasks/meeting_details_screen.h"
+#include "modules/tasks/task_look.h"
 #include "modules/tasks/task_manager_rules.h"
-#include "modules/tasks/task_widgets.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -61,7 +61,7 @@ TaskDetailsScreen::TaskDetailsScreen(const QString& towarId, const QString& proj
     , m_towarId(towarId)
     , m_task(userTask)
     , m_fromTaskManager(fromTaskManager)
-    , m_frame(this, TaskWidgets::titleOf(projectName, towerName)) {
+    , m_frame(this, TaskLook::titleOf(projectName, towerName)) {
     setObjectName(QStringLiteral("taskDetailsScreen"));
 }
 
@@ -118,8 +118,8 @@ void TaskDetailsScreen::buildBody() {
         column->addWidget(heading);
         for (const QString& name : std::as_const(m_task.images)) {
             const QUrl url = TaskManagerRules::taskPictureUrl(name);
-            column->addWidget(ReportWidgets::tile(
-                QStringLiteral("taskPicture"), name, 100, ReportWidgets::networkPicture(network, url, 96),
+            column->addWidget(FileTiles::tile(
+                QStringLiteral("taskPicture"), name, 100, FileTiles::networkPicture(network, url, 96),
                 [this, name, url] { navigator()->push(new ImagePreviewViewer(name, url.toString())); }));
         }
     }
@@ -132,7 +132,7 @@ void TaskDetailsScreen::buildBody() {
         column->addLayout(row);
     }
     if (m_task.completed()) {
-        column->addWidget(TaskWidgets::divider());
+        column->addWidget(TaskLook::divider());
         column->addWidget(new AppText(QStringLiteral("Task Completed"), 16, Qt::black, Qt::AlignLeft, QFont::Bold));
         column->addWidget(new AppText(QStringLiteral("Remark :"), 14, Qt::darkGray));
         auto* remark = new AppText(textOf(m_task.task_remark), 15);
@@ -142,14 +142,14 @@ void TaskDetailsScreen::buildBody() {
         for (const QString& name : std::as_const(m_task.complete_images)) {
             const QUrl url = TaskManagerRules::taskDocumentUrl(name);
             if (TaskManagerRules::isVideoName(name)) {
-                docs->addWidget(ReportWidgets::tile(QStringLiteral("taskDocument"), name, 100,
-                                                    ReportWidgets::videoMark(96, 40), [this, url] {
-                                                        // A refusal is only traced: "Could not launch".
-                                                        openServiceLink(services().urlLauncher, url);
-                                                    }));
+                docs->addWidget(FileTiles::tile(QStringLiteral("taskDocument"), name, 100, FileTiles::videoMark(96, 40),
+                                                [this, url] {
+                                                    // A refusal is only traced: "Could not launch".
+                                                    openServiceLink(services().urlLauncher, url);
+                                                }));
             } else {
-                docs->addWidget(ReportWidgets::tile(
-                    QStringLiteral("taskDocument"), name, 100, ReportWidgets::networkPicture(network, url, 96),
+                docs->addWidget(FileTiles::tile(
+                    QStringLiteral("taskDocument"), name, 100, FileTiles::networkPicture(network, url, 96),
                     [this, name, url] { navigator()->push(new ImagePreviewViewer(name, url.toString())); }));
             }
         }
@@ -168,10 +168,10 @@ void TaskDetailsScreen::buildBody() {
         done->setFixedHeight(48);
         outer->addWidget(done);
     } else {
-        outer->addWidget(TaskWidgets::bottomBar(
-            {TaskWidgets::bandButton(QStringLiteral("COMPLETE TASK"), QColor(0x42, 0x42, 0x42),
-                                     [this] { openCompletion(); }),
-             TaskWidgets::bandButton(QStringLiteral("EXTEND DEADLINE"), Qt::black, [this] { askExtension(); })}));
+        outer->addWidget(TaskLook::bottomBar(
+            {TaskLook::bandButton(QStringLiteral("COMPLETE TASK"), QColor(0x42, 0x42, 0x42),
+                                  [this] { openCompletion(); }),
+             TaskLook::bandButton(QStringLiteral("EXTEND DEADLINE"), Qt::black, [this] { askExtension(); })}));
     }
     m_frame.stack()->setContent(content);
 }
@@ -242,7 +242,7 @@ void TaskDetailsScreen::markTaskComplete() {
     upload.header = UploadHeader::ContentType;
     upload.mediaType = UploadMediaType::Subtype;
     Api::actUpload<Api::NoPayload>(this, upload, [this](Api::NoPayload&&) {
-        TaskWidgets::showSuccess(this, QStringLiteral("Task Completed Successfully."), [self = QPointer(this)] {
+        TaskLook::showSuccess(this, QStringLiteral("Task Completed Successfully."), [self = QPointer(this)] {
             if (self)
                 self->leave();
         });

@@ -17,8 +17,8 @@
 #include "modules/tasks/create_new_meeting.h"
 #include "modules/tasks/meeting_details_screen.h"
 #include "modules/tasks/task_details_screen.h"
+#include "modules/tasks/task_look.h"
 #include "modules/tasks/task_manager_rules.h"
-#include "modules/tasks/task_widgets.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
@@ -79,7 +79,7 @@ private:
 TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
-    , m_frame(this, TaskWidgets::titleOf(scope.projectName, scope.towerName))
+    , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName))
     , m_tasks(this) {
     setObjectName(QStringLiteral("taskManagerScreen"));
     auto* filter = new IconButton(QIcon(QStringLiteral(":/images/projectmanagement/filter-sort-icon.png")), 20,
@@ -152,11 +152,10 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     m_pages->addWidget(meetingPage);
     column->addWidget(m_pages, 1);
 
-    column->addWidget(TaskWidgets::bottomBar(
-        {TaskWidgets::bandButton(
-             QStringLiteral("ADD QUICK TASK"), QColor(0x42, 0x42, 0x42),
-             [this] { navigator()->push(new AddTaskScreen(m_scope), [this](auto&&) { reload(); }); }),
-         TaskWidgets::bandButton(QStringLiteral("CREATE NEW MEETING"), Qt::black, [this] {
+    column->addWidget(TaskLook::bottomBar(
+        {TaskLook::bandButton(QStringLiteral("ADD QUICK TASK"), QColor(0x42, 0x42, 0x42),
+                              [this] { navigator()->push(new AddTaskScreen(m_scope), [this](auto&&) { reload(); }); }),
+         TaskLook::bandButton(QStringLiteral("CREATE NEW MEETING"), Qt::black, [this] {
              navigator()->push(new CreateNewMeeting(m_scope), [this](auto&&) { reload(true); });
          })}));
     m_frame.stack()->setContent(content);
@@ -258,11 +257,11 @@ void TaskManagerScreen::deleteMeetingById(const QString& mettingId) {
                               {QStringLiteral("metting_id"), mettingId},
                               {QStringLiteral("task_id"), QString()}},
                              [this](Api::NoPayload&&) {
-                                 TaskWidgets::showSuccess(this, QStringLiteral("Task Deleted Successfully."),
-                                                          [self = QPointer(this)] {
-                                                              if (self)
-                                                                  self->reload();
-                                                          });
+                                 TaskLook::showSuccess(this, QStringLiteral("Task Deleted Successfully."),
+                                                       [self = QPointer(this)] {
+                                                           if (self)
+                                                               self->reload();
+                                                       });
                              });
 }
 
@@ -330,9 +329,9 @@ QWidget* TaskManagerScreen::buildTaskRow(int row, QWidget* parent) {
     const UserTask* task = m_tasks.at(row);
     if (!task)
         return nullptr;
-    TapCard* card = TaskWidgets::taskRow(*task, false);
+    TapCard* card = TaskLook::taskRow(*task, false);
     card->setParent(parent);
-    TaskWidgets::underline(card);
+    TaskLook::underline(card);
     const UserTask copy = *task;
     connect(card, &TapCard::tapped, this, [this, copy] {
         navigator()->push(new TaskDetailsScreen(m_scope.towarId, m_scope.projectName, m_scope.towerName, copy, true),
@@ -348,33 +347,32 @@ QWidget* TaskManagerScreen::buildMeetingRow(int row, QWidget* parent) {
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("meetingRow"));
     card->setAccessibleName(TextFilter::shown(textOf(meeting.metting_title), false));
-    TaskWidgets::underline(card);
+    TaskLook::underline(card);
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);
     auto* title = new AppText(textOf(meeting.metting_title), 16, Qt::black, Qt::AlignLeft, QFont::Bold);
-    grid->addWidget(TaskWidgets::labelled(QStringLiteral("Title"), title), 0, 0);
+    grid->addWidget(TaskLook::labelled(QStringLiteral("Title"), title), 0, 0);
     grid->addWidget(new AppText(QStringLiteral("Tasks"), 15), 0, 1, Qt::AlignRight);
-    grid->addWidget(TaskWidgets::labelled(QStringLiteral("Date"), new AppText(textOf(meeting.metting_create), 16)), 1,
-                    0);
+    grid->addWidget(TaskLook::labelled(QStringLiteral("Date"), new AppText(textOf(meeting.metting_create), 16)), 1, 0);
     grid->addWidget(new AppText(textOf(meeting.taskcomple_details), 15, QColor(0xd3, 0x2f, 0x2f)), 1, 1,
                     Qt::AlignRight);
     auto* participants = new AppText(textOf(meeting.participants), 16);
     participants->setSingleLine(false);
-    grid->addWidget(TaskWidgets::labelled(QStringLiteral("Participants"), participants), 2, 0);
+    grid->addWidget(TaskLook::labelled(QStringLiteral("Participants"), participants), 2, 0);
     const QString id = textOf(meeting.metting_id);
     QPointer<TaskManagerScreen> self(this);
-    grid->addWidget(TaskWidgets::rowAction(
-                        QStringLiteral("deleteMeetingButton"),
-                        QStringLiteral("Delete meeting ") + TextFilter::shown(textOf(meeting.metting_title), false),
-                        Glyph::Kind::Close,
-                        [self, id] {
-                            if (self)
-                                TaskWidgets::confirm(self, QStringLiteral(" this meeting?"), [self, id] {
-                                    if (self)
-                                        self->deleteMeetingById(id);
-                                });
-                        }),
-                    2, 1, Qt::AlignRight);
+    grid->addWidget(
+        TaskLook::rowAction(QStringLiteral("deleteMeetingButton"),
+                            QStringLiteral("Delete meeting ") + TextFilter::shown(textOf(meeting.metting_title), false),
+                            Glyph::Kind::Close,
+                            [self, id] {
+                                if (self)
+                                    TaskLook::confirm(self, QStringLiteral(" this meeting?"), [self, id] {
+                                        if (self)
+                                            self->deleteMeetingById(id);
+                                    });
+                            }),
+        2, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     connect(card, &TapCard::tapped, this, [this, meeting] {
         navigator()->push(new MeetingDetailsScreen(m_scope, meeting), [this](auto&&) {

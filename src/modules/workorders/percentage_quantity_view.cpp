@@ -4,7 +4,7 @@
 #include "modules/workorders/quantity/quantity_wo_consultant_view.h"
 #include "modules/workorders/quantity/quantity_wo_view.h"
 #include "modules/workorders/work_order_widget.h"
-#include "modules/workorders/workorder_widgets.h"
+#include "modules/workorders/workorder_look.h"
 #include "ui/frame/app_bar.h"
 #include "ui/widgets/tap_card.h"
 
@@ -15,12 +15,12 @@ PercentageQuantityView::PercentageQuantityView(const ProjectScope& scope, const 
     , m_kind(kind)
     , m_links(links)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
-    TapCard* percentage = WorkOrderUi::choiceCard(
+    TapCard* percentage = WorkOrderLook::choiceCard(
         QStringLiteral("percentageCard"), QStringLiteral("PERCENTAGE"),
         QStringLiteral("Used for long-term contracts which are calculated \nas per percentage of work done."));
     TapCard* quantity =
-        WorkOrderUi::choiceCard(QStringLiteral("quantityCard"), QStringLiteral("QUANTITY"),
-                                QStringLiteral("Used for contracts which are based on\nspecific tasks."));
+        WorkOrderLook::choiceCard(QStringLiteral("quantityCard"), QStringLiteral("QUANTITY"),
+                                  QStringLiteral("Used for contracts which are based on\nspecific tasks."));
     connect(percentage, &TapCard::tapped, this,
             [this] { WorkOrderFlow::pushStep(this, new RequestWorkOrderConsultant(m_scope, m_kind, m_links)); });
     connect(quantity, &TapCard::tapped, this, [this] {
@@ -29,5 +29,5 @@ PercentageQuantityView::PercentageQuantityView(const ProjectScope& scope, const 
         else
             WorkOrderFlow::pushStep(this, new QuantityWoView(m_scope, m_kind, m_links));
     });
-    WorkOrderUi::choicePage(m_frame, QStringLiteral("Create Work Order Via"), percentage, quantity);
+    WorkOrderLook::choicePage(m_frame, QStringLiteral("Create Work Order Via"), percentage, quantity);
 }

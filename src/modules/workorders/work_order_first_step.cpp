@@ -10,9 +10,10 @@
 #include "core/date_format.h"
 #include "modules/workorders/percentage/request_work_order_percentage.h"
 #include "modules/workorders/quantity/quantity_wo_items_view.h"
+#include "modules/workorders/quote_file_strip.h"
 #include "modules/workorders/records/get_default_workorder_create.h"
+#include "modules/workorders/workorder_look.h"
 #include "modules/workorders/workorder_rules.h"
-#include "modules/workorders/workorder_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/look/app_text.h"
@@ -110,7 +111,7 @@ ChooserField* chooser(const QString& name, const QString& hint) {
     field->setObjectName(name);
     field->setAccessibleName(hint);
     field->setMark(Glyph::icon(Glyph::Kind::ChevronRight, Qt::black, 18));
-    WorkOrderUi::setFieldLook(field);
+    FormFields::setFieldLook(field);
     return field;
 }
 } // namespace
@@ -129,7 +130,7 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    QPushButton* invite = WorkOrderUi::inviteButton(v.invite);
+    QPushButton* invite = WorkOrderLook::inviteButton(v.invite);
     connect(invite, &QPushButton::clicked, this, [this] {
         const bool consultant = consultantFlow(m_flow, m_kind);
         WorkOrderFlow::invite(this, consultant ? m_links.consultant : m_links.contractor);
@@ -146,7 +147,7 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     headingRow->addWidget(invite);
     column->addWidget(heading);
     if (v.stepIndicator)
-        column->addWidget(WorkOrderUi::stepIndicator(0));
+        column->addWidget(WorkOrderLook::stepIndicator(0));
     auto* line = new QFrame;
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: black; border: none;"));
@@ -157,32 +158,32 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     form->column()->setSpacing(15);
     m_typeField = chooser(QStringLiteral("typeField"), v.typeHint);
     connect(m_typeField, &ChooserField::tapped, this, &WorkOrderFirstStep::openTypeChooser);
-    form->addWidget(WorkOrderUi::formRow(v.typeLabel, m_typeField));
+    form->addWidget(FormFields::formRow(v.typeLabel, m_typeField));
     m_companyField = chooser(QStringLiteral("companyField"), v.companyHint);
     connect(m_companyField, &ChooserField::tapped, this, &WorkOrderFirstStep::openCompanyChooser);
-    form->addWidget(WorkOrderUi::formRow(v.companyLabel, m_companyField));
-    m_requirement = WorkOrderUi::textField(QStringLiteral("requirementField"), QStringLiteral("Enter Requirement For"));
-    form->addWidget(WorkOrderUi::formRow(QStringLiteral("Requirement For"), m_requirement));
+    form->addWidget(FormFields::formRow(v.companyLabel, m_companyField));
+    m_requirement = FormFields::textField(QStringLiteral("requirementField"), QStringLiteral("Enter Requirement For"));
+    form->addWidget(FormFields::formRow(QStringLiteral("Requirement For"), m_requirement));
     m_dateField = chooser(QStringLiteral("completionDateField"), v.dateHint);
     m_dateField->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 18));
     connect(m_dateField, &ChooserField::tapped, this, &WorkOrderFirstStep::pickDate);
-    form->addWidget(WorkOrderUi::formRow(v.dateLabel, m_dateField));
+    form->addWidget(FormFields::formRow(v.dateLabel, m_dateField));
 
     if (flow == Flow::Percentage) {
         auto* pair = new QWidget;
         auto* pairRow = new QHBoxLayout(pair);
         pairRow->setContentsMargins(0, 0, 0, 0);
-        m_bu = WorkOrderUi::numberField(QStringLiteral("buField"), QStringLiteral("Enter B.U."));
-        m_quantity = WorkOrderUi::numberField(QStringLiteral("quantityField"), QStringLiteral("Enter Quantity"));
+        m_bu = FormFields::numberField(QStringLiteral("buField"), QStringLiteral("Enter B.U."));
+        m_quantity = FormFields::numberField(QStringLiteral("quantityField"), QStringLiteral("Enter Quantity"));
         pairRow->addWidget(m_bu, 1);
         pairRow->addWidget(new AppText(QStringLiteral(" / "), 30, Qt::black, Qt::AlignCenter, QFont::DemiBold));
         pairRow->addWidget(m_quantity, 1);
         // One figure or the other: typing in one clears the other.
         connect(m_bu, &QLineEdit::textEdited, m_quantity, &QLineEdit::clear);
         connect(m_quantity, &QLineEdit::textEdited, m_bu, &QLineEdit::clear);
-        form->addWidget(WorkOrderUi::formRow(QStringLiteral("B.U. / Quantity"), pair));
-        m_rate = WorkOrderUi::numberField(QStringLiteral("rateField"), QStringLiteral("Enter Rate"));
-        form->addWidget(WorkOrderUi::formRow(QStringLiteral("Rate"), m_rate));
+        form->addWidget(FormFields::formRow(QStringLiteral("B.U. / Quantity"), pair));
+        m_rate = FormFields::numberField(QStringLiteral("rateField"), QStringLiteral("Enter Rate"));
+        form->addWidget(FormFields::formRow(QStringLiteral("Rate"), m_rate));
     }
 
     m_gstBox = new QCheckBox;
@@ -194,7 +195,7 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     connect(m_gstBox, &QCheckBox::toggled, this,
             [this](bool on) { m_gst = on ? QStringLiteral("1") : QStringLiteral("0"); });
     form->addSpacing(10);
-    form->addWidget(WorkOrderUi::formRow(QStringLiteral("Add GST"), m_gstBox));
+    form->addWidget(FormFields::formRow(QStringLiteral("Add GST"), m_gstBox));
 
     m_note = new QPlainTextEdit;
     m_note->setObjectName(QStringLiteral("noteField"));
@@ -202,10 +203,10 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     m_note->setAccessibleName(QStringLiteral("Add Note"));
     m_note->setTabChangesFocus(true);
     m_note->setFixedHeight(m_note->fontMetrics().lineSpacing() * 4 + 20);
-    form->addWidget(WorkOrderUi::formRow(QStringLiteral("Add Note"), m_note));
+    form->addWidget(FormFields::formRow(QStringLiteral("Add Note"), m_note));
 
     m_files = new QuoteFileStrip;
-    form->addWidget(WorkOrderUi::formRow(QStringLiteral("Upload file \n(Attach Detailed Quotes)"), m_files));
+    form->addWidget(FormFields::formRow(QStringLiteral("Upload file \n(Attach Detailed Quotes)"), m_files));
 
     m_nextButton = new SimpleButton(QStringLiteral("NEXT"), [this] { next(); });
     m_nextButton->setObjectName(QStringLiteral("nextButton"));

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "core/project_scope.h"
-#include "modules/workorders/records/get_default_qorkorder_qty_create.h"
+#include "modules/workorders/records/get_default_workorder_quantity_create.h"
 #include "modules/workorders/workorder_flow.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/navigation/screen.h"

@@ -5,13 +5,6 @@
 #include "ui/frame/page_scaffold.h"
 #include "ui/navigation/screen.h"
 
-class TapCard;
-
-namespace WorkOrderUi {
-// The body of both entry screens: heading, question, two cards with "OR" between them.
-void choicePage(PageScaffold& frame, const QString& question, TapCard* first, TapCard* second);
-} // namespace WorkOrderUi
-
 // For whom a work order is requested: a consultant or a contractor.
 class WorkOrderWidget final : public Screen {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "modules/workorders/records/get_default_qorkorder_qty_create.h"
+#include "modules/workorders/records/get_default_workorder_quantity_create.h"
 
 class Screen;
 

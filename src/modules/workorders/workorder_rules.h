@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/network_handler.h"
-#include "modules/workorders/records/get_default_qorkorder_qty_create.h"
+#include "modules/workorders/records/get_default_workorder_quantity_create.h"
 #include "modules/workorders/records/wsslabmasonrystructure.h"
 #include "modules/workorders/workorder_flow.h"
 #include "ui/frame/choice_picker_dialog.h" // narrowChoices, allChoices

@@ -8,7 +8,7 @@
 #include "ui/look/buttons.h"
 #include "ui/look/theme.h"
 
-namespace SalesLook {
+namespace BottomButtons {
 
 QPushButton* bottomButton(const QString& text, std::function<void()> action) {
     auto* button = new QPushButton(literalButtonText(text));
@@ -49,4 +49,4 @@ void setClosingBar(PlainDialog* dialog, QWidget* content, const QString& text) {
     dialog->setCancelButton(bar);
 }
 
-} // namespace SalesLook
+} // namespace BottomButtons

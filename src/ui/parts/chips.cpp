@@ -29,7 +29,7 @@
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
-namespace LegalWidgets {
+namespace Chips {
 
 QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange, QLineEdit** edit, int sides) {
     auto* field = new SearchField(QStringLiteral("Search by Name"), SearchField::Clear::Mark);
@@ -178,7 +178,7 @@ void showStatusDialog(QWidget* from, const QStringList& names, int current, std:
             onChosen(i);
         });
         column->addWidget(row);
-        column->addWidget(ContractWidgets::divider());
+        column->addWidget(RecordParts::divider());
     }
     column->addStretch(1);
     QScrollArea* scroll = scrolling(rows);
@@ -281,7 +281,7 @@ void showPdfTiles(QWidget* from, const QString& title, const QStringList& names,
         flow->setAccessibleName(title.isEmpty() ? QStringLiteral("Documents") : title);
         flow->setFixedSize(500, 300);
         // 140 wide: the PDF mark as wide as the tile holds it, the name in 14 points under it.
-        const ContractWidgets::TileLook look{{140, 170}, 128, 14};
+        const RecordParts::TileLook look{{140, 170}, 128, 14};
         FlowGeometry geometry;
         geometry.cell = look.size;
         geometry.spacing = 24;
@@ -289,8 +289,8 @@ void showPdfTiles(QWidget* from, const QString& title, const QStringList& names,
         flow->setFactory([names, folder, look](int index, QWidget* parent) -> QWidget* {
             if (index < 0 || index >= names.size())
                 return nullptr;
-            ContractWidgets::Document document{names.at(index), ServiceConfig::mediaUrl(folder, names.at(index)), true};
-            TapCard* tile = ContractWidgets::documentTile(document, nullptr, true, look);
+            RecordParts::Document document{names.at(index), ServiceConfig::mediaUrl(folder, names.at(index)), true};
+            TapCard* tile = RecordParts::documentTile(document, nullptr, true, look);
             tile->setParent(parent);
             return tile;
         });
@@ -307,8 +307,8 @@ SearchedList::Shown addSearchedList(QBoxLayout* column, QWidget* owner, StateSta
     // A search keeps the rows shown until its reply replaces them.
     QWidget* bar = searchBar(
         owner, [fetch](const QString&) { fetch(false); }, search);
-    return SearchedList::add(column, bar, ContractWidgets::divider(), {objectName, accessibleName, std::move(factory)},
+    return SearchedList::add(column, bar, RecordParts::divider(), {objectName, accessibleName, std::move(factory)},
                              stack, list, Timing::scaled(Timing::legalPagingDelayMs), std::move(fetch));
 }
 
-} // namespace LegalWidgets
+} // namespace Chips

@@ -18,7 +18,7 @@ class QWidget;
 class StateStack;
 
 // The pieces the legal and permission screens share.
-namespace LegalWidgets {
+namespace Chips {
 
 // The search field "Search by Name" with its close mark, `sides` in from either side and 12 above and below. Every
 // change of the text (the close mark's too) reaches onChange.
@@ -63,4 +63,4 @@ void showNotifyDialog(QWidget* from, std::function<void(const QDate&, const QDat
 void showPdfTiles(QWidget* from, const QString& title, const QStringList& names, const QString& folder,
                   bool emptyText = true);
 
-} // namespace LegalWidgets
+} // namespace Chips

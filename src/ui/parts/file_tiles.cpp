@@ -29,7 +29,7 @@ void RowCountModel::reset(int count) {
     endResetModel();
 }
 
-namespace ReportWidgets {
+namespace FileTiles {
 
 QPushButton* tile(const QString& objectName, const QString& accessibleName, int size, QWidget* content,
                   std::function<void()> onTap) {
@@ -109,7 +109,7 @@ QString removeName(const QString& fileName) {
 QToolButton* closeMark(const QString& objectName, const QString& accessibleName, std::function<void()> onTap) {
     auto* b = new QToolButton;
     b->setObjectName(objectName);
-    b->setIcon(Glyph::icon(Glyph::Kind::Close, RccWidgets::red, 20));
+    b->setIcon(Glyph::icon(Glyph::Kind::Close, StatusMarks::red, 20));
     b->setIconSize({20, 20});
     b->setAccessibleName(accessibleName);
     b->setCursor(Qt::PointingHandCursor);
@@ -220,4 +220,4 @@ QPushButton* serviceFileTile(Screen* from, const QString& objectName, const QStr
     });
 }
 
-} // namespace ReportWidgets
+} // namespace FileTiles

@@ -28,7 +28,7 @@ private:
 };
 
 // The tiles, lines and buttons the status, issue, checklist and monthly report screens share.
-namespace ReportWidgets {
+namespace FileTiles {
 
 // A square tile that runs `onTap` (Tab, Enter and Space too), showing `content` (owned by the tile).
 QPushButton* tile(const QString& objectName, const QString& accessibleName, int size, QWidget* content,
@@ -61,4 +61,4 @@ QPushButton* serviceFileTile(Screen* from, const QString& objectName, const QStr
 // Opens a file of the service in the system browser; says so on the console when it cannot.
 void launch(Screen* screen, const QUrl& url);
 
-} // namespace ReportWidgets
+} // namespace FileTiles

@@ -46,7 +46,7 @@ QIcon circleMark(int size, const QColor& color, bool plus) {
 
 } // namespace
 
-namespace WorkOrderUi {
+namespace FormFields {
 
 QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
     auto* row = new QWidget;
@@ -123,4 +123,4 @@ QIcon removeIcon(int size, const QColor& color) {
     return circleMark(size, color, false);
 }
 
-} // namespace WorkOrderUi
+} // namespace FormFields

@@ -10,7 +10,7 @@ class QWidget;
 
 // The form fields of the request and booking forms: light grey boxes, their labelled rows and the small round
 // add and remove marks.
-namespace WorkOrderUi {
+namespace FormFields {
 // A label `labelWidth` wide and its control.
 QWidget* formRow(const QString& label, QWidget* control, int labelWidth = 230);
 // A one-line field in the flow's light grey box.
@@ -25,4 +25,4 @@ void setReadOnlyLook(QLineEdit* field, bool readOnly);
 QPushButton* iconButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int size);
 QIcon addIcon(int size, const QColor& color = Qt::black);
 QIcon removeIcon(int size, const QColor& color = QColor(0xc6, 0x28, 0x28));
-} // namespace WorkOrderUi
+} // namespace FormFields

@@ -5,7 +5,7 @@
 #include "ui/look/app_text.h"
 #include "ui/widgets/toggle_switch.h"
 
-namespace BookingWidgets {
+namespace GstSwitch {
 
 ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight, QObject* context,
                            std::function<void(bool on)> onToggled) {
@@ -21,4 +21,4 @@ ToggleSwitch* addGstSwitch(QBoxLayout* row, int pointSize, QFont::Weight weight,
     return gst;
 }
 
-} // namespace BookingWidgets
+} // namespace GstSwitch

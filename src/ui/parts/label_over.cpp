@@ -4,7 +4,7 @@
 
 #include "ui/look/app_text.h"
 
-namespace AccountWidgets {
+namespace LabelOver {
 
 QWidget* labelOver(const QString& label, const QString& value, const QString& name, QFont::Weight weight, bool wrap) {
     auto* box = new QWidget;
@@ -19,4 +19,4 @@ QWidget* labelOver(const QString& label, const QString& value, const QString& na
     return box;
 }
 
-} // namespace AccountWidgets
+} // namespace LabelOver

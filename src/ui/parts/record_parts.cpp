@@ -36,7 +36,7 @@
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 
-namespace ContractWidgets {
+namespace RecordParts {
 
 namespace {
 const QString kPdfMark = QStringLiteral(":/images/projectmanagement/pdf.png");
@@ -489,4 +489,4 @@ TapCard* pickerCaption(const QString& text, const QString& objectName) {
     return card;
 }
 
-} // namespace ContractWidgets
+} // namespace RecordParts

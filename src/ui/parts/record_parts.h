@@ -24,7 +24,7 @@ class QVBoxLayout;
 class TapCard;
 
 // The pieces the contracts screens share.
-namespace ContractWidgets {
+namespace RecordParts {
 
 inline const QColor green{0x00, 0x80, 0x2b};
 inline const QColor red{0xd3, 0x2f, 0x2f};
@@ -154,4 +154,4 @@ struct Entry {
 };
 TapCard* entryCard(const Entry& entry);
 
-} // namespace ContractWidgets
+} // namespace RecordParts

@@ -13,7 +13,7 @@
 #include "ui/parts/card_button.h"
 #include "ui/widgets/glyph.h"
 
-namespace RccWidgets {
+namespace StatusMarks {
 
 StatusMark::StatusMark(Kind kind, int size, QWidget* parent)
     : QWidget(parent)
@@ -224,4 +224,4 @@ void addIssueLine(QVBoxLayout* column, const QString& issueLine) {
     column->addLayout(line);
 }
 
-} // namespace RccWidgets
+} // namespace StatusMarks

@@ -14,7 +14,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 
 // The small pieces the slab and masonry cards are made of.
-namespace RccWidgets {
+namespace StatusMarks {
 
 inline const QColor green{0x4c, 0xaf, 0x50};
 inline const QColor grey = Theme::grey;
@@ -75,4 +75,4 @@ QWidget* completedOn(const QString& date);
 // The red warning and the issue count, when there is one.
 void addIssueLine(QVBoxLayout* column, const QString& issueLine);
 
-} // namespace RccWidgets
+} // namespace StatusMarks

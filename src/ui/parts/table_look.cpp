@@ -10,7 +10,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 
-namespace BudgetLook {
+namespace TableLook {
 
 AppText* text(const QString& text, int size, const QColor& colour, QFont::Weight weight, Qt::Alignment alignment) {
     auto* t = new AppText(text, size, colour, alignment, weight);
@@ -63,7 +63,7 @@ QIcon arrow(int degrees, const QColor& colour, int size) {
     return QIcon(turned);
 }
 
-} // namespace BudgetLook
+} // namespace TableLook
 
 TapCard* tapRow(const QString& name, std::function<void()> onTap) {
     auto* card = new TapCard;

@@ -14,7 +14,7 @@ class QWidget;
 class TapCard;
 
 // The look of the figure tables the budget and sales pages draw: texts, rules, columns and tappable rows.
-namespace BudgetLook {
+namespace TableLook {
 const QColor red(0xE5, 0x39, 0x35);
 inline const QColor grey = Theme::grey;
 AppText* text(const QString& text, int size = 14, const QColor& colour = Qt::black,
@@ -30,7 +30,7 @@ void columns(QWidget* row, QWidget* name, QWidget* estimate, QWidget* spent, QWi
 QWidget* stacked(const QList<QWidget*>& lines);
 // An arrow drawn from the right-pointing chevron, turned by `degrees`.
 QIcon arrow(int degrees, const QColor& colour = Qt::black, int size = 20);
-} // namespace BudgetLook
+} // namespace TableLook
 
 // A row of the tables that opens something: the whole row is one tap target named by its main text.
 TapCard* tapRow(const QString& name, std::function<void()> onTap);

@@ -12,7 +12,7 @@
 #include "modules/bookingforms/book_a_sale_form_view.h"
 #include "modules/bookingforms/booking_preview.h"
 #include "modules/bookings/booking_details_view.h"
-#include "modules/bookings/booking_list_widgets.h"
+#include "modules/bookings/booking_list_look.h"
 #include "modules/bookings/booking_listing_view.h"
 #include "modules/bookings/cash_flow_view.h"
 #include "modules/bookings/document_list_view.h"
@@ -441,7 +441,7 @@ private slots:
             const QPoint centre(mark.width() / 2, mark.height() / 2);
             for (int dy = -mark.height() / 4; dy <= mark.height() / 4; ++dy)
                 for (int dx = -mark.width() / 4; dx <= mark.width() / 4; ++dx)
-                    QCOMPARE(mark.pixelColor(centre + QPoint(dx, dy)).rgb(), QColor(BookingWidgets::red).rgb());
+                    QCOMPARE(mark.pixelColor(centre + QPoint(dx, dy)).rgb(), QColor(BookingListLook::red).rgb());
         }
         QCOMPARE(buttonTexts(details), QStringList{"OTHER CHARGES"});
         QCOMPARE(visibleNames(details, "registrationBadge"), QStringList{"Reg. Doc."});

@@ -530,7 +530,7 @@ private slots:
                                                    "Raw Materials Over Budget", "Contracts Over Budget"}));
         // A card without lines: its total in red and no drop arrow.
         auto* noLines = qobject_cast<AppText*>(page->findChildren<AppText*>("cardTotal").at(3));
-        QCOMPARE(noLines->palette().color(QPalette::WindowText), BudgetLook::red);
+        QCOMPARE(noLines->palette().color(QPalette::WindowText), TableLook::red);
         QCOMPARE(page->findChildren<QWidget*>("dropArrow").size(), 4);
         QCOMPARE(top(f, "towerLabel"), QStringList{"TOWER A"});
         QCOMPARE(top(f, "totalEstimatedCost"), QStringList{"Rs 48,50,00,000.00"});
@@ -742,7 +742,7 @@ private slots:
         QCOMPARE(top(f, "bracketValue"), QStringList{"(Rs 20,000.00)"});
         QCOMPARE(top(f, "totalValue"), (QStringList{"Rs 9,99,000.00", "--"}));
         auto* over = page->findChildren<AppText*>("totalLabel").at(0);
-        QCOMPARE(over->palette().color(QPalette::WindowText), BudgetLook::red);
+        QCOMPARE(over->palette().color(QPalette::WindowText), TableLook::red);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 

@@ -17,7 +17,7 @@
 #include "ui/parts/status_marks.h"
 
 using namespace HubTest;
-using RccWidgets::StatusMark;
+using StatusMarks::StatusMark;
 
 namespace {
 const QString kOp = QStringLiteral("get-project-masonry");

@@ -27,7 +27,7 @@
 #include "ui/viewers/pdf_viewer.h"
 
 using namespace HubTest;
-using RccWidgets::StatusMark;
+using StatusMarks::StatusMark;
 
 namespace {
 const QString kOp = QStringLiteral("project-rcc-slab");

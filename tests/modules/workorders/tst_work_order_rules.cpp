@@ -4,8 +4,8 @@
 
 #include "core/number_format.h"
 #include "core/range.h"
-#include "modules/workorders/records/get_default_qorkorder_qty_create.h"
 #include "modules/workorders/records/get_default_workorder_create.h"
+#include "modules/workorders/records/get_default_workorder_quantity_create.h"
 #include "modules/workorders/records/workorderpreview.h"
 #include "modules/workorders/records/wsslabmasonrystructure.h"
 #include "modules/workorders/workorder_rules.h"

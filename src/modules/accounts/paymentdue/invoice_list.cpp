@@ -33,7 +33,7 @@ void InvoiceList::wsvenderpoinvoicelist() {
         QStringLiteral("vender-po-invoice-list"), fields, this,
         [this](ResponseGetInvoiceList&& r) {
             // The PDF mark and the opener follow one test of the name.
-            m_content->layout()->addWidget(ContractWidgets::invoiceList(r.invoice_data, &services().network, true));
+            m_content->layout()->addWidget(RecordParts::invoiceList(r.invoice_data, &services().network, true));
             m_frame.stack()->showContent();
         },
         m_frame.stack()->failure());

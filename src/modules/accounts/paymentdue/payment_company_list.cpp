@@ -10,8 +10,8 @@
 #include "core/date_format.h"
 #include "core/preferences.h"
 #include "core/string_extension.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "modules/accounts/choice_dialog.h"
 #include "modules/accounts/paymentdue/invoice_list.h"
 #include "modules/accounts/paymentdue/payment_company_rules.h"
@@ -27,7 +27,7 @@
 #include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
-using namespace AccountWidgets;
+using namespace AccountLook;
 using PaymentCompanyRules::Kind;
 
 namespace {

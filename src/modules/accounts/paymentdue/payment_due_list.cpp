@@ -8,8 +8,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "modules/accounts/paymentdue/payment_company_list.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
@@ -38,7 +38,7 @@ PaymentDueList::PaymentDueList(const ProjectScope& scope, const QString& kind, c
     searchField->setObjectName(QStringLiteral("vendorSearchField"));
     connect(searchField, &QLineEdit::textChanged, this, &PaymentDueList::search);
     m_frame.addAboveBody(SearchField::band(searchField, 16, 6));
-    m_frame.addAboveBody(AccountWidgets::divider());
+    m_frame.addAboveBody(AccountLook::divider());
 
     m_view->setObjectName(QStringLiteral("vendorList"));
     m_view->setAccessibleName(QStringLiteral("Vendors"));
@@ -111,10 +111,10 @@ QWidget* PaymentDueList::buildRow(int row, QWidget* parent) {
     outer->setContentsMargins(16, 8, 16, 0);
     auto* column = new QVBoxLayout;
     column->setSpacing(2);
-    column->addWidget(AccountWidgets::labelLine(QStringLiteral("Vendor Name"), v.vender_name.value_or(QString())));
-    column->addWidget(AccountWidgets::labelLine(QStringLiteral("Order Type"), v.grade_name.value_or(QString())));
-    AppText* amount = AccountWidgets::valueText(AccountRules::dueAmountText(v.dueamount), true,
-                                                m_due ? QColor(Qt::black) : QColor(Qt::red));
+    column->addWidget(AccountLook::labelLine(QStringLiteral("Vendor Name"), v.vender_name.value_or(QString())));
+    column->addWidget(AccountLook::labelLine(QStringLiteral("Order Type"), v.grade_name.value_or(QString())));
+    AppText* amount = AccountLook::valueText(AccountRules::dueAmountText(v.dueamount), true,
+                                             m_due ? QColor(Qt::black) : QColor(Qt::red));
     amount->setObjectName(QStringLiteral("dueAmount"));
     if (!m_due) {
         QFont smaller = amount->font();
@@ -124,12 +124,12 @@ QWidget* PaymentDueList::buildRow(int row, QWidget* parent) {
     auto* pending = new AppText(QStringLiteral("Pending Invoice: ") + v.pending_invoice.value_or(QStringLiteral("--")),
                                 14, QColor(0x1e, 0x63, 0xd6), Qt::AlignRight | Qt::AlignVCenter);
     pending->setObjectName(QStringLiteral("pendingInvoice"));
-    QWidget* amountLine = AccountWidgets::labelLine(QStringLiteral("Amount Due"), {amount});
+    QWidget* amountLine = AccountLook::labelLine(QStringLiteral("Amount Due"), {amount});
     static_cast<QHBoxLayout*>(amountLine->layout())->addWidget(pending);
     column->addWidget(amountLine);
-    column->addWidget(AccountWidgets::divider());
+    column->addWidget(AccountLook::divider());
     outer->addLayout(column, 1);
     if (m_vendorScreen)
-        outer->addWidget(AccountWidgets::arrow());
+        outer->addWidget(AccountLook::arrow());
     return card;
 }

@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 
 #include "core/string_extension.h"
+#include "modules/accounts/account_look.h"
 #include "modules/accounts/account_rules.h"
-#include "modules/accounts/account_widgets.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/look/app_text.h"
 
-using namespace AccountWidgets;
+using namespace AccountLook;
 
 PoInvoiceTotalPaidList::PoInvoiceTotalPaidList(const QString& venderName, const QString& towarId,
                                                const QString& projectName,

@@ -57,9 +57,9 @@ void ViewChallanList::redraw(const QList<ChallanReportList>& rows) {
         const ChallanReportList& c = rows.at(row);
         const QString file = c.po_challan_report.value_or(QString());
         // One test of the name picks both the mark and the opener.
-        const ContractWidgets::Document document{file,
-                                                 ServiceConfig::mediaUrl(QStringLiteral("images/chalan-report"), file),
-                                                 ContractRules::isPdfName(file)};
+        const RecordParts::Document document{file,
+                                             ServiceConfig::mediaUrl(QStringLiteral("images/chalan-report"), file),
+                                             ContractRules::isPdfName(file)};
         auto* card = new TapCard(parent);
         card->setObjectName(QStringLiteral("challanEntry"));
         card->setRadius(0);
@@ -68,7 +68,7 @@ void ViewChallanList::redraw(const QList<ChallanReportList>& rows) {
         auto* outer = new QVBoxLayout(card);
         outer->setContentsMargins(16, 8, 16, 0);
         auto* body = new QHBoxLayout;
-        body->addWidget(ContractWidgets::fileMark(document, document.pdf, network, QStringLiteral("challanPicture")), 0,
+        body->addWidget(RecordParts::fileMark(document, document.pdf, network, QStringLiteral("challanPicture")), 0,
                         Qt::AlignTop);
         auto* lines = new QVBoxLayout;
         auto* head = new QHBoxLayout;
@@ -85,9 +85,9 @@ void ViewChallanList::redraw(const QList<ChallanReportList>& rows) {
         body->addLayout(lines, 1);
         outer->addLayout(body);
         outer->addSpacing(8);
-        outer->addWidget(ContractWidgets::divider());
+        outer->addWidget(RecordParts::divider());
         QObject::connect(card, &TapCard::tapped, card,
-                         [card, document] { ContractWidgets::openDocument(Navigator::of(card), document); });
+                         [card, document] { RecordParts::openDocument(Navigator::of(card), document); });
         return card;
     });
     list->setModel(model);

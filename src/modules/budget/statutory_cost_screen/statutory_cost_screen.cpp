@@ -11,12 +11,12 @@ QWidget* statutoryHeads() {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("columnHeads"));
     auto head = [](const QString& text) {
-        return BudgetLook::text(text, 13, Qt::black, QFont::DemiBold, Qt::AlignCenter);
+        return TableLook::text(text, 13, Qt::black, QFont::DemiBold, Qt::AlignCenter);
     };
-    BudgetLook::columns(row, BudgetLook::text(QStringLiteral("TYPES"), 13, Qt::black, QFont::Bold),
-                        BudgetLook::stacked({head(QStringLiteral("Estimated Cost"))}),
-                        BudgetLook::stacked({head(QStringLiteral("Paid Amount")), BudgetLook::thinRule(Qt::black),
-                                             head(QStringLiteral("Over Budget Cost"))}));
+    TableLook::columns(row, TableLook::text(QStringLiteral("TYPES"), 13, Qt::black, QFont::Bold),
+                       TableLook::stacked({head(QStringLiteral("Estimated Cost"))}),
+                       TableLook::stacked({head(QStringLiteral("Paid Amount")), TableLook::thinRule(Qt::black),
+                                           head(QStringLiteral("Over Budget Cost"))}));
     return row;
 }
 

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "core/timing.h"
+#include "modules/sales/brokers/broker_look.h"
 #include "modules/sales/brokers/broker_rules.h"
-#include "modules/sales/brokers/broker_widgets.h"
 #include "modules/sales/brokers/individual_broker_list.h"
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/searched_list.h"
 #include "ui/look/app_text.h"

@@ -12,8 +12,8 @@
 
 #include "core/timing.h"
 #include "modules/bookings/bookings_openers.h"
-#include "modules/sales/brokers/broker_widgets.h"
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/brokers/broker_look.h"
+#include "modules/sales/leads/lead_look.h"
 #include "modules/sales/records/case_flow_buyer_list.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/searched_list.h"
@@ -78,7 +78,7 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
     heading->addWidget(title);
     heading->addStretch(1);
     if (m_mode == Mode::CashFlow)
-        m_gstSwitch = BookingWidgets::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
+        m_gstSwitch = GstSwitch::addGstSwitch(heading, 15, QFont::DemiBold, this, [this](bool on) {
             m_gst = on;
             getBrokerDetails();
         });

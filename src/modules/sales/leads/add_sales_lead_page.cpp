@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "core/url_launcher.h"
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 #include "modules/sales/leads/sales_lead_detail_page.h"
 #include "modules/sales/leads/sales_lead_state.h"
 #include "modules/sales/records/lead_other_add.h"
@@ -206,7 +206,7 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_notifyDate->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
     m_notifyRow = row(QStringLiteral("Notify On"), false, {m_notifyBox, m_notifyDate});
 
-    m_save = SalesLook::bottomButton(QStringLiteral("SAVE"), [this] { save(); });
+    m_save = BottomButtons::bottomButton(QStringLiteral("SAVE"), [this] { save(); });
     m_save->setFixedHeight(54);
     m_save->setFont(Theme::font(18));
     m_form->addAction(m_save);

@@ -6,7 +6,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 #include "modules/sales/leads/sales_lead_rules.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"

@@ -12,7 +12,7 @@
 #include "core/url_launcher.h"
 #include "modules/bookingforms/bookingforms_openers.h"
 #include "modules/sales/leads/add_sales_lead_page.h"
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 #include "modules/sales/leads/sales_lead_rules.h"
 #include "modules/sales/leads/sales_lead_state.h"
 #include "ui/frame/app_bar.h"
@@ -95,10 +95,10 @@ SalesLeadDeatilsPage::SalesLeadDeatilsPage(const ProjectScope& scope, const Sale
     m_form->addWidget(LeadLook::divider());
     m_form->addWidget(buildHistory());
     if (editable()) {
-        m_update = SalesLook::bottomButton(QStringLiteral("UPDATE"), [this] { update(); });
+        m_update = BottomButtons::bottomButton(QStringLiteral("UPDATE"), [this] { update(); });
         m_form->addAction(m_update);
         m_form->addAction(
-            SalesLook::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }));
+            BottomButtons::bottomButton(QStringLiteral("PROCEED FOR BOOKING"), [this] { proceedForBooking(); }));
     }
     m_frame.stack()->setContent(m_form);
     m_frame.stack()->showContent();

@@ -13,7 +13,7 @@
 #include "core/url_launcher.h"
 #include "modules/sales/leads/add_sales_lead_page.h"
 #include "modules/sales/leads/lead_filter_dialog.h"
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 #include "modules/sales/leads/sales_lead_detail_page.h"
 #include "modules/sales/leads/sales_lead_rules.h"
 #include "modules/sales/leads/sales_lead_state.h"
@@ -91,7 +91,7 @@ SalesLeadPage::SalesLeadPage(const ProjectScope& scope, QWidget* parent)
     m_view->setObjectName(QStringLiteral("leadList"));
     m_view->setAccessibleName(QStringLiteral("Leads"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildCard(row, parent); });
-    m_listArea = ContractWidgets::listOrNone(m_view);
+    m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
 
     auto* tabs = new QHBoxLayout;

@@ -10,7 +10,7 @@
 
 #include "core/number_format.h"
 #include "modules/workorders/percentage/work_order_percentage_preview.h"
-#include "modules/workorders/workorder_widgets.h"
+#include "modules/workorders/workorder_look.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
@@ -59,7 +59,7 @@ RequestWorkOrderPercentage::RequestWorkOrderPercentage(const ProjectScope& scope
     m_linkField->setAccessibleName(QStringLiteral("Link to Slab and Masonry"));
     m_linkField->setMark(Glyph::icon(Glyph::Kind::ChevronRight, Qt::black, 18));
     connect(m_linkField, &ChooserField::tapped, this, &RequestWorkOrderPercentage::linkSlabMasonryType);
-    column->addWidget(WorkOrderUi::formRow(QStringLiteral("Link to Slab and Masonry"), m_linkField));
+    column->addWidget(FormFields::formRow(QStringLiteral("Link to Slab and Masonry"), m_linkField));
 
     m_totalValue = typedNumber(order.valueOne) * typedNumber(order.valueTwo);
     auto* summary = new QWidget;
@@ -94,7 +94,7 @@ RequestWorkOrderPercentage::RequestWorkOrderPercentage(const ProjectScope& scope
     empty->setAccessibleName(QStringLiteral("ADD TEMPLATE"));
     auto* emptyColumn = new QVBoxLayout(empty);
     auto* plus = new QLabel;
-    plus->setPixmap(WorkOrderUi::addIcon(64).pixmap(64, 64));
+    plus->setPixmap(FormFields::addIcon(64).pixmap(64, 64));
     emptyColumn->addStretch(1);
     emptyColumn->addWidget(plus, 0, Qt::AlignHCenter);
     emptyColumn->addWidget(
@@ -174,22 +174,22 @@ QWidget* RequestWorkOrderPercentage::headingBox(int h) {
     grid->setColumnStretch(3, 1);
 
     grid->addWidget(ReorderList::makeGrip(box), 0, 0);
-    QLineEdit* title = WorkOrderUi::textField(QStringLiteral("headingTitleField"), QStringLiteral("Heading Title"));
+    QLineEdit* title = FormFields::textField(QStringLiteral("headingTitleField"), QStringLiteral("Heading Title"));
     title->setText(heading.title);
     connect(title, &QLineEdit::textEdited, this, [this, h](const QString& text) {
         if (h < m_headings.size())
             m_headings[h].title = text;
     });
     grid->addWidget(title, 0, 1, 1, 3);
-    QPushButton* add = WorkOrderUi::iconButton(QStringLiteral("addHeadingButton"), QStringLiteral("Add heading"),
-                                               WorkOrderUi::addIcon(24), 24);
+    QPushButton* add = FormFields::iconButton(QStringLiteral("addHeadingButton"), QStringLiteral("Add heading"),
+                                              FormFields::addIcon(24), 24);
     connect(add, &QPushButton::clicked, this, [this, h] {
         m_headings.insert(std::min<qsizetype>(h + 1, m_headings.size()), WoHeading{});
         updateContent();
     });
     grid->addWidget(add, 0, 4);
-    QPushButton* remove = WorkOrderUi::iconButton(QStringLiteral("removeHeadingButton"),
-                                                  QStringLiteral("Remove heading"), WorkOrderUi::removeIcon(24), 24);
+    QPushButton* remove = FormFields::iconButton(QStringLiteral("removeHeadingButton"),
+                                                 QStringLiteral("Remove heading"), FormFields::removeIcon(24), 24);
     connect(remove, &QPushButton::clicked, this, [this, h] {
         if (h < m_headings.size())
             m_headings.removeAt(h);
@@ -203,29 +203,29 @@ QWidget* RequestWorkOrderPercentage::headingBox(int h) {
     for (int i = 0; i < heading.inner_wo_data.size(); ++i) {
         const WoSubItem& item = heading.inner_wo_data[i];
         const int row = i + 1;
-        QLineEdit* name = WorkOrderUi::textField(QStringLiteral("subTitleField"), QStringLiteral("Sub Title"));
+        QLineEdit* name = FormFields::textField(QStringLiteral("subTitleField"), QStringLiteral("Sub Title"));
         name->setText(item.wo_name);
-        WorkOrderUi::setReadOnlyLook(name, !m_linkText.isEmpty() && (item.slab_id != u"0" || item.block_id != u"0"));
+        FormFields::setReadOnlyLook(name, !m_linkText.isEmpty() && (item.slab_id != u"0" || item.block_id != u"0"));
         connect(name, &QLineEdit::textEdited, this, [this, h, i](const QString& text) {
             if (h < m_headings.size() && i < m_headings[h].inner_wo_data.size())
                 m_headings[h].inner_wo_data[i].wo_name = text;
         });
         grid->addWidget(name, row, 1);
         QLineEdit* percentage =
-            WorkOrderUi::numberField(QStringLiteral("percentageField"), QStringLiteral("Percentage"));
+            FormFields::numberField(QStringLiteral("percentageField"), QStringLiteral("Percentage"));
         percentage->setText(item.wo_percentage);
         grid->addWidget(percentage, row, 2);
-        QLineEdit* amount = WorkOrderUi::textField(QStringLiteral("amountField"), QStringLiteral("Approve Amount"));
+        QLineEdit* amount = FormFields::textField(QStringLiteral("amountField"), QStringLiteral("Approve Amount"));
         amount->setText(item.wo_amount);
-        WorkOrderUi::setReadOnlyLook(amount, true);
+        FormFields::setReadOnlyLook(amount, true);
         grid->addWidget(amount, row, 3);
         connect(percentage, &QLineEdit::textChanged, this, [this, h, i, amount](const QString& text) {
             // The filter may still shorten the text; only what it keeps counts.
             if (text == amountInputFilter(text))
                 percentageTyped(h, i, text, amount);
         });
-        QPushButton* addItem = WorkOrderUi::iconButton(QStringLiteral("addSubItemButton"),
-                                                       QStringLiteral("Add sub-item"), WorkOrderUi::addIcon(22), 22);
+        QPushButton* addItem = FormFields::iconButton(QStringLiteral("addSubItemButton"),
+                                                      QStringLiteral("Add sub-item"), FormFields::addIcon(22), 22);
         connect(addItem, &QPushButton::clicked, this, [this, h, i] {
             if (h >= m_headings.size())
                 return;
@@ -236,8 +236,8 @@ QWidget* RequestWorkOrderPercentage::headingBox(int h) {
         grid->addWidget(addItem, row, 4);
         if (i > 0) {
             QPushButton* removeItem =
-                WorkOrderUi::iconButton(QStringLiteral("removeSubItemButton"), QStringLiteral("Remove sub-item"),
-                                        WorkOrderUi::removeIcon(22), 22);
+                FormFields::iconButton(QStringLiteral("removeSubItemButton"), QStringLiteral("Remove sub-item"),
+                                       FormFields::removeIcon(22), 22);
             connect(removeItem, &QPushButton::clicked, this, [this, h, i] {
                 if (h < m_headings.size() && i < m_headings[h].inner_wo_data.size())
                     m_headings[h].inner_wo_data.removeAt(i);

@@ -12,8 +12,8 @@
 
 #include "core/number_format.h"
 #include "modules/workorders/quantity/quantity_wo_review_view.h"
+#include "modules/workorders/workorder_look.h"
 #include "modules/workorders/workorder_rules.h"
-#include "modules/workorders/workorder_widgets.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/loading_box.h"
 #include "ui/frame/plain_dialog.h"
@@ -61,7 +61,7 @@ QuantityWoItemsView::QuantityWoItemsView(const ProjectScope& scope, const Quanti
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QPushButton* invite = WorkOrderUi::inviteButton(QStringLiteral("INVITE CONTRACTOR"));
+    QPushButton* invite = WorkOrderLook::inviteButton(QStringLiteral("INVITE CONTRACTOR"));
     connect(invite, &QPushButton::clicked, this, [this] { WorkOrderFlow::invite(this, m_order.links.contractor); });
     auto* heading = new QWidget;
     auto* headingRow = new QHBoxLayout(heading);
@@ -71,7 +71,7 @@ QuantityWoItemsView::QuantityWoItemsView(const ProjectScope& scope, const Quanti
         new AppText(QStringLiteral("WORK ORDER QUANTITY"), 16, Qt::black, Qt::AlignCenter, QFont::DemiBold), 1);
     headingRow->addWidget(invite);
     column->addWidget(heading);
-    column->addWidget(WorkOrderUi::stepIndicator(1));
+    column->addWidget(WorkOrderLook::stepIndicator(1));
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("rowsScroll"));
@@ -136,8 +136,8 @@ QWidget* QuantityWoItemsView::rowCard(int i) {
     grid->setContentsMargins(14, 10, 14, 14);
     grid->setColumnStretch(1, 1);
     if (i > 0) {
-        QPushButton* remove = WorkOrderUi::iconButton(QStringLiteral("removeRowButton"), QStringLiteral("Remove row"),
-                                                      WorkOrderUi::removeIcon(24), 24);
+        QPushButton* remove = FormFields::iconButton(QStringLiteral("removeRowButton"), QStringLiteral("Remove row"),
+                                                     FormFields::removeIcon(24), 24);
         connect(remove, &QPushButton::clicked, this, [this, i] {
             if (i > 0 && i < m_rows.size())
                 m_rows.removeAt(i);
@@ -162,14 +162,14 @@ QWidget* QuantityWoItemsView::rowCard(int i) {
     grid->addWidget(withError(description, drawn.descriptionError), 1, 1, 1, 2);
 
     QLineEdit* quantity =
-        WorkOrderUi::numberField(QStringLiteral("itemQuantityField"), QStringLiteral("Enter Quantity"));
+        FormFields::numberField(QStringLiteral("itemQuantityField"), QStringLiteral("Enter Quantity"));
     quantity->setText(row.wo_quantity);
     QLineEdit* price =
-        WorkOrderUi::numberField(QStringLiteral("unitPriceField"), QStringLiteral("Enter Unit Price (Optional)"));
+        FormFields::numberField(QStringLiteral("unitPriceField"), QStringLiteral("Enter Unit Price (Optional)"));
     price->setText(row.wo_unit_price);
-    QLineEdit* total = WorkOrderUi::textField(QStringLiteral("totalPriceField"), QStringLiteral("Total Price"));
+    QLineEdit* total = FormFields::textField(QStringLiteral("totalPriceField"), QStringLiteral("Total Price"));
     total->setText(row.total_amount);
-    WorkOrderUi::setReadOnlyLook(total, true);
+    FormFields::setReadOnlyLook(total, true);
     auto recompute = [this, i, total] {
         if (i >= m_rows.size())
             return;
@@ -195,7 +195,7 @@ QWidget* QuantityWoItemsView::rowCard(int i) {
     drawn.quantityError = errorLine(QStringLiteral("quantityError"));
     quantityRow->addWidget(withError(quantity, drawn.quantityError), 1);
     if (consultant()) {
-        QLineEdit* unit = WorkOrderUi::textField(QStringLiteral("unitField"), QStringLiteral("Enter Unit Type"));
+        QLineEdit* unit = FormFields::textField(QStringLiteral("unitField"), QStringLiteral("Enter Unit Type"));
         unit->setText(row.wo_unit);
         connect(unit, &QLineEdit::textEdited, this, [this, i](const QString& value) {
             if (i < m_rows.size())
@@ -208,7 +208,7 @@ QWidget* QuantityWoItemsView::rowCard(int i) {
         unit->setObjectName(QStringLiteral("unitField"));
         unit->setAccessibleName(QStringLiteral("Enter Unit Type"));
         unit->setMark(Glyph::icon(Glyph::Kind::ChevronRight, Qt::black, 18));
-        WorkOrderUi::setFieldLook(unit);
+        FormFields::setFieldLook(unit);
         unit->setText(row.wo_unit);
         connect(unit, &ChooserField::tapped, this, [this, i] { openUnitChooser(i); });
         drawn.unitError = errorLine(QStringLiteral("unitError"));
@@ -277,7 +277,7 @@ void QuantityWoItemsView::displayTextInputDialog(int row) {
     dialog->setObjectName(QStringLiteral("customUnitDialog"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    QLineEdit* field = WorkOrderUi::textField(QStringLiteral("customUnitField"), QStringLiteral("Enter custom unit"));
+    QLineEdit* field = FormFields::textField(QStringLiteral("customUnitField"), QStringLiteral("Enter custom unit"));
     field->setMinimumWidth(360);
     QLabel* error = errorLine(QStringLiteral("customUnitError"));
     column->addWidget(field);

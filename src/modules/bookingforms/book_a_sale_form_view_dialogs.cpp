@@ -13,7 +13,7 @@
 
 #include "core/number_format.h"
 #include "modules/bookingforms/book_a_sale_form_view.h"
-#include "modules/bookingforms/booking_widgets.h"
+#include "modules/bookingforms/booking_form_look.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -325,7 +325,7 @@ void BookaSaleFormView::openCharges() {
             auto* amountLine = new QHBoxLayout;
             amountLine->setContentsMargins(44, 0, 0, 0);
             amountLine->addWidget(new AppText(QStringLiteral("₹"), 15));
-            QLineEdit* field = BookingLook::field(QStringLiteral("chargeAmountField"), QStringLiteral("Rs. 0"));
+            QLineEdit* field = BookingFormLook::field(QStringLiteral("chargeAmountField"), QStringLiteral("Rs. 0"));
             fitChargeAmount(field);
             if (oneTime)
                 connect(field, &QLineEdit::textEdited, this, [this, charge](const QString& typed) {

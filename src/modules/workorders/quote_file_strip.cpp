@@ -1,4 +1,4 @@
-#include "modules/workorders/workorder_widgets.h"
+#include "modules/workorders/quote_file_strip.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,66 +17,6 @@
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
-
-namespace WorkOrderUi {
-
-TapCard* choiceCard(const QString& objectName, const QString& title, const QString& description) {
-    auto* card = new TapCard;
-    card->setObjectName(objectName);
-    card->setAccessibleName(title);
-    card->setFixedSize(500, 140);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u'#' + objectName + QStringLiteral(" { background: white; border: 1px solid black; }"));
-    auto* column = new QVBoxLayout(card);
-    column->addStretch(1);
-    column->addWidget(new AppText(title, 16, Qt::black, Qt::AlignHCenter, QFont::Bold));
-    auto* text = new AppText(description, 16, Qt::black, Qt::AlignHCenter);
-    text->setWordWrap(true);
-    column->addWidget(text);
-    column->addStretch(1);
-    return card;
-}
-
-QPushButton* inviteButton(const QString& text) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(QStringLiteral("inviteButton"));
-    b->setFont(Theme::font(14));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 8px; padding: 6px 12px; }"
-                                    "QPushButton:focus { border: 2px solid black; }"));
-    return b;
-}
-
-QWidget* stepIndicator(int current) {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("stepIndicator"));
-    auto* grid = new QGridLayout(w);
-    grid->setContentsMargins(60, 8, 60, 8);
-    const QStringList captions{QStringLiteral("WO Type"), QStringLiteral("Items Details"), QStringLiteral("Review")};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* dot = new QLabel;
-        dot->setFixedSize(22, 22);
-        dot->setStyleSheet(i == current ? QStringLiteral("background: black; border-radius: 11px;")
-                                        : QStringLiteral("background: white; border: 1px solid black; "
-                                                         "border-radius: 11px;"));
-        grid->addWidget(dot, 0, i * 2, Qt::AlignCenter);
-        auto* caption =
-            new AppText(captions[i], 13, Qt::black, Qt::AlignHCenter, i == current ? QFont::Bold : QFont::Normal);
-        grid->addWidget(caption, 1, i * 2, Qt::AlignCenter);
-        if (i + 1 < captions.size()) {
-            auto* line = new QFrame;
-            line->setFixedHeight(1);
-            line->setStyleSheet(QStringLiteral("background: black; border: none;"));
-            grid->addWidget(line, 0, i * 2 + 1);
-            grid->setColumnStretch(i * 2 + 1, 1);
-        }
-    }
-    return w;
-}
-
-} // namespace WorkOrderUi
 
 QuoteFileStrip::QuoteFileStrip(QWidget* parent)
     : QScrollArea(parent)
@@ -121,7 +61,7 @@ void QuoteFileStrip::redraw() {
     const QString tileStyle = QStringLiteral("QPushButton, QLabel { background: white; border: 1px solid #8a8a8a; "
                                              "border-radius: 5px; } QPushButton:focus { border: 2px solid black; }");
     QPushButton* add =
-        WorkOrderUi::iconButton(QStringLiteral("addFileButton"), tr("Add file"), WorkOrderUi::addIcon(50), 50);
+        FormFields::iconButton(QStringLiteral("addFileButton"), tr("Add file"), FormFields::addIcon(50), 50);
     add->setFixedSize(100, 80);
     add->setStyleSheet(tileStyle);
     connect(add, &QPushButton::clicked, this, &QuoteFileStrip::pick);
@@ -148,8 +88,8 @@ void QuoteFileStrip::redraw() {
                         QPixmap::fromImage(image).scaled(98, 78, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             }
         }
-        QPushButton* remove = WorkOrderUi::iconButton(QStringLiteral("removeFileButton"), tr("Remove ") + file.name,
-                                                      WorkOrderUi::removeIcon(22), 22);
+        QPushButton* remove = FormFields::iconButton(QStringLiteral("removeFileButton"), tr("Remove ") + file.name,
+                                                     FormFields::removeIcon(22), 22);
         remove->setParent(tile);
         remove->move(70, 0);
         remove->raise();

@@ -21,7 +21,7 @@ class TapCard;
 class ToggleSwitch;
 
 // The pieces the booking, buyer, cash-flow and document screens share.
-namespace BookingWidgets {
+namespace BookingListLook {
 
 inline const QColor green{0x1B, 0x7F, 0x2A};
 inline const QColor red{0xD3, 0x2F, 0x2F};
@@ -67,4 +67,4 @@ struct Figure {
 };
 QWidget* figuresBar(const QList<Figure>& figures, const QColor& background = Qt::white, const QColor& ink = Qt::black);
 
-} // namespace BookingWidgets
+} // namespace BookingListLook

@@ -1,4 +1,4 @@
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "modules/tasks/task_widgets.h"
+#include "modules/tasks/task_look.h"
 
 #include <QAbstractListModel>
 #include <QFileInfo>
@@ -29,7 +29,7 @@
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/tap_card.h"
 
-namespace TaskWidgets {
+namespace TaskLook {
 
 namespace {
 const QColor kRed(0xd3, 0x2f, 0x2f);
@@ -266,7 +266,7 @@ void showSuccess(QWidget* from, const QString& text, std::function<void()> onOka
     showPlainDialog(from, text, {{QStringLiteral("Okay"), std::move(onOkay)}});
 }
 
-} // namespace TaskWidgets
+} // namespace TaskLook
 
 PictureStrip::PictureStrip(Screen* owner, QStringList* paths, const QStringList& extensions, QWidget* parent)
     : QWidget(parent)
@@ -291,22 +291,22 @@ PictureStrip::PictureStrip(Screen* owner, QStringList* paths, const QStringList&
 }
 
 void PictureStrip::redraw() {
-    ReportWidgets::clear(m_row);
+    FileTiles::clear(m_row);
     QPointer<PictureStrip> self(this);
-    m_row->addWidget(ReportWidgets::tile(
-        QStringLiteral("attachButton"), QStringLiteral("Attach file"), 100,
-        ReportWidgets::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 92), [self] {
-            if (!self)
-                return;
-            self->m_owner->services().filePicker.pickFiles(self->window(), self->m_extensions, false,
-                                                           [self](const QStringList& picked) {
-                                                               if (!self || picked.isEmpty())
-                                                                   return;
-                                                               self->m_paths->append(picked.first());
-                                                               self->redraw();
-                                                               emit self->changed();
-                                                           });
-        }));
+    m_row->addWidget(
+        FileTiles::tile(QStringLiteral("attachButton"), QStringLiteral("Attach file"), 100,
+                        FileTiles::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 92), [self] {
+                            if (!self)
+                                return;
+                            self->m_owner->services().filePicker.pickFiles(self->window(), self->m_extensions, false,
+                                                                           [self](const QStringList& picked) {
+                                                                               if (!self || picked.isEmpty())
+                                                                                   return;
+                                                                               self->m_paths->append(picked.first());
+                                                                               self->redraw();
+                                                                               emit self->changed();
+                                                                           });
+                        }));
     for (int i = 0; i < m_paths->size(); ++i) {
         const QString path = m_paths->at(i);
         const QString name = QFileInfo(path).fileName();
@@ -321,24 +321,23 @@ void PictureStrip::redraw() {
         QWidget* body = nullptr;
         if (kind == TaskManagerRules::PickedKind::Pdf) {
             QPointer<Screen> owner(m_owner);
-            body = ReportWidgets::tile(QStringLiteral("pickedFile"), name, 100, ReportWidgets::pdfMark(80),
-                                       [owner, name, path] {
-                                           if (owner)
-                                               owner->navigator()->push(new PdfViewer(name, path, true, path));
-                                       });
+            body =
+                FileTiles::tile(QStringLiteral("pickedFile"), name, 100, FileTiles::pdfMark(80), [owner, name, path] {
+                    if (owner)
+                        owner->navigator()->push(new PdfViewer(name, path, true, path));
+                });
         } else {
-            body = ReportWidgets::localPreview(path, 100);
+            body = FileTiles::localPreview(path, 100);
             body->setObjectName(QStringLiteral("pickedFile"));
         }
-        auto* remove =
-            ReportWidgets::closeMark(QStringLiteral("removeFileButton"), ReportWidgets::removeName(name), [self, i] {
-                if (!self || i >= self->m_paths->size())
-                    return;
-                self->m_paths->removeAt(i);
-                self->redraw();
-                emit self->changed();
-            });
-        m_row->addWidget(ReportWidgets::withCloseMark(body, remove));
+        auto* remove = FileTiles::closeMark(QStringLiteral("removeFileButton"), FileTiles::removeName(name), [self, i] {
+            if (!self || i >= self->m_paths->size())
+                return;
+            self->m_paths->removeAt(i);
+            self->redraw();
+            emit self->changed();
+        });
+        m_row->addWidget(FileTiles::withCloseMark(body, remove));
     }
     m_row->addStretch(1);
 }

@@ -22,7 +22,7 @@ class TapCard;
 struct ProjectScope;
 
 // The pieces the task manager's screens share.
-namespace TaskWidgets {
+namespace TaskLook {
 
 QString titleOf(const QString& projectName, const QString& towerName);
 QWidget* divider();
@@ -73,7 +73,7 @@ void confirm(QWidget* from, const QString& question, std::function<void()> onYes
 // A success message whose only way out is "Okay".
 void showSuccess(QWidget* from, const QString& text, std::function<void()> onOkay);
 
-} // namespace TaskWidgets
+} // namespace TaskLook
 
 // The attach picture ("Attach file") followed by the files picked so far, each removable by "Remove file"
 // (a file of no known kind shows an empty entry, and stays). The paths outlive a dialog that shows the strip.

@@ -4,7 +4,7 @@
 
 #include "core/json_record.h"
 
-namespace get_default_qorkorder_qty_create {
+namespace get_default_workorder_quantity_create {
 
 struct ProjectList {
     Text project_id;
@@ -107,14 +107,14 @@ struct AddCustomUnit {
     template <class Io> void io(Io& f) { f.requiredObject("Response", Response); }
 };
 
-} // namespace get_default_qorkorder_qty_create
+} // namespace get_default_workorder_quantity_create
 
-using get_default_qorkorder_qty_create::AddCustomUnit;
-using get_default_qorkorder_qty_create::GetDefaultWorkorderQuantityCreate;
-using get_default_qorkorder_qty_create::GradeUnit;
-using get_default_qorkorder_qty_create::QtyWoItems;
-using get_default_qorkorder_qty_create::ResponseAddCustomUnit;
-using get_default_qorkorder_qty_create::ResponseWorkorderQuantity;
+using get_default_workorder_quantity_create::AddCustomUnit;
+using get_default_workorder_quantity_create::GetDefaultWorkorderQuantityCreate;
+using get_default_workorder_quantity_create::GradeUnit;
+using get_default_workorder_quantity_create::QtyWoItems;
+using get_default_workorder_quantity_create::ResponseAddCustomUnit;
+using get_default_workorder_quantity_create::ResponseWorkorderQuantity;
 
 GetDefaultWorkorderQuantityCreate getDefaultWorkorderQuantityCreateFromJson(const QByteArray& body);
 AddCustomUnit addCustomUnitFromJson(const QByteArray& body);

@@ -1,4 +1,4 @@
-#include "modules/bookings/booking_list_widgets.h"
+#include "modules/bookings/booking_list_look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@
 
 using BookingListRules::RowLine;
 
-namespace BookingWidgets {
+namespace BookingListLook {
 
 QWidget* rowLines(const QList<RowLine>& lines, std::function<void()> onDocs) {
     auto* block = new QWidget;
@@ -61,7 +61,7 @@ QWidget* rowLines(const QList<RowLine>& lines, std::function<void()> onDocs) {
         row->addWidget(value, 1, Qt::AlignTop);
         if (line.docs)
             row->addWidget(
-                ContractWidgets::rowButton(QStringLiteral("View Docs"), QStringLiteral("viewDocsButton"), onDocs), 0,
+                RecordParts::rowButton(QStringLiteral("View Docs"), QStringLiteral("viewDocsButton"), onDocs), 0,
                 Qt::AlignRight | Qt::AlignVCenter);
         column->addLayout(row);
     }
@@ -98,7 +98,7 @@ QVBoxLayout* pageColumn(QWidget* page, const QString& title, const QString& head
     column->setSpacing(0);
     column->addWidget(new AppBar(title));
     if (!heading.isEmpty()) {
-        column->addWidget(BookingWidgets::heading(heading));
+        column->addWidget(BookingListLook::heading(heading));
         column->addWidget(blackLine());
     }
     return column;
@@ -206,4 +206,4 @@ QWidget* figuresBar(const QList<Figure>& figures, const QColor& background, cons
     return bar;
 }
 
-} // namespace BookingWidgets
+} // namespace BookingListLook

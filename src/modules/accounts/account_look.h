@@ -15,7 +15,7 @@ class QPushButton;
 class QWidget;
 
 // The pieces the account-management cards are made of.
-namespace AccountWidgets {
+namespace AccountLook {
 
 // A label in a fixed-width column, a dash, then `value` (and what follows it, added by the caller through the
 // returned row's layout).
@@ -35,4 +35,4 @@ QWidget* listCard(QWidget* parent, const QObject* context, std::function<void()>
 // The small red star after a starred order's number.
 AppText* starMark();
 
-} // namespace AccountWidgets
+} // namespace AccountLook

@@ -1,4 +1,4 @@
-#include "modules/accounts/account_widgets.h"
+#include "modules/accounts/account_look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 
-namespace AccountWidgets {
+namespace AccountLook {
 
 AppText* valueText(const QString& text, bool bold, const QColor& ink) {
     auto* t = new AppText(text, 15, ink, Qt::AlignLeft | Qt::AlignVCenter, bold ? QFont::Bold : QFont::Normal);
@@ -92,4 +92,4 @@ AppText* starMark() {
     return star;
 }
 
-} // namespace AccountWidgets
+} // namespace AccountLook

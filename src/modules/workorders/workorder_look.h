@@ -9,28 +9,16 @@
 #include "ui/parts/form_fields.h"
 
 class QPushButton;
+class PageScaffold;
 class TapCard;
 
-namespace WorkOrderUi {
+namespace WorkOrderLook {
 // A choice card of the entry screens: a bold title over a description, the whole card one tap target.
 TapCard* choiceCard(const QString& objectName, const QString& title, const QString& description);
 // The outlined INVITE … box of the first steps.
 QPushButton* inviteButton(const QString& text);
 // The three steps of a request by quantity, `current` (0 to 2) filled.
 QWidget* stepIndicator(int current);
-} // namespace WorkOrderUi
-
-// The quote files of a request: an add tile, then one tile per picked file with a red remove mark. Files come
-// through the file picker, one per pick, limited to pdf, jpg, jpeg and png.
-class QuoteFileStrip final : public QScrollArea {
-    Q_OBJECT
-public:
-    explicit QuoteFileStrip(QWidget* parent = nullptr);
-    const QList<PickedFile>& files() const { return m_files; }
-
-private:
-    void pick();
-    void redraw();
-    QList<PickedFile> m_files;
-    QWidget* m_row;
-};
+// The body of both entry screens: heading, question, two cards with "OR" between them.
+void choicePage(PageScaffold& frame, const QString& question, TapCard* first, TapCard* second);
+} // namespace WorkOrderLook

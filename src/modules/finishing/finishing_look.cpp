@@ -1,4 +1,4 @@
-#include "modules/finishing/finishing_widgets.h"
+#include "modules/finishing/finishing_look.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ private:
 };
 } // namespace
 
-namespace FinishingWidgets {
+namespace FinishingLook {
 
 void shareColumns(QTableView* table, const QList<double>& shares) {
     // Named so that a second call finds the first one's follower (the name is only ever given to it).
@@ -138,4 +138,4 @@ SearchRow searchRow(const QString& actionText) {
     return s;
 }
 
-} // namespace FinishingWidgets
+} // namespace FinishingLook

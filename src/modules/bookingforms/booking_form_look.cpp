@@ -1,4 +1,4 @@
-#include "modules/bookingforms/booking_widgets.h"
+#include "modules/bookingforms/booking_form_look.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -30,14 +30,14 @@ void boxLook(QWidget* w, const QString& objectName) {
 }
 } // namespace
 
-namespace BookingLook {
+namespace BookingFormLook {
 
 QWidget* row(const QString& label, QWidget* control) {
-    return WorkOrderUi::formRow(label, control);
+    return FormFields::formRow(label, control);
 }
 
 QLineEdit* field(const QString& objectName, const QString& hint) {
-    QLineEdit* edit = WorkOrderUi::textField(objectName, hint);
+    QLineEdit* edit = FormFields::textField(objectName, hint);
     edit->setFont(Theme::font(15));
     return edit;
 }
@@ -46,7 +46,7 @@ ChooserField* chooser(const QString& objectName, const QString& hint, const QIco
     auto* field = new ChooserField(hint);
     field->setObjectName(objectName);
     field->setFont(Theme::font(15));
-    WorkOrderUi::setFieldLook(field);
+    FormFields::setFieldLook(field);
     field->setMark(mark);
     return field;
 }
@@ -111,9 +111,9 @@ ReserveBar reserveBar(QWidget* totals, std::function<void()> reserve, std::funct
     column->addWidget(totals);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
-    out.reserve = SalesLook::bottomButton(QStringLiteral("RESERVE"), std::move(reserve));
+    out.reserve = BottomButtons::bottomButton(QStringLiteral("RESERVE"), std::move(reserve));
     out.reserve->setAutoDefault(true);
-    out.proceed = SalesLook::bottomButton(QStringLiteral("PROCEED"), std::move(proceed));
+    out.proceed = BottomButtons::bottomButton(QStringLiteral("PROCEED"), std::move(proceed));
     out.proceed->setAutoDefault(true);
     buttons->addWidget(out.reserve, 1);
     buttons->addWidget(out.proceed, 1);
@@ -170,7 +170,7 @@ void askToReserve(QWidget* form, std::function<void()> reserve) {
               1);
 }
 
-} // namespace BookingLook
+} // namespace BookingFormLook
 
 RingTile::RingTile(const QString& objectName, const QString& text, int markSize, QWidget* parent)
     : TapCard(parent) {

@@ -1,8 +1,8 @@
-#include "modules/workorders/records/get_default_qorkorder_qty_create.h"
+#include "modules/workorders/records/get_default_workorder_quantity_create.h"
 
 #include "modules/workorders/records/get_default_workorder_create.h"
 
-namespace get_default_qorkorder_qty_create {
+namespace get_default_workorder_quantity_create {
 template <class Io> void ResponseWorkorderQuantity::io(Io& f) {
     f.text("error_code", error_code);
     f.text("msg", msg);
@@ -13,7 +13,7 @@ template <class Io> void ResponseWorkorderQuantity::io(Io& f) {
 }
 template void ResponseWorkorderQuantity::io<JsonReader>(JsonReader&);
 template void ResponseWorkorderQuantity::io<JsonWriter>(JsonWriter&);
-} // namespace get_default_qorkorder_qty_create
+} // namespace get_default_workorder_quantity_create
 
 GetDefaultWorkorderQuantityCreate getDefaultWorkorderQuantityCreateFromJson(const QByteArray& body) {
     return parseBody<GetDefaultWorkorderQuantityCreate>(body);

@@ -1,11 +1,11 @@
-#include "modules/sales/brokers/broker_widgets.h"
+#include "modules/sales/brokers/broker_look.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "core/timing.h"
-#include "modules/sales/leads/lead_widgets.h"
+#include "modules/sales/leads/lead_look.h"
 #include "ui/look/app_text.h"
 #include "ui/widgets/search_field.h"
 

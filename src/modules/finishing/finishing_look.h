@@ -12,7 +12,7 @@ class QPushButton;
 class QTableView;
 
 // The look the finishing screens share.
-namespace FinishingWidgets {
+namespace FinishingLook {
 // The 3-high certification bar in its status colour (transparent for none).
 QWidget* statusBar(FinishingRules::Status status, int width, int radius = 0);
 QPushButton* blackButton(const QString& text, const QString& objectName);
@@ -31,4 +31,4 @@ struct SearchRow {
     QPushButton* action;
 };
 SearchRow searchRow(const QString& actionText);
-} // namespace FinishingWidgets
+} // namespace FinishingLook

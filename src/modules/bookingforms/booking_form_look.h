@@ -17,7 +17,7 @@ class QLabel;
 class QPushButton;
 
 // The pieces the booking screens' rows are made of.
-namespace BookingLook {
+namespace BookingFormLook {
 // A label 230 wide (its control's buddy) and the control filling the rest of the row.
 QWidget* row(const QString& label, QWidget* control);
 // A one-line field in the light grey box, 45 high, named by its hint.
@@ -55,7 +55,7 @@ struct ReserveBar {
 ReserveBar reserveBar(QWidget* totals, std::function<void()> reserve, std::function<void()> proceed);
 // Asks "reserve a flat?" and runs `reserve` on YES while `form` is still open.
 void askToReserve(QWidget* form, std::function<void()> reserve);
-} // namespace BookingLook
+} // namespace BookingFormLook
 
 // A tap row with a round mark, green and ticked while it is chosen: a radio tile, a charge, a parking place. Named
 // by its text; "selected" while ticked.
