@@ -36,8 +36,11 @@ ChildService::~ChildService() {
 SignedIn::SignedIn(const QString& url, const QString& loginType)
     : m_preferences(m_dir.filePath(QStringLiteral("Kelmaren.conf")))
     , m_connectivity(QUrl(url))
-    , m_services{m_preferences,  m_network,          m_launcher,      m_picker,         m_storeVersion, m_connectivity,
-                 m_homeProvider, m_fetchApiProvider, m_citiesService, m_salesLeadState, m_screenMemory} {
+    , m_services{m_preferences,  m_network,       m_launcher,     m_picker, m_storeVersion,
+                 m_connectivity, m_citiesService, m_screenMemory, m_holders} {
+    m_holders.add(m_homeProvider);
+    m_holders.add(m_fetchApiProvider);
+    m_holders.add(m_salesLeadState);
     m_preferences.setString(PrefKey::userId, QStringLiteral("41"));
     m_preferences.setString(PrefKey::mobileNo, QStringLiteral("9876543210"));
     if (!loginType.isEmpty())

@@ -69,6 +69,7 @@ private:
     CitiesService m_citiesService;
     SalesLeadState m_salesLeadState;
     ScreenMemory m_screenMemory;
+    StateHolders m_holders;
     const AppServices m_services;
 };
 

@@ -3,7 +3,8 @@
 # Fails, naming each offending line, when an include goes against the layers (core <- ui <- modules <- shell):
 #   a file of src/core includes ui/, modules/, shell/ or a QtWidgets header;
 #   a file of src/ui includes modules/ or shell/, or a ui folder later than its own in `ui_order`;
-#   a file of src/modules includes shell/, or another subsystem's files other than its <name>_openers.h.
+#   a file of src/modules includes shell/, or another subsystem's files other than its <name>_openers.h;
+#   a file of src/core declares a class that only ui/, modules/ or shell/ define (a leak no include shows).
 # A quoted include is resolved as the compiler does: beside the including file first, then from src/.
 
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -41,6 +42,28 @@ set(ui_order look widgets navigation frame viewers parts)
 
 file(GLOB_RECURSE files RELATIVE "${src}" "${src}/*.h" "${src}/*.hpp" "${src}/*.cpp")
 list(SORT files)
+
+# The classes each layer defines, to tell a forward declaration in the core of a class above it.
+set(core_classes "")
+set(upper_classes "")
+set(class_pattern "(class|struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*(final[ \t]*)?[:{]")
+foreach(rel_file IN LISTS files)
+    if(NOT rel_file MATCHES "\\.(h|hpp)$")
+        continue()
+    endif()
+    file(STRINGS "${src}/${rel_file}" definitions REGEX "${class_pattern}")
+    foreach(definition IN LISTS definitions)
+        if(definition MATCHES "^[ \t]*(template[^;]*)?${class_pattern}")
+            set(name "${CMAKE_MATCH_3}")
+            if(rel_file MATCHES "^core/")
+                list(APPEND core_classes "${name}")
+            else()
+                list(APPEND upper_classes "${name}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
 set(offences "")
 foreach(rel_file IN LISTS files)
     string(REGEX MATCH "^[^/]+" layer "${rel_file}")
@@ -58,6 +81,15 @@ foreach(rel_file IN LISTS files)
     set(number 0)
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
+        if(layer STREQUAL "core" AND line MATCHES "^[ \t]*(class|struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*_")
+            set(name "${CMAKE_MATCH_2}")
+            list(FIND core_classes "${name}" in_core)
+            list(FIND upper_classes "${name}" above)
+            if(in_core EQUAL -1 AND above GREATER -1)
+                list(APPEND offences "src/${rel_file}:${number}: declares ${name}  (a class of a layer above the core)")
+            endif()
+            continue()
+        endif()
         if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
             continue()
         endif()
@@ -115,7 +147,7 @@ list(LENGTH offences count)
 if(count GREATER 0)
     list(JOIN offences "\n" text)
     message("${text}")
-    message(FATAL_ERROR "layers: ${count} includes go against the layers")
+    message(FATAL_ERROR "layers: ${count} includes or declarations go against the layers")
 endif()
 list(LENGTH files checked)
 message(STATUS "layers: ${checked} files keep to the layers")

@@ -37,16 +37,6 @@ struct HttpResponse {
     std::optional<QByteArray> utf8() const;
 };
 
-// The outcome of a request whose body is parsed into a record.
-template <class T> struct ApiReply {
-    enum Outcome { Parsed, BadStatus, Failed };
-    Outcome outcome = Failed;
-    int status = 0;
-    QString error;           // connection, decoding or parse error text
-    std::optional<T> record; // set when Parsed
-    const T* ok() const { return record ? &*record : nullptr; }
-};
-
 // The kind of a connection that failed: from the certificate's faults when there were any (an expired one or one
 // for another name before any other fault), else from the error and its text.
 HttpResponse::Cause connectionCause(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors,
@@ -85,40 +75,6 @@ public:
     void upload(const MultipartUpload& upload, QObject* context, Done onDone);
     // Media (pictures, documents): the bytes are never traced or decoded.
     void get(const QUrl& url, QObject* context, Done onDone);
-
-    // Posts and parses with `parse`; a ParseError never escapes, it becomes a Failed reply.
-    template <class T>
-    void request(const QUrl& url, const Fields& fields, QObject* context, T (*parse)(const QByteArray&),
-                 std::function<void(const ApiReply<T>&)> onReply, Trace trace = Trace::Body) {
-        post(
-            url, fields, context,
-            [parse, onReply = std::move(onReply)](const HttpResponse& r) { onReply(parseReply<T>(r, parse)); }, trace);
-    }
-
-    template <class T> static ApiReply<T> parseReply(const HttpResponse& r, T (*parse)(const QByteArray&)) {
-        ApiReply<T> out;
-        out.status = r.status;
-        if (r.failed()) {
-            out.error = r.error;
-            return out;
-        }
-        if (!r.statusOk()) {
-            out.outcome = ApiReply<T>::BadStatus;
-            return out;
-        }
-        const std::optional<QByteArray> body = r.utf8();
-        if (!body) {
-            out.error = QStringLiteral("The reply could not be decoded with its character set.");
-            return out;
-        }
-        try {
-            out.record = parse(*body);
-            out.outcome = ApiReply<T>::Parsed;
-        } catch (const ParseError& e) {
-            out.error = e.message();
-        }
-        return out;
-    }
 
     QNetworkAccessManager* manager() const { return m_manager; }
 

@@ -295,9 +295,12 @@ int runApplication(QApplication& app) {
     CitiesService citiesService;
     SalesLeadState salesLeadState;
     ScreenMemory screenMemory;
-    const AppServices services{preferences,   network,        launcher,     picker,
-                               storeVersion,  connectivity,   homeProvider, fetchApiProvider,
-                               citiesService, salesLeadState, screenMemory};
+    StateHolders holders;
+    holders.add(homeProvider);
+    holders.add(fetchApiProvider);
+    holders.add(salesLeadState);
+    const AppServices services{preferences,  network,       launcher,     picker, storeVersion,
+                               connectivity, citiesService, screenMemory, holders};
 
     AppWindow window;
     auto* layout = new QStackedLayout(&window);

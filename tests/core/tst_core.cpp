@@ -132,8 +132,6 @@ private slots:
 
     void formBodyKeepsOrderAndEncoding_data();
     void formBodyKeepsOrderAndEncoding();
-    void replyStatusesAndBodies_data();
-    void replyStatusesAndBodies();
     void charsets_data();
     void charsets();
     void connectionFailureIsReported();
@@ -240,44 +238,6 @@ void TestUtils::formBodyKeepsOrderAndEncoding() {
     QVERIFY(req.header("Authorization").isEmpty());
     QVERIFY(req.header("Cookie").isEmpty());
     QCOMPARE(req.fields, fields);
-}
-
-void TestUtils::replyStatusesAndBodies_data() {
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<int>("outcome");
-    const QByteArray good = R"({"Response":{"code":"0","required":"x","items":[{"required":"y"}]}})";
-    QTest::newRow("200") << 200 << good << int(ApiReply<Outer>::Parsed);
-    QTest::newRow("201 reads like 200") << 201 << good << int(ApiReply<Outer>::Parsed);
-    QTest::newRow("204 not parsed") << 204 << QByteArray() << int(ApiReply<Outer>::BadStatus);
-    QTest::newRow("500 with valid JSON not parsed") << 500 << good << int(ApiReply<Outer>::BadStatus);
-    QTest::newRow("not JSON") << 200 << QByteArray("<html>oops</html>") << int(ApiReply<Outer>::Failed);
-    QTest::newRow("JSON but not an object") << 200 << QByteArray("[1,2]") << int(ApiReply<Outer>::Failed);
-    QTest::newRow("wrong kind") << 200 << QByteArray(R"({"Response":{"code":0,"required":"x"}})")
-                                << int(ApiReply<Outer>::Failed);
-    QTest::newRow("missing required key")
-        << 200 << QByteArray(R"({"Response":{"code":"0"}})") << int(ApiReply<Outer>::Failed);
-    QTest::newRow("missing Response") << 200 << QByteArray(R"({"items":[]})") << int(ApiReply<Outer>::Failed);
-    QTest::newRow("list of the wrong kind")
-        << 200 << QByteArray(R"({"Response":{"required":"x"},"items":{}})") << int(ApiReply<Outer>::Failed);
-}
-
-void TestUtils::replyStatusesAndBodies() {
-    QFETCH(int, status);
-    QFETCH(QByteArray, body);
-    QFETCH(int, outcome);
-    Fixture fx;
-    fx.service.setJson("op", body, status);
-    std::optional<ApiReply<Outer>> got;
-    QObject context;
-    fx.network.request<Outer>(ServiceConfig::operationUrl("op"), {}, &context, outerFromJson,
-                              [&](const ApiReply<Outer>& r) { got = r; });
-    QTRY_VERIFY(got.has_value());
-    QCOMPARE(int(got->outcome), outcome);
-    QCOMPARE(got->status, status);
-    QCOMPARE(got->record.has_value(), outcome == int(ApiReply<Outer>::Parsed));
-    if (outcome == int(ApiReply<Outer>::Failed))
-        QVERIFY(!got->error.isEmpty());
 }
 
 void TestUtils::charsets_data() {

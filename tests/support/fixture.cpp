@@ -46,6 +46,9 @@ Fixture::Fixture(bool tls, double timeScale) {
                      [this](const QString& path) { answeredPaths << path; });
     QObject::connect(&network, &NetworkHandler::asked, &network, [this](const QString& path) { askedPaths << path; });
     preferences = std::make_unique<Preferences>(dir.filePath(QStringLiteral("Kelmaren.conf")));
+    holders.add(homeProvider);
+    holders.add(fetchApiProvider);
+    holders.add(salesLeadState);
     navigator = std::make_unique<Navigator>(services());
     navigator->resize(1200, 800);
     navigator->show();
@@ -66,8 +69,8 @@ int Fixture::asked(const QString& operation) const {
 }
 
 AppServices Fixture::services() {
-    return AppServices{*preferences, network,          launcher,      picker,         storeVersion, connectivity,
-                       homeProvider, fetchApiProvider, citiesService, salesLeadState, screenMemory};
+    return AppServices{*preferences, network,       launcher,     picker, storeVersion,
+                       connectivity, citiesService, screenMemory, holders};
 }
 
 void Fixture::signIn(const QString& mobileNo) {

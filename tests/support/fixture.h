@@ -107,6 +107,7 @@ public:
     CitiesService citiesService;
     SalesLeadState salesLeadState;
     ScreenMemory screenMemory;
+    StateHolders holders;
     std::unique_ptr<Navigator> navigator;
     QStringList answeredPaths;
     QStringList askedPaths;

@@ -131,6 +131,7 @@ void TestApi::outcomes_data() {
                                 << problemEvent(Problem::Unreadable);
     QTest::newRow("payload key missing") << 200 << json << QByteArray(R"({"Response":{"error_code":"0"}})")
                                          << problemEvent(Problem::Unreadable);
+    QTest::newRow("JSON but not an object") << 200 << json << QByteArray("[1,2]") << problemEvent(Problem::Unreadable);
     QTest::newRow("no envelope") << 200 << json << QByteArray(R"({"name":"x"})") << problemEvent(Problem::Unreadable);
     QTest::newRow("invalid UTF-8") << 200 << json
                                    << QByteArray("{\"Response\":{\"error_code\":\"0\",\"name\":\"\xff\"}}")

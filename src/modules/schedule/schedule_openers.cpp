@@ -12,12 +12,12 @@ QWidget* schedule(const ProjectScope& scope, bool isSetupNotDone) {
 }
 
 void forgetTowerSchedule(AppServices& services) {
-    services.homeProvider.clearData();
-    services.fetchApiProvider.clearOpenItems();
+    services.holders.get<HomeProvider>().clearData();
+    services.holders.get<FetchApiProvider>().clearOpenItems();
 }
 
 void forgetTimeline(AppServices& services) {
-    services.fetchApiProvider.clearTimelineAndOpenItems();
+    services.holders.get<FetchApiProvider>().clearTimelineAndOpenItems();
 }
 
 } // namespace ScheduleOpeners

@@ -279,7 +279,7 @@ ChooserField* AddSalesLeadPage::pickField(const QString& name, const QString& hi
 }
 
 void AddSalesLeadPage::initState() {
-    m_state = &services().salesLeadState;
+    m_state = &services().holders.get<SalesLeadState>();
     if (addMode())
         redraw();
     else

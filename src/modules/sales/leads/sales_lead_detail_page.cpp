@@ -123,7 +123,7 @@ bool SalesLeadDeatilsPage::masked() const {
 }
 
 void SalesLeadDeatilsPage::initState() {
-    m_state = &services().salesLeadState;
+    m_state = &services().holders.get<SalesLeadState>();
     // The entry starts from the lead: its interest, its last notify date and its status.
     SalesLeadState::Detail& d = state().detail;
     d.controllerdate = LeadRules::lastHistory(m_lead, QStringLiteral("sales_notify"));

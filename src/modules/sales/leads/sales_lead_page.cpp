@@ -130,7 +130,7 @@ SalesLeadState& SalesLeadPage::state() const {
 
 void SalesLeadPage::initState() {
     // What the list keeps lives with the window; the page reaches it once it is on one.
-    m_state = &services().salesLeadState;
+    m_state = &services().holders.get<SalesLeadState>();
     m_state->openList(m_scope);
     PagedList<SalesLead>& leads = state().leads();
     leads.setDelay(Timing::scaled(Timing::slabPagingDelayMs));

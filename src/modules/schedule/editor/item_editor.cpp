@@ -397,11 +397,12 @@ ItemEditor::ItemEditor(ScheduleView* schedule, const ProjectScope& scope, QWidge
 
 // The editor is made before it stands in the window: the schedule under it knows the holders.
 FetchApiProvider& ItemEditor::holder() const {
-    return m_schedule ? m_schedule->services().fetchApiProvider : services().fetchApiProvider;
+    return m_schedule ? m_schedule->services().holders.get<FetchApiProvider>()
+                      : services().holders.get<FetchApiProvider>();
 }
 
 HomeProvider& ItemEditor::view() const {
-    return m_schedule ? m_schedule->services().homeProvider : services().homeProvider;
+    return m_schedule ? m_schedule->services().holders.get<HomeProvider>() : services().holders.get<HomeProvider>();
 }
 
 QWidget* ItemEditor::buildTable() {

@@ -320,11 +320,11 @@ QString ScheduleView::titleOf(const ProjectScope& scope) {
 }
 
 FetchApiProvider& ScheduleView::holder() const {
-    return services().fetchApiProvider;
+    return services().holders.get<FetchApiProvider>();
 }
 
 HomeProvider& ScheduleView::view() const {
-    return services().homeProvider;
+    return services().holders.get<HomeProvider>();
 }
 
 bool ScheduleView::isLoading() const {
