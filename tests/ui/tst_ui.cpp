@@ -1,10 +1,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardItemModel>
@@ -46,6 +48,7 @@
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
 #include "ui/look/float_text_input_field.h"
+#include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
@@ -84,6 +87,9 @@ protected:
 class TestUi : public QObject {
     Q_OBJECT
 private slots:
+    void clearLayoutKeepsItsEnds_data();
+    void clearLayoutKeepsItsEnds();
+    void fieldClearsTheBlockHoldingIt();
     void pagesStackAndReturnResults();
     void dialogsDrawOverTheVisiblePage();
     void escapeAnswersDialogsSafely_data();
@@ -208,6 +214,79 @@ QAccessibleActionInterface* actionsOf(QObject* object) {
     return iface ? iface->actionInterface() : nullptr;
 }
 } // namespace
+
+void TestUi::clearLayoutKeepsItsEnds_data() {
+    QTest::addColumn<int>("keepFirst");
+    QTest::addColumn<int>("keepLast");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("everything") << 0 << 0 << QStringList{};
+    QTest::newRow("all but the first") << 1 << 0 << QStringList{"a"};
+    QTest::newRow("all but the last") << 0 << 1 << QStringList{"c"};
+    QTest::newRow("the middle, a nested block with it") << 1 << 1 << QStringList{"a", "c"};
+    QTest::newRow("ends that cover it all") << 2 << 2 << QStringList{"a", "inner", "b", "c"};
+}
+
+void TestUi::clearLayoutKeepsItsEnds() {
+    QFETCH(int, keepFirst);
+    QFETCH(int, keepLast);
+    QFETCH(QStringList, kept);
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    QList<QPointer<QLabel>> labels;
+    const auto label = [&](const QString& name) {
+        auto* l = new QLabel(name);
+        l->setObjectName(name);
+        labels << l;
+        return l;
+    };
+    column->addWidget(label(QStringLiteral("a")));
+    auto* nested = new QHBoxLayout;
+    nested->addWidget(label(QStringLiteral("inner")));
+    column->addLayout(nested);
+    column->addWidget(label(QStringLiteral("b")));
+    column->addWidget(label(QStringLiteral("c")));
+    host.show();
+
+    clearLayout(column, keepFirst, keepLast);
+    // What went has left the window at once, and is deleted once the event loop runs.
+    QStringList shown;
+    for (const QLabel* l : host.findChildren<QLabel*>())
+        shown << l->objectName();
+    QCOMPARE(shown, kept);
+    QCOMPARE(column->count(), kept.size());
+    QTRY_COMPARE(std::count_if(labels.cbegin(), labels.cend(), [](const QPointer<QLabel>& l) { return !l.isNull(); }),
+                 qsizetype(kept.size()));
+}
+
+void TestUi::fieldClearsTheBlockHoldingIt() {
+    Fixture fx;
+    auto* page = new Screen;
+    auto* block = new QVBoxLayout(page);
+    int redraws = 0;
+    std::function<void()> draw = [&] {
+        clearLayout(block);
+        auto* entry = new QLineEdit;
+        entry->setObjectName(QStringLiteral("entry"));
+        entry->setAccessibleName(QStringLiteral("Entry %1").arg(redraws));
+        // A search box whose every letter draws its block anew, itself with it.
+        QObject::connect(entry, &QLineEdit::textEdited, page, [&] {
+            ++redraws;
+            draw();
+        });
+        block->addWidget(entry);
+        block->addStretch(1);
+    };
+    draw();
+    fx.navigator->setRoot(page);
+    QVERIFY(fx.type(QStringLiteral("entry"), QStringLiteral("a")));
+    QCOMPARE(redraws, 1);
+    QVERIFY(fx.type(QStringLiteral("entry"), QStringLiteral("b")));
+    QCOMPARE(redraws, 2);
+    QTRY_COMPARE(page->findChildren<QLineEdit*>().size(), 1);
+    QCOMPARE(page->findChild<QLineEdit*>()->accessibleName(), QStringLiteral("Entry 2"));
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+}
 
 void TestUi::pagesStackAndReturnResults() {
     Fixture fx;

@@ -15,6 +15,7 @@
 #include "modules/sales/sales_openers.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
@@ -217,10 +218,7 @@ void CashFlowView::apply(ResponseGetCashFlow&& r) {
 }
 
 void CashFlowView::redraw() {
-    while (QLayoutItem* item = m_totalsArea->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_totalsArea);
     const SalesTotalBar totals = m_totals.value_or(SalesTotalBar{});
     BookingListLook::Figure balance{QStringLiteral("Total Balance"), BookingListRules::money(totals.total_balance)};
     balance.extra = currencyFormat(double(m_markedBalance) / 100.0);

@@ -10,6 +10,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/api.h"
@@ -63,10 +64,7 @@ void RentREceiptScreen::fetchTenantPaymentList() {
 }
 
 void RentREceiptScreen::redraw() {
-    while (QLayoutItem* item = m_payments->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_payments);
     for (qsizetype i = 0; i < m_list.size(); ++i) {
         const TenantPaymentListElement& p = m_list.at(i);
         if (i > 0)

@@ -13,6 +13,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -99,10 +100,7 @@ void ViewDocumentsView::fetchDocumentList() {
 }
 
 void ViewDocumentsView::redraw() {
-    while (QLayoutItem* item = m_tiles->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_tiles);
     const QList<DocumentTile> tiles = BookingListRules::documentTiles(m_mode, m_plotSalesFlag);
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         const int position = int(i);

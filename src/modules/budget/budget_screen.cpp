@@ -17,6 +17,7 @@
 #include "ui/frame/date_range_filter.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
@@ -284,10 +285,7 @@ void BudgetScreen::selectTowarModal() {
 
 void BudgetScreen::redrawTotals() {
     QLayout* column = m_totals->layout();
-    while (QLayoutItem* item = column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(column);
     const ProjectBudgetResponse r = m_reply.value_or(ProjectBudgetResponse{});
     column->addWidget(TableLook::divider(Qt::black));
     auto* toggle = new QWidget;

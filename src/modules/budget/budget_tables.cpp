@@ -15,6 +15,7 @@
 #include "modules/contracts/contracts_openers.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/tap_card.h"
 
@@ -362,10 +363,7 @@ void VendorsPage::fetchProjectBudgeVendertList() {
 
 void VendorsPage::redraw() {
     QLayout* holder = m_summaryHolder->layout();
-    while (QLayoutItem* item = holder->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(holder);
     QStringList texts;
     if (m_contract) {
         const ContractBudgetListResponse r = m_contractors.value_or(ContractBudgetListResponse{});

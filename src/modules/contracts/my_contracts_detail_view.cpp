@@ -20,6 +20,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -216,10 +217,7 @@ void MyContractsDetailView::taken(ResponseGetWorkOrderDetails&& r) {
 }
 
 void MyContractsDetailView::redraw() {
-    while (QLayoutItem* item = m_column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_column);
     const bool percentage = isPercentageMode(m_header.wo_type_order);
     if (m_workOrderNo) {
         auto* number = new AppText(*m_workOrderNo, 16, Qt::black, Qt::AlignHCenter, QFont::DemiBold);

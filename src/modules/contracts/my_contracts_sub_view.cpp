@@ -11,6 +11,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -117,10 +118,7 @@ void MyContractsSubView::pageTaken() {
 }
 
 void MyContractsSubView::redraw() {
-    while (QLayoutItem* item = m_footer->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_footer);
     m_footer->addWidget(RecordParts::divider());
     m_footer->addWidget(RecordParts::totalsBar(
         {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, true}));

@@ -20,6 +20,7 @@
 #include "core/string_extension.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/api.h"
@@ -240,10 +241,7 @@ QWidget* WorkOrderQuantification::historyEntry(const QuatificationList& record) 
 void WorkOrderQuantification::redrawFiles() {
     if (!m_files)
         return;
-    while (QLayoutItem* item = m_files->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_files);
     auto* add = new IconButton(Glyph::icon(Glyph::Kind::Circle, Qt::black, 48), 48, QStringLiteral("Add file"));
     add->setObjectName(QStringLiteral("addFileButton"));
     add->setText(QStringLiteral("+"));

@@ -26,6 +26,7 @@
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -105,20 +106,6 @@ QPushButton* outlined(const QString& text) {
                                     "border-radius: 4px; padding: 6px 14px; }"
                                     "QPushButton:focus { border: 2px solid black; }"));
     return b;
-}
-
-// Empties a block that is drawn anew; its widgets may be the sender of the signal that asked for it.
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        } else if (QLayout* inner = item->layout()) {
-            clear(inner);
-        }
-        delete item;
-    }
 }
 
 } // namespace
@@ -321,7 +308,7 @@ void AddDprScreen::showSummaries() {
 }
 
 void AddDprScreen::dynamicCustomType() {
-    clear(m_labourBlock);
+    clearLayout(m_labourBlock);
     for (int i = 0; i < m_draft.labourList.size(); ++i) {
         const QString name = textOf(m_draft.labourList[i].name);
         auto* row = new QWidget;
@@ -347,7 +334,7 @@ void AddDprScreen::dynamicCustomType() {
 
 void AddDprScreen::yesterdayWorkDone() {
     QLayout* block = m_yesterdayBlock->layout();
-    clear(block);
+    clearLayout(block);
     m_yesterdayBlock->setVisible(!m_draft.yesterdayList.isEmpty());
     if (m_draft.yesterdayList.isEmpty())
         return;
@@ -403,7 +390,7 @@ void AddDprScreen::yesterdayWorkDone() {
 }
 
 void AddDprScreen::todaysPlanActivity() {
-    clear(m_todayBlock);
+    clearLayout(m_todayBlock);
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     grid->addWidget(heading(tr("Today's Planned Activity:")), 0, 0, 1, 2);
@@ -455,7 +442,7 @@ void AddDprScreen::todaysPlanActivity() {
 
 void AddDprScreen::goodsReceived() {
     QLayout* block = m_goodsBlock->layout();
-    clear(block);
+    clearLayout(block);
     m_goodsBlock->setVisible(!m_draft.goodsList.isEmpty());
     if (m_draft.goodsList.isEmpty())
         return;
@@ -480,7 +467,7 @@ void AddDprScreen::goodsReceived() {
 }
 
 void AddDprScreen::workProgressList() {
-    clear(m_progressBlock);
+    clearLayout(m_progressBlock);
     for (int i = 0; i < m_draft.workProgressList.size(); ++i) {
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
@@ -503,7 +490,7 @@ void AddDprScreen::workProgressList() {
 
 void AddDprScreen::uploadRow() {
     QLayout* row = m_uploadBlock->layout();
-    clear(row);
+    clearLayout(row);
     auto* upload = new QPushButton;
     upload->setObjectName(QStringLiteral("uploadTile"));
     upload->setAccessibleName(tr("Upload"));

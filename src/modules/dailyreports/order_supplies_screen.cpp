@@ -21,6 +21,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
@@ -192,11 +193,7 @@ QWidget* OrderSuppliesScreen::bookView() {
 }
 
 void OrderSuppliesScreen::drawGrades() {
-    while (QLayoutItem* item = m_grades->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_grades);
     const QStringList header{tr("TYPE"), tr("EST.QTY"), tr("DEL. QTY"), tr("CHANGE(%)")};
     for (int c = 0; c < header.size(); ++c)
         m_grades->addWidget(new AppText(header[c], 15, Qt::black, Qt::AlignLeft, QFont::Bold), 0, c);

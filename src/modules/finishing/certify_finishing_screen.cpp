@@ -27,6 +27,7 @@
 #include "ui/frame/excavation_choice_dialog.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/api.h"
@@ -525,10 +526,7 @@ void CertifyFinishingScreen::redrawStrip() {
 void CertifyFinishingScreen::uploadDocument() {
     if (!m_strip)
         return;
-    while (QLayoutItem* item = m_strip->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_strip);
     auto* add = new IconButton(QIcon(Pictures::asset(kAddTile, {100, 100})), 100, QStringLiteral("Add file"));
     add->setObjectName(QStringLiteral("addFileButton"));
     add->setFixedSize(100, 100);

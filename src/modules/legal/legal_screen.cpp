@@ -17,6 +17,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -113,7 +114,7 @@ void LegalScreen::pageTaken() {
 }
 
 void LegalScreen::drawTabs() {
-    Chips::clearTabs(m_tabRow);
+    clearLayout(m_tabRow);
     m_tabRow->addStretch(1);
     for (int i = 0; i < m_categories.size(); ++i) {
         const MainCategoryList& c = m_categories.at(i);

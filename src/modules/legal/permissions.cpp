@@ -24,6 +24,7 @@
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
@@ -136,7 +137,7 @@ void Permissions::redraw() {
 }
 
 void Permissions::drawTabs() {
-    Chips::clearTabs(m_tabRow);
+    clearLayout(m_tabRow);
     for (const project_permission::SelectDetail& tab : m_tabs) {
         const QString type = textOf(tab.select_type);
         const bool on = type == m_selectType;

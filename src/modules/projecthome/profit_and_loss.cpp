@@ -9,6 +9,7 @@
 #include "modules/projecthome/profit_loss_rules.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -117,11 +118,7 @@ QWidget* ProfitAndLoss::box(const QString& heading, const QList<InventryCostly>&
 }
 
 void ProfitAndLoss::redraw() {
-    while (QLayoutItem* item = m_boxes->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_boxes);
     if (!m_projectCostly.isEmpty())
         m_boxes->addWidget(box(QStringLiteral("PROJECT COSTING"), m_projectCostly, [this] { openBudget(); }));
     m_boxes->addSpacing(40);

@@ -26,6 +26,7 @@
 #include "ui/frame/text_entry_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
@@ -632,14 +633,7 @@ void RequestPurchaseOrderView::openDocument(const QString& path) {
 
 void RequestPurchaseOrderView::redrawDocuments() {
     // Everything after the add tile and before the stretch is a document tile.
-    while (m_tiles->count() > 2) {
-        QLayoutItem* item = m_tiles->takeAt(1);
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(m_tiles, 1, 1);
     int at = 1;
     for (const QString& path : std::as_const(m_documents)) {
         const QString name = QFileInfo(path).fileName();

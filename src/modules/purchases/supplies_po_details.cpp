@@ -20,6 +20,7 @@
 #include "ui/frame/loading_box.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
@@ -383,10 +384,7 @@ void SuppliesPoDetails::redraw() {
     paintBottom(m_partial, !m_deliveries.isEmpty());
     if (!m_loaded)
         return;
-    while (QLayoutItem* item = m_deliveryColumn->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_deliveryColumn);
     for (int i = 0; i < m_deliveries.size(); ++i)
         m_deliveryColumn->addWidget(deliveryCard(i));
     m_frame.stack()->showContent();

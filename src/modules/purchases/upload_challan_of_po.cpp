@@ -15,6 +15,7 @@
 #include "ui/frame/loading_box.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -91,7 +92,7 @@ void UploadChallanofPo::wsGetPoChallanOrderList() {
 }
 
 void UploadChallanofPo::showAttachment() {
-    FileTiles::clear(m_attach);
+    clearLayout(m_attach);
     m_attach->addWidget(new AppText(QStringLiteral("Attach Challan"), 15));
     if (m_file.isEmpty()) {
         m_attach->addWidget(FileTiles::addTile(QStringLiteral("attachChallanTile"), 120, [this] {

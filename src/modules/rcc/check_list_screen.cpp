@@ -15,6 +15,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -107,7 +108,7 @@ void CheckListScreen::getCheckStatus() {
 }
 
 void CheckListScreen::redraw() {
-    FileTiles::clear(m_cards);
+    clearLayout(m_cards);
     if (!m_list)
         return;
     if (m_list->isEmpty()) {

@@ -16,6 +16,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -158,7 +159,7 @@ void CheckListForm::getSlabCheckList() {
 }
 
 void CheckListForm::drawItems() {
-    FileTiles::clear(m_items);
+    clearLayout(m_items);
     if (!m_list)
         return;
     for (int i = 0; i < m_list->size(); ++i) {
@@ -206,7 +207,7 @@ void CheckListForm::drawItems() {
 void CheckListForm::drawDocuments() {
     if (!m_documentRow || !m_documents)
         return;
-    FileTiles::clear(m_documentRow);
+    clearLayout(m_documentRow);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
     for (const SlabCheckDocument& d : std::as_const(*m_documents)) {
@@ -230,7 +231,7 @@ void CheckListForm::drawDocuments() {
 }
 
 void CheckListForm::uploadDocImg() {
-    FileTiles::clear(m_uploadRow);
+    clearLayout(m_uploadRow);
     auto* line = new QHBoxLayout;
     line->setSpacing(10);
     line->addWidget(FileTiles::addTile(QStringLiteral("addFileTile"), 100, [this] { pick(); }));

@@ -20,6 +20,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
@@ -176,7 +177,7 @@ void IssueReportScreen::fetchRccStructureDropDownIssueReportRequest() {
 }
 
 void IssueReportScreen::drawIssues() {
-    FileTiles::clear(m_issueBlock);
+    clearLayout(m_issueBlock);
     for (const IssueRowItem& issue : std::as_const(m_issues)) {
         const QString id = issue.id;
         m_issueBlock->addWidget(issueRow(this, issue, IssueRowKind::IssueScreen, [this, id] {
@@ -189,7 +190,7 @@ void IssueReportScreen::drawIssues() {
 }
 
 void IssueReportScreen::drawEntries() {
-    FileTiles::clear(m_entryBlock);
+    clearLayout(m_entryBlock);
     if (!m_reportToLoaded)
         return;
     for (int i = 0; i < m_entries.size(); ++i)

@@ -6,6 +6,7 @@
 #include "modules/rcc/issue_row.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/parts/file_tiles.h"
 #include "ui/parts/status_marks.h"
 
@@ -34,7 +35,7 @@ void IssueReportedWorkProgress::initState() {
 }
 
 void IssueReportedWorkProgress::redraw() {
-    FileTiles::clear(m_rows);
+    clearLayout(m_rows);
     for (const SlabIssueReport& issue : std::as_const(*m_issues)) {
         const QString id = issue.mst_slab_issuer_report_id.value_or(QString());
         m_rows->addWidget(

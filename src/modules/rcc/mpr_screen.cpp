@@ -15,6 +15,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -95,7 +96,7 @@ void MprScreen::fetchGetAllMPRlist() {
 }
 
 void MprScreen::addMPR() {
-    FileTiles::clear(m_attach);
+    clearLayout(m_attach);
     QWidget* content = nullptr;
     if (m_file.isEmpty())
         content = FileTiles::assetPicture(QStringLiteral(":/images/projectmanagement/img5.png"), 110);

@@ -17,6 +17,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
@@ -110,7 +111,7 @@ void StatusScreen::redraw() {
     auto* column = static_cast<QVBoxLayout*>(m_body->layout());
     // The comment field lives on across redraws, with what was typed.
     m_comment->setParent(nullptr);
-    FileTiles::clear(column);
+    clearLayout(column);
     if (m_reported)
         viewMode(column);
     else

@@ -8,6 +8,7 @@
 #include "modules/signin/member_list.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/widgets/expandable_tile.h"
@@ -69,11 +70,7 @@ void TeamListView::fetchGetTeamList() {
 }
 
 void TeamListView::redraw(const QList<TemaDetail>& companies) {
-    while (m_list->count() > 1) {
-        QLayoutItem* item = m_list->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_list, 0, 1);
     auto* group = new ExpandableTileGroup(m_list->parentWidget());
     int index = 0;
     for (const TemaDetail& company : companies) {

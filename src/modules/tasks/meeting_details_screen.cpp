@@ -11,6 +11,7 @@
 #include "modules/tasks/task_details_screen.h"
 #include "modules/tasks/task_look.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
 #include "ui/widgets/glyph.h"
@@ -114,7 +115,7 @@ void MeetingDetailsScreen::getMembersByProject() {
 }
 
 void MeetingDetailsScreen::redraw() {
-    FileTiles::clear(m_taskColumn);
+    clearLayout(m_taskColumn);
     for (const UserTask& task : std::as_const(m_tasks)) {
         const QString taskId = textOf(task.task_id);
         QPointer<MeetingDetailsScreen> self(this);

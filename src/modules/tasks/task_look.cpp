@@ -18,6 +18,7 @@
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/api.h"
@@ -291,7 +292,7 @@ PictureStrip::PictureStrip(Screen* owner, QStringList* paths, const QStringList&
 }
 
 void PictureStrip::redraw() {
-    FileTiles::clear(m_row);
+    clearLayout(m_row);
     QPointer<PictureStrip> self(this);
     m_row->addWidget(
         FileTiles::tile(QStringLiteral("attachButton"), QStringLiteral("Attach file"), 100,

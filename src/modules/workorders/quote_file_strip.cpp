@@ -11,6 +11,7 @@
 #include "core/file_picker.h"
 #include "core/multipart_upload.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
@@ -50,14 +51,7 @@ void QuoteFileStrip::pick() {
 
 void QuoteFileStrip::redraw() {
     auto* row = static_cast<QHBoxLayout*>(m_row->layout());
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(row);
     const QString tileStyle = QStringLiteral("QPushButton, QLabel { background: white; border: 1px solid #8a8a8a; "
                                              "border-radius: 5px; } QPushButton:focus { border: 2px solid black; }");
     QPushButton* add =

@@ -14,6 +14,7 @@
 #include "ui/frame/session.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/widgets/network_image.h"
@@ -146,10 +147,7 @@ void MyProfileView::fetchMyProfile() {
     m_companyName->setFullText(prefs.stringOr(PrefKey::companyName));
     m_designation->setFullText(prefs.stringOr(PrefKey::desingnation));
     m_profile->setFullText(prefs.stringOr(PrefKey::userProfile));
-    while (QLayoutItem* old = m_pictureSlot->takeAt(0)) {
-        delete old->widget();
-        delete old;
-    }
+    clearLayout(m_pictureSlot);
     m_pictureSlot->addWidget(makeProfilePicture(services().network, prefs.stringOr(PrefKey::profileImg), this), 0,
                              Qt::AlignHCenter);
 }

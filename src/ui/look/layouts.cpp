@@ -3,11 +3,18 @@
 #include <QLayout>
 #include <QWidget>
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->layout())
-            clearLayout(item->layout());
-        delete item->widget();
+void clearLayout(QLayout* layout, int keepFirst, int keepLast) {
+    while (layout->count() > keepFirst + keepLast) {
+        QLayoutItem* item = layout->takeAt(keepFirst);
+        if (!item)
+            break;
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        } else if (QLayout* inner = item->layout()) {
+            clearLayout(inner);
+        }
         delete item;
     }
 }

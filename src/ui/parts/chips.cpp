@@ -55,17 +55,6 @@ QPushButton* tabButton(const QString& name, const QString& count, bool on, const
     return tab;
 }
 
-void clearTabs(QBoxLayout* row) {
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* tab = item->widget()) {
-            tab->hide();
-            tab->setParent(nullptr);
-            tab->deleteLater();
-        }
-        delete item;
-    }
-}
-
 QScrollArea* scrolling(QWidget* rows) {
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

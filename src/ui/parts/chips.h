@@ -36,8 +36,6 @@ SearchedList::Shown addSearchedList(QBoxLayout* column, QWidget* owner, StateSta
 // "<name> <count>".
 QPushButton* tabButton(const QString& name, const QString& count, bool on, const QString& objectName,
                        const QString& off = QStringLiteral("transparent"));
-// Empties a row of tabs; a tab may be the sender of the tap that led here, so it goes once that has returned.
-void clearTabs(QBoxLayout* row);
 // A frameless scrolling area around `rows` (a column of lines ended by a stretch).
 QScrollArea* scrolling(QWidget* rows);
 

@@ -182,19 +182,6 @@ QPushButton* barButton(const QString& objectName, const QString& text, std::func
     return b;
 }
 
-void clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        } else if (QLayout* inner = item->layout()) {
-            clear(inner);
-        }
-        delete item;
-    }
-}
-
 void launch(Screen* screen, const QUrl& url) {
     if (!openServiceLink(screen->services().urlLauncher, url))
         qCDebug(lcApp) << "Could not launch" << url;

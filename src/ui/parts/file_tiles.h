@@ -52,8 +52,6 @@ QWidget* withCloseMark(QWidget* body, QToolButton* close, const QString& caption
 QWidget* labelLine(const QString& label, const QString& value, int labelWidth = 130, int valueSize = 16);
 QWidget* band(const QString& text);
 QPushButton* barButton(const QString& objectName, const QString& text, std::function<void()> onTap);
-// Empties a block that is drawn anew (its widgets may be the sender of the signal that asked for it).
-void clear(QLayout* layout);
 // Opens a file of the service in the PDF page when its name ends in "pdf", in the picture viewer otherwise.
 void openServiceFile(Screen* from, const QString& name, const QUrl& url);
 // A tile showing a file of the service (the PDF mark or its picture) that opens it.

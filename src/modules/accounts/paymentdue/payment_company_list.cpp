@@ -20,6 +20,7 @@
 #include "modules/accounts/paymentdue/view_challan_list.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
@@ -267,11 +268,7 @@ void PaymentCompanyList::redraw() {
     m_gradeText->setFullText(capitalized(m_gradeChosenName));
     if (QWidget* chooser = m_gradeText->parentWidget())
         chooser->setAccessibleName(m_gradeText->fullText());
-    while (m_priceRow->count() > 1) {
-        QLayoutItem* item = m_priceRow->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_priceRow, 0, 1);
     int at = 0;
     for (const auto& p : m_prices) {
         auto* item = new QWidget;

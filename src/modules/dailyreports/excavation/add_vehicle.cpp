@@ -19,6 +19,7 @@
 #include "ui/frame/date_field.h"
 #include "ui/frame/excavation_choice_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
@@ -290,13 +291,7 @@ void AddVehicle::pickFile() {
 
 void AddVehicle::drawFiles() {
     QLayout* row = m_filesRow->layout();
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(row);
     auto* upload = new QPushButton;
     upload->setObjectName(QStringLiteral("uploadChallanButton"));
     upload->setAccessibleName(tr("Upload Challan"));

@@ -19,6 +19,7 @@
 #include "ui/frame/excavation_choice_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
@@ -271,11 +272,7 @@ void ExcavationScreen::redraw() {
 void ExcavationScreen::drawBottomBar() {
     m_strip->setFullText(QStringLiteral("Total Number of Trucks (") + m_shownFilter.name.value_or(QString()) +
                          QStringLiteral(") : ") + m_shownFilter.value.value_or(QString()));
-    while (QLayoutItem* item = m_cells->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_cells);
     for (int i = 0; i < m_bottomBar.size(); ++i) {
         const get_excavation_list::BottomBar& entry = m_bottomBar[i];
         if (i > 0)

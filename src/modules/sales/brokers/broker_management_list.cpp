@@ -15,6 +15,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/searched_list.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -82,10 +83,7 @@ void BrokerManagementList::pageTaken(bool replaced) {
 }
 
 void BrokerManagementList::redraw() {
-    while (QLayoutItem* item = m_footer->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(m_footer);
     const TotalBar t = m_totals.value_or(TotalBar{});
     m_footer->addWidget(BrokerLook::totalsBar(
         {{QStringLiteral("Total Amount"), BrokerRules::amount(t.total_amount)},

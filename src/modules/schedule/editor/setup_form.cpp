@@ -18,6 +18,7 @@
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -352,11 +353,7 @@ void SetupForm::showTemplates() {
     // The keyboard stays on the row it was on, drawn anew.
     const QWidget* focused = QApplication::focusWidget();
     const qsizetype focusedRow = rows().indexOf(qobject_cast<TapCard*>(const_cast<QWidget*>(focused)));
-    while (QLayoutItem* item = m_listColumn->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_listColumn);
     const QList<ProjectDefaultLsit> defaults = builtIn();
     const QList<ProjectDefaultLsit> saved = m_page.savedTemplates.value_or(QList<ProjectDefaultLsit>());
     if (!defaults.isEmpty())

@@ -19,6 +19,7 @@
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/chooser_field.h"
@@ -112,14 +113,7 @@ bool QuantityWoItemsView::consultant() const {
 }
 
 void QuantityWoItemsView::redrawRows() {
-    while (QLayoutItem* item = m_rowsColumn->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(m_rowsColumn);
     m_drawn.clear();
     for (int i = 0; i < m_rows.size(); ++i)
         m_rowsColumn->addWidget(rowCard(i));
