@@ -30,6 +30,7 @@
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/requirement_pickers.h"
 #include "ui/parts/requirement_row_card.h"
 #include "ui/parts/requirement_rows.h"
 #include "ui/widgets/suggestion_field.h"
@@ -306,17 +307,10 @@ void PoDetails::openTypePicker(const QString& id) {
     m_shownTypes = allChoices(m_types.size());
     auto* custom = new BorderButton(QStringLiteral("ADD CUSTOM TYPE"), [this, id] { openCustomTypeDialog(id); });
     custom->setObjectName(QStringLiteral("addCustomTypeButton"));
-    ChoicePickerDialog* picker = RequirementRows::typePicker(custom);
-    connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_shownTypes = narrowChoices(requirementTypeNames(m_types), text, m_shownTypes);
-        refreshPicker();
-    });
-    connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickType(id, row); });
-    m_picker = picker;
-    m_pickerKind = Picker::Type;
-    m_pickerRow = id;
-    refreshPicker();
-    navigator()->pushDialog(picker);
+    RequirementPickers::show(
+        this, &m_picker, RequirementRows::typePicker(custom), RequirementPickers::Kind::Type, id,
+        {&m_shownTypes, [this] { return requirementTypeNames(m_types); }}, [this, id](int row) { pickType(id, row); },
+        [this] { refreshPicker(); });
 }
 
 void PoDetails::pickType(const QString& id, int shownRow) {
@@ -329,15 +323,15 @@ void PoDetails::pickType(const QString& id, int shownRow) {
     row->requirementTypeText = row->grade_type_name;
     m_lastType = row->grade_id;
     m_gradeId = row->grade_id;
-    if (m_picker)
-        m_picker->closeDialog();
+    if (m_picker.dialog)
+        m_picker.dialog->closeDialog();
     redraw();
     fetchGradeDescription();
 }
 
 void PoDetails::openCustomTypeDialog(const QString& id) {
-    if (m_picker)
-        m_picker->closeDialog();
+    if (m_picker.dialog)
+        m_picker.dialog->closeDialog();
     RequirementRows::askCustomType(
         this, m_scope, &m_types, [this](const QString& problem) { showCloseDialog(this, QString(), problem); },
         [this, id](QList<FinishingTypeList>&& types, const QString& name) {
@@ -365,18 +359,11 @@ void PoDetails::openUnitPicker(const QString& id) {
     if (!m_gradeId.isEmpty())
         fetchGradeDescription();
     m_shownUnits = allChoices(m_unitChoices.size());
-    auto* picker =
-        new ChoicePickerDialog(QStringLiteral("Select Unit Type"), QStringLiteral("Select Unit Type"), QString());
-    connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_shownUnits = narrowChoices(m_unitChoices, text, m_shownUnits);
-        refreshPicker();
-    });
-    connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickUnit(id, row); });
-    m_picker = picker;
-    m_pickerKind = Picker::Unit;
-    m_pickerRow = id;
-    refreshPicker();
-    navigator()->pushDialog(picker);
+    RequirementPickers::show(
+        this, &m_picker,
+        new ChoicePickerDialog(QStringLiteral("Select Unit Type"), QStringLiteral("Select Unit Type"), QString()),
+        RequirementPickers::Kind::Unit, id, {&m_shownUnits, [this] { return m_unitChoices; }},
+        [this, id](int row) { pickUnit(id, row); }, [this] { refreshPicker(); });
 }
 
 void PoDetails::pickUnit(const QString& id, int shownRow) {
@@ -391,23 +378,18 @@ void PoDetails::pickUnit(const QString& id, int shownRow) {
             row->casting_unit = u.unit_id.value_or(QString());
             break;
         }
-    if (m_picker)
-        m_picker->closeDialog();
+    if (m_picker.dialog)
+        m_picker.dialog->closeDialog();
     redraw();
 }
 
 void PoDetails::openSlabPicker() {
     m_shownSlabs = allChoices(m_slabs.size());
-    auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), QString());
-    connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_shownSlabs = narrowChoices(requirementSlabNames(m_slabs), text, m_shownSlabs);
-        refreshPicker();
-    });
-    connect(picker, &ChoicePickerDialog::entryTapped, this, &PoDetails::tapSlab);
-    m_picker = picker;
-    m_pickerKind = Picker::Slab;
-    refreshPicker();
-    navigator()->pushDialog(picker);
+    RequirementPickers::show(
+        this, &m_picker,
+        new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), QString()),
+        RequirementPickers::Kind::Slab, m_picker.row, {&m_shownSlabs, [this] { return requirementSlabNames(m_slabs); }},
+        [this](int row) { tapSlab(row); }, [this] { refreshPicker(); });
 }
 
 void PoDetails::tapSlab(int shownRow) {
@@ -427,35 +409,28 @@ void PoDetails::tapSlab(int shownRow) {
 }
 
 void PoDetails::refreshPicker() {
-    if (!m_picker)
+    if (!m_picker.dialog)
         return;
     QList<ChoicePickerDialog::Entry> entries;
-    switch (m_pickerKind) {
-    case Picker::Type:
-        for (int i : std::as_const(m_shownTypes)) {
-            const FinishingTypeList& t = m_types.value(i);
-            entries << ChoicePickerDialog::Entry{t.finishing_name.value_or(QString()),
-                                                 QStringLiteral("Available Vendors(") + t.count.value_or(QString()) +
-                                                     u')',
-                                                 m_lastType && t.finishing_id.value_or(QString()) == *m_lastType};
-        }
+    switch (m_picker.kind) {
+    case RequirementPickers::Kind::Type:
+        entries = RequirementPickers::typeEntries(m_types, m_shownTypes, m_lastType,
+                                                  QStringLiteral("Available Vendors("), QString());
         break;
-    case Picker::Unit: {
-        const POformDataArrayList* row = rowWithId(m_pickerRow);
+    case RequirementPickers::Kind::Unit: {
+        const POformDataArrayList* row = rowWithId(m_picker.row);
         for (int i : std::as_const(m_shownUnits))
             entries << ChoicePickerDialog::Entry{
                 m_unitChoices.value(i), {}, row && row->casting_unit_name == m_unitChoices.value(i)};
         break;
     }
-    case Picker::Slab:
-        for (int i : std::as_const(m_shownSlabs))
-            entries << ChoicePickerDialog::Entry{
-                m_slabs.value(i).slab_name.value_or(QString()), {}, m_slabs.value(i).isSelected()};
+    case RequirementPickers::Kind::Slab:
+        entries = RequirementPickers::slabEntries(m_slabs, m_shownSlabs);
         break;
-    case Picker::None:
+    case RequirementPickers::Kind::None:
         break;
     }
-    m_picker->setEntries(entries);
+    m_picker.dialog->setEntries(entries);
 }
 
 void PoDetails::fetchGradeDescription() {

@@ -13,9 +13,9 @@
 #include "modules/accounts/records/get_po_requistion_vendor_list.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/navigation/screen.h"
+#include "ui/parts/requirement_pickers.h"
 
 class ChoiceDialog;
-class ChoicePickerDialog;
 class QPlainTextEdit;
 class QPushButton;
 class RequirementRowCard;
@@ -33,8 +33,6 @@ protected:
     void initState() override;
 
 private:
-    enum class Picker { None, Type, Unit, Slab };
-
     void fetchDefaultPurchaseOrderCreate();
     void fetchPurchaseOrderRequistion();
     void takeDefaults(ResponsePurchaseDefaultOrderRequest&& reply);
@@ -90,10 +88,8 @@ private:
 
     QWidget* m_rowsColumn = nullptr;
     QHash<QString, RequirementRowCard*> m_cards;
-    QPointer<ChoicePickerDialog> m_picker;
+    RequirementPickers::Open m_picker;
     QPointer<ChoiceDialog> m_vendorDialog;
-    Picker m_pickerKind = Picker::None;
-    QString m_pickerRow;
     QList<int> m_shownUnits;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_rejectButton = nullptr;

@@ -30,6 +30,7 @@
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/requirement_pickers.h"
 #include "ui/parts/requirement_row_card.h"
 #include "ui/parts/requirement_rows.h"
 #include "ui/viewers/pdf_viewer.h"
@@ -333,18 +334,11 @@ void RequestPurchaseOrderView::openTypePicker(const QString& id) {
                                          "border-radius: 8px; padding: 12px; font-weight: bold; }"
                                          "QPushButton:focus { border: 2px solid black; }"));
     connect(custom, &QPushButton::clicked, this, [this, id] { openCustomTypeDialog(id); });
-    ChoicePickerDialog* picker = RequirementRows::typePicker(custom);
-    connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_typeUnitSearch = text;
-        m_shownTypes = narrowChoices(requirementTypeNames(m_types), text, m_shownTypes);
-        refreshPicker();
-    });
-    connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickType(id, row); });
-    m_picker = picker;
-    m_pickerKind = Picker::Type;
-    m_pickerRow = id;
-    refreshPicker();
-    navigator()->pushDialog(picker);
+    RequirementPickers::show(
+        this, &m_picker, RequirementRows::typePicker(custom), RequirementPickers::Kind::Type, id,
+        {&m_shownTypes, [this] { return requirementTypeNames(m_types); },
+         [this](const QString& text) { m_typeUnitSearch = text; }},
+        [this, id](int row) { pickType(id, row); }, [this] { refreshPicker(); });
 }
 
 void RequestPurchaseOrderView::pickType(const QString& id, int shownRow) {
@@ -369,20 +363,16 @@ void RequestPurchaseOrderView::openUnitPicker(const QString& id) {
     if (units.isEmpty())
         return;
     m_shownUnits = allChoices(units.size());
-    auto* picker =
-        new ChoicePickerDialog(QStringLiteral("SELECT UNIT TYPE"), QStringLiteral("Search Unit Type"), QString());
-    connect(picker, &ChoicePickerDialog::searchEdited, this, [this, id](const QString& text) {
-        m_typeUnitSearch = text;
-        if (const POformDataArrayList* r = rowWithId(id))
-            m_shownUnits = narrowChoices(requirementUnitNames(m_units.value(r->grade_id)), text, m_shownUnits);
-        refreshPicker();
-    });
-    connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { pickUnit(id, row); });
-    m_picker = picker;
-    m_pickerKind = Picker::Unit;
-    m_pickerRow = id;
-    refreshPicker();
-    navigator()->pushDialog(picker);
+    auto names = [this, id] {
+        const POformDataArrayList* r = rowWithId(id);
+        return r ? requirementUnitNames(m_units.value(r->grade_id)) : QStringList();
+    };
+    RequirementPickers::show(
+        this, &m_picker,
+        new ChoicePickerDialog(QStringLiteral("SELECT UNIT TYPE"), QStringLiteral("Search Unit Type"), QString()),
+        RequirementPickers::Kind::Unit, id,
+        {&m_shownUnits, names, [this](const QString& text) { m_typeUnitSearch = text; }},
+        [this, id](int row) { pickUnit(id, row); }, [this] { refreshPicker(); });
 }
 
 void RequestPurchaseOrderView::pickUnit(const QString& id, int shownRow) {
@@ -403,18 +393,13 @@ void RequestPurchaseOrderView::pickUnit(const QString& id, int shownRow) {
 }
 
 void RequestPurchaseOrderView::openSlabPicker(const QString& id) {
-    auto* picker = new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch);
-    connect(picker, &ChoicePickerDialog::searchEdited, this, [this](const QString& text) {
-        m_slabSearch = text;
-        m_shownSlabs = narrowChoices(requirementSlabNames(m_slabs), text, m_shownSlabs);
-        refreshPicker();
-    });
-    connect(picker, &ChoicePickerDialog::entryTapped, this, [this, id](int row) { tapSlab(id, row); });
-    m_picker = picker;
-    m_pickerKind = Picker::Slab;
-    m_pickerRow = id;
-    refreshPicker();
-    navigator()->pushDialog(picker);
+    RequirementPickers::show(
+        this, &m_picker,
+        new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch),
+        RequirementPickers::Kind::Slab, id,
+        {&m_shownSlabs, [this] { return requirementSlabNames(m_slabs); },
+         [this](const QString& text) { m_slabSearch = text; }},
+        [this, id](int row) { tapSlab(id, row); }, [this] { refreshPicker(); });
 }
 
 void RequestPurchaseOrderView::tapSlab(const QString& id, int shownRow) {
@@ -427,22 +412,17 @@ void RequestPurchaseOrderView::tapSlab(const QString& id, int shownRow) {
 }
 
 void RequestPurchaseOrderView::refreshPicker() {
-    if (!m_picker)
+    if (!m_picker.dialog)
         return;
     QList<ChoicePickerDialog::Entry> entries;
-    switch (m_pickerKind) {
-    case Picker::Type:
+    switch (m_picker.kind) {
+    case RequirementPickers::Kind::Type:
         m_shownTypes = within(m_shownTypes, m_types.size());
-        for (int i : std::as_const(m_shownTypes)) {
-            const FinishingTypeList& t = m_types.at(i);
-            entries << ChoicePickerDialog::Entry{t.finishing_name.value_or(QString()),
-                                                 QStringLiteral("Available Vendors (") +
-                                                     t.count.value_or(QStringLiteral("0")) + u')',
-                                                 m_lastType && t.finishing_id.value_or(QString()) == *m_lastType};
-        }
+        entries = RequirementPickers::typeEntries(m_types, m_shownTypes, m_lastType,
+                                                  QStringLiteral("Available Vendors ("), QStringLiteral("0"));
         break;
-    case Picker::Unit: {
-        const POformDataArrayList* row = rowWithId(m_pickerRow);
+    case RequirementPickers::Kind::Unit: {
+        const POformDataArrayList* row = rowWithId(m_picker.row);
         const QList<FinishingUnit> units = row ? m_units.value(row->grade_id) : QList<FinishingUnit>();
         m_shownUnits = within(m_shownUnits, units.size());
         for (int i : std::as_const(m_shownUnits)) {
@@ -452,16 +432,14 @@ void RequestPurchaseOrderView::refreshPicker() {
         }
         break;
     }
-    case Picker::Slab:
+    case RequirementPickers::Kind::Slab:
         m_shownSlabs = within(m_shownSlabs, m_slabs.size());
-        for (int i : std::as_const(m_shownSlabs))
-            entries << ChoicePickerDialog::Entry{
-                m_slabs.at(i).slab_name.value_or(QString()), {}, m_slabs.at(i).isSelected()};
+        entries = RequirementPickers::slabEntries(m_slabs, m_shownSlabs);
         break;
-    case Picker::None:
+    case RequirementPickers::Kind::None:
         break;
     }
-    m_picker->setEntries(entries);
+    m_picker.dialog->setEntries(entries);
 }
 
 void RequestPurchaseOrderView::typeRequirementFor(const QString& id, const QString& text) {
@@ -529,8 +507,8 @@ void RequestPurchaseOrderView::fetchGradeDescription() {
 // ---- custom types and units
 
 void RequestPurchaseOrderView::openCustomTypeDialog(const QString& id) {
-    if (m_picker)
-        m_picker->closeDialog();
+    if (m_picker.dialog)
+        m_picker.dialog->closeDialog();
     RequirementRows::askCustomType(
         this, m_scope, &m_types, [this](const QString& problem) { showMessageAlert(this, problem); },
         [this, id](QList<FinishingTypeList>&& types, const QString& name) {

@@ -11,8 +11,8 @@
 #include "core/records/get_purchase_order_default_request.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/navigation/screen.h"
+#include "ui/parts/requirement_pickers.h"
 
-class ChoicePickerDialog;
 class FormFrame;
 class QHBoxLayout;
 class RequirementRowCard;
@@ -31,8 +31,6 @@ protected:
     void initState() override;
 
 private:
-    enum class Picker { None, Type, Unit, Slab };
-
     void fetchDefaultPurchaseOrderCreate();
     void takeDefaults(ResponsePurchaseDefaultOrderRequest&& reply);
     void applyPreset();
@@ -109,7 +107,5 @@ private:
     QWidget* m_documentsSection = nullptr;
     QHBoxLayout* m_tiles = nullptr;
     QHash<QString, RequirementRowCard*> m_cards;
-    QPointer<ChoicePickerDialog> m_picker;
-    Picker m_pickerKind = Picker::None;
-    QString m_pickerRow;
+    RequirementPickers::Open m_picker;
 };
