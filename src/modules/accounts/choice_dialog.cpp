@@ -2,13 +2,9 @@
 
 #include <QAbstractListModel>
 #include <QFrame>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "ui/look/theme.h"
 #include "ui/widgets/choice_list.h"
-#include "ui/widgets/glyph.h"
 
 class MarkedChoices final : public QAbstractListModel {
 public:
@@ -46,29 +42,6 @@ private:
     QList<ChoiceDialog::Choice> m_choices;
 };
 
-namespace {
-class MarkedChoiceDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return ChoiceList::rowSize(48); }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
-        p->setPen(Qt::black);
-        p->setFont(Theme::font(16));
-        p->drawText(r.adjusted(16, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
-        const QRect mark(r.right() - 44, r.center().y() - 12, 24, 24);
-        if (index.data(MarkedChoices::GreyedRole).toBool())
-            p->drawPixmap(mark, Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::gray, mark.width()));
-        else
-            ChoiceList::paintMark(p, mark, index.data(MarkedChoices::TickedRole).toBool());
-        p->restore();
-    }
-};
-} // namespace
-
 ChoiceDialog::ChoiceDialog(const QString& heading, const QString& button, const QList<Choice>& choices,
                            std::function<void(int row)> onTap, bool closesOnOutsideTap, QWidget* parent)
     : PlainDialog(heading, {.closesOnOutsideTap = closesOnOutsideTap}, parent)
@@ -85,7 +58,11 @@ ChoiceDialog::ChoiceDialog(const QString& heading, const QString& button, const 
     m_list->setObjectName(QStringLiteral("choiceList"));
     m_list->setAccessibleName(heading);
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new MarkedChoiceDelegate(m_list));
+    m_list->setItemDelegate(new ChoiceDelegate(m_list, {.markSize = 24,
+                                                        .elides = false,
+                                                        .underlined = false,
+                                                        .tickRole = MarkedChoices::TickedRole,
+                                                        .greyedRole = MarkedChoices::GreyedRole}));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFixedSize(440, 300);
     column->addWidget(m_list);

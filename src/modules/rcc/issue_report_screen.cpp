@@ -3,10 +3,8 @@
 #include <QAbstractListModel>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -58,25 +56,6 @@ public:
 
 private:
     QList<ReportTo>& m_people;
-};
-
-class ReportToDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return ChoiceList::rowSize(48); }
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QRect r = option.rect;
-        p->save();
-        if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
-        p->setPen(Qt::black);
-        p->setFont(Theme::font(18));
-        p->drawText(r.adjusted(12, 0, -56, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                    index.data(Qt::DisplayRole).toString());
-        ChoiceList::paintMark(p, QRect(r.right() - 40, r.top() + 10, 28, 28),
-                              index.data(Qt::CheckStateRole).toInt() == Qt::Checked);
-        p->restore();
-    }
 };
 
 AppText* bold(const QString& text) {
@@ -295,7 +274,13 @@ void IssueReportScreen::setReportingToModal(int index) {
     list->setAccessibleName(QStringLiteral("Reporting to"));
     auto* model = new ReportToModel(m_reportTo, list);
     list->setModel(model);
-    list->setItemDelegate(new ReportToDelegate(list));
+    list->setItemDelegate(new ChoiceDelegate(list, {.fontSize = 18,
+                                                    .textLeft = 12,
+                                                    .textRight = 56,
+                                                    .markRight = 40,
+                                                    .markTop = 10,
+                                                    .elides = false,
+                                                    .underlined = false}));
     list->setFixedSize(400, 240);
     connect(list, &ChoiceList::toggled, model, &ReportToModel::toggle);
     dialog->setContent(list);

@@ -100,6 +100,13 @@ FloatTextInputField* ChoiceList::searchField(const QString& objectName, const QS
     return field;
 }
 
+ChoiceDelegate::ChoiceDelegate(QObject* parent, ChoiceList::Marks marks)
+    : ChoiceDelegate(parent, Look{.marks = marks}) {}
+
+ChoiceDelegate::ChoiceDelegate(QObject* parent, const Look& look)
+    : QStyledItemDelegate(parent)
+    , m_look(look) {}
+
 QSize ChoiceDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     return ChoiceList::rowSize(48);
 }
@@ -110,13 +117,22 @@ void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     if (option.state & QStyle::State_HasFocus)
         p->fillRect(r, QColor(0, 0, 0, 16));
     p->setPen(Qt::black);
-    p->setFont(Theme::font(16));
-    const QRect text = r.adjusted(16, 0, -60, 0);
+    p->setFont(Theme::font(m_look.fontSize));
+    const QRect text = r.adjusted(m_look.textLeft, 0, -m_look.textRight, 0);
+    const QString shown = index.data().toString();
     p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                p->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
-    ChoiceList::paintMark(p, QRect(r.right() - 44, r.center().y() - 14, 28, 28),
-                          index.data(Qt::CheckStateRole).toInt() == Qt::Checked, m_marks);
-    p->setPen(QColor(0, 0, 0, 40));
-    p->drawLine(r.bottomLeft(), r.bottomRight());
+                m_look.elides ? p->fontMetrics().elidedText(shown, Qt::ElideRight, text.width()) : shown);
+    const int markTop = m_look.markTop < 0 ? r.center().y() - m_look.markSize / 2 : r.top() + m_look.markTop;
+    const QRect mark(r.right() - m_look.markRight, markTop, m_look.markSize, m_look.markSize);
+    const QVariant tick = index.data(m_look.tickRole);
+    const bool ticked = m_look.tickRole == Qt::CheckStateRole ? tick.toInt() == Qt::Checked : tick.toBool();
+    if (m_look.greyedRole >= 0 && index.data(m_look.greyedRole).toBool())
+        p->drawPixmap(mark, Glyph::pixmap(Glyph::Kind::CircleTicked, Qt::gray, mark.width()));
+    else
+        ChoiceList::paintMark(p, mark, ticked, m_look.marks);
+    if (m_look.underlined) {
+        p->setPen(QColor(0, 0, 0, 40));
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+    }
     p->restore();
 }

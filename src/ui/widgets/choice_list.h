@@ -31,16 +31,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A choice row 48 high: its text at the left, its mark (Qt::CheckStateRole) at the right, a thin line under it.
+// A choice row 48 high: its text at the left, its mark at the right and, as a rule, a thin line under it.
 class ChoiceDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit ChoiceDelegate(QObject* parent = nullptr, ChoiceList::Marks marks = ChoiceList::Marks::Filled)
-        : QStyledItemDelegate(parent)
-        , m_marks(marks) {}
+    // How the rows are drawn; the defaults are the plain choice row's.
+    struct Look {
+        int fontSize = 16;
+        int textLeft = 16; // the text's margins from the row's ends
+        int textRight = 60;
+        int markRight = 44; // the mark's left edge, counted from the row's right end
+        int markSize = 28;
+        int markTop = -1; // the mark's offset from the row's top; -1 centres it
+        bool elides = true;
+        bool underlined = true;
+        int tickRole = Qt::CheckStateRole; // a check state; any other role holds a bool
+        int greyedRole = -1;               // where true, the mark is a grey tick whatever the tick role says
+        ChoiceList::Marks marks = ChoiceList::Marks::Filled;
+    };
+    explicit ChoiceDelegate(QObject* parent = nullptr, ChoiceList::Marks marks = ChoiceList::Marks::Filled);
+    ChoiceDelegate(QObject* parent, const Look& look);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    ChoiceList::Marks m_marks;
+    Look m_look;
 };
