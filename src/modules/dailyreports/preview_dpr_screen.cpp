@@ -8,11 +8,11 @@
 #include "core/timing.h"
 #include "modules/dailyreports/records/dpr_preview_html.h"
 #include "ui/frame/app_bar.h"
-#include "ui/frame/plain_dialog.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/preview_parts.h"
 #include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/glyph.h"
 
@@ -86,14 +86,8 @@ void PreviewDPRScreen::wsdprpreview() {
 }
 
 void PreviewDPRScreen::confirmGeneration() {
-    showPlainDialog(this, tr("Are you sure you want to generate D.P.R?"),
-                    {{tr("No"), {}},
-                     {tr("Yes"),
-                      [self = QPointer(this)] {
-                          if (self)
-                              self->wsSetdprpreview();
-                      }}},
-                    {.closesOnOutsideTap = true, .buttonWidth = 150});
+    PreviewParts::confirm(this, tr("Are you sure you want to generate D.P.R?"), tr("No"), tr("Yes"),
+                          [this] { wsSetdprpreview(); });
 }
 
 void PreviewDPRScreen::wsSetdprpreview() {

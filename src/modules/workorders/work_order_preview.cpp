@@ -15,6 +15,7 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
+#include "ui/parts/preview_parts.h"
 #include "ui/widgets/embedded_pdf_view.h"
 #include "ui/widgets/glyph.h"
 
@@ -78,14 +79,8 @@ void WorkOrderPreview::wsworkorderpreview() {
 }
 
 void WorkOrderPreview::confirm() {
-    showPlainDialog(this, tr("Are you sure you want to request this work order?"),
-                    {{tr("NO"), {}},
-                     {tr("YES"),
-                      [self = QPointer(this)] {
-                          if (self)
-                              self->wsworkordersubmit();
-                      }}},
-                    {.closesOnOutsideTap = true, .buttonWidth = 150});
+    PreviewParts::confirm(this, tr("Are you sure you want to request this work order?"), tr("NO"), tr("YES"),
+                          [this] { wsworkordersubmit(); });
 }
 
 void WorkOrderPreview::wsworkordersubmit() {

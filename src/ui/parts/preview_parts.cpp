@@ -74,4 +74,16 @@ void askRemark(QWidget* from, const QString& question, QString* remark, std::fun
     nav->pushDialog(dialog);
 }
 
+void confirm(QWidget* from, const QString& question, const QString& no, const QString& yes,
+             std::function<void()> onYes) {
+    showPlainDialog(from, question,
+                    {{no, {}},
+                     {yes,
+                      [owner = QPointer<QWidget>(from), onYes = std::move(onYes)] {
+                          if (owner)
+                              onYes();
+                      }}},
+                    {.closesOnOutsideTap = true, .buttonWidth = 150});
+}
+
 } // namespace PreviewParts

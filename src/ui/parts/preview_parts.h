@@ -22,4 +22,8 @@ void showOutcome(QWidget* from, const QString& text, bool closesOnOutsideTap, st
 // follows the typing; `confirmed` runs once the dialog has closed, while `from` lives.
 void askRemark(QWidget* from, const QString& question, QString* remark, std::function<void()> confirmed);
 
+// Asks `question` with `no` and `yes`, 150 wide; a tap outside is `no`. `yes` runs `onYes` while `from` lives.
+void confirm(QWidget* from, const QString& question, const QString& no, const QString& yes,
+             std::function<void()> onYes);
+
 } // namespace PreviewParts
