@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "core/multipart_upload.h"
 #include "modules/dailyreports/add_custom_activity_modal.h"
 #include "modules/dailyreports/daily_progress_report_rules.h"
+#include "modules/dailyreports/daily_report_look.h"
 #include "modules/dailyreports/enter_custom_category_modal.h"
 #include "modules/dailyreports/preview_dpr_screen.h"
 #include "modules/dailyreports/records/get_edit_dpr_response.h"
@@ -32,7 +32,6 @@
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
-#include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
 
@@ -491,14 +490,7 @@ void AddDprScreen::workProgressList() {
 void AddDprScreen::uploadRow() {
     QLayout* row = m_uploadBlock->layout();
     clearLayout(row);
-    auto* upload = new QPushButton;
-    upload->setObjectName(QStringLiteral("uploadTile"));
-    upload->setAccessibleName(tr("Upload"));
-    upload->setIcon(QIcon(QStringLiteral(":/images/projectmanagement/img5.png")));
-    upload->setIconSize({100, 100});
-    upload->setFlat(true);
-    upload->setAutoDefault(true);
-    upload->setCursor(Qt::PointingHandCursor);
+    QPushButton* upload = DailyReportLook::uploadTile(QStringLiteral("uploadTile"), tr("Upload"));
     connect(upload, &QPushButton::clicked, this, &AddDprScreen::pickFile);
     row->addWidget(upload);
 
@@ -508,15 +500,8 @@ void AddDprScreen::uploadRow() {
         t->setFixedWidth(140);
         return t;
     };
-    auto picture = [](const QPixmap& pm) {
-        auto* label = new QLabel;
-        label->setFixedSize(100, 100);
-        label->setAlignment(Qt::AlignCenter);
-        if (!pm.isNull()) // a file that is no picture shows an empty frame
-            label->setPixmap(pm.scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        label->setStyleSheet(QStringLiteral("border: 1px solid #e0e0e0;"));
-        return label;
-    };
+    // A file that is no picture shows an empty frame.
+    auto picture = [](const QPixmap& pm) { return DailyReportLook::picture(pm, true); };
     const QPixmap pdfMark(QStringLiteral(":/images/projectmanagement/pdf.png"));
     const QPixmap videoMark = Glyph::pixmap(Glyph::Kind::VideoCamera, Qt::black, 60);
 
@@ -530,18 +515,7 @@ void AddDprScreen::uploadRow() {
         } else if (kind == u"mp4") {
             body = picture(videoMark);
         } else if (kind == u"pdf") {
-            auto* open = new QPushButton;
-            open->setObjectName(QStringLiteral("pickedPdfTile"));
-            open->setAccessibleName(name);
-            open->setIcon(QIcon(pdfMark));
-            open->setIconSize({90, 90});
-            open->setFixedSize(100, 100);
-            open->setAutoDefault(true);
-            open->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; background: white; }"
-                                               "QPushButton:focus { border: 2px solid black; }"));
-            connect(open, &QPushButton::clicked, this,
-                    [this, name, path] { navigator()->push(new PdfViewer(name, path, true, path)); });
-            body = open;
+            body = DailyReportLook::pickedPdfTile(this, path);
         } else {
             continue; // sent with the report, shown by no tile
         }

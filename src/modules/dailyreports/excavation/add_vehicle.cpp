@@ -1,5 +1,7 @@
 #include "modules/dailyreports/excavation/add_vehicle.h"
 
+#include "modules/dailyreports/daily_report_look.h"
+
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +25,6 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
-#include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 
@@ -292,15 +293,7 @@ void AddVehicle::pickFile() {
 void AddVehicle::drawFiles() {
     QLayout* row = m_filesRow->layout();
     clearLayout(row);
-    auto* upload = new QPushButton;
-    upload->setObjectName(QStringLiteral("uploadChallanButton"));
-    upload->setAccessibleName(tr("Upload Challan"));
-    upload->setIcon(QIcon(QStringLiteral(":/images/projectmanagement/img5.png")));
-    upload->setIconSize({100, 100});
-    upload->setFixedSize(104, 104);
-    upload->setFlat(true);
-    upload->setAutoDefault(true);
-    upload->setCursor(Qt::PointingHandCursor);
+    QPushButton* upload = DailyReportLook::uploadTile(QStringLiteral("uploadChallanButton"), tr("Upload Challan"), 104);
     connect(upload, &QPushButton::clicked, this, &AddVehicle::pickFile);
     row->addWidget(upload);
 
@@ -310,25 +303,9 @@ void AddVehicle::drawFiles() {
         const QString kind = fileExtension(path);
         QWidget* body = nullptr;
         if (kind == u"jpg" || kind == u"jpeg" || kind == u"png") {
-            auto* picture = new QLabel;
-            picture->setFixedSize(100, 100);
-            picture->setAlignment(Qt::AlignCenter);
-            const QPixmap pm(path);
-            if (!pm.isNull())
-                picture->setPixmap(pm.scaled(100, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            body = picture;
+            body = DailyReportLook::picture(QPixmap(path), false);
         } else if (kind == u"pdf") {
-            auto* open = new QPushButton;
-            open->setObjectName(QStringLiteral("pickedPdfTile"));
-            open->setIcon(QIcon(QStringLiteral(":/images/projectmanagement/pdf.png")));
-            open->setIconSize({90, 90});
-            open->setFixedSize(100, 100);
-            open->setAutoDefault(true);
-            open->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #9e9e9e; background: white; }"
-                                               "QPushButton:focus { border: 2px solid black; }"));
-            connect(open, &QPushButton::clicked, this,
-                    [this, name, path] { navigator()->push(new PdfViewer(name, path, true, path)); });
-            body = open;
+            body = DailyReportLook::pickedPdfTile(this, path);
         } else {
             continue; // sent with the trip, shown by no tile
         }
