@@ -9,7 +9,6 @@
 #include "modules/tasks/task_look.h"
 #include "ui/frame/date_field.h"
 #include "ui/frame/plain_dialog.h"
-#include "ui/look/app_text.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/chooser_field.h"
 
@@ -19,13 +18,7 @@ AddTaskScreen::AddTaskScreen(const ProjectScope& scope, QWidget* parent)
     , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("addTaskScreen"));
     m_form = new FormFrame;
-    m_form->addWidget(new AppText(QStringLiteral("ADD TASK"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));
-    m_form->addWidget(TaskLook::divider());
-    m_deadline = new DateField(QStringLiteral("Select Deadline Date"), QStringLiteral("dd-MM-yyyy"));
-    m_deadline->setObjectName(QStringLiteral("deadlineField"));
-    const QDate today = QDate::currentDate();
-    m_deadline->setRange(today, TaskManagerRules::lastDeadline(today));
-    m_form->addField(TaskLook::labelled(QStringLiteral("Deadline"), m_deadline));
+    m_deadline = TaskLook::addTaskHead(m_form, QStringLiteral("dd-MM-yyyy"));
     m_task = new QLineEdit;
     m_task->setObjectName(QStringLiteral("taskField"));
     m_task->setPlaceholderText(QStringLiteral("Write Task Here.."));
@@ -35,9 +28,7 @@ AddTaskScreen::AddTaskScreen(const ProjectScope& scope, QWidget* parent)
     m_participants->setObjectName(QStringLiteral("participantsField"));
     connect(m_participants, &ChooserField::tapped, this, &AddTaskScreen::customShowUpdateDialog);
     m_form->addField(TaskLook::labelled(QStringLiteral("Participants"), m_participants));
-    m_form->addWidget(new AppText(QStringLiteral("Add Image"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
-    m_form->addWidget(
-        new PictureStrip(this, &m_pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
+    TaskLook::addImages(m_form, this, &m_pictures);
     m_form->addAction(TaskLook::bandButton(
         QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }, 40));
     m_frame.stack()->setContent(m_form);

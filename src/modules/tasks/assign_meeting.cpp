@@ -11,7 +11,6 @@
 #include "modules/tasks/task_look.h"
 #include "ui/frame/date_field.h"
 #include "ui/frame/plain_dialog.h"
-#include "ui/look/app_text.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/chooser_field.h"
 
@@ -26,13 +25,7 @@ AssignMeeting::AssignMeeting(bool newMeeting, const TaskManagerRules::Members& p
     , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("assignMeeting"));
     m_form = new FormFrame;
-    m_form->addWidget(new AppText(QStringLiteral("ADD TASK"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));
-    m_form->addWidget(TaskLook::divider());
-    m_deadline = new DateField(QStringLiteral("Select Deadline Date"), QStringLiteral("dd MM yyyy"));
-    m_deadline->setObjectName(QStringLiteral("deadlineField"));
-    const QDate today = QDate::currentDate();
-    m_deadline->setRange(today, TaskManagerRules::lastDeadline(today));
-    m_form->addField(TaskLook::labelled(QStringLiteral("Deadline"), m_deadline));
+    m_deadline = TaskLook::addTaskHead(m_form, QStringLiteral("dd MM yyyy"));
     m_assignTo = new ChooserField(QStringLiteral("Select Participants"));
     m_assignTo->setObjectName(QStringLiteral("assignToField"));
     connect(m_assignTo, &ChooserField::tapped, this, &AssignMeeting::customShowUpdateDialog);
@@ -42,9 +35,7 @@ AssignMeeting::AssignMeeting(bool newMeeting, const TaskManagerRules::Members& p
     m_task->setPlaceholderText(QStringLiteral("Write Task Here ..."));
     m_task->setAccessibleName(QStringLiteral("Write Task Here ..."));
     m_form->addField(m_task);
-    m_form->addWidget(new AppText(QStringLiteral("Add Image"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
-    m_form->addWidget(
-        new PictureStrip(this, &m_pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
+    TaskLook::addImages(m_form, this, &m_pictures);
     m_form->addAction(TaskLook::bandButton(QStringLiteral("ASSIGN"), Qt::black, [this] { submit(); }));
     m_frame.stack()->setContent(m_form);
 }

@@ -15,6 +15,7 @@
 #include "core/project_scope.h"
 #include "modules/tasks/records/get_all_members_by_project.h"
 #include "ui/frame/app_bar.h"
+#include "ui/frame/date_field.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -125,6 +126,23 @@ QWidget* labelled(const QString& label, QWidget* value) {
     row->addWidget(new AppText(QStringLiteral("-"), 16));
     row->addWidget(value, 1);
     return w;
+}
+
+DateField* addTaskHead(FormFrame* form, const QString& datePattern) {
+    form->addWidget(new AppText(QStringLiteral("ADD TASK"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));
+    form->addWidget(divider());
+    auto* deadline = new DateField(QStringLiteral("Select Deadline Date"), datePattern);
+    deadline->setObjectName(QStringLiteral("deadlineField"));
+    const QDate today = QDate::currentDate();
+    deadline->setRange(today, TaskManagerRules::lastDeadline(today));
+    form->addField(labelled(QStringLiteral("Deadline"), deadline));
+    return deadline;
+}
+
+void addImages(FormFrame* form, Screen* owner, QStringList* pictures) {
+    form->addWidget(new AppText(QStringLiteral("Add Image"), 16, Qt::black, Qt::AlignLeft, QFont::DemiBold));
+    form->addWidget(
+        new PictureStrip(owner, pictures, {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")}));
 }
 
 QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind kind, std::function<void()> action) {

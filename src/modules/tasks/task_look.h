@@ -13,6 +13,7 @@
 #include "ui/widgets/glyph.h"
 
 class ChooserField;
+class DateField;
 class FormFrame;
 class PlainDialog;
 class QHBoxLayout;
@@ -37,6 +38,11 @@ TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onD
 QWidget* mark(bool done, const QColor& emptyColor = Qt::gray);
 // A label, a dash and a value in one row.
 QWidget* labelled(const QString& label, QWidget* value);
+// The head of an add-task form: "ADD TASK", a divider and the "Deadline" row, which takes a day from today to the
+// last a deadline may be and shows it in `datePattern`.
+DateField* addTaskHead(FormFrame* form, const QString& datePattern);
+// "Add Image" and the strip of the pictures picked into *pictures.
+void addImages(FormFrame* form, Screen* owner, QStringList* pictures);
 // A grey icon that acts on its row ("Delete meeting", "Add participants"), named by its meaning.
 QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind kind, std::function<void()> action);
 
