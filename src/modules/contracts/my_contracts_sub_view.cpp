@@ -6,12 +6,12 @@
 #include "core/rules/my_contracts_rules.h"
 #include "core/timing.h"
 #include "modules/accounts/accounts_openers.h"
+#include "modules/contracts/contracts_look.h"
 #include "modules/contracts/my_contracts_detail_view.h"
 #include "modules/contracts/wo_invoice_list.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/float_text_input_field.h"
-#include "ui/look/layouts.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
@@ -49,9 +49,7 @@ MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString&
     m_view->setAccessibleName(QStringLiteral("Work orders"));
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
     column->addWidget(m_view, 1);
-    m_footer = new QVBoxLayout;
-    m_footer->setSpacing(0);
-    column->addLayout(m_footer);
+    m_footer = ContractsLook::addFooter(column);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchProjectMyContracts(); });
 
@@ -76,11 +74,9 @@ MyContractsSubView::MyContractsSubView(const ProjectScope& scope, const QString&
             const std::optional<QString> next = m_searchWord.isEmpty() ? r.offset : std::nullopt;
             return Page<ContractList>{std::move(r.contract_lists), next};
         }));
-    connect(&m_list, &PagedListBase::pageLoaded, this, &MyContractsSubView::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this, [this] { m_pending.reset(); });
-    m_frame.stack()->follow(&m_list);
-    m_view->setPagedList(&m_list);
-    connect(m_view, &CardListView::refreshRequested, this, &MyContractsSubView::_onRefresh);
+    ContractsLook::followPages(
+        this, &m_list, m_frame.stack(), m_view, [this] { pageTaken(); }, [this] { m_pending.reset(); },
+        [this] { _onRefresh(); });
 }
 
 void MyContractsSubView::initState() {
@@ -88,16 +84,7 @@ void MyContractsSubView::initState() {
 }
 
 void MyContractsSubView::fetchProjectMyContracts(bool pulled) {
-    const Preferences& prefs = services().preferences;
-    if (!prefs.contains(PrefKey::mobileNo) || !prefs.contains(PrefKey::loginType))
-        return;
-    if (!m_loaded)
-        m_frame.stack()->showLoading();
-    // A pulled first page waits first.
-    if (pulled)
-        m_list.pull();
-    else
-        m_list.refresh();
+    ContractsLook::fetchFirstPage(this, &m_list, m_frame.stack(), m_loaded, pulled);
 }
 
 void MyContractsSubView::_onRefresh() {
@@ -118,12 +105,9 @@ void MyContractsSubView::pageTaken() {
 }
 
 void MyContractsSubView::redraw() {
-    clearLayout(m_footer);
-    m_footer->addWidget(RecordParts::divider());
-    m_footer->addWidget(RecordParts::totalsBar(
-        {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, true}));
-    m_footer->addWidget(RecordParts::divider());
-    m_footer->addWidget(RecordParts::costLine(m_costToComplete));
+    ContractsLook::drawFooter(m_footer,
+                              {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, true},
+                              m_costToComplete);
     m_frame.stack()->showContent();
 }
 

@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "core/rules/my_contracts_rules.h"
 #include "core/timing.h"
+#include "modules/contracts/contracts_look.h"
 #include "modules/contracts/list_item.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
@@ -61,9 +62,7 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
     m_view->setFactory([this](int row, QWidget* parent) { return buildRow(row, parent); });
     m_listArea = RecordParts::listOrNone(m_view);
     column->addWidget(m_listArea, 1);
-    m_footer = new QVBoxLayout;
-    m_footer->setSpacing(0);
-    column->addLayout(m_footer);
+    m_footer = ContractsLook::addFooter(column);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, [this] { fetchProjectMyContracts(); });
 
@@ -77,11 +76,9 @@ MyContractsView::MyContractsView(const ProjectScope& scope, QWidget* parent)
             const std::optional<QString> next = m_searchWord.isEmpty() ? r.offset : std::nullopt;
             return Page<ContractList>{std::move(r.contract_lists), next};
         }));
-    connect(&m_list, &PagedListBase::pageLoaded, this, &MyContractsView::pageTaken);
-    connect(&m_list, &PagedListBase::pageFailed, this, [this] { m_pending.reset(); });
-    m_frame.stack()->follow(&m_list);
-    m_view->setPagedList(&m_list);
-    connect(m_view, &CardListView::refreshRequested, this, &MyContractsView::_onRefresh);
+    ContractsLook::followPages(
+        this, &m_list, m_frame.stack(), m_view, [this] { pageTaken(); }, [this] { m_pending.reset(); },
+        [this] { _onRefresh(); });
 }
 
 bool MyContractsView::fromSideMenu() const {
@@ -110,16 +107,7 @@ Fields MyContractsView::pageFields(const QString& offset) const {
 }
 
 void MyContractsView::fetchProjectMyContracts(bool pulled) {
-    const Preferences& prefs = services().preferences;
-    if (!prefs.contains(PrefKey::mobileNo) || !prefs.contains(PrefKey::loginType))
-        return;
-    if (!m_loaded)
-        m_frame.stack()->showLoading();
-    // A pulled first page waits first.
-    if (pulled)
-        m_list.pull();
-    else
-        m_list.refresh();
+    ContractsLook::fetchFirstPage(this, &m_list, m_frame.stack(), m_loaded, pulled);
 }
 
 void MyContractsView::pageTaken() {
@@ -159,12 +147,9 @@ void MyContractsView::redraw() {
         connect(tower, &TapCard::tapped, this, &MyContractsView::openTowerPicker);
         m_pickers->addWidget(tower);
     }
-    clearLayout(m_footer);
-    m_footer->addWidget(RecordParts::divider());
-    m_footer->addWidget(RecordParts::totalsBar(
-        {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, false}));
-    m_footer->addWidget(RecordParts::divider());
-    m_footer->addWidget(RecordParts::costLine(m_costToComplete));
+    ContractsLook::drawFooter(
+        m_footer, {m_totals.total_amount, m_totals.work_done, m_totals.total_paid, m_totals.payables, false},
+        m_costToComplete);
     m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
     if (m_loaded)
         m_frame.stack()->showContent();
