@@ -65,19 +65,9 @@ void AddTaskScreen::assignTask() {
                                         TaskManagerRules::quickTaskJson(m_task->text(), m_choice.ids,
                                                                         m_deadline->text(), m_scope.towarId,
                                                                         m_scope.projectId, m_choice.names)};
-    for (int i = 0; i < m_pictures.size(); ++i)
-        upload.files << UploadFile{QStringLiteral("task_image[%1][]").arg(i), m_pictures.at(i)};
-    upload.header = UploadHeader::ContentType;
-    upload.mediaType = UploadMediaType::Subtype;
-    Api::ActOptions options;
-    options.call.only200 = true;
-    Api::actUpload<Api::NoPayload>(
-        this, upload,
-        [this](Api::NoPayload&&) {
-            TaskLook::showSuccess(this, QStringLiteral("Task Added Successfully."), [self = QPointer(this)] {
-                if (self)
-                    self->navigator()->remove(self);
-            });
-        },
-        options);
+    TaskLook::sendTask(this, std::move(upload), m_pictures, QStringLiteral("Task Added Successfully."),
+                       [self = QPointer(this)] {
+                           if (self)
+                               self->navigator()->remove(self);
+                       });
 }

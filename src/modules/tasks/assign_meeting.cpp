@@ -86,25 +86,15 @@ void AssignMeeting::send() {
         upload.fields << Fields::value_type{QStringLiteral("task_details_json"), json}
                       << Fields::value_type{QStringLiteral("metting_id"), mettingId()};
     }
-    for (int i = 0; i < m_pictures.size(); ++i)
-        upload.files << UploadFile{QStringLiteral("task_image[%1][]").arg(i), m_pictures.at(i)};
-    upload.header = UploadHeader::ContentType;
-    upload.mediaType = UploadMediaType::Subtype;
-    Api::ActOptions options;
-    options.call.only200 = true;
-    Api::actUpload<Api::NoPayload>(
-        this, upload,
-        [this](Api::NoPayload&&) {
-            TaskLook::showSuccess(this, QStringLiteral("Assigned Task Successfully."), [self = QPointer(this)] {
-                if (!self)
-                    return;
-                Navigator* nav = self->navigator();
-                nav->remove(self);
-                // Its caller closes too, back to the task manager.
-                QWidget* beneath = nav->top();
-                if (qobject_cast<CreateNewMeeting*>(beneath) || qobject_cast<MeetingDetailsScreen*>(beneath))
-                    nav->remove(beneath);
-            });
-        },
-        options);
+    TaskLook::sendTask(this, std::move(upload), m_pictures, QStringLiteral("Assigned Task Successfully."),
+                       [self = QPointer(this)] {
+                           if (!self)
+                               return;
+                           Navigator* nav = self->navigator();
+                           nav->remove(self);
+                           // Its caller closes too, back to the task manager.
+                           QWidget* beneath = nav->top();
+                           if (qobject_cast<CreateNewMeeting*>(beneath) || qobject_cast<MeetingDetailsScreen*>(beneath))
+                               nav->remove(beneath);
+                       });
 }

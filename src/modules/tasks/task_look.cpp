@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/file_picker.h"
+#include "core/multipart_upload.h"
 #include "core/project_scope.h"
 #include "modules/tasks/records/get_all_members_by_project.h"
 #include "ui/frame/app_bar.h"
@@ -283,6 +284,18 @@ void confirm(QWidget* from, const QString& question, std::function<void()> onYes
 void showSuccess(QWidget* from, const QString& text, std::function<void()> onOkay) {
     // A tap outside (or Escape) closes only the dialog: what "Okay" goes on to do is left undone.
     showPlainDialog(from, text, {{QStringLiteral("Okay"), std::move(onOkay)}});
+}
+
+void sendTask(Screen* screen, MultipartUpload upload, const QStringList& pictures, const QString& doneText,
+              std::function<void()> onOkay) {
+    for (int i = 0; i < pictures.size(); ++i)
+        upload.files << UploadFile{QStringLiteral("task_image[%1][]").arg(i), pictures.at(i)};
+    upload.header = UploadHeader::ContentType;
+    upload.mediaType = UploadMediaType::Subtype;
+    Api::actUpload<Api::NoPayload>(
+        screen, upload,
+        [screen, doneText, onOkay = std::move(onOkay)](Api::NoPayload&&) { showSuccess(screen, doneText, onOkay); },
+        {.call = {.only200 = true}});
 }
 
 } // namespace TaskLook

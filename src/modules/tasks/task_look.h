@@ -20,6 +20,7 @@ class QHBoxLayout;
 class Screen;
 class StateStack;
 class TapCard;
+struct MultipartUpload;
 struct ProjectScope;
 
 // The pieces the task manager's screens share.
@@ -78,6 +79,10 @@ void confirmAssign(QWidget* from, std::function<void()> onYes);
 void confirm(QWidget* from, const QString& question, std::function<void()> onYes);
 // A success message whose only way out is "Okay".
 void showSuccess(QWidget* from, const QString& text, std::function<void()> onOkay);
+// Sends a task form's `upload` with its pictures (as "task_image[i][]"); once the service has taken it, shows
+// `doneText` as a success message whose "Okay" runs `onOkay`.
+void sendTask(Screen* screen, MultipartUpload upload, const QStringList& pictures, const QString& doneText,
+              std::function<void()> onOkay);
 
 } // namespace TaskLook
 
