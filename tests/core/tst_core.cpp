@@ -11,6 +11,7 @@
 #include "core/records/message_success.h"
 #include "core/remove_temp_file.h"
 #include "core/service_config.h"
+#include "core/string_extension.h"
 #include "fixture.h"
 
 namespace {
@@ -180,6 +181,8 @@ private slots:
     void oneUnreadableValueIsAbsent();
     void isoDates_data();
     void isoDates();
+    void capitalize_data();
+    void capitalize();
     void mediaUrlsEncodeFileNames();
 };
 
@@ -1076,6 +1079,25 @@ void TestUtils::isoDates() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(DateFormat::reformat(text, QStringLiteral("dd-MM-yyyy HH:mm")), shown);
+}
+
+void TestUtils::capitalize_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("mixed") << "pENDING"
+                           << "Pending";
+    QTest::newRow("one letter") << "a"
+                                << "A";
+    QTest::newRow("digit first") << "123abc"
+                                 << "123abc";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUtils::capitalize() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(::capitalize(in), out);
 }
 
 void TestUtils::mediaUrlsEncodeFileNames() {

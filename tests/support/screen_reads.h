@@ -3,22 +3,73 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
 #include <cstdlib>
 
+#include "fixture.h"
 #include "render_check.h"
+#include "test_service.h"
+#include "ui/frame/page_scaffold.h"
+#include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 
-// What screen tests read off a screen as a user sees it.
+// What screen tests read off a screen as a user sees it, and off the requests it sent.
 namespace ScreenReads {
 
-// The full texts of the shown AppTexts named `name` under `root`, in their order.
-inline QStringList texts(QWidget* root, const QString& name) {
+// The texts of the labels named `name` (every label when `name` is null) under `root` that show wherever `root`
+// shows (isVisibleTo(root): a page under a dialog or not yet shown still reads), in their order: an AppText's whole
+// text, another label's accessible name (a line of coloured parts names itself with its plain text) or else its
+// text; none without a `root`.
+inline QStringList texts(QWidget* root, const QString& name = QString()) {
     QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisibleTo(root))
-            out << t->fullText();
+    if (!root)
+        return out;
+    for (QLabel* label : root->findChildren<QLabel*>(name)) {
+        if (!label->isVisibleTo(root))
+            continue;
+        if (auto* text = qobject_cast<AppText*>(label))
+            out << text->fullText();
+        else
+            out << (label->accessibleName().isEmpty() ? label->text() : label->accessibleName());
+    }
+    return out;
+}
+
+// The first of texts(root, name), or "<none>", so that a compare fails rather than the run.
+inline QString textOf(QWidget* root, const QString& name) {
+    return texts(root, name).value(0, QStringLiteral("<none>"));
+}
+
+// The state of the state stack of `page`.
+inline StateStack::State stateOf(QWidget* page) {
+    return page->findChild<StateStack*>()->state();
+}
+
+// The title of the plain dialog on top, or empty when the top route is none.
+inline QString dialogTitle(const Fixture& f) {
+    const auto* dialog = f.top<PlainDialog>();
+    return dialog ? dialog->title() : QString();
+}
+
+// What the line or text field `name` on the top route holds (the index-th of several), or "<none>" without one.
+inline QString fieldText(const Fixture& f, const QString& name, int index = 0) {
+    QWidget* w = f.find(name, index);
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        return plain->toPlainText();
+    return QStringLiteral("<none>");
+}
+
+// The file parts of `r`, each as "field media-type file-name", in their order.
+inline QStringList partNames(const TestService::Request& r) {
+    QStringList out;
+    for (const TestService::Part& p : r.files)
+        out << p.name + u' ' + QString::fromLatin1(p.contentType) + u' ' + p.fileName;
     return out;
 }
 

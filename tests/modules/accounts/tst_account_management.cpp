@@ -19,6 +19,7 @@
 #include "modules/accounts/records/get_project_account_management.h"
 #include "modules/accounts/records/get_project_account_management_new.h"
 #include "render_check.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/date_picker_dialog.h"
@@ -98,18 +99,8 @@ ProjectScope sideMenu() {
     return {QString(), QString(), QStringLiteral("ALL PROJECT"), QStringLiteral("SideMenu"), QString()};
 }
 
-QString textOf(QWidget* root, const QString& name) {
-    auto* t = root ? root->findChild<AppText*>(name) : nullptr;
-    return t ? t->fullText() : QStringLiteral("<none>");
-}
-
-QStringList cardTexts(QWidget* card) {
-    QStringList out;
-    for (AppText* t : card->findChildren<AppText*>())
-        if (t->isVisibleTo(card))
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::textOf;
+using ScreenReads::texts;
 
 // A card list of the top route, found while it is still hidden under the loading sign.
 CardListView* listOf(Fixture& f, const char* name) {
@@ -428,8 +419,8 @@ private slots:
         QTRY_COMPARE(list->count(), 2);
         QCOMPARE(due->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS - PAYMENTS DUE"));
         QTRY_VERIFY(list->card(1));
-        QVERIFY(cardTexts(list->card(1)).contains(QStringLiteral("₹ 0")));
-        QVERIFY(cardTexts(list->card(1)).contains(QStringLiteral("Pending Invoice: --")));
+        QVERIFY(texts(list->card(1)).contains(QStringLiteral("₹ 0")));
+        QVERIFY(texts(list->card(1)).contains(QStringLiteral("Pending Invoice: --")));
         QVERIFY(qobject_cast<SearchField*>(f.find("vendorSearchField")));
         QVERIFY(f.type("vendorSearchField", "SAND"));
         QCOMPARE(list->count(), 1);
@@ -631,14 +622,14 @@ private slots:
         auto* view = f.push(new PoRequestedView(project(), QStringLiteral("Issued")));
         auto* list = listOf(f, "poList");
         QTRY_VERIFY(list->card(1));
-        const QStringList first = cardTexts(list->card(0));
+        const QStringList first = texts(list->card(0));
         for (const char* t : {"Re-Issued", "( 18 Nov 2025 )", "Re-Issued For", "Quantity increased", "05 Dec 2025",
                               "10.00 Bag, 4.50 Kg", "4.00 Bag, 0.00 Kg", "OPC, TMT", "★"})
             QVERIFY2(first.contains(QString::fromUtf8(t)), t);
         QVERIFY(!list->card(0)->findChild<QWidget*>("signDate"));
         QVERIFY(!list->card(0)->findChild<QWidget*>("checkedByLine"));
         QVERIFY(!list->card(1)->findChild<QWidget*>("signDate"));
-        QVERIFY(cardTexts(list->card(1)).contains(QStringLiteral("P. Deshmukh")));
+        QVERIFY(texts(list->card(1)).contains(QStringLiteral("P. Deshmukh")));
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
 
         QVERIFY(f.tap("viewDocumentsButton"));
@@ -658,7 +649,7 @@ private slots:
         QCOMPARE(f.service.lastRequest(kGrn).fields,
                  (Fields{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", ""}, {"order_id", "5001"}}));
         QCOMPARE(grn->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS - GOODS RECEIVED NOTE"));
-        QVERIFY(cardTexts(f.find("grnCard")).contains(QStringLiteral("2025-12-09 00:00:00.000")));
+        QVERIFY(texts(f.find("grnCard")).contains(QStringLiteral("2025-12-09 00:00:00.000")));
         QVERIFY_ACCESSIBLE(grn);
         QVERIFY_RENDERED(grn);
         QVERIFY(f.tap("grnCard"));
@@ -671,7 +662,7 @@ private slots:
         LoadingDialog* box = LoadingBox::open(grn);
         QVERIFY(box && f.navigator->top() == box);
         QCOMPARE(box->findChild<QWidget*>("loadingBox")->size(), QSize(200, 200));
-        QCOMPARE(cardTexts(box), QStringList{"Loading"});
+        QCOMPARE(texts(box), QStringList{"Loading"});
         QTest::keyClick(f.navigator.get(), Qt::Key_Escape);
         QCOMPARE(f.navigator->top(), box);
         CustomLoading::close(box);

@@ -14,6 +14,7 @@
 #include "modules/accounts/wo_preview_html.h"
 #include "modules/accounts/wo_requested_rules.h"
 #include "modules/accounts/wo_requested_view.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -81,13 +82,8 @@ QByteArray paymentsReply(const QList<QByteArray>& rows) {
 
 const QByteArray kOk = R"({"Response":{"error_code":"0","msg":"done"}})";
 
-QStringList cardTexts(QWidget* card) {
-    QStringList out;
-    for (AppText* t : card->findChildren<AppText*>())
-        if (t->isVisibleTo(card))
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::texts;
 
 CardListView* listOf(Fixture& f, const char* name) {
     return f.navigator->topPage()->findChild<CardListView*>(QString::fromLatin1(name));
@@ -110,11 +106,6 @@ QLineEdit* searchEdit(Fixture& f) {
 void emptySearch(Fixture& f) {
     QTest::keyClick(searchEdit(f), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(searchEdit(f), Qt::Key_Backspace);
-}
-
-QString dialogTitle(Fixture& f) {
-    auto* dialog = f.top<PlainDialog>();
-    return dialog ? dialog->title() : QString();
 }
 
 // Clicks the dimmed area of the dialog on top, outside its card.
@@ -311,7 +302,7 @@ private slots:
                                                             {"invoice_status", ""}}));
         QTEST(view->findChild<AppBar*>()->title(), "title");
         QTRY_VERIFY(listOf(f, "woList")->card(0));
-        QVERIFY(cardTexts(listOf(f, "woList")->card(0)).contains(badge));
+        QVERIFY(texts(listOf(f, "woList")->card(0)).contains(badge));
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QCOMPARE(f.find("filterButton") != nullptr, word == u"Issued");
         QVERIFY_ACCESSIBLE(view);
@@ -350,12 +341,12 @@ private slots:
         f.push(new WoRequestedView(project(), QStringLiteral("Issued")));
         auto* list = listOf(f, "woList");
         QTRY_VERIFY(list->card(1));
-        const QStringList first = cardTexts(list->card(0));
+        const QStringList first = texts(list->card(0));
         for (const char* t : {"Re-Issued", "Re-Issued For", "Scope grew", "★", "P. Deshmukh (12 Nov 2025)",
                               "Plaster Work", "05-03-2026", "Om Sai Plasters"})
             QVERIFY2(first.contains(QString::fromUtf8(t)), t);
         QCOMPARE(list->card(0)->findChild<AppText*>("totalAmount")->fullText(), total);
-        const QStringList second = cardTexts(list->card(1));
+        const QStringList second = texts(list->card(1));
         QVERIFY(second.contains(QStringLiteral("Issued")));
         QVERIFY(!second.contains(QStringLiteral("Re-Issued For")));
         QVERIFY(!second.contains(QStringLiteral("Checked By")));
@@ -487,7 +478,7 @@ private slots:
         QTRY_COMPARE(CustomLoading::openCount(view), 0);
         QVERIFY(f.tap("viewBoqButton"));
         QCOMPARE(dialogTitle(f), QStringLiteral("VIEW BOQ"));
-        QVERIFY(cardTexts(f.top<PlainDialog>()).contains(QStringLiteral("Boq_roof.pdf")));
+        QVERIFY(texts(f.top<PlainDialog>()).contains(QStringLiteral("Boq_roof.pdf")));
         QVERIFY_ACCESSIBLE(f.top<PlainDialog>());
         QVERIFY_RENDERED(f.top<PlainDialog>());
         // Only "Close" closes it.
@@ -555,13 +546,13 @@ private slots:
         auto* view = f.push(new PaymentRequestedView(project(), QStringLiteral("Requested")));
         auto* list = listOf(f, "paymentList");
         QTRY_VERIFY(list->card(2));
-        const QStringList first = cardTexts(list->card(0));
+        const QStringList first = texts(list->card(0));
         for (const char* t : {"Contractor", "₹ 0", "On Hold", "INV-1", "PO/1", "10 Nov 2025"})
             QVERIFY2(first.contains(QString::fromUtf8(t)), t);
         QVERIFY(!list->card(0)->findChild<QWidget*>("approvedByLine"));
-        QVERIFY(cardTexts(list->card(1)).contains(QStringLiteral("Vendor")));
+        QVERIFY(texts(list->card(1)).contains(QStringLiteral("Vendor")));
         QVERIFY(list->card(1)->findChild<QWidget*>("approvedByLine"));
-        QVERIFY(cardTexts(list->card(2)).contains(QStringLiteral("R. Kulkarni")));
+        QVERIFY(texts(list->card(2)).contains(QStringLiteral("R. Kulkarni")));
         QVERIFY(!list->card(2)->findChild<QWidget*>("viewInvoiceButton"));
         QVERIFY(!list->card(0)->findChild<QWidget*>("holdButton"));
 

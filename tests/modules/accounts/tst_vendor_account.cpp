@@ -15,6 +15,7 @@
 #include "modules/accounts/records/get_payment_details_by_vendor.h"
 #include "modules/accounts/records/get_po_viewchallan.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/look/app_text.h"
@@ -90,14 +91,7 @@ QJsonArray sampleRows() {
             row("CN/04", "2", {grade("OPC 53 CEMENT", "5")}, {{"amount", "12500"}})};
 }
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    if (root)
-        for (AppText* t : root->findChildren<AppText*>(name))
-            if (t->isVisible())
-                out << t->fullText();
-    return out;
-}
+using ScreenReads::texts;
 
 QStringList shownRows(Fixture& f) {
     QStringList out;

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "ready_log.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 
 // What the booking screens' tests share: the sample service, the state of a page's loads and its `ready` lines.
@@ -20,9 +21,7 @@ inline void sampleData(Fixture& f) {
     f.navigator->resize(1300, 1800);
 }
 
-inline StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
+using ScreenReads::stateOf;
 
 // A port nothing listens on.
 inline quint16 closedPort() {

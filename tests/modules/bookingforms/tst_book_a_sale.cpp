@@ -17,6 +17,7 @@
 #include "modules/sales/plot_map_view.h"
 #include "modules/sales/sales_management_view.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
@@ -44,10 +45,7 @@ QLineEdit* edit(QWidget* root, const QString& objectName) {
     return root->findChild<QLineEdit*>(objectName);
 }
 
-QString shownText(QWidget* root, const QString& objectName) {
-    auto* t = root->findChild<AppText*>(objectName);
-    return t ? t->fullText() : QStringLiteral("(none)");
-}
+using ScreenReads::textOf;
 
 // A reserved booking of the sample tower (flat A-104, booking 7002) with `extra` keys of its own.
 get_broker_details::FlatBuyerRequest booking(const QByteArray& extra = {}) {
@@ -179,7 +177,7 @@ private slots:
         QCOMPARE(f.find(QStringLiteral("Self Funding"))->accessibleDescription(), QStringLiteral("selected"));
         QCOMPARE(f.find(QStringLiteral("Investor"))->accessibleDescription(), QString());
         QVERIFY(!shownNamed(form, QStringLiteral("reserveStrip")));
-        QCOMPARE(shownText(form, QStringLiteral("totalValue")), QStringLiteral("Total Value (Excl. G.S.T) : ₹ 0.00"));
+        QCOMPARE(textOf(form, QStringLiteral("totalValue")), QStringLiteral("Total Value (Excl. G.S.T) : ₹ 0.00"));
         QCOMPARE(f.find(QStringLiteral("stampDutyBox"))->accessibleName(), QStringLiteral("Stamp Duty Value (6%)"));
         QVERIFY(!shownNamed(form, QStringLiteral("parkingCountField")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
@@ -249,7 +247,7 @@ private slots:
                      edit(form, "mobileField")->text(),
                  buyer);
         QCOMPARE(edit(form, "flatAreaField")->text(), area);
-        QCOMPARE(shownText(form, QStringLiteral("flatPickerValue")), flats);
+        QCOMPARE(textOf(form, QStringLiteral("flatPickerValue")), flats);
         QCOMPARE(f.service.lastRequest(kFlats).field("buyer_id"), QString());
     }
 
@@ -289,8 +287,8 @@ private slots:
         QVERIFY(shownNamed(form, QStringLiteral("reserveStrip")));
         QCOMPARE(edit(form, "buyerNameField")->text(), QStringLiteral("Meera Joshi"));
         QCOMPARE(edit(form, "flatAreaField")->text(), QStringLiteral("1034.56 SqFt"));
-        QCOMPARE(shownText(form, QStringLiteral("flatPickerValue")), QStringLiteral("A-104"));
-        QCOMPARE(shownText(form, QStringLiteral("finishingPickerValue")), finishing);
+        QCOMPARE(textOf(form, QStringLiteral("flatPickerValue")), QStringLiteral("A-104"));
+        QCOMPARE(textOf(form, QStringLiteral("finishingPickerValue")), finishing);
         // The load's recalculation prices the booking again from its agreement value.
         QCOMPARE(edit(form, "agreementField")->text(), QStringLiteral("₹ 82,76,480.00"));
         QCOMPARE(edit(form, "rateField")->text(), QStringLiteral("₹ 8,000.00"));
@@ -375,7 +373,7 @@ private slots:
         QVERIFY(f.key(rate, Qt::Key_Tab));
         QCOMPARE(edit(form, "agreementField")->text(), QStringLiteral("₹ 50,00,000.00"));
         QCOMPARE(edit(form, "rateField")->text(), QStringLiteral("5000"));
-        QCOMPARE(shownText(form, QStringLiteral("totalValue")),
+        QCOMPARE(textOf(form, QStringLiteral("totalValue")),
                  QStringLiteral("Total Value (Excl. G.S.T) : ₹ 50,00,000.00"));
         QVERIFY(f.key(rate, Qt::Key_Tab)); // the agreement value now gives the rate
         QCOMPARE(edit(form, "rateField")->text(), QStringLiteral("₹ 5,000.00"));
@@ -408,7 +406,7 @@ private slots:
         QVERIFY(f.type(rate, QStringLiteral("x")));
         QCOMPARE(edit(form, "rateField")->text(), rateBefore);
         QVERIFY(f.key(rate, Qt::Key_Return));
-        QCOMPARE(shownText(form, QStringLiteral("totalValue")),
+        QCOMPARE(textOf(form, QStringLiteral("totalValue")),
                  QStringLiteral("Total Value (Excl. G.S.T) : ₹ 40,00,000.00"));
     }
 
@@ -419,7 +417,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(f.type(QStringLiteral("Enter mobile number"), QStringLiteral("98a7-6543 21099")));
         QCOMPARE(edit(form, "mobileField")->text(), QStringLiteral("9876543210"));
-        QCOMPARE(shownText(form, QStringLiteral("mobileCount")), QStringLiteral("10/10"));
+        QCOMPARE(textOf(form, QStringLiteral("mobileCount")), QStringLiteral("10/10"));
     }
 
     // Typed or pasted, a price keeps only what an amount is written with, and no more digits than a double holds.
@@ -472,7 +470,7 @@ private slots:
         const QPoint at = box->mapTo(form, QPoint());
         QVERIFY(f.tap(QStringLiteral("stampDutyBox")));
         QVERIFY(box->isChecked());
-        QCOMPARE(shownText(form, QStringLiteral("stampDutyAmount")), QStringLiteral("₹ 3,00,000.00"));
+        QCOMPARE(textOf(form, QStringLiteral("stampDutyAmount")), QStringLiteral("₹ 3,00,000.00"));
         QCOMPARE(box->mapTo(form, QPoint()), at);
         QVERIFY(amount->x() > box->geometry().right() && amount->x() < box->geometry().right() + 40);
         QVERIFY(f.tap(QStringLiteral("stampDutyBox")));
@@ -490,7 +488,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("CANCEL")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
         QVERIFY(box->isChecked());
-        QCOMPARE(shownText(form, QStringLiteral("stampDutyAmount")), QStringLiteral("₹ 3,60,000.00"));
+        QCOMPARE(textOf(form, QStringLiteral("stampDutyAmount")), QStringLiteral("₹ 3,60,000.00"));
     }
 
     // ---- other charges
@@ -537,11 +535,11 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("SUBMIT")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
-        QCOMPARE(shownText(form, QStringLiteral("chargesTileValue")),
+        QCOMPARE(textOf(form, QStringLiteral("chargesTileValue")),
                  QStringLiteral("Floor Rise, Development Charges, Legal Charges, Maintenance Deposit"));
         QCOMPARE(edit(form, "totalOtherChargesField")->text(), QStringLiteral("₹ 5,75,500.00"));
         // Added to the flat value: floor rise and the development charges.
-        QCOMPARE(shownText(form, QStringLiteral("totalValue")),
+        QCOMPARE(textOf(form, QStringLiteral("totalValue")),
                  QStringLiteral("Total Value (Excl. G.S.T) : ₹ 54,57,500.00"));
         QVERIFY(reserveAndConfirm(f));
         QTRY_COMPARE(f.service.count(kBook), 1);
@@ -562,10 +560,10 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY(f.tap(QStringLiteral("Legal Charges")));
         // Ticking alone names nothing until the dialog closes.
-        QCOMPARE(shownText(form, QStringLiteral("chargesTileValue")), QString());
+        QCOMPARE(textOf(form, QStringLiteral("chargesTileValue")), QString());
         QVERIFY(f.tap(QStringLiteral("CANCEL")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
-        QCOMPARE(shownText(form, QStringLiteral("chargesTileValue")), QStringLiteral("Legal Charges"));
+        QCOMPARE(textOf(form, QStringLiteral("chargesTileValue")), QStringLiteral("Legal Charges"));
     }
 
     void noChargesConfigured() {
@@ -595,7 +593,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(fillValid(f));
         QVERIFY(f.tap(QStringLiteral("Include Parking")));
-        QCOMPARE(shownText(form, QStringLiteral("parkingAvailable")), QStringLiteral("/ 5"));
+        QCOMPARE(textOf(form, QStringLiteral("parkingAvailable")), QStringLiteral("/ 5"));
         // No count, no picker.
         QVERIFY(f.tap(QStringLiteral("Select Parking Place")));
         QCOMPARE(f.top<BookaSaleFormView>(), form);
@@ -622,7 +620,7 @@ private slots:
                      QStringLiteral("Parking allocation cannot exceed the parking count."));
         QVERIFY(f.tap(QStringLiteral("OK")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
-        QCOMPARE(shownText(form, QStringLiteral("placeTileValue")), QStringLiteral("P-11, P-12"));
+        QCOMPARE(textOf(form, QStringLiteral("placeTileValue")), QStringLiteral("P-11, P-12"));
 
         // Off: nothing is booked, the places stay for later.
         QVERIFY(f.tap(QStringLiteral("Include Parking")));
@@ -648,7 +646,7 @@ private slots:
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
         QVERIFY(f.tap(QStringLiteral("Include Parking")));
         QVERIFY(f.tap(QStringLiteral("Include Parking")));
-        QCOMPARE(shownText(form, QStringLiteral("placeTileValue")), QString());
+        QCOMPARE(textOf(form, QStringLiteral("placeTileValue")), QString());
         QVERIFY(f.type(QStringLiteral("Enter Parking Count"), QStringLiteral("1")));
         QVERIFY(f.tap(QStringLiteral("Select Parking Place")));
         QTRY_VERIFY(f.top<PlainDialog>());
@@ -686,7 +684,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("SUBMIT")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
         QCOMPARE(edit(form, "brokerPercentageField")->text(), QStringLiteral("1.5"));
-        QCOMPARE(shownText(form, QStringLiteral("brokerPickerValue")), QStringLiteral("Deccan Homes Brokers"));
+        QCOMPARE(textOf(form, QStringLiteral("brokerPickerValue")), QStringLiteral("Deccan Homes Brokers"));
         QVERIFY(clearField(f, QStringLiteral("Enter broker percentage")));
         QVERIFY(fillValid(f));
         QVERIFY(f.tap(QStringLiteral("PROCEED")));
@@ -763,7 +761,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Flat Market Value")));
         QVERIFY(f.tap(QStringLiteral("SUBMIT")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
-        QCOMPARE(shownText(form, QStringLiteral("chargesTileValue")), QStringLiteral("Floor Rise, Parking"));
+        QCOMPARE(textOf(form, QStringLiteral("chargesTileValue")), QStringLiteral("Floor Rise, Parking"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
@@ -818,7 +816,7 @@ private slots:
                        {"flat_funding_type", "1"}}));
         // "CLOSE" on the success closes the form too.
         QTRY_VERIFY(f.top<PlainDialog>());
-        QCOMPARE(shownText(f.navigator->top(), QStringLiteral("dialogMessage")),
+        QCOMPARE(textOf(f.navigator->top(), QStringLiteral("dialogMessage")),
                  QStringLiteral("Successfully updated your flat details."));
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
@@ -1079,7 +1077,7 @@ private slots:
         QTRY_COMPARE(stateOf(form), StateStack::State::Content);
         QCOMPARE(form->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS"));
         QCOMPARE(edit(form, "flatAreaField")->text(), QStringLiteral("2022.21 SqFt"));
-        QCOMPARE(shownText(form, QStringLiteral("flatPickerValue")), QStringLiteral("A-101, A-102"));
+        QCOMPARE(textOf(form, QStringLiteral("flatPickerValue")), QStringLiteral("A-101, A-102"));
         QVERIFY(f.tap(QStringLiteral("Back")));
         // A reserved flat continues its booking.
         QTRY_COMPARE(f.top<AvailableInventory>(), inventory);
@@ -1089,7 +1087,7 @@ private slots:
         QTRY_COMPARE(stateOf(form), StateStack::State::Content);
         QCOMPARE(f.service.lastRequest(kFlats).field("buyer_id"), QStringLiteral("7002"));
         QVERIFY(shownNamed(form, QStringLiteral("reserveStrip")));
-        QCOMPARE(shownText(form, QStringLiteral("flatPickerValue")), QStringLiteral("A-104"));
+        QCOMPARE(textOf(form, QStringLiteral("flatPickerValue")), QStringLiteral("A-104"));
         QVERIFY(f.tap(QStringLiteral("REJECT")));
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY(f.tap(QStringLiteral("YES")));
@@ -1118,7 +1116,7 @@ private slots:
         QVERIFY(form);
         QTRY_COMPARE(stateOf(form), StateStack::State::Content);
         QCOMPARE(edit(form, "flatAreaField")->text(), QStringLiteral("350.5 SqFt"));
-        QCOMPARE(shownText(form, QStringLiteral("flatPickerValue")), QStringLiteral("P-01, P-02"));
+        QCOMPARE(textOf(form, QStringLiteral("flatPickerValue")), QStringLiteral("P-01, P-02"));
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.top<PlotDisplayView>(), page);
         // P-04 is reserved: its booking goes on in the form.

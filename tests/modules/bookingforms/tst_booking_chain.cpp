@@ -45,10 +45,7 @@ QLineEdit* edit(Fixture& f, const QString& name) {
     return qobject_cast<QLineEdit*>(f.find(name));
 }
 
-QString shownText(QWidget* root, const QString& objectName) {
-    auto* t = root->findChild<AppText*>(objectName);
-    return t ? t->fullText() : QStringLiteral("(none)");
-}
+using ScreenReads::textOf;
 
 // A booking of flat A-101 for 50,00,000 as the buyer details hand it on.
 PaymentTermsHandOver booking(const QString& total = QStringLiteral("5000000.0")) {
@@ -164,12 +161,12 @@ private slots:
         QVERIFY(ReadyLog::lines().first().startsWith("ready PaymentTermsView "));
         QCOMPARE(f.service.lastRequest(kTemplates).fields,
                  (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}}));
-        QCOMPARE(shownText(terms, "flatAreaValue"), QStringLiteral("1000.0 Sq.Ft."));
-        QCOMPARE(shownText(terms, "rateValue"), QStringLiteral("₹ 5,000.00"));
-        QCOMPARE(shownText(terms, "totalValueShown"), QStringLiteral("₹ 50,00,000.00"));
+        QCOMPARE(textOf(terms, "flatAreaValue"), QStringLiteral("1000.0 Sq.Ft."));
+        QCOMPARE(textOf(terms, "rateValue"), QStringLiteral("₹ 5,000.00"));
+        QCOMPARE(textOf(terms, "totalValueShown"), QStringLiteral("₹ 50,00,000.00"));
         QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 1);
-        QCOMPARE(shownText(terms, "totalPercent"), QStringLiteral("0.00 %"));
-        QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 0.00"));
+        QCOMPARE(textOf(terms, "totalPercent"), QStringLiteral("0.00 %"));
+        QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 0.00"));
         QCOMPARE(f.find(QStringLiteral("Custom Template"))->accessibleDescription(), QStringLiteral("selected"));
         QVERIFY(!shownNamed(terms, QStringLiteral("templateChooser")));
         // The title chooser is the grey box its neighbours are, as high.
@@ -271,14 +268,14 @@ private slots:
         // The same field, not one built anew, with the cursor where typing left it.
         QCOMPARE(edit(f, QStringLiteral("Percentage, stage 1")), percent);
         QCOMPARE(percent->cursorPosition(), 2);
-        QCOMPARE(shownText(terms, "totalPercent"), QStringLiteral("25.00 %"));
+        QCOMPARE(textOf(terms, "totalPercent"), QStringLiteral("25.00 %"));
         QVERIFY(f.tap(QStringLiteral("Add stage after 1")));
         QVERIFY(f.type(QStringLiteral("Amount, stage 2"), QStringLiteral("1666665")));
         QCOMPARE(edit(f, QStringLiteral("Percentage, stage 2"))->text(), QStringLiteral("33.333"));
-        QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 2916665.00"));
+        QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 2916665.00"));
         QVERIFY(f.tap(QStringLiteral("Remove stage 1")));
         QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 1);
-        QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 1666665.00"));
+        QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 1666665.00"));
         QVERIFY(f.type(QStringLiteral("Remarks/Date, stage 1"), QStringLiteral("On signing")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -307,7 +304,7 @@ private slots:
         QCOMPARE(edit(f, QStringLiteral("Percentage, stage 1"))->text(), QStringLiteral("10.000"));
         QCOMPARE(edit(f, QStringLiteral("Advance amount"))->text(), QString());
         QCOMPARE(edit(f, QStringLiteral("Advance remark"))->text(), QString());
-        QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 500000.00"));
+        QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 500000.00"));
         // A tab gives the advance up.
         QVERIFY(f.tap(QStringLiteral("Slab Wise Payment")));
         QVERIFY(f.tap(QStringLiteral("Custom Template")));
@@ -325,8 +322,8 @@ private slots:
         QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 4);
         QCOMPARE(edit(f, QStringLiteral("Title, stage 1"))->text(), QStringLiteral("Plinth"));
         QCOMPARE(edit(f, QStringLiteral("Amount, stage 1"))->text(), QStringLiteral("500000.00"));
-        QCOMPARE(shownText(terms, "totalPercent"), QStringLiteral("100.00 %"));
-        QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 5000000.00"));
+        QCOMPARE(textOf(terms, "totalPercent"), QStringLiteral("100.00 %"));
+        QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 5000000.00"));
         QVERIFY(!f.find(QStringLiteral("Add stage after 1")));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -340,7 +337,7 @@ private slots:
         QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 3);
         QCOMPARE(edit(f, QStringLiteral("Amount, stage 2"))->text(), QStringLiteral("3750000.00"));
         QVERIFY(f.tap(QStringLiteral("Slab Wise Payment")));
-        QCOMPARE(shownText(terms, "templateName"), QStringLiteral("Default Payment Template"));
+        QCOMPARE(textOf(terms, "templateName"), QStringLiteral("Default Payment Template"));
         QCOMPARE(edit(f, QStringLiteral("Remarks/Date, stage 1"))->text(), QStringLiteral("Due in May"));
         // A stage whose title asks for a date takes one from the picker.
         QVERIFY(f.pickDay(QStringLiteral("Remarks/Date, stage 3"), QDate::currentDate().addDays(1)));
@@ -421,7 +418,7 @@ private slots:
         QTRY_COMPARE(f.top<PaymentTermsView>(), terms);
         QCOMPARE(edit(f, QStringLiteral("Amount, stage 3"))->text(), QStringLiteral("33.34"));
         QCOMPARE(edit(f, QStringLiteral("Percentage, stage 3"))->text(), QStringLiteral("33.340"));
-        QCOMPARE(shownText(terms, "totalAmount"), QStringLiteral("₹ 100.00"));
+        QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 100.00"));
         // Moved with the keyboard, the stages go in the order shown.
         QVERIFY(f.key(QStringLiteral("Percentage, stage 1"), Qt::Key_Down, Qt::AltModifier));
         QCOMPARE(edit(f, QStringLiteral("Title, stage 2"))->text(), QStringLiteral("Plinth"));
@@ -535,7 +532,7 @@ private slots:
         QCOMPARE(book.files.at(0).contentType, QByteArray("application/octet-stream"));
         QCOMPARE(book.files.at(1).name, QStringLiteral("aadhar_image_0"));
         QTRY_VERIFY(f.top<PlainDialog>());
-        QCOMPARE(shownText(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
+        QCOMPARE(textOf(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
         QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
@@ -605,7 +602,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("SET PAYMENT TERMS & BOOK")));
         QTRY_COMPARE(f.service.count(kBook), 1);
         QCOMPARE(f.service.lastRequest(kBook).files.size(), 0);
-        QTRY_COMPARE(shownText(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
+        QTRY_COMPARE(textOf(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
     }
 
     // The whole road: the form, an investor's two buyers with a PAN, a template, the preview and the booking.
@@ -646,7 +643,7 @@ private slots:
         QTRY_COMPARE(f.service.count(kBook), 1);
         QCOMPARE(f.service.lastRequest(kBook).files.size(), 1);
         QCOMPARE(f.service.lastRequest(kBook).files.first().name, QStringLiteral("pan_image_1"));
-        QTRY_COMPARE(shownText(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
+        QTRY_COMPARE(textOf(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
         QTRY_COMPARE(f.navigator->top(), opener);
     }
@@ -687,8 +684,8 @@ private slots:
         QVERIFY(fillMembership(f));
         QCOMPARE(edit(f, QStringLiteral("Select Member Date of Birth"))->text(), QStringLiteral("07-03-1985"));
         // The amount's grouping does not stop its GST or its total.
-        QCOMPARE(shownText(form, "gstValue"), QStringLiteral("₹ 18,000.00"));
-        QCOMPARE(shownText(form, "totalValue"), QStringLiteral("₹ 1,00,000.00"));
+        QCOMPARE(textOf(form, "gstValue"), QStringLiteral("₹ 18,000.00"));
+        QCOMPARE(textOf(form, "totalValue"), QStringLiteral("₹ 1,00,000.00"));
         QVERIFY(f.tap(QStringLiteral("Silver")));
         QVERIFY(f.tap(QStringLiteral("RESERVE")));
         QCOMPARE(f.alertText(), QStringLiteral("Are you sure, you want to reserve a flat?."));
@@ -740,9 +737,9 @@ private slots:
         auto* terms = f.top<PaymentTermsView>();
         QVERIFY(terms);
         QTRY_COMPARE(stateOf(terms), StateStack::State::Content);
-        QCOMPARE(shownText(terms, "flatAreaValue"), QStringLiteral("0.0"));
-        QCOMPARE(shownText(terms, "rateValue"), QStringLiteral("₹ 1.00"));
-        QCOMPARE(shownText(terms, "totalValueShown"), QStringLiteral("₹ 1,00,000.00"));
+        QCOMPARE(textOf(terms, "flatAreaValue"), QStringLiteral("0.0"));
+        QCOMPARE(textOf(terms, "rateValue"), QStringLiteral("₹ 1.00"));
+        QCOMPARE(textOf(terms, "totalValueShown"), QStringLiteral("₹ 1,00,000.00"));
         QVERIFY(oneWholeStage(f));
         BookingPreviewView* preview = openPreview(f);
         QVERIFY(preview);
@@ -756,7 +753,7 @@ private slots:
         QCOMPARE(sent.field("flat_booking_status"), QStringLiteral("0"));
         QVERIFY(sent.field("payment_term_json").contains(u"\"payment_percentage\":\"100\""));
         QCOMPARE(sent.field("member_ship_period"), QStringLiteral("10 years"));
-        QTRY_COMPARE(shownText(f.navigator->top(), "bookedMessage"),
+        QTRY_COMPARE(textOf(f.navigator->top(), "bookedMessage"),
                      QStringLiteral("Successfully updated your flat details."));
         QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
@@ -782,8 +779,8 @@ private slots:
         QCOMPARE(edit(f, QStringLiteral("Enter Membership Amount"))->text(), QStringLiteral("₹ 1,23,456.00"));
         QCOMPARE(edit(f, QStringLiteral("Select Member Date of Birth"))->text(), QStringLiteral("1985-03-07"));
         QCOMPARE(edit(f, QStringLiteral("Enter Spouse Name"))->text(), QStringLiteral("Arun Rao"));
-        QCOMPARE(shownText(form, "totalValue"), QStringLiteral("₹ 1,23,456.00"));
-        QCOMPARE(shownText(form, "gstValue"), QStringLiteral("₹ 22,222.08"));
+        QCOMPARE(textOf(form, "totalValue"), QStringLiteral("₹ 1,23,456.00"));
+        QCOMPARE(textOf(form, "gstValue"), QStringLiteral("₹ 22,222.08"));
         QVERIFY(f.find(QStringLiteral("Select one or multiple flats.")));
         QVERIFY_RENDERED(f.navigator->top());
     }

@@ -32,9 +32,7 @@ inline void sampleData(Fixture& f) {
     f.navigator->resize(1300, 900);
 }
 
-inline StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
+using ScreenReads::stateOf;
 
 inline QString title(QWidget* page) {
     return page->findChild<AppBar*>()->title();

@@ -26,6 +26,7 @@
 #include "modules/budget/wo_contracts/contract_over_budget_screen.h"
 #include "modules/contracts/my_contracts_detail_view.h"
 #include "modules/contracts/my_contracts_sub_view.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -69,14 +70,8 @@ QByteArray summary(const QString& budget = "2", const QString& contract = "2", c
     return body(r);
 }
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    if (root)
-        for (AppText* t : root->findChildren<AppText*>(name))
-            if (t->isVisible())
-                out << t->fullText();
-    return out;
-}
+using ScreenReads::fieldText;
+using ScreenReads::texts;
 
 QStringList top(Fixture& f, const QString& name) {
     return texts(f.navigator->top(), name);
@@ -92,11 +87,6 @@ QStringList fieldNames(const TestService::Request& r) {
     for (const auto& [k, v] : r.fields)
         out << k + u'=' + v;
     return out;
-}
-
-QString fieldText(Fixture& f, const QString& name) {
-    auto* edit = qobject_cast<QLineEdit*>(f.find(name));
-    return edit ? edit->text() : QStringLiteral("<none>");
 }
 
 // The way each failure comes.

@@ -14,6 +14,7 @@
 #include "modules/contracts/records/get_work_order_details.h"
 #include "modules/contracts/wo_invoice_list.h"
 #include "modules/contracts/work_order_quantification.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -37,32 +38,13 @@ const QString kWoStructure = QStringLiteral("get-wo-structure");
 
 using FieldList = QList<QPair<QString, QString>>;
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::partNames;
+using ScreenReads::stateOf;
+using ScreenReads::texts;
 
 QString title(QWidget* page) {
     return page->findChild<AppBar*>()->title();
-}
-
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
-
-QStringList partNames(const TestService::Request& r) {
-    QStringList out;
-    for (const TestService::Part& p : r.files)
-        out << p.name + u' ' + QString::fromLatin1(p.contentType) + u' ' + p.fileName;
-    return out;
 }
 
 ContractorDetail itemRecord(const QString& pct, const QString& done) {

@@ -15,6 +15,7 @@
 #include "modules/dailyreports/add_dpr_screen.h"
 #include "modules/dailyreports/daily_progress_report.h"
 #include "modules/dailyreports/preview_dpr_screen.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
@@ -37,19 +38,10 @@ const QString kPreview = QStringLiteral("dpr-preview-html");
 const QString kTemp = QStringLiteral("delet-temp-file");
 const QString kPdfPath = QStringLiteral("/kelmaren-new/media/backend/images/dpr-temp/p.pdf");
 
-QStringList names(const QList<QPair<QString, QString>>& fields) {
-    QStringList out;
-    for (const auto& [k, v] : fields)
-        out << k;
-    return out;
-}
-
-QStringList partNames(const TestService::Request& r) {
-    QStringList out;
-    for (const TestService::Part& p : r.files)
-        out << p.name + u' ' + QString::fromLatin1(p.contentType) + u' ' + p.fileName;
-    return out;
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::fieldText;
+using ScreenReads::partNames;
+using ScreenReads::texts;
 
 // Visible buttons with this text on `root`.
 int visibleButtons(QWidget* root, const QString& text) {
@@ -58,24 +50,6 @@ int visibleButtons(QWidget* root, const QString& text) {
         if (b->text() == text && b->isVisible())
             ++n;
     return n;
-}
-
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
-
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
-
-QString fieldText(Fixture& f, const QString& name, int index = 0) {
-    auto* edit = qobject_cast<QLineEdit*>(f.find(name, index));
-    return edit ? edit->text() : QStringLiteral("<none>");
 }
 
 // Picks today plus `days` in the date picker that `field` opens.
@@ -415,7 +389,7 @@ private slots:
         QVERIFY(sent.isMultipart());
         QVERIFY(sent.header("Content-Type").startsWith("multipart/form-data; boundary="));
         QVERIFY(sent.header("Authorization").isEmpty());
-        QCOMPARE(names(sent.fields).size(), 19);
+        QCOMPARE(sent.fieldNames().size(), 19);
         QCOMPARE(sent.field("project_dpr_id"), QString());
         QCOMPARE(sent.field("consultant_json"), QStringLiteral("[]"));
         QCOMPARE(sent.field("total_man_power"), QStringLiteral("0"));
@@ -785,7 +759,7 @@ private slots:
         QTRY_COMPARE(f.service.count(kSave), 1);
         const TestService::Request sent = f.service.lastRequest(kSave);
         QCOMPARE(
-            names(sent.fields),
+            sent.fieldNames(),
             (QStringList{"project_dpr_id", "user_id", "project_id", "towar_id", "remark", "consultant_json",
                          "total_man_power", "drp_work_json", "drp_labour_json", "slab_id", "slab_no", "dpr_date",
                          "drp_activity_json", "work_type", "drp_order_delivered_json", "dpr_difficulti_requirement",

@@ -15,6 +15,7 @@
 #include "modules/dailyreports/excavation/excavation_rules.h"
 #include "modules/dailyreports/excavation/excavation_screen.h"
 #include "modules/dailyreports/excavation/shift_time_dialog.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -59,24 +60,14 @@ const QByteArray kDefaultsReply = R"({"Response":{"error_code":"0",
     "vehicle_type":[{"id":"0","name":"Truck"},{"id":"1","name":"JCB"}],
     "truck_size":[{"id":"7","name":"Tipper"}],"type_royality":[{"id":"1","name":"Hard Rock"}]}})";
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::texts;
 
 QStringList rowTitles(QWidget* root) {
     QStringList out;
     for (AppText* t : root->findChildren<AppText*>(QStringLiteral("rowTitle")))
         out << t->fullText();
     return out;
-}
-
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
 }
 
 // Wheels the trip list past its end (down) or its top (up), as a user pulling it does: `notches` steps 10 ms

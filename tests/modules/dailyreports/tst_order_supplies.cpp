@@ -15,6 +15,7 @@
 #include "modules/dailyreports/records/get_all_slab_report.h"
 #include "modules/dailyreports/records/rcc_booking_details.h"
 #include "modules/dailyreports/upload_reports_screen.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/placeholder_page.h"
 #include "ui/frame/plain_dialog.h"
@@ -57,10 +58,7 @@ QByteArray history(const QList<QByteArray>& orders) {
            "],\"order_list\":[]}}";
 }
 
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
+using ScreenReads::dialogTitle;
 
 QString textOf(QWidget* w) {
     auto* t = qobject_cast<AppText*>(w);

@@ -23,6 +23,7 @@
 #include "modules/finishing/records/manage_finishing_work_type.h"
 #include "modules/projecthome/work_progress_list.h"
 #include "render_check.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/placeholder_page.h"
 #include "ui/frame/plain_dialog.h"
@@ -48,10 +49,7 @@ template <class R> bool parses(const QByteArray& body) {
     }
 }
 
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
+using ScreenReads::dialogTitle;
 
 QString cellText(QTableView* table, int row, int column) {
     return table->model()->index(row, column).data().toString();

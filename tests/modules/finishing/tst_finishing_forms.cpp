@@ -15,6 +15,7 @@
 #include "modules/finishing/finishing_rules.h"
 #include "modules/finishing/inventory_quantification.h"
 #include "render_check.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/placeholder_page.h"
 #include "ui/frame/plain_dialog.h"
@@ -34,31 +35,15 @@ const QString kCertify = QStringLiteral("set-finishing-qty");
 const QString kRemove = QStringLiteral("consume-document-remove");
 const Pairs kScopeFields{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}};
 
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
-
-QString fieldText(Fixture& f, const QString& name) {
-    if (auto* e = qobject_cast<QLineEdit*>(f.find(name)))
-        return e->text();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(f.find(name)))
-        return p->toPlainText();
-    return QStringLiteral("<none>");
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::fieldText;
+using ScreenReads::partNames;
 
 bool showsText(QWidget* root, const QString& text) {
     for (AppText* t : root->findChildren<AppText*>())
         if (t->text().trimmed() == text.trimmed() && t->isVisible())
             return true;
     return false;
-}
-
-QStringList partNames(const TestService::Request& r) {
-    QStringList out;
-    for (const TestService::Part& p : r.files)
-        out << p.name + u' ' + QString::fromLatin1(p.contentType) + u' ' + p.fileName;
-    return out;
 }
 
 CertifyArgs exteriorArgs(double total = 100, double certified = 20) {

@@ -18,6 +18,7 @@
 #include "modules/legal/records/project_permission.h"
 #include "modules/legal/records/upload_permission_res.h"
 #include "modules/legal/records/upload_permission_response.h"
+#include "screen_reads.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -75,13 +76,8 @@ ProjectScope scope() {
             QStringLiteral("Tower A")};
 }
 
-QStringList shown(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::stateOf;
+using ScreenReads::texts;
 
 // The titles of the rows built, top to bottom.
 QStringList titles(QWidget* root) {
@@ -98,10 +94,6 @@ int gapAfterText(AppText* title, QWidget* mark) {
     const int textEnd = title->mapTo(title->window(), QPoint(0, 0)).x() +
                         std::min(title->width(), title->fontMetrics().horizontalAdvance(title->fullText()));
     return mark->mapTo(mark->window(), QPoint(0, 0)).x() - textEnd;
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
 }
 } // namespace
 
@@ -385,9 +377,9 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("notifyDateField")));
         QVERIFY(f.tap(QStringLiteral("Submit")));
         QTRY_VERIFY(shownNamed(f.navigator->top(), QStringLiteral("initiatedError")));
-        QCOMPARE(shown(f.navigator->top(), QStringLiteral("initiatedError")),
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("initiatedError")),
                  QStringList{"(Initiated Date Cannot Be Empty)"});
-        QCOMPARE(shown(f.navigator->top(), QStringLiteral("notifyError")),
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("notifyError")),
                  QStringList{"(Notify Date Cannot Be Empty)"});
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY_ACCESSIBLE(f.navigator->top());

@@ -87,9 +87,7 @@ QStringList names(QWidget* root) {
     return out;
 }
 
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
+using ScreenReads::stateOf;
 
 PermissionRules::Records records(const QList<QPair<QString, QString>>& typeAndFlag) {
     PermissionRules::Records out;

@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "modules/legal/plans_and_elevation.h"
 #include "modules/legal/plans_and_elevation_rules.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/viewers/image_preview_viewer.h"
 #include "ui/viewers/pdf_viewer.h"
@@ -31,9 +32,8 @@ ProjectScope scope() {
             QStringLiteral("Tower A")};
 }
 
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
+using ScreenReads::stateOf;
+
 } // namespace
 
 class TestPlans : public QObject {

@@ -26,6 +26,7 @@
 #include "modules/projecthome/records/get_over_buget_view.h"
 #include "modules/projecthome/records/get_over_view.h"
 #include "modules/projecthome/work_progress_list.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/placeholder_page.h"
 #include "ui/look/app_text.h"
@@ -173,16 +174,7 @@ QStringList cardTitles(QWidget* page) {
     return out;
 }
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    if (!root)
-        return out;
-    for (QLabel* t : root->findChildren<QLabel*>(name)) {
-        auto* app = qobject_cast<AppText*>(t);
-        out << (app ? app->fullText() : t->accessibleName());
-    }
-    return out;
-}
+using ScreenReads::texts;
 
 QString valueOf(QWidget* card, const QString& row) {
     QWidget* r = findNamed<QWidget>(card, row);

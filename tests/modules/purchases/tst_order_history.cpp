@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "modules/purchases/order_history_view.h"
 #include "modules/purchases/records/get_status_of_supply_list.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -68,17 +69,9 @@ ProjectScope sideMenu() {
     return {QString(), QString(), QStringLiteral("ALL PROJECT"), QStringLiteral("SideMenu"), QString()};
 }
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::stateOf;
+using ScreenReads::texts;
 
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
 } // namespace
 
 class TestOrderHistory : public QObject {

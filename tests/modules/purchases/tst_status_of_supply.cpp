@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "modules/purchases/status_of_supply_rules.h"
 #include "modules/purchases/status_of_supply_view.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -39,13 +40,8 @@ QByteArray page(const QJsonArray& rows, const QJsonArray& towers = {}) {
         .toJson(QJsonDocument::Compact);
 }
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::stateOf;
+using ScreenReads::texts;
 
 // The P.O. numbers of the cards, top to bottom.
 QStringList poNumbers(QWidget* view) {
@@ -56,10 +52,6 @@ QStringList poNumbers(QWidget* view) {
     for (QWidget* c : cards)
         out << texts(c, "poNo");
     return out;
-}
-
-StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
 }
 } // namespace
 

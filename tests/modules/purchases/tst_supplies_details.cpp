@@ -14,6 +14,7 @@
 #include "modules/purchases/supplies_po_details.h"
 #include "modules/purchases/supplies_po_rules.h"
 #include "modules/purchases/upload_challan_of_po.h"
+#include "screen_reads.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -86,19 +87,12 @@ const QByteArray kOk = R"({"Response":{"error_code":"0","msg":"done"}})";
 
 using FieldList = QList<QPair<QString, QString>>;
 
-QString shownText(QWidget* root, const QString& name) {
-    auto* t = root ? root->findChild<AppText*>(name) : nullptr;
-    return t ? t->fullText() : QStringLiteral("<none>");
-}
-
-QString fieldText(Fixture& f, const QString& name) {
-    auto* e = qobject_cast<QLineEdit*>(f.find(name));
-    return e ? e->text() : QStringLiteral("<none>");
-}
+using ScreenReads::fieldText;
+using ScreenReads::textOf;
 
 // The message of the dialog on top.
 QString dialogMessage(Fixture& f) {
-    return shownText(f.navigator->top(), QStringLiteral("dialogMessage"));
+    return textOf(f.navigator->top(), QStringLiteral("dialogMessage"));
 }
 
 // Wheels the details page until `name` lies wholly in sight, as a user scrolls to it.
@@ -229,9 +223,9 @@ private slots:
         QCOMPARE(
             f.service.lastRequest(kLoad).fields,
             (FieldList{{"user_id", "9876543210"}, {"project_id", "101"}, {"towar_id", "11"}, {"order_id", "904"}}));
-        QCOMPARE(shownText(page, "orderedText"), QStringLiteral("100.00 Bags, 2.50 MT"));
-        QCOMPARE(shownText(page, "deliveredText"), QStringLiteral("110.00 Bags, 0.00 MT"));
-        QCOMPARE(shownText(page, "poNo"), QStringLiteral("PO/SH/904"));
+        QCOMPARE(textOf(page, "orderedText"), QStringLiteral("100.00 Bags, 2.50 MT"));
+        QCOMPARE(textOf(page, "deliveredText"), QStringLiteral("110.00 Bags, 0.00 MT"));
+        QCOMPARE(textOf(page, "poNo"), QStringLiteral("PO/SH/904"));
         QCOMPARE(page->findChildren<QWidget*>("deliveryCard").size(), 2);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -386,7 +380,7 @@ private slots:
         QTRY_COMPARE(page->findChild<StateStack*>()->state(), StateStack::State::Content);
         QCOMPARE(f.service.lastRequest(kChallans).fields,
                  (FieldList{{"user_id", "9876543210"}, {"project_id", ""}, {"towar_id", ""}, {"order_id", "904"}}));
-        QTRY_COMPARE(shownText(page, "challanDate"), QStringLiteral("05 Mar 2024"));
+        QTRY_COMPARE(textOf(page, "challanDate"), QStringLiteral("05 Mar 2024"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 

@@ -11,6 +11,7 @@
 #include "modules/rcc/issue_reported_work_progress.h"
 #include "modules/rcc/mpr_screen.h"
 #include "modules/rcc/status_screen.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -50,28 +51,9 @@ QStringList partsOf(const TestService::Request& r) {
     return out;
 }
 
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
-
-QStringList visibleTexts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
-
-// The text of a field on the top route; a missing field reads as "<missing>" so the compare fails, not the run.
-QString fieldText(Fixture& f, const QString& name, int index = 0) {
-    QWidget* w = f.find(name, index);
-    if (auto* line = qobject_cast<QLineEdit*>(w))
-        return line->text();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        return plain->toPlainText();
-    return QStringLiteral("<missing>");
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::fieldText;
+using ScreenReads::texts;
 
 int visibleCount(QWidget* root, const QString& name) {
     int n = 0;
@@ -164,7 +146,7 @@ private slots:
         QVERIFY(pick(f, QStringLiteral("crack.jpg")));
         QCOMPARE(f.picker.lastExtensions, (QStringList{"jpg", "jpeg", "png", "mp4"}));
         QVERIFY(pick(f, QStringLiteral("walk.MP4")));
-        QCOMPARE(visibleTexts(s, "pickedCount"), QStringList{"2/4"});
+        QCOMPARE(texts(s, "pickedCount"), QStringList{"2/4"});
         QVERIFY(f.tap(QStringLiteral("Add Comments")));
         QVERIFY(f.type(QStringLiteral("commentField"), QStringLiteral("Level ok")));
         QVERIFY_ACCESSIBLE(s);
@@ -184,7 +166,7 @@ private slots:
                                              "slab_vedio[] application/octet-stream walk.MP4"}));
         QVERIFY(sent.header("content-type").startsWith("multipart/form-data; boundary="));
         // The screen is in view mode under the message, with the report asked for again.
-        QTRY_COMPARE(visibleTexts(s, "completionDate"), QStringList{"2024-01-20"});
+        QTRY_COMPARE(texts(s, "completionDate"), QStringList{"2024-01-20"});
         QCOMPARE(visibleCount(s, "submitButton"), 0);
         QCOMPARE(visibleCount(s, "noImage"), 1);
         QVERIFY(f.tap(QStringLiteral("Okay")));
@@ -201,7 +183,7 @@ private slots:
             QVERIFY(pick(f, QStringLiteral("p%1.jpg").arg(i)));
         QVERIFY(pick(f, QStringLiteral("fifth.jpg")));
         QCOMPARE(f.picker.calls, 4); // a fifth pick is refused
-        QCOMPARE(visibleTexts(s, "pickedCount"), QStringList{"4/4"});
+        QCOMPARE(texts(s, "pickedCount"), QStringList{"4/4"});
         // A comment chosen but left empty fails; the comment kept under another choice is still sent as reason.
         QVERIFY(f.tap(QStringLiteral("Add Comments")));
         QVERIFY(f.tap(QStringLiteral("submitButton")));
@@ -241,7 +223,7 @@ private slots:
             QCOMPARE(f.alertText(), message);
         QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.navigator->routes().contains(s));
-        QCOMPARE(visibleTexts(s, "pickedCount"), QStringList{"1/4"});
+        QCOMPARE(texts(s, "pickedCount"), QStringList{"1/4"});
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QTRY_VERIFY(f.find(QStringLiteral("submitButton")) && f.find("submitButton")->isEnabled());
     }
@@ -268,7 +250,7 @@ private slots:
                           R"("image":["block.jpg"],"report_vedio":[7]}]}})");
         auto* view = f.push(new MasonryStatusScreen(scope(), QStringLiteral("Ground Floor"), innerBlock(),
                                                     QStringLiteral("1"), QStringLiteral("7001"), true));
-        QTRY_COMPARE(visibleTexts(view, "completionDate"), QStringList{"2025-03-05"});
+        QTRY_COMPARE(texts(view, "completionDate"), QStringList{"2025-03-05"});
         QCOMPARE(
             f.service.lastRequest(QStringLiteral("get-masonry-report-ok")).fields,
             (FieldList{{"user_id", "9876543210"}, {"head_id", "1"}, {"masonry_id", "7001"}, {"check_id", "6000"}}));

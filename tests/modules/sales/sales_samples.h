@@ -35,8 +35,6 @@ inline void sampleData(Fixture& f, QSize size = {1300, 900}) {
     f.navigator->resize(size);
 }
 
-inline StateStack::State stateOf(QWidget* page) {
-    return page->findChild<StateStack*>()->state();
-}
+using ScreenReads::stateOf;
 
 } // namespace SalesSamples

@@ -20,6 +20,7 @@
 #include "modules/sales/leads/sales_lead_state.h"
 #include "modules/sales/sales_management_view.h"
 #include "sales_samples.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/busy_overlay.h"
 #include "ui/frame/date_picker_dialog.h"
@@ -94,10 +95,7 @@ QStringList fieldErrors(QWidget* page) {
     return out;
 }
 
-QString fieldText(Fixture& f, const QString& name) {
-    auto* edit = qobject_cast<QLineEdit*>(f.find(name));
-    return edit ? edit->text() : QStringLiteral("<none>");
-}
+using ScreenReads::fieldText;
 
 // Chooses `row` of the pick-list that `field` opens.
 [[nodiscard]] bool pick(Fixture& f, const QString& field, int row) {

@@ -6,6 +6,7 @@
 #include "modules/signin/member_list.h"
 #include "modules/signin/records/get_team_list.h"
 #include "modules/signin/team_list_view.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/widgets/expandable_tile.h"
@@ -21,12 +22,7 @@ const QByteArray kTeam = R"({"Response":{"error_code":"0","msg":"Team list","Tem
     null,
     {"compay_name":"deccan formwork","type_name":"contractor","member_details":[]}]}})";
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        out << t->fullText();
-    return out;
-}
+using ScreenReads::texts;
 
 // The members' rows are drawn from a model per company.
 QStringList memberTexts(QWidget* root, int role) {

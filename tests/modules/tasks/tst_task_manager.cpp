@@ -14,6 +14,7 @@
 #include "modules/tasks/meeting_details_screen.h"
 #include "modules/tasks/task_details_screen.h"
 #include "modules/tasks/task_manager_screen.h"
+#include "screen_reads.h"
 #include "task_samples.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
@@ -41,13 +42,7 @@ const QString kCreate = QStringLiteral("creat-new-metting");
 const ProjectScope kScope{
     QStringLiteral("101"), QStringLiteral("11"), QStringLiteral("Godavari Residency"), {}, QStringLiteral("Wing A")};
 
-QStringList texts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
+using ScreenReads::texts;
 
 QString remaining(QWidget* root) {
     return findNamed<AppText>(root, "remainingText")->fullText();

@@ -21,6 +21,7 @@
 #include "modules/workorders/quantity/quantity_wo_review_view.h"
 #include "modules/workorders/quantity/quantity_wo_view.h"
 #include "modules/workorders/work_order_widget.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/busy_overlay.h"
 #include "ui/frame/loading_box.h"
@@ -102,31 +103,9 @@ bool gstRowAligned(Fixture& f) {
     return aligned;
 }
 
-QStringList names(const QList<QPair<QString, QString>>& fields) {
-    QStringList out;
-    for (const auto& [k, v] : fields)
-        out << k;
-    return out;
-}
-
-QString fieldText(Fixture& f, const QString& name, int index = 0) {
-    if (auto* edit = qobject_cast<QLineEdit*>(f.find(name, index)))
-        return edit->text();
-    return QStringLiteral("<none>");
-}
-
-QStringList visibleTexts(QWidget* root, const QString& name) {
-    QStringList out;
-    for (AppText* t : root->findChildren<AppText*>(name))
-        if (t->isVisible())
-            out << t->fullText();
-    return out;
-}
-
-QString dialogTitle(Fixture& f) {
-    auto* d = f.top<PlainDialog>();
-    return d ? d->title() : QString();
-}
+using ScreenReads::dialogTitle;
+using ScreenReads::fieldText;
+using ScreenReads::texts;
 
 // Clicks the index-th field of that name (as a user puts the cursor there) and types into it.
 [[nodiscard]] bool typeInto(Fixture& f, const QString& name, int index, const QString& text) {
@@ -254,7 +233,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("percentageCard")));
         QVERIFY(f.top<RequestWorkOrderConsultant>());
         QTRY_VERIFY(f.find(QStringLiteral("nextButton")) && f.find(QStringLiteral("nextButton"))->isVisible());
-        QCOMPARE(names(f.service.lastRequest(kCreate).fields),
+        QCOMPARE(f.service.lastRequest(kCreate).fieldNames(),
                  (QStringList{"user_id", "project_id", "towar_id", "type"}));
         QCOMPARE(f.service.lastRequest(kCreate).field(QStringLiteral("type")), QStringLiteral("1"));
         QVERIFY_ACCESSIBLE(f.navigator->top());
@@ -271,11 +250,10 @@ private slots:
 
         QVERIFY(f.top<RequestWorkOrderPercentage>());
         QTRY_VERIFY(f.find(QStringLiteral("percentageField")) && f.find("percentageField")->isVisible());
-        QCOMPARE(names(f.service.lastRequest(kLink).fields),
-                 (QStringList{"user_id", "project_id", "towar_id", "type"}));
+        QCOMPARE(f.service.lastRequest(kLink).fieldNames(), (QStringList{"user_id", "project_id", "towar_id", "type"}));
         QVERIFY(typeInto(f, QStringLiteral("percentageField"), 0, QStringLiteral("100")));
         QCOMPARE(fieldText(f, QStringLiteral("amountField")), QStringLiteral("50000.00"));
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"100.00 %"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"100.00 %"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("nextButton")));
@@ -283,7 +261,7 @@ private slots:
         QVERIFY(f.top<WorkOrderPercentagePreview>());
         QTRY_VERIFY(f.service.lastRequest(kPctPreview).path.endsWith(kPctPreview));
         const TestService::Request preview = f.service.lastRequest(kPctPreview);
-        QCOMPARE(names(preview.fields),
+        QCOMPARE(preview.fieldNames(),
                  (QStringList{"user_id", "grade_id", "order_subject", "gst_status", "company_id", "remarks",
                               "project_id", "towar_id", "value_total", "estimation_date", "value_one", "value_two",
                               "wo_arr_data", "fluter"}));
@@ -306,7 +284,7 @@ private slots:
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Request submitted successfully."));
         QCOMPARE(f.navigator->routesOfType<BusyOverlay>().size(), 0);
         const TestService::Request submit = f.service.lastRequest(kPctSubmit);
-        QCOMPARE(names(submit.fields),
+        QCOMPARE(submit.fieldNames(),
                  (QStringList{"user_id", "grade_id", "order_subject", "gst_status", "company_id", "remarks", "towar_id",
                               "project_id", "value_total", "estimation_date", "value_one", "value_two", "wo_arr_data",
                               "temporary_file_name"}));
@@ -411,7 +389,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("nextButton")));
         QVERIFY(f.top<RequestWorkOrderPercentage>());
         QTRY_VERIFY(f.find(QStringLiteral("valueOne")) && f.find("valueOne")->isVisible());
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalValue")), QStringList{"₹ 0.00"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalValue")), QStringList{"₹ 0.00"});
     }
 
     // Searches, the field that a search left empty, and a type that does not offer the chosen company.
@@ -504,17 +482,17 @@ private slots:
     void breakdownTotals() {
         Fixture f;
         openBreakdown(f, QStringLiteral("1000"), QStringLiteral("50"));
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"0.00 %"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"0.00 %"});
         QVERIFY(f.tap(QStringLiteral("nextButton")));
         QCOMPARE(f.alertText(), QStringLiteral("Please match total percentage to 100."));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QVERIFY(typeInto(f, QStringLiteral("percentageField"), 0, QStringLiteral("60")));
         QVERIFY(f.tap(QStringLiteral("addSubItemButton")));
         QVERIFY(typeInto(f, QStringLiteral("percentageField"), 1, QStringLiteral("40")));
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalAmount")), QStringList{"₹ 50000.00"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalAmount")), QStringList{"₹ 50000.00"});
         QVERIFY(f.tap(QStringLiteral("removeSubItemButton")));
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"60.00 %"});
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalAmount")), QStringList{"₹ 30000.00"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"60.00 %"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalAmount")), QStringList{"₹ 30000.00"});
         QVERIFY(f.tap(QStringLiteral("nextButton")));
         QCOMPARE(f.alertText(), QStringLiteral("Please match total percentage to 100."));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
@@ -529,7 +507,7 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("addTemplateButton")));
         QCOMPARE(fieldText(f, QStringLiteral("percentageField")), QString());
-        QCOMPARE(visibleTexts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"0.00 %"});
+        QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"0.00 %"});
     }
 
     void linkChoicesMakeHeadings() {
@@ -646,7 +624,7 @@ private slots:
         if (!quantity)
             QCOMPARE(submit.field(QStringLiteral("temporary_file_name")), QString());
         else
-            QVERIFY(!names(submit.fields).contains(QStringLiteral("temporary_file_name")));
+            QVERIFY(!submit.fieldNames().contains(QStringLiteral("temporary_file_name")));
     }
 
     void unreadableQuoteFileSendsNothing() {
@@ -744,7 +722,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("ADD UNIT")));
         QTRY_COMPARE(fieldText(f, QStringLiteral("unitField"), 1), QStringLiteral("Bags"));
         QCOMPARE(f.loadingDialogs(), 0);
-        QCOMPARE(names(f.service.lastRequest(kUnit).fields),
+        QCOMPARE(f.service.lastRequest(kUnit).fieldNames(),
                  (QStringList{"user_id", "project_id", "towar_id", "grade_id", "unit_name", "type_grade"}));
         QCOMPARE(f.service.lastRequest(kUnit).field(QStringLiteral("grade_id")), QStringLiteral("301"));
         // The new list serves every row.
@@ -765,7 +743,7 @@ private slots:
         QVERIFY(f.top<QuantityWoReviewView>());
         QTRY_VERIFY(!f.service.lastRequest(kQtyPreview).path.isEmpty());
         const TestService::Request preview = f.service.lastRequest(kQtyPreview);
-        QCOMPARE(names(preview.fields).last(), QStringLiteral("fluter"));
+        QCOMPARE(preview.fieldNames().last(), QStringLiteral("fluter"));
         QCOMPARE(preview.field(QStringLiteral("value_total")), QStringLiteral("5460.0"));
         QCOMPARE(preview.field(QStringLiteral("wo_arr_data")),
                  QStringLiteral(
@@ -786,7 +764,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("YES")));
         QTRY_COMPARE(dialogTitle(f), QStringLiteral("Request submitted successfully."));
         const TestService::Request submit = f.service.lastRequest(kQtySubmit);
-        QCOMPARE(names(submit.fields),
+        QCOMPARE(submit.fieldNames(),
                  (QStringList{"user_id", "grade_id", "order_subject", "gst_status", "company_id", "remarks",
                               "project_id", "towar_id", "value_total", "estimation_date", "wo_arr_data"}));
         QCOMPARE(submit.field(QStringLiteral("order_subject")), QStringLiteral("  "));

@@ -1,0 +1,395 @@
+#include <QAccessible>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include "accessibility_check.h"
+#include "fixture.h"
+#include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
+#include "ui/look/float_text_input_field.h"
+#include "ui/look/layouts.h"
+#include "ui/look/pictures.h"
+#include "ui/look/rows.h"
+#include "ui/look/text_filter.h"
+#include "ui/navigation/screen.h"
+#include "ui/widgets/code_field.h"
+#include "ui_test_support.h"
+
+using UiTest::pictureBytes;
+using UiTest::showSized;
+
+class TestLook : public QObject {
+    Q_OBJECT
+private slots:
+    void clearLayoutKeepsItsEnds_data();
+    void clearLayoutKeepsItsEnds();
+    void fieldClearsTheBlockHoldingIt();
+    void rowThreeTextButton();
+    void wrappingTextsTakeTheRoomOfTheirRow_data();
+    void wrappingTextsTakeTheRoomOfTheirRow();
+    void simpleButtonIgnoresItsColour();
+    void floatFieldHintAndNextFocus();
+    void floatFieldChecks();
+    void picturesDecodeWhateverTheirKind_data();
+    void picturesDecodeWhateverTheirKind();
+    void textFilter_data();
+    void textFilter();
+    void serviceTextIsShownSafely_data();
+    void serviceTextIsShownSafely();
+    void singleLineFieldsFilterWhatArrives();
+    void appTextKeepsWholeTextAndBoundsIt();
+    void appTextPaintsWrappedTextAsALabel_data();
+    void appTextPaintsWrappedTextAsALabel();
+};
+
+void TestLook::clearLayoutKeepsItsEnds_data() {
+    QTest::addColumn<int>("keepFirst");
+    QTest::addColumn<int>("keepLast");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("everything") << 0 << 0 << QStringList{};
+    QTest::newRow("all but the first") << 1 << 0 << QStringList{"a"};
+    QTest::newRow("all but the last") << 0 << 1 << QStringList{"c"};
+    QTest::newRow("the middle, a nested block with it") << 1 << 1 << QStringList{"a", "c"};
+    QTest::newRow("ends that cover it all") << 2 << 2 << QStringList{"a", "inner", "b", "c"};
+}
+
+void TestLook::clearLayoutKeepsItsEnds() {
+    QFETCH(int, keepFirst);
+    QFETCH(int, keepLast);
+    QFETCH(QStringList, kept);
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    QList<QPointer<QLabel>> labels;
+    const auto label = [&](const QString& name) {
+        auto* l = new QLabel(name);
+        l->setObjectName(name);
+        labels << l;
+        return l;
+    };
+    column->addWidget(label(QStringLiteral("a")));
+    auto* nested = new QHBoxLayout;
+    nested->addWidget(label(QStringLiteral("inner")));
+    column->addLayout(nested);
+    column->addWidget(label(QStringLiteral("b")));
+    column->addWidget(label(QStringLiteral("c")));
+    host.show();
+
+    clearLayout(column, keepFirst, keepLast);
+    // What went has left the window at once, and is deleted once the event loop runs.
+    QStringList shown;
+    for (const QLabel* l : host.findChildren<QLabel*>())
+        shown << l->objectName();
+    QCOMPARE(shown, kept);
+    QCOMPARE(column->count(), kept.size());
+    QTRY_COMPARE(std::count_if(labels.cbegin(), labels.cend(), [](const QPointer<QLabel>& l) { return !l.isNull(); }),
+                 qsizetype(kept.size()));
+}
+
+void TestLook::fieldClearsTheBlockHoldingIt() {
+    Fixture fx;
+    auto* page = new Screen;
+    auto* block = new QVBoxLayout(page);
+    int redraws = 0;
+    std::function<void()> draw = [&] {
+        clearLayout(block);
+        auto* entry = new QLineEdit;
+        entry->setObjectName(QStringLiteral("entry"));
+        entry->setAccessibleName(QStringLiteral("Entry %1").arg(redraws));
+        // A search box whose every letter draws its block anew, itself with it.
+        QObject::connect(entry, &QLineEdit::textEdited, page, [&] {
+            ++redraws;
+            draw();
+        });
+        block->addWidget(entry);
+        block->addStretch(1);
+    };
+    draw();
+    fx.navigator->setRoot(page);
+    QVERIFY(fx.type(QStringLiteral("entry"), QStringLiteral("a")));
+    QCOMPARE(redraws, 1);
+    QVERIFY(fx.type(QStringLiteral("entry"), QStringLiteral("b")));
+    QCOMPARE(redraws, 2);
+    QTRY_COMPARE(page->findChildren<QLineEdit*>().size(), 1);
+    QCOMPARE(page->findChild<QLineEdit*>()->accessibleName(), QStringLiteral("Entry 2"));
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+}
+
+void TestLook::rowThreeTextButton() {
+    std::unique_ptr<QWidget> none(rowThreeText("Title", "Value", QString()));
+    QVERIFY(!none->findChild<QPushButton*>(QStringLiteral("rowButton")));
+    std::unique_ptr<QWidget> disabled(rowThreeText("Title", "Value", "VIEW"));
+    auto* b = disabled->findChild<QPushButton*>(QStringLiteral("rowButton"));
+    QVERIFY(b);
+    QVERIFY(!b->isEnabled());
+    int taps = 0;
+    Fixture fx;
+    QWidget* enabled = rowThreeText(
+        "Title", "Value", "VIEW", true, [&] { ++taps; }, " (sub)");
+    fx.navigator->setRoot(enabled);
+    auto* e = enabled->findChild<QPushButton*>(QStringLiteral("rowButton"));
+    QVERIFY(e->isEnabled());
+    QVERIFY(fx.tap(e));
+    QCOMPARE(taps, 1);
+    QCOMPARE(enabled->findChild<QLabel*>(QStringLiteral("rowSubValue"))->text(), QStringLiteral(" (sub)"));
+}
+
+void TestLook::wrappingTextsTakeTheRoomOfTheirRow_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("a remark in a wide row") << 900 << "Shuttering checked, cover blocks fixed" << true;
+    QTest::newRow("grades in a wide row") << 900 << "OPC 53 CEMENT, PPC / CEMENT" << true;
+    QTest::newRow("a date and a name") << 900 << "01-03-2024 by Sunita Deshmukh" << true;
+    QTest::newRow("a remark in a narrow row") << 520 << "Shuttering checked, cover blocks fixed" << false;
+}
+
+// A value beside its title and a free space is on one line while the row has room for it, and wraps, whole, only
+// where it has not.
+void TestLook::wrappingTextsTakeTheRoomOfTheirRow() {
+    QFETCH(int, width);
+    QFETCH(QString, value);
+    QFETCH(bool, oneLine);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(rowThreeText(QStringLiteral("Notes"), value));
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    fx.navigator->setMinimumSize(0, 0);
+    fx.navigator->resize(width, 300);
+    QTRY_COMPARE(page->width(), width);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* shown = page->findChild<AppText*>(QStringLiteral("rowValue"));
+    const int line = shown->heightForWidth(QWIDGETSIZE_MAX / 2);
+    QCOMPARE(shown->heightForWidth(shown->width()) == line, oneLine);
+    QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
+    QVERIFY_RENDERED(page);
+}
+
+void TestLook::simpleButtonIgnoresItsColour() {
+    SimpleButton red(QStringLiteral("GO"), {}, Qt::red);
+    SimpleButton plain(QStringLiteral("GO"), {});
+    QCOMPARE(red.styleSheet(), plain.styleSheet());
+    QVERIFY(red.styleSheet().contains(QStringLiteral("background: black")));
+}
+
+void TestLook::floatFieldHintAndNextFocus() {
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* name = new FloatTextInputField(QString(), QStringLiteral("Name"), QStringLiteral("Enter name"));
+    auto* mobile = new FloatTextInputField(QString(), QStringLiteral("Mobile"), QStringLiteral("Enter mobile"));
+    name->setNextField(mobile);
+    layout->addWidget(name);
+    layout->addWidget(mobile);
+    fx.navigator->setRoot(page);
+    fx.navigator->window()->activateWindow();
+    QCOMPARE(name->lineEdit()->placeholderText(), QStringLiteral("Name"));
+    name->lineEdit()->setFocus();
+    QTRY_VERIFY(name->hintFlag());
+    QCOMPARE(name->lineEdit()->placeholderText(), QStringLiteral("Enter name"));
+    QTest::keyClicks(name->lineEdit(), QStringLiteral("Asha"));
+    QTest::keyClick(name->lineEdit(), Qt::Key_Return);
+    QTRY_VERIFY(mobile->lineEdit()->hasFocus());
+    QCOMPARE(name->text(), QStringLiteral("Asha"));
+}
+
+void TestLook::floatFieldChecks() {
+    QString saved;
+    FloatTextInputField field(
+        QStringLiteral(""), QStringLiteral("Name"), QString(),
+        [](const QString& v) { return v.isEmpty() ? QStringLiteral("Please enter name") : QString(); },
+        [&](const QString& v) { saved = v; });
+    QVERIFY(!FloatTextInputField::validateAll({&field}));
+    QCOMPARE(field.errorText(), QStringLiteral("Please enter name"));
+    field.setText(QStringLiteral("Ravi"));
+    QVERIFY(field.validate());
+    QVERIFY(field.errorText().isEmpty());
+    field.save();
+    QCOMPARE(saved, QStringLiteral("Ravi"));
+}
+
+void TestLook::picturesDecodeWhateverTheirKind_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size"); // empty: no picture
+    // JPEG, PNG and GIF go straight to their decoder; the rest are still recognised by their content.
+    QTest::newRow("jpeg") << pictureBytes({64, 32}, "JPG") << QSize(64, 32);
+    QTest::newRow("png") << pictureBytes({20, 30}) << QSize(20, 30);
+    QTest::newRow("gif") << QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")
+                         << QSize(1, 1);
+    QTest::newRow("bmp") << pictureBytes({7, 5}, "BMP") << QSize(7, 5);
+    QTest::newRow("ppm") << pictureBytes({3, 4}, "PPM") << QSize(3, 4);
+    QTest::newRow("jpeg start, no picture") << QByteArray("\xFF\xD8\xFF and nothing after") << QSize();
+    QTest::newRow("png start, cut short") << pictureBytes({20, 30}).left(40) << QSize();
+    QTest::newRow("text") << QByteArray("not a picture") << QSize();
+    QTest::newRow("empty") << QByteArray() << QSize();
+}
+
+void TestLook::picturesDecodeWhateverTheirKind() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const QImage image = Pictures::decode(bytes, QSize());
+    QCOMPARE(image.isNull(), size.isEmpty());
+    if (!size.isEmpty())
+        QCOMPARE(image.size(), size);
+}
+
+void TestLook::textFilter_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("plain") << "Asha Verma"
+                           << "Asha Verma";
+    QTest::newRow("NUL and ESC") << QStringLiteral("As\u0000ha\u001b[31m") << "Asha[31m";
+    QTest::newRow("DEL and C1") << QStringLiteral("a\u007fb\u0085c\u009fd") << "abcd";
+    QTest::newRow("bidi override") << QStringLiteral("invoice\u202Efdp.exe") << "invoicefdp.exe";
+    QTest::newRow("embeddings") << QStringLiteral("\u202Aa\u202Bb\u202Cc\u202Dd") << "abcd";
+    QTest::newRow("isolates") << QStringLiteral("\u2066x\u2067y\u2068z\u2069") << "xyz";
+    QTest::newRow("lines become blanks") << QStringLiteral("Asha\r\nVerma\tPune") << "Asha  Verma Pune";
+    QTest::newRow("other scripts kept") << QStringLiteral("आशा ✓ \U0001F3D7") << QStringLiteral("आशा ✓ \U0001F3D7");
+    QTest::newRow("invisible marks") << QStringLiteral("\uFEFFa\u200Eb\u200Fc\u061Cd\u200Be\u2060f") << "abcdef";
+    QTest::newRow("joiners kept") << QStringLiteral("\u0915\u094D\u200D\u0937")
+                                  << QStringLiteral("\u0915\u094D\u200D\u0937");
+}
+
+void TestLook::textFilter() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(TextFilter::singleLine(in), out);
+    QCOMPARE(TextFilter::bounded(QStringLiteral("abcdef"), 4), QStringLiteral("abc\u2026"));
+    QCOMPARE(TextFilter::bounded(QStringLiteral("ab\U0001F3D7"), 3), QStringLiteral("ab\u2026"));
+    QCOMPARE(TextFilter::bounded(QStringLiteral("abc"), 3), QStringLiteral("abc"));
+}
+
+void TestLook::serviceTextIsShownSafely_data() {
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("plain") << "Asha Verma"
+                           << "Asha Verma";
+    QTest::newRow("escape sequences whole") << QStringLiteral("\u001b[2JAsha\u001b[1;31mV\u001bc") << "AshaV";
+    QTest::newRow("controls") << QStringLiteral("A\u0000s\u0007h\u007fa\u0085") << "Asha";
+    QTest::newRow("override cannot reverse what follows") << QStringLiteral("\u202EVerma\u202C Asha") << "Verma Asha";
+    QTest::newRow("isolates and embeddings") << QStringLiteral("\u2067a\u2069\u202Bb\u202C") << "ab";
+    QTest::newRow("invisible marks") << QStringLiteral("\u200FAsha\u0000 \u200EVerma\uFEFF") << "Asha Verma";
+    QTest::newRow("line breaks of a multi-line text stay")
+        << QStringLiteral("one\r\ntwo\rthree\nfour\tfive") << "one\ntwo\nthree\nfour five";
+    QTest::newRow("right-to-left script kept")
+        << QStringLiteral("\u0622\u0634\u0627") << QStringLiteral("\u0622\u0634\u0627");
+}
+
+void TestLook::serviceTextIsShownSafely() {
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(TextFilter::shown(in), out);
+    QCOMPARE(TextFilter::shown(in, false), QString(out).replace(u'\n', u' '));
+    // A label takes the text as it may be shown, and names itself with the whole of it.
+    AppText label(in);
+    label.setSingleLine(true);
+    label.resize(20, 20);
+    QCOMPARE(label.fullText(), out);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), out);
+    label.setText(in + in);
+    QCOMPARE(label.fullText(), out + out);
+}
+
+void TestLook::singleLineFieldsFilterWhatArrives() {
+    FloatTextInputField field(QString(), QStringLiteral("Name"), QString());
+    QLineEdit* edit = field.lineEdit();
+    // A paste goes through insert: the filter sees it and the cursor stays after what was pasted.
+    edit->insert(QStringLiteral("Asha\u202E\u001b Verma\u0000"));
+    QCOMPARE(field.text(), QStringLiteral("Asha Verma"));
+    QCOMPARE(edit->cursorPosition(), 10);
+    edit->setCursorPosition(4);
+    edit->insert(QStringLiteral("\u2066\n"));
+    QCOMPARE(field.text(), QStringLiteral("Asha  Verma"));
+    // A flood of text stops at what a field holds.
+    edit->clear();
+    edit->insert(QString(10000, u'a'));
+    QCOMPARE(field.text().size(), TextFilter::maxFieldChars);
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), QStringLiteral("Name"));
+
+    CodeField code(4);
+    code.insert(QStringLiteral("4\u202E3\u00002"));
+    QCOMPARE(code.text(), QStringLiteral("432"));
+    code.insert(QStringLiteral("19"));
+    QCOMPARE(code.text(), QStringLiteral("4321"));
+}
+
+void TestLook::appTextKeepsWholeTextAndBoundsIt() {
+    Fixture fx;
+    auto* text = showSized(fx, new AppText(QStringLiteral("Godavari Residency Phase Two")), {60, 20});
+    text->setSingleLine(true);
+    QCOMPARE(text->text(), QStringLiteral("Godavari Residency Phase Two")); // the whole text stays the label's
+    QTRY_COMPARE(text->toolTip(), QStringLiteral("Godavari Residency Phase Two"));
+    text->resize(600, 20);
+    QTRY_COMPARE(text->toolTip(), QString());
+    QVERIFY(text->minimumSizeHint().width() < 60);
+    text->setFullText(QString(1024 * 1024, u'y'));
+    QCOMPARE(text->fullText().size(), AppText::maxChars);
+    QVERIFY(text->fullText().endsWith(QChar(0x2026)));
+}
+
+void TestLook::appTextPaintsWrappedTextAsALabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("sheet");
+    const QString long_ = QStringLiteral("Ravi Rao, Mona Shah, Sunita Kulkarni and Anil Mehta for the slab review");
+    QTest::newRow("one line") << QStringLiteral("Godavari Residency") << int(Qt::AlignLeft) << QSize(220, 30) << false
+                              << QString();
+    QTest::newRow("wrapped") << long_ << int(Qt::AlignLeft) << QSize(130, 160) << false << QString();
+    QTest::newRow("right") << long_ << int(Qt::AlignRight) << QSize(130, 160) << false << QString();
+    QTest::newRow("centred") << long_ << int(Qt::AlignHCenter) << QSize(130, 160) << true << QString();
+    QTest::newRow("taller than its box") << long_ << int(Qt::AlignLeft) << QSize(130, 45) << false << QString();
+    QTest::newRow("breaks and tabs") << QStringLiteral("One\nTwo\tThree\r four") << int(Qt::AlignLeft) << QSize(200, 90)
+                                     << false << QString();
+    QTest::newRow("narrower than a word")
+        << QStringLiteral("Participants") << int(Qt::AlignLeft) << QSize(30, 60) << false << QString();
+    // A style sheet above it, whose unscoped rules reach the text too.
+    QTest::newRow("under a style sheet") << long_ << int(Qt::AlignLeft) << QSize(130, 160) << false
+                                         << QStringLiteral("background: #e0e0e0; border: none;");
+}
+
+void TestLook::appTextPaintsWrappedTextAsALabel() {
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    QFETCH(bool, underline);
+    QFETCH(QString, sheet);
+    // Its lines laid out once a width are painted where a QLabel of the same text paints them, also after a new
+    // text or width.
+    QWidget shownHolder;
+    QWidget labelHolder;
+    shownHolder.setStyleSheet(sheet);
+    labelHolder.setStyleSheet(sheet);
+    auto& shown = *new AppText(text, 16, QColor(0x21, 0x21, 0x21), Qt::Alignment(alignment), QFont::Normal, underline,
+                               1.0, AppText::Overflow::Ellipsis, &shownHolder);
+    auto& label = *new QLabel(&labelHolder);
+    label.setFont(shown.font());
+    label.setPalette(shown.palette());
+    label.setAlignment(shown.alignment());
+    label.setWordWrap(true);
+    label.setTextFormat(Qt::PlainText);
+    const auto compare = [&](const QString& t, const QSize& at) {
+        shown.setFullText(t);
+        label.setText(shown.text());
+        shown.resize(at);
+        label.resize(at);
+        const QImage expected = label.grab().toImage();
+        QCOMPARE(shown.grab().toImage(), expected);
+        QCOMPARE(shown.grab().toImage(), expected); // from the lines laid out before
+    };
+    compare(text, size);
+    if (!QTest::currentTestFailed())
+        compare(text, size + QSize(37, 0));
+    if (!QTest::currentTestFailed())
+        compare(text + QStringLiteral(" and more"), size + QSize(37, 0));
+}
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
