@@ -62,6 +62,25 @@ QWidget* BookaSaleFormView::buildForm() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
+    column->addWidget(buildReserveStrip());
+
+    auto* form = new FormFrame;
+    form->column()->setSpacing(15);
+    form->column()->setContentsMargins(24, 16, 24, 25);
+
+    buildBuyerSection(form);
+    buildFlatSection(form);
+    buildParkingSection(form);
+    buildChargesSection(form);
+    buildStampDutySection(form);
+
+    column->addWidget(form, 1);
+    column->addWidget(buildBottomBar());
+    return content;
+}
+
+// The strip over a reserved inventory's form, with its reject button.
+QWidget* BookaSaleFormView::buildReserveStrip() {
     m_reserveStrip = new QWidget;
     m_reserveStrip->setObjectName(QStringLiteral("reserveStrip"));
     m_reserveStrip->setAttribute(Qt::WA_StyledBackground);
@@ -83,12 +102,11 @@ QWidget* BookaSaleFormView::buildForm() {
     connect(m_reject, &QPushButton::clicked, this, &BookaSaleFormView::rejectReserveInventoryModal);
     strip->addWidget(m_reject);
     m_reserveStrip->setVisible(m_mode == Mode::Reserve);
-    column->addWidget(m_reserveStrip);
+    return m_reserveStrip;
+}
 
-    auto* form = new FormFrame;
-    form->column()->setSpacing(15);
-    form->column()->setContentsMargins(24, 16, 24, 25);
-
+// Who buys, how it is paid for, and how to reach the buyer.
+void BookaSaleFormView::buildBuyerSection(FormFrame* form) {
     auto pair = [this](const QString& a, const QString& b, QString BookaSaleFormView::*value) {
         auto* w = new QWidget;
         auto* line = new QHBoxLayout(w);
@@ -125,7 +143,10 @@ QWidget* BookaSaleFormView::buildForm() {
     const BookingFormLook::MobileRow mobile = BookingFormLook::mobileRow();
     m_mobile = mobile.field;
     form->addWidget(BookingFormLook::row(QStringLiteral("Mobile Number"), mobile.row));
+}
 
+// The flats, their finishing and their price.
+void BookaSaleFormView::buildFlatSection(FormFrame* form) {
     m_flatPicker = new PickerTile(QStringLiteral("flatPicker"), QStringLiteral("Select one or multiple flats."),
                                   QStringLiteral("Flat No."), QStringLiteral("Select one or multiple flats."));
     connect(m_flatPicker, &TapCard::tapped, this, [this] { openPicker(Picker::Flats); });
@@ -150,7 +171,9 @@ QWidget* BookaSaleFormView::buildForm() {
     m_market = moneyField(QStringLiteral("marketField"), QStringLiteral("Enter flat market value"));
     connect(m_market, &QLineEdit::returnPressed, this, &BookaSaleFormView::customChargesCalculation);
     form->addWidget(BookingFormLook::row(QStringLiteral("Flat Market Value"), m_market));
+}
 
+void BookaSaleFormView::buildParkingSection(FormFrame* form) {
     // Parking: the switch, then while it is on the count with the places that may be allotted, and the places.
     auto* parking = new QWidget;
     auto* parkingLine = new QHBoxLayout(parking);
@@ -175,7 +198,10 @@ QWidget* BookaSaleFormView::buildForm() {
                                         QStringLiteral("Select Parking Place"), &m_placeNames);
     connect(m_placeTile, &TapCard::tapped, this, &BookaSaleFormView::openParkingPicker);
     form->addWidget(BookingFormLook::row(QString(), m_placeTile));
+}
 
+// The other charges and the broker.
+void BookaSaleFormView::buildChargesSection(FormFrame* form) {
     m_chargesTile = BookingFormLook::tile(QStringLiteral("chargesTile"), QStringLiteral("Select Other Charges"),
                                           QStringLiteral("Select Other Charges"), &m_chargeNames);
     connect(m_chargesTile, &TapCard::tapped, this, &BookaSaleFormView::openCharges);
@@ -191,7 +217,10 @@ QWidget* BookaSaleFormView::buildForm() {
     m_brokerPercentage =
         BookingFormLook::field(QStringLiteral("brokerPercentageField"), QStringLiteral("Enter broker percentage"));
     form->addWidget(BookingFormLook::row(QStringLiteral("Broker Percentage"), m_brokerPercentage));
+}
 
+// The stamp duty and the remark.
+void BookaSaleFormView::buildStampDutySection(FormFrame* form) {
     auto* stamp = new QWidget;
     auto* stampLine = new QHBoxLayout(stamp);
     stampLine->setContentsMargins(0, 0, 0, 0);
@@ -211,10 +240,6 @@ QWidget* BookaSaleFormView::buildForm() {
 
     m_remark = BookingFormLook::textBox(QStringLiteral("remarkField"), QStringLiteral("Enter Remark"), 3);
     form->addWidget(BookingFormLook::row(QStringLiteral("Remark"), m_remark));
-
-    column->addWidget(form, 1);
-    column->addWidget(buildBottomBar());
-    return content;
 }
 
 QWidget* BookaSaleFormView::buildBottomBar() {

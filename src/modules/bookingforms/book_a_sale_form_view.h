@@ -63,6 +63,12 @@ private:
 
     // ---- building (bookasaleview.cpp)
     QWidget* buildForm();
+    QWidget* buildReserveStrip();
+    void buildBuyerSection(FormFrame* form);
+    void buildFlatSection(FormFrame* form);
+    void buildParkingSection(FormFrame* form);
+    void buildChargesSection(FormFrame* form);
+    void buildStampDutySection(FormFrame* form);
     QWidget* buildBottomBar();
     QLineEdit* moneyField(const QString& objectName, const QString& hint);
     void prefill();

@@ -77,6 +77,16 @@ QWidget* headedBox(const QString& heading, QWidget* content) {
     return box;
 }
 
+IconButton* certifyCloseMark(const QString& name, const QString& objectName) {
+    auto* b = new IconButton(Glyph::icon(Glyph::Kind::Close, kCertifyRed, 20), 20, name);
+    b->setObjectName(objectName);
+    return b;
+}
+
+AppText* certifyFieldLabel(const QString& text) {
+    return new AppText(text, 15, Qt::black, Qt::AlignLeft, QFont::DemiBold);
+}
+
 AppText* errorLine() {
     auto* e = new AppText(QString(), 12, kCertifyRed);
     e->setObjectName(QStringLiteral("fieldError"));
@@ -186,7 +196,36 @@ void CertifyFinishingScreen::build() {
     page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(16);
 
-    // One grid for every figure: the titles in one column at their own width, each value beside its title.
+    QWidget* figures = buildFigures();
+    redrawFigures();
+
+    auto* form = new QWidget;
+    auto* grid = new QGridLayout(form);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    addWorkRows(grid);
+    addUploadRows(grid);
+
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(16);
+    m_estimateBox = headedBox(QStringLiteral("(1.) Estimated Quantity"), figures);
+    m_estimateBox->setObjectName(QStringLiteral("estimateBox"));
+    m_formBox = headedBox(QStringLiteral("(2.) Quantity to Certify"), form);
+    m_formBox->setObjectName(QStringLiteral("certifyBox"));
+    boxes->addWidget(m_estimateBox);
+    boxes->addWidget(m_formBox);
+    boxes->addStretch(1);
+    page->addLayout(boxes);
+
+    buildHistoryBox(page);
+    page->addStretch(1);
+    FinishingLook::shareColumns(m_historyView, kHistoryShares);
+    layoutBoxes();
+    redrawStrip();
+}
+
+// One grid for every figure: the titles in one column at their own width, each value beside its title.
+QWidget* CertifyFinishingScreen::buildFigures() {
     auto* figures = new QWidget;
     figures->setObjectName(QStringLiteral("estimateFigures"));
     auto* f = new QGridLayout(figures);
@@ -214,17 +253,15 @@ void CertifyFinishingScreen::build() {
     m_remainingText = figure(QStringLiteral("Remaining Quantity:"), QStringLiteral("remainingQuantity"));
     f->setColumnStretch(1, 1);
     f->setRowStretch(line, 1);
-    redrawFigures();
+    return figures;
+}
 
-    auto* form = new QWidget;
-    auto* grid = new QGridLayout(form);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(12);
-    auto label = [](const QString& text) { return new AppText(text, 15, Qt::black, Qt::AlignLeft, QFont::DemiBold); };
+// The contractor, and the work completed with its unit.
+void CertifyFinishingScreen::addWorkRows(QGridLayout* grid) {
     m_contractor = certifyChooser(QStringLiteral("Select Contractor Name"), QStringLiteral("contractorField"));
     connect(m_contractor, &ChooserField::tapped, this, &CertifyFinishingScreen::selectContractorModal);
     m_contractorError = errorLine();
-    grid->addWidget(label(QStringLiteral("Contractor Name")), 0, 0);
+    grid->addWidget(certifyFieldLabel(QStringLiteral("Contractor Name")), 0, 0);
     auto* contractorColumn = new QVBoxLayout;
     contractorColumn->addWidget(m_contractor);
     contractorColumn->addWidget(m_contractorError);
@@ -248,27 +285,30 @@ void CertifyFinishingScreen::build() {
     m_unit = certifyChooser(QStringLiteral("Unit Name"), QStringLiteral("unitField"));
     connect(m_unit, &ChooserField::tapped, this, &CertifyFinishingScreen::selectUnitModal);
     m_unitError = errorLine();
-    grid->addWidget(label(QStringLiteral("Work Complete")), 1, 0);
+    grid->addWidget(certifyFieldLabel(QStringLiteral("Work Complete")), 1, 0);
     auto* quantityColumn = new QVBoxLayout;
     quantityColumn->addWidget(m_quantity);
     quantityColumn->addWidget(m_quantityError);
     grid->addLayout(quantityColumn, 1, 1);
-    grid->addWidget(label(QStringLiteral("Unit")), 1, 2);
+    grid->addWidget(certifyFieldLabel(QStringLiteral("Unit")), 1, 2);
     auto* unitColumn = new QVBoxLayout;
     unitColumn->addWidget(m_unit);
     unitColumn->addWidget(m_unitError);
     grid->addLayout(unitColumn, 1, 3);
+}
 
+// The remark, the documents and the certify button.
+void CertifyFinishingScreen::addUploadRows(QGridLayout* grid) {
     m_remark = new QPlainTextEdit;
     m_remark->setObjectName(QStringLiteral("remarkField"));
     m_remark->setPlaceholderText(QStringLiteral("Enter Remark"));
     m_remark->setAccessibleName(QStringLiteral("Enter Remark"));
     m_remark->setTabChangesFocus(true);
     m_remark->setFixedHeight(3 * m_remark->fontMetrics().lineSpacing() + 16);
-    grid->addWidget(label(QStringLiteral("Remark")), 2, 0);
+    grid->addWidget(certifyFieldLabel(QStringLiteral("Remark")), 2, 0);
     grid->addWidget(m_remark, 2, 1, 1, 3);
 
-    grid->addWidget(label(QStringLiteral("Upload")), 3, 0);
+    grid->addWidget(certifyFieldLabel(QStringLiteral("Upload")), 3, 0);
     auto* strip = new QScrollArea;
     strip->setObjectName(QStringLiteral("documentStrip"));
     strip->setFrameShape(QFrame::NoFrame);
@@ -286,18 +326,10 @@ void CertifyFinishingScreen::build() {
     grid->addWidget(m_certify, 4, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+}
 
-    auto* boxes = new QHBoxLayout;
-    boxes->setSpacing(16);
-    m_estimateBox = headedBox(QStringLiteral("(1.) Estimated Quantity"), figures);
-    m_estimateBox->setObjectName(QStringLiteral("estimateBox"));
-    m_formBox = headedBox(QStringLiteral("(2.) Quantity to Certify"), form);
-    m_formBox->setObjectName(QStringLiteral("certifyBox"));
-    boxes->addWidget(m_estimateBox);
-    boxes->addWidget(m_formBox);
-    boxes->addStretch(1);
-    page->addLayout(boxes);
-
+// The past certifications, each with its "Edit/View" button.
+void CertifyFinishingScreen::buildHistoryBox(QVBoxLayout* page) {
     m_historyModel = new QStandardItemModel(0, 6, this);
     m_historyModel->setHorizontalHeaderLabels({QStringLiteral("Contractor Name"), QStringLiteral("Certified"),
                                                QStringLiteral("Remark"), QStringLiteral("Created By"),
@@ -323,10 +355,6 @@ void CertifyFinishingScreen::build() {
     m_historyBox = headedBox(QStringLiteral("(3.) Past Certified"), m_historyView);
     m_historyBox->setObjectName(QStringLiteral("historyBox"));
     page->addWidget(m_historyBox);
-    page->addStretch(1);
-    FinishingLook::shareColumns(m_historyView, kHistoryShares);
-    layoutBoxes();
-    redrawStrip();
 }
 
 // Each box its share of the window's width, at every size.
@@ -533,99 +561,102 @@ void CertifyFinishingScreen::uploadDocument() {
     connect(add, &IconButton::clicked, this, &CertifyFinishingScreen::pickFile);
     m_strip->addWidget(add);
 
-    auto closeMark = [](const QString& name, const QString& objectName) {
-        auto* b = new IconButton(Glyph::icon(Glyph::Kind::Close, kCertifyRed, 20), 20, name);
-        b->setObjectName(objectName);
-        return b;
-    };
-    for (int i = 0; i < m_picked.size(); ++i) {
-        const Picked p = m_picked.at(i);
-        auto* tile = new QWidget;
-        tile->setObjectName(QStringLiteral("pickedFile"));
-        tile->setFixedSize(112, 112);
-        auto* grid = new QGridLayout(tile);
-        grid->setContentsMargins(0, 0, 0, 0);
-        if (FinishingRules::pickedIsPicture(p.name)) {
-            auto* picture = new QLabel;
-            picture->setFixedSize(100, 100);
-            picture->setAccessibleName(p.name);
-            QFile file(p.path);
-            if (file.open(QIODevice::ReadOnly)) {
-                QPixmap pm = QPixmap::fromImage(Pictures::decode(&file, QSize(100, 100) * devicePixelRatioF()));
-                pm.setDevicePixelRatio(devicePixelRatioF());
-                picture->setPixmap(pm);
-            }
-            grid->addWidget(picture, 0, 0, Qt::AlignCenter);
-        } else {
-            auto* pdf = new IconButton(QIcon(Pictures::asset(kPdfMark, {90, 90})), 90, p.name);
-            pdf->setObjectName(QStringLiteral("pickedPdf"));
-            pdf->setFixedSize(100, 100);
-            pdf->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; background: white; } "
-                                              "QToolButton:focus { border: 2px solid #2e7d32; }"));
-            connect(pdf, &IconButton::clicked, this,
-                    [this, p] { navigator()->push(new PdfViewer(p.name, p.path, true, p.path)); });
-            grid->addWidget(pdf, 0, 0, Qt::AlignCenter);
-        }
-        auto* remove = closeMark(FileTiles::removeName(p.name), QStringLiteral("removeFile"));
-        connect(remove, &IconButton::clicked, this, [this, i] {
-            if (i < m_picked.size())
-                m_picked.removeAt(i);
-            redrawStrip();
-        });
-        grid->addWidget(remove, 0, 0, Qt::AlignTop | Qt::AlignRight);
-        m_strip->addWidget(tile);
-    }
+    for (int i = 0; i < m_picked.size(); ++i)
+        m_strip->addWidget(pickedTile(i));
 
     if (const FinishingConsumeDetail* entry = selected()) {
-        for (const DocumentList& d : entry->document_list) {
-            const QString name = d.document_name.value_or(QString());
-            const QString id = d.document_id.value_or(QString());
-            const QUrl address = ServiceConfig::mediaUrl(QStringLiteral("images/finishing-document"), name);
-            auto* tile = new QWidget;
-            tile->setObjectName(QStringLiteral("storedDocument"));
-            tile->setFixedWidth(92);
-            auto* column = new QVBoxLayout(tile);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->setSpacing(2);
-            auto* top = new QWidget;
-            top->setFixedSize(92, 86);
-            auto* grid = new QGridLayout(top);
-            grid->setContentsMargins(0, 0, 0, 0);
-            auto* open = new TapCard;
-            open->setObjectName(QStringLiteral("openDocument"));
-            open->setAccessibleName(TextFilter::shown(name, false));
-            open->setFixedSize(80, 80);
-            auto* inner = new QVBoxLayout(open);
-            inner->setContentsMargins(0, 0, 0, 0);
-            if (FinishingRules::storedIsPdf(name)) {
-                auto* mark = new QLabel;
-                mark->setPixmap(Pictures::asset(kPdfMark, {80, 80}));
-                inner->addWidget(mark);
-                connect(open, &TapCard::tapped, this,
-                        [this, name, address] { navigator()->push(new PdfViewer(name, address.toString(), false)); });
-            } else {
-                auto* picture = new NetworkImage;
-                picture->setFixedSize(80, 80);
-                picture->load(services().network, address);
-                inner->addWidget(picture);
-                connect(open, &TapCard::tapped, this,
-                        [this, name, address] { navigator()->push(new ImagePreviewViewer(name, address.toString())); });
-            }
-            grid->addWidget(open, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
-            auto* remove =
-                closeMark(QStringLiteral("Delete ") + TextFilter::shown(name, false), QStringLiteral("deleteDocument"));
-            connect(remove, &IconButton::clicked, this, [this, id] { deleteDocument(id); });
-            grid->addWidget(remove, 0, 0, Qt::AlignTop | Qt::AlignRight);
-            column->addWidget(top);
-            auto* caption = new AppText(name, 12);
-            caption->setObjectName(QStringLiteral("documentName"));
-            caption->setFixedWidth(80);
-            caption->setSingleLine(true);
-            column->addWidget(caption);
-            m_strip->addWidget(tile);
-        }
+        for (const DocumentList& d : entry->document_list)
+            m_strip->addWidget(storedTile(d));
     }
     m_strip->addStretch(1);
+}
+
+// A file picked to go with the certification, with its remove mark.
+QWidget* CertifyFinishingScreen::pickedTile(int i) {
+    const Picked p = m_picked.at(i);
+    auto* tile = new QWidget;
+    tile->setObjectName(QStringLiteral("pickedFile"));
+    tile->setFixedSize(112, 112);
+    auto* grid = new QGridLayout(tile);
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (FinishingRules::pickedIsPicture(p.name)) {
+        auto* picture = new QLabel;
+        picture->setFixedSize(100, 100);
+        picture->setAccessibleName(p.name);
+        QFile file(p.path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QPixmap pm = QPixmap::fromImage(Pictures::decode(&file, QSize(100, 100) * devicePixelRatioF()));
+            pm.setDevicePixelRatio(devicePixelRatioF());
+            picture->setPixmap(pm);
+        }
+        grid->addWidget(picture, 0, 0, Qt::AlignCenter);
+    } else {
+        auto* pdf = new IconButton(QIcon(Pictures::asset(kPdfMark, {90, 90})), 90, p.name);
+        pdf->setObjectName(QStringLiteral("pickedPdf"));
+        pdf->setFixedSize(100, 100);
+        pdf->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9e9e9e; background: white; } "
+                                          "QToolButton:focus { border: 2px solid #2e7d32; }"));
+        connect(pdf, &IconButton::clicked, this,
+                [this, p] { navigator()->push(new PdfViewer(p.name, p.path, true, p.path)); });
+        grid->addWidget(pdf, 0, 0, Qt::AlignCenter);
+    }
+    auto* remove = certifyCloseMark(FileTiles::removeName(p.name), QStringLiteral("removeFile"));
+    connect(remove, &IconButton::clicked, this, [this, i] {
+        if (i < m_picked.size())
+            m_picked.removeAt(i);
+        redrawStrip();
+    });
+    grid->addWidget(remove, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    return tile;
+}
+
+// A document stored with the selected entry, with its delete mark and its name.
+QWidget* CertifyFinishingScreen::storedTile(const DocumentList& d) {
+    const QString name = d.document_name.value_or(QString());
+    const QString id = d.document_id.value_or(QString());
+    const QUrl address = ServiceConfig::mediaUrl(QStringLiteral("images/finishing-document"), name);
+    auto* tile = new QWidget;
+    tile->setObjectName(QStringLiteral("storedDocument"));
+    tile->setFixedWidth(92);
+    auto* column = new QVBoxLayout(tile);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* top = new QWidget;
+    top->setFixedSize(92, 86);
+    auto* grid = new QGridLayout(top);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* open = new TapCard;
+    open->setObjectName(QStringLiteral("openDocument"));
+    open->setAccessibleName(TextFilter::shown(name, false));
+    open->setFixedSize(80, 80);
+    auto* inner = new QVBoxLayout(open);
+    inner->setContentsMargins(0, 0, 0, 0);
+    if (FinishingRules::storedIsPdf(name)) {
+        auto* mark = new QLabel;
+        mark->setPixmap(Pictures::asset(kPdfMark, {80, 80}));
+        inner->addWidget(mark);
+        connect(open, &TapCard::tapped, this,
+                [this, name, address] { navigator()->push(new PdfViewer(name, address.toString(), false)); });
+    } else {
+        auto* picture = new NetworkImage;
+        picture->setFixedSize(80, 80);
+        picture->load(services().network, address);
+        inner->addWidget(picture);
+        connect(open, &TapCard::tapped, this,
+                [this, name, address] { navigator()->push(new ImagePreviewViewer(name, address.toString())); });
+    }
+    grid->addWidget(open, 0, 0, Qt::AlignBottom | Qt::AlignLeft);
+    auto* remove =
+        certifyCloseMark(QStringLiteral("Delete ") + TextFilter::shown(name, false), QStringLiteral("deleteDocument"));
+    connect(remove, &IconButton::clicked, this, [this, id] { deleteDocument(id); });
+    grid->addWidget(remove, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    column->addWidget(top);
+    auto* caption = new AppText(name, 12);
+    caption->setObjectName(QStringLiteral("documentName"));
+    caption->setFixedWidth(80);
+    caption->setSingleLine(true);
+    column->addWidget(caption);
+    return tile;
 }
 
 void CertifyFinishingScreen::pickFile() {

@@ -14,6 +14,7 @@
 
 class AppText;
 class ChooserField;
+class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,11 +38,17 @@ protected:
 private:
     void getFinishingList(bool isfromUpdate = false, std::function<void()> then = {});
     void build();
+    QWidget* buildFigures();
+    void addWorkRows(QGridLayout* grid);
+    void addUploadRows(QGridLayout* grid);
+    void buildHistoryBox(QVBoxLayout* page);
     void redrawFigures();
     void layoutBoxes();
     void redrawHistory();
     void redrawStrip();
     void uploadDocument();
+    QWidget* pickedTile(int index);
+    QWidget* storedTile(const finishing_qty_list::DocumentList& document);
     void pickFile();
     void deleteDocument(const QString& documentId);
     void certify();

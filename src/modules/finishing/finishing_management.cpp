@@ -115,6 +115,34 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     , m_routes(FinishingRoutes::defaults())
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("finishingManagement"));
+    buildBarActions();
+    buildSearchRow();
+    buildTabBar();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_tabs = new QStackedWidget;
+    column->addWidget(m_tabs, 1);
+
+    buildExteriorPages();
+    buildInteriorPages();
+    m_saveBar = FinishingLook::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
+    m_saveBar->setMinimumHeight(50);
+    m_saveBar->setStyleSheet(m_saveBar->styleSheet().replace(QStringLiteral("border-radius: 6px;"), QString()));
+    connect(m_saveBar, &QPushButton::clicked, this, &FinishingManagement::save);
+    column->addWidget(m_saveBar);
+    m_frame.stack()->setContent(body);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
+        if (m_isInterior)
+            getFinishingInteriorNew();
+        else
+            getFinishingExteriorNew();
+    });
+}
+
+// The app bar's two buttons; the quantities one shows on the interior tab.
+void FinishingManagement::buildBarActions() {
     m_workTypes = FinishingLook::blackButton(QStringLiteral("Add/Edit Work Type"), QStringLiteral("workTypesButton"));
     m_quantities =
         FinishingLook::blackButton(QStringLiteral("Inventory Quantification"), QStringLiteral("quantitiesButton"));
@@ -129,7 +157,9 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
         if (m_routes.quantities)
             open(m_routes.quantities(m_scope), true);
     });
+}
 
+void FinishingManagement::buildSearchRow() {
     FinishingLook::SearchRow search = FinishingLook::searchRow(QStringLiteral("SAVE"));
     m_searchRow = search.row;
     m_search = search.field;
@@ -143,7 +173,9 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
         redrawExterior();
     });
     connect(m_save, &QPushButton::clicked, this, &FinishingManagement::save);
+}
 
+void FinishingManagement::buildTabBar() {
     auto* tabBar = new QWidget;
     auto* tabs = new QHBoxLayout(tabBar);
     tabs->setContentsMargins(0, 0, 0, 0);
@@ -191,14 +223,10 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
             chooseTab(button);
         });
     }
+}
 
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_tabs = new QStackedWidget;
-    column->addWidget(m_tabs, 1);
-
+// The exterior table, or its empty text.
+void FinishingManagement::buildExteriorPages() {
     m_exteriorPages = new QStackedWidget;
     m_model = new ExteriorModel(&m_exteriorList, this);
     m_table = new QTableView;
@@ -227,7 +255,10 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     none->setObjectName(QStringLiteral("exteriorEmpty"));
     m_exteriorPages->addWidget(none);
     m_tabs->addWidget(m_exteriorPages);
+}
 
+// The interior cards, one open at a time, or their empty text.
+void FinishingManagement::buildInteriorPages() {
     m_interiorPages = new QStackedWidget;
     auto* cards = new CardListView;
     cards->setObjectName(QStringLiteral("interiorCards"));
@@ -264,19 +295,6 @@ FinishingManagement::FinishingManagement(const ProjectScope& scope, QWidget* par
     noneInterior->setObjectName(QStringLiteral("interiorEmpty"));
     m_interiorPages->addWidget(noneInterior);
     m_tabs->addWidget(m_interiorPages);
-
-    m_saveBar = FinishingLook::blackButton(QStringLiteral("SAVE"), QStringLiteral("saveBar"));
-    m_saveBar->setMinimumHeight(50);
-    m_saveBar->setStyleSheet(m_saveBar->styleSheet().replace(QStringLiteral("border-radius: 6px;"), QString()));
-    connect(m_saveBar, &QPushButton::clicked, this, &FinishingManagement::save);
-    column->addWidget(m_saveBar);
-    m_frame.stack()->setContent(body);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, [this] {
-        if (m_isInterior)
-            getFinishingInteriorNew();
-        else
-            getFinishingExteriorNew();
-    });
 }
 
 void FinishingManagement::initState() {

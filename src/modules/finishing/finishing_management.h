@@ -41,6 +41,11 @@ protected:
     void initState() override;
 
 private:
+    void buildBarActions();
+    void buildSearchRow();
+    void buildTabBar();
+    void buildExteriorPages();
+    void buildInteriorPages();
     void getFinishingExteriorNew();
     void getFinishingInteriorNew();
     void showTab(bool interior);

@@ -82,13 +82,7 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName))
     , m_tasks(this) {
     setObjectName(QStringLiteral("taskManagerScreen"));
-    auto* filter = new IconButton(QIcon(QStringLiteral(":/images/projectmanagement/filter-sort-icon.png")), 20,
-                                  QStringLiteral("Filter"));
-    filter->setObjectName(QStringLiteral("filterButton"));
-    connect(filter, &QToolButton::clicked, this, &TaskManagerScreen::selectFilterModal);
-    m_filterButton = filter;
-    m_frame.setHeading(QStringLiteral("TASK MANAGER"), nullptr, filter);
-    filter->hide();
+    buildHeading();
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -103,6 +97,30 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     column->addWidget(m_tabs);
 
     m_pages = new QStackedWidget;
+    m_pages->addWidget(buildTaskPage());
+    m_pages->addWidget(buildMeetingPage());
+    column->addWidget(m_pages, 1);
+
+    column->addWidget(buildBottomBar());
+    m_frame.stack()->setContent(content);
+    connect(m_frame.stack(), &StateStack::retryRequested, this, &TaskManagerScreen::getUserTaskById);
+
+    setUpTaskPaging();
+}
+
+// The heading with the filter button, shown on the meetings tab.
+void TaskManagerScreen::buildHeading() {
+    auto* filter = new IconButton(QIcon(QStringLiteral(":/images/projectmanagement/filter-sort-icon.png")), 20,
+                                  QStringLiteral("Filter"));
+    filter->setObjectName(QStringLiteral("filterButton"));
+    connect(filter, &QToolButton::clicked, this, &TaskManagerScreen::selectFilterModal);
+    m_filterButton = filter;
+    m_frame.setHeading(QStringLiteral("TASK MANAGER"), nullptr, filter);
+    filter->hide();
+}
+
+// The search, the count of tasks remaining and the tasks.
+QWidget* TaskManagerScreen::buildTaskPage() {
     auto* taskPage = new QWidget;
     auto* taskColumn = new QVBoxLayout(taskPage);
     taskColumn->setContentsMargins(0, 0, 0, 0);
@@ -132,8 +150,10 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     // Clear of the list above and of the bottom bar below.
     m_noTasks->setContentsMargins(0, 16, 0, 16);
     taskColumn->addWidget(m_noTasks);
-    m_pages->addWidget(taskPage);
+    return taskPage;
+}
 
+QWidget* TaskManagerScreen::buildMeetingPage() {
     auto* meetingPage = new QWidget;
     auto* meetingColumn = new QVBoxLayout(meetingPage);
     meetingColumn->setContentsMargins(0, 0, 0, 0);
@@ -149,18 +169,19 @@ TaskManagerScreen::TaskManagerScreen(const ProjectScope& scope, QWidget* parent)
     // Clear of the list above and of the bottom bar below.
     m_noMeetings->setContentsMargins(0, 16, 0, 16);
     meetingColumn->addWidget(m_noMeetings);
-    m_pages->addWidget(meetingPage);
-    column->addWidget(m_pages, 1);
+    return meetingPage;
+}
 
-    column->addWidget(TaskLook::bottomBar(
+QWidget* TaskManagerScreen::buildBottomBar() {
+    return TaskLook::bottomBar(
         {TaskLook::bandButton(QStringLiteral("ADD QUICK TASK"), QColor(0x42, 0x42, 0x42),
                               [this] { navigator()->push(new AddTaskScreen(m_scope), [this](auto&&) { reload(); }); }),
          TaskLook::bandButton(QStringLiteral("CREATE NEW MEETING"), Qt::black, [this] {
              navigator()->push(new CreateNewMeeting(m_scope), [this](auto&&) { reload(true); });
-         })}));
-    m_frame.stack()->setContent(content);
-    connect(m_frame.stack(), &StateStack::retryRequested, this, &TaskManagerScreen::getUserTaskById);
+         })});
+}
 
+void TaskManagerScreen::setUpTaskPaging() {
     // Only a pull and a next page wait before they ask; the other task requests go at once.
     m_tasks.setDelay(Timing::scaled(Timing::slabPagingDelayMs));
     m_tasks.setText([](const UserTask& t) { return textOf(t.task_title); });

@@ -30,6 +30,11 @@ protected:
     void initState() override;
 
 private:
+    void buildHeading();
+    QWidget* buildTaskPage();
+    QWidget* buildMeetingPage();
+    QWidget* buildBottomBar();
+    void setUpTaskPaging();
     void getUserTaskById();
     void loadTasks(bool pulled);
     void getUserMeetingsById();

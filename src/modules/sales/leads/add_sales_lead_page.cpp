@@ -66,6 +66,19 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
     , m_form(new FormFrame) {
     setObjectName(QStringLiteral("addSalesLeadPage"));
+    buildHeading();
+    buildContactRows();
+    buildRequirementRows();
+    buildLocationRow();
+    buildFollowUpRows();
+    buildUpdateRows();
+    buildSaveBar();
+    m_form->installEventFilter(this);
+    m_frame.stack()->setContent(m_form);
+    m_frame.stack()->showContent();
+}
+
+void AddSalesLeadPage::buildHeading() {
     auto* clientForm = new QPushButton(QStringLiteral("CLIENT FORM"));
     clientForm->setObjectName(QStringLiteral("clientFormButton"));
     clientForm->setCursor(Qt::PointingHandCursor);
@@ -79,7 +92,9 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
         m_frame.setHeading(addMode() ? QStringLiteral("ADD LEAD") : QStringLiteral("EDIT LEAD"), clientForm);
     m_heading = heading->parentWidget();
     m_heading->installEventFilter(this);
+}
 
+void AddSalesLeadPage::buildContactRows() {
     m_buyerName =
         input(QStringLiteral("buyerNameField"), QStringLiteral("Enter Buyer Name"), QStringLiteral("Buyer's Name"));
     connect(m_buyerName, &QLineEdit::textEdited, this, [this](const QString& t) { m_entry.buyerName = t; });
@@ -106,7 +121,9 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_email = input(QStringLiteral("emailField"), QStringLiteral("Enter Email Address"), QStringLiteral("Email"));
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& t) { m_entry.email = t; });
     m_emailRow = row(QStringLiteral("Email "), true, {m_email});
+}
 
+void AddSalesLeadPage::buildRequirementRows() {
     m_requirement = pickField(QStringLiteral("requirementField"), QStringLiteral("Select BHK"),
                               QStringLiteral("Requirement"), &AddSalesLeadPage::selectRequirement);
     m_flat = pickField(QStringLiteral("flatField"), QStringLiteral("Select Flat"), QStringLiteral("Select Flat"),
@@ -127,7 +144,10 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_ethnicity = pickField(QStringLiteral("ethnicityField"), QStringLiteral("Select Ethnicity"),
                             QStringLiteral("Ethnicity"), &AddSalesLeadPage::selectEthnicity);
     row(QStringLiteral("Ethnicity "), false, {m_ethnicity});
+}
 
+// Location and area, each typed with suggestions.
+void AddSalesLeadPage::buildLocationRow() {
     // A type-ahead field suggesting the names of `names()` that hold the typed text.
     auto typeAhead = [this](const QString& hint, const QString& name, const QString& editName,
                             std::function<QStringList()> names) {
@@ -162,7 +182,9 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     });
     connect(m_area, &SuggestionField::suggestionPicked, this, &AddSalesLeadPage::areaPicked);
     row(QStringLiteral("Location "), false, {m_location, word(QStringLiteral("Area ")), m_area});
+}
 
+void AddSalesLeadPage::buildFollowUpRows() {
     m_leadStage = pickField(QStringLiteral("leadStageField"), QStringLiteral("Select Lead Stage"),
                             QStringLiteral("Lead Stage"), &AddSalesLeadPage::selectLeadStage);
     row(QStringLiteral("Lead Stage"), false, {m_leadStage});
@@ -185,7 +207,10 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     m_sourceManager = pickField(QStringLiteral("sourceManagerField"), QStringLiteral("Select Source Manager"),
                                 QStringLiteral("Src. Manager"), &AddSalesLeadPage::selectSourceManager);
     row(QStringLiteral("Src. Manager"), false, {m_sourceManager});
+}
 
+// The update text and the date to be notified on.
+void AddSalesLeadPage::buildUpdateRows() {
     m_comment = new QPlainTextEdit;
     m_comment->setObjectName(QStringLiteral("updateField"));
     m_comment->setAccessibleName(QStringLiteral("Update"));
@@ -205,7 +230,9 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
                              QStringLiteral("Select Notify Date"), &AddSalesLeadPage::selectNotifyDate);
     m_notifyDate->setMark(Glyph::icon(Glyph::Kind::Calendar, Qt::black, 20));
     m_notifyRow = row(QStringLiteral("Notify On"), false, {m_notifyBox, m_notifyDate});
+}
 
+void AddSalesLeadPage::buildSaveBar() {
     m_save = BottomButtons::bottomButton(QStringLiteral("SAVE"), [this] { save(); });
     m_save->setFixedHeight(54);
     m_save->setFont(Theme::font(18));
@@ -213,9 +240,6 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
     // The bar runs across the whole window.
     if (auto* bar = m_form->findChild<QWidget*>(QStringLiteral("formActions")))
         bar->layout()->setContentsMargins(0, 0, 0, 0);
-    m_form->installEventFilter(this);
-    m_frame.stack()->setContent(m_form);
-    m_frame.stack()->showContent();
 }
 
 AddSalesLeadPage::~AddSalesLeadPage() {

@@ -40,6 +40,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildHeading();
+    void buildContactRows();
+    void buildRequirementRows();
+    void buildLocationRow();
+    void buildFollowUpRows();
+    void buildUpdateRows();
+    void buildSaveBar();
     SalesLeadState& state() const;
     bool addMode() const { return !m_dataEdit; }
     QWidget* row(const QString& label, bool required, const QList<QWidget*>& fields, bool field = true);
