@@ -8,6 +8,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "screen_reads.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
 #include "ui/look/float_text_input_field.h"
@@ -32,6 +33,8 @@ private slots:
     void wrappingTextsTakeTheRoomOfTheirRow_data();
     void wrappingTextsTakeTheRoomOfTheirRow();
     void simpleButtonIgnoresItsColour();
+    void borderButtonDrawsItsLook_data();
+    void borderButtonDrawsItsLook();
     void floatFieldHintAndNextFocus();
     void floatFieldChecks();
     void picturesDecodeWhateverTheirKind_data();
@@ -176,6 +179,64 @@ void TestLook::simpleButtonIgnoresItsColour() {
     SimpleButton plain(QStringLiteral("GO"), {});
     QCOMPARE(red.styleSheet(), plain.styleSheet());
     QVERIFY(red.styleSheet().contains(QStringLiteral("background: black")));
+}
+
+void TestLook::borderButtonDrawsItsLook_data() {
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QColor>("line");
+    QTest::addColumn<QColor>("focusLine");
+    QTest::addColumn<QColor>("disabledLine");
+    QTest::newRow("black on white") << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::black) << QColor(Qt::black)
+                                    << QColor();
+    QTest::newRow("white on black, a grey ring")
+        << QColor(Qt::black) << QColor(Qt::white) << QColor(Qt::white) << QColor(0x88, 0x88, 0x88) << QColor();
+    QTest::newRow("grey line, paler when disabled")
+        << QColor(0xee, 0xee, 0xee) << QColor(Qt::black) << QColor(0x9e, 0x9e, 0x9e) << QColor(0x42, 0x42, 0x42)
+        << QColor(0xbd, 0xbd, 0xbd);
+}
+
+// A smaller outlined button draws the fill, border and focus ring of its look, and Enter presses it when focused.
+void TestLook::borderButtonDrawsItsLook() {
+    QFETCH(QColor, fill);
+    QFETCH(QColor, ink);
+    QFETCH(QColor, line);
+    QFETCH(QColor, focusLine);
+    QFETCH(QColor, disabledLine);
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(page);
+    int presses = 0;
+    auto* b = new BorderButton(
+        QStringLiteral("INVITE"), [&] { ++presses; },
+        BorderButton::Look{
+            .fill = fill, .ink = ink, .line = line, .focusLine = focusLine, .disabledLine = disabledLine});
+    b->setObjectName(QStringLiteral("inviteButton"));
+    column->addWidget(b, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(b->isVisible());
+    const auto at = [b](int x) { return b->grab().toImage().pixelColor(x, b->height() / 2); };
+    QCOMPARE(at(0), line);
+    QCOMPARE(at(1), fill);
+    QCOMPARE(at(b->width() - 3), fill);
+    QVERIFY(ScreenReads::shareDrawnIn(b, ink) > 0.01);
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+
+    b->setFocus();
+    QTRY_VERIFY(b->hasFocus());
+    QCOMPARE(at(0), focusLine);
+    QCOMPARE(at(1), focusLine);
+    QTest::keyClick(b, Qt::Key_Return);
+    QCOMPARE(presses, 1);
+    QVERIFY(fx.tap(b));
+    QCOMPARE(presses, 2);
+
+    b->clearFocus();
+    b->setEnabled(false);
+    QCOMPARE(at(0), disabledLine.isValid() ? disabledLine : line);
 }
 
 void TestLook::floatFieldHintAndNextFocus() {

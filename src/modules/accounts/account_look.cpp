@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/theme.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
@@ -51,14 +52,14 @@ QWidget* boxText(const AccountRules::Box& box) {
 }
 
 QPushButton* cardButton(const QString& text, const QString& objectName) {
-    auto* b = new QPushButton(text);
+    auto* b = new BorderButton(text, nullptr,
+                               BorderButton::Look{.textSize = 13,
+                                                  .weight = QFont::DemiBold,
+                                                  .radius = 4,
+                                                  .padY = 3,
+                                                  .padX = 10,
+                                                  .focusLine = QColor(0x88, 0x88, 0x88)});
     b->setObjectName(objectName);
-    b->setFont(Theme::font(13, QFont::DemiBold));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 4px; padding: 3px 10px; }"
-                                    "QPushButton:focus { border: 2px solid #888; }"));
     return b;
 }
 

@@ -17,8 +17,8 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
 
@@ -90,15 +90,10 @@ QWidget* BookaSaleFormView::buildReserveStrip() {
     strip->addStretch(1);
     strip->addWidget(new AppText(QStringLiteral("RESERVED INVENTORY"), 17, Qt::black, Qt::AlignCenter));
     strip->addStretch(1);
-    m_reject = new QPushButton(QStringLiteral("REJECT"));
+    m_reject = new BorderButton(
+        QStringLiteral("REJECT"), nullptr,
+        BorderButton::Look{.textSize = 16, .line = QColor(0x9e, 0x9e, 0x9e), .radius = 4, .padY = 6, .padX = 16});
     m_reject->setObjectName(QStringLiteral("rejectButton"));
-    m_reject->setFont(Theme::font(16));
-    m_reject->setCursor(Qt::PointingHandCursor);
-    m_reject->setAutoDefault(true);
-    m_reject->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid #9e9e9e; "
-                                           "border-radius: 4px; padding: 6px 16px; }"
-                                           "QPushButton:focus { border: 2px solid black; }"));
-    Theme::declareTextColor(m_reject, Qt::black);
     connect(m_reject, &QPushButton::clicked, this, &BookaSaleFormView::rejectReserveInventoryModal);
     strip->addWidget(m_reject);
     m_reserveStrip->setVisible(m_mode == Mode::Reserve);

@@ -13,8 +13,8 @@
 #include "modules/bookingforms/buyer_details_rules.h"
 #include "modules/bookingforms/payment_terms_view.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/bottom_buttons.h"
 
@@ -25,17 +25,10 @@ namespace {
 constexpr int kFileNameGap = 16;
 
 QPushButton* uploadButton(const QString& text, const QString& name) {
-    auto* button = new QPushButton(text);
+    auto* button = new BorderButton(
+        text, nullptr, BorderButton::Look{.textSize = 15, .radius = 5, .padY = 0, .padX = 14, .height = 40});
     button->setObjectName(QStringLiteral("uploadButton"));
     button->setAccessibleName(name);
-    button->setFont(Theme::font(15));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(true);
-    button->setMinimumHeight(40);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
-                                         "border-radius: 5px; padding: 0 14px; }"
-                                         "QPushButton:focus { border: 2px solid black; }"));
-    Theme::declareTextColor(button, Qt::black);
     return button;
 }
 } // namespace

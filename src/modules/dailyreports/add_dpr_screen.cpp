@@ -97,14 +97,9 @@ QToolButton* mark(const QString& name, Glyph::Kind kind, const QString& accessib
 }
 
 QPushButton* outlined(const QString& text) {
-    auto* b = new QPushButton(text);
-    b->setFont(Theme::font(15, QFont::DemiBold));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 4px; padding: 6px 14px; }"
-                                    "QPushButton:focus { border: 2px solid black; }"));
-    return b;
+    return new BorderButton(
+        text, nullptr,
+        BorderButton::Look{.textSize = 15, .weight = QFont::DemiBold, .radius = 4, .padY = 6, .padX = 14});
 }
 
 } // namespace

@@ -16,9 +16,9 @@
 #include "ui/frame/date_range_filter.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
 #include "ui/viewers/image_preview_viewer.h"
@@ -62,14 +62,16 @@ DailyProgressReport::DailyProgressReport(const ProjectScope& scope, const QStrin
     , m_filter(new DateRangeFilter(QStringLiteral("yyyy/M/d")))
     , m_list(new PagedList<ProjctDprList>(this))
     , m_cards(new FlowView) {
-    auto* add = new QPushButton(tr("ADD DPR"));
+    auto* add = new BorderButton(
+        tr("ADD DPR"), [this] { openForm(QString()); },
+        BorderButton::Look{.textSize = 16,
+                           .fill = Qt::black,
+                           .ink = Qt::white,
+                           .radius = 4,
+                           .padY = 6,
+                           .padX = 14,
+                           .focusLine = QColor(0x88, 0x88, 0x88)});
     add->setObjectName(QStringLiteral("addDprButton"));
-    add->setFont(Theme::font(16));
-    add->setCursor(Qt::PointingHandCursor);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: 1px solid black; "
-                                      "border-radius: 4px; padding: 6px 14px; }"
-                                      "QPushButton:focus { border: 2px solid #888; }"));
-    connect(add, &QPushButton::clicked, this, [this] { openForm(QString()); });
     m_frame.setHeading(slabNo + QStringLiteral(" - D.P.R"), add);
 
     auto* filterBand = new QWidget(this);

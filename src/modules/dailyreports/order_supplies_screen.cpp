@@ -21,6 +21,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
@@ -40,14 +41,11 @@ const QString kBookings = QStringLiteral("rcc-booking-details");
 const QString kHistory = QStringLiteral("get-rcc-booking-history");
 
 QPushButton* outlined(const QString& label, const QString& name) {
-    auto* b = new QPushButton(label);
+    auto* b = new BorderButton(
+        label, nullptr,
+        BorderButton::Look{
+            .weight = QFont::DemiBold, .radius = 4, .padY = 3, .padX = 10, .focusFill = QColor(0xee, 0xee, 0xee)});
     b->setObjectName(name);
-    b->setFont(Theme::font(14, QFont::DemiBold));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 4px; padding: 3px 10px; }"
-                                    "QPushButton:focus { border: 2px solid black; background: #eeeeee; }"));
     return b;
 }
 

@@ -31,6 +31,7 @@
 #include "modules/workorders/workorders_openers.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
@@ -102,11 +103,14 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
     , m_routes(defaultRoutes())
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("workProgressList"));
-    m_overview = new QPushButton(QStringLiteral("Overview"));
+    m_overview = new BorderButton(QStringLiteral("Overview"), nullptr,
+                                  BorderButton::Look{.fill = Qt::transparent,
+                                                     .ink = Qt::white,
+                                                     .line = Qt::white,
+                                                     .padY = 6,
+                                                     .padX = 14,
+                                                     .focusLine = QColor()});
     m_overview->setObjectName(QStringLiteral("overviewButton"));
-    m_overview->setCursor(Qt::PointingHandCursor);
-    m_overview->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid"
-                                             " white; border-radius: 8px; padding: 6px 14px; }"));
     m_overview->hide();
     connect(m_overview, &QPushButton::clicked, this, [this] {
         if (m_routes.overview)

@@ -138,12 +138,8 @@ QWidget* RequestPurchaseOrderView::buildContent() {
     headerGrid->setContentsMargins(12, 0, 12, 0);
     headerGrid->addWidget(
         new AppText(QStringLiteral("REQUEST PURCHASE ORDER"), 15, Qt::black, Qt::AlignCenter, QFont::Medium), 0, 0);
-    auto* invite = new QPushButton(QStringLiteral("INVITE VENDOR"), header);
+    auto* invite = new BorderButton(QStringLiteral("INVITE VENDOR"), nullptr, BorderButton::Look{}, header);
     invite->setObjectName(QStringLiteral("inviteVendorButton"));
-    invite->setCursor(Qt::PointingHandCursor);
-    invite->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                         "border-radius: 8px; padding: 4px 12px; }"
-                                         "QPushButton:focus { border: 2px solid black; }"));
     connect(invite, &QPushButton::clicked, this, &RequestPurchaseOrderView::inviteVendor);
     headerGrid->addWidget(invite, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(header);
@@ -327,13 +323,10 @@ void RequestPurchaseOrderView::removeRow(const QString& id) {
 void RequestPurchaseOrderView::openTypePicker(const QString& id) {
     m_typeUnitSearch.clear();
     m_shownTypes = allChoices(m_types.size());
-    auto* custom = new QPushButton(QStringLiteral("ADD CUSTOM TYPE"));
+    auto* custom = new BorderButton(
+        QStringLiteral("ADD CUSTOM TYPE"), [this, id] { openCustomTypeDialog(id); },
+        BorderButton::Look{.weight = QFont::Bold, .padY = 12});
     custom->setObjectName(QStringLiteral("addCustomTypeButton"));
-    custom->setCursor(Qt::PointingHandCursor);
-    custom->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                         "border-radius: 8px; padding: 12px; font-weight: bold; }"
-                                         "QPushButton:focus { border: 2px solid black; }"));
-    connect(custom, &QPushButton::clicked, this, [this, id] { openCustomTypeDialog(id); });
     RequirementPickers::show(
         this, &m_picker, RequirementRows::typePicker(custom), RequirementPickers::Kind::Type, id,
         {&m_shownTypes, [this] { return requirementTypeNames(m_types); },

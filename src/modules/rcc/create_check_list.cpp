@@ -16,9 +16,9 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
@@ -31,20 +31,17 @@ namespace {
 const QString kCheckDocumentFolder = QStringLiteral("images/slab-check-document");
 
 QPushButton* chip(const QString& label, const QString& itemName, bool chosen) {
-    auto* b = new QPushButton(label);
+    auto* b = new BorderButton(label, nullptr,
+                               BorderButton::Look{.fill = chosen ? Qt::black : Qt::white,
+                                                  .ink = chosen ? Qt::white : Qt::black,
+                                                  .radius = 4,
+                                                  .padX = 4,
+                                                  .focusLine = chosen ? QColor(0x9e, 0x9e, 0x9e) : QColor(Qt::black)});
     b->setObjectName(label == u"Yes" ? QStringLiteral("yesChip") : QStringLiteral("noChip"));
     b->setAccessibleName(TextFilter::shown(itemName + u' ' + label, false));
     b->setCheckable(true);
     b->setChecked(chosen);
-    b->setAutoDefault(true);
-    b->setCursor(Qt::PointingHandCursor);
     b->setFixedWidth(70);
-    b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: black; color: white; border: 1px solid black; "
-                                             "border-radius: 4px; padding: 4px; }"
-                                             "QPushButton:focus { border: 2px solid #9e9e9e; }")
-                            : QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                             "border-radius: 4px; padding: 4px; }"
-                                             "QPushButton:focus { border: 2px solid black; }"));
     return b;
 }
 

@@ -13,6 +13,7 @@
 #include "modules/rcc/rcc_structure_rules.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/message_alert.h"
@@ -41,13 +42,12 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     , m_scope(scope)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
     , m_list(this) {
-    QPushButton* mpr = StatusMarks::outlinedButton(
-        QStringLiteral("MPR"), [this] { open(m_routes.mpr ? m_routes.mpr(m_scope) : nullptr, false); }, Qt::white,
-        Qt::white);
+    auto* mpr = new BorderButton(
+        QStringLiteral("MPR"), [this] { open(m_routes.mpr ? m_routes.mpr(m_scope) : nullptr, false); },
+        BorderButton::Look{
+            .fill = Qt::black, .ink = Qt::white, .line = Qt::white, .radius = 4, .focusLine = Qt::white});
     mpr->setObjectName(QStringLiteral("mprButton"));
-    mpr->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: 1px solid white; "
-                                      "border-radius: 4px; padding: 4px 12px; }"
-                                      "QPushButton:focus { border: 2px solid white; }"));
+    mpr->setAccessibleName(QStringLiteral("MPR"));
     m_frame.bar()->addAction(mpr);
     m_frame.bar()->addSpacing(50);
     m_frame.setHeading(QStringLiteral("R.C.C STRUCTURE"));

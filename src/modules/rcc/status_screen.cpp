@@ -17,6 +17,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -182,18 +183,14 @@ void StatusScreen::entryMode(QVBoxLayout* column) {
     QList<QWidget*> chips;
     const QStringList& choices = ReportRules::statusChoices();
     for (int i = 0; i < choices.size(); ++i) {
-        auto* chip = new QPushButton(choices[i]);
+        auto* chip = new BorderButton(
+            choices[i], nullptr,
+            BorderButton::Look{
+                .textSize = 16, .line = i == m_choice ? QColor(Qt::black) : QColor(0x9e, 0x9e, 0x9e), .padY = 6});
         chip->setObjectName(QStringLiteral("choiceChip"));
         chip->setAccessibleName(choices[i]);
         chip->setCheckable(true);
         chip->setChecked(i == m_choice);
-        chip->setAutoDefault(true);
-        chip->setCursor(Qt::PointingHandCursor);
-        chip->setFont(Theme::font(16));
-        chip->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid %1; "
-                                           "border-radius: 8px; padding: 6px 12px; }"
-                                           "QPushButton:focus { border: 2px solid black; }")
-                                .arg(i == m_choice ? QStringLiteral("black") : QStringLiteral("#9e9e9e")));
         connect(chip, &QPushButton::clicked, this, [this, i] {
             m_choice = i;
             redraw();

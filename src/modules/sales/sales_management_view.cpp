@@ -22,6 +22,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
@@ -64,16 +65,15 @@ SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* par
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("salesManagementView"));
 
-    m_leads = new QPushButton(QStringLiteral("LEADS"));
+    m_leads = new BorderButton(
+        QStringLiteral("LEADS"), nullptr,
+        BorderButton::Look{
+            .fill = Qt::transparent, .ink = Qt::white, .line = Qt::white, .radius = 6, .focusLine = QColor()});
     m_leads->setObjectName(QStringLiteral("leadsButton"));
-    m_leads->setCursor(Qt::PointingHandCursor);
     connect(m_leads, &QPushButton::clicked, this, [this] {
         // Nothing on the dashboard changes with the leads.
         navigator()->push(new SalesLeadPage(m_scope));
     });
-    m_leads->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid "
-                                          "white; border-radius: 6px; padding: 4px 12px; }"));
-    Theme::declareTextColor(m_leads, Qt::white);
     m_frame.bar()->addAction(m_leads);
     m_frame.bar()->addSpacing(12);
     auto* brochure = new IconButton(

@@ -11,6 +11,7 @@
 #include "modules/tasks/task_details_screen.h"
 #include "modules/tasks/task_look.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
@@ -45,12 +46,13 @@ MeetingDetailsScreen::MeetingDetailsScreen(const ProjectScope& scope, const Mett
     auto* head = new QHBoxLayout;
     head->setContentsMargins(12, 4, 12, 4);
     head->addWidget(new AppText(QStringLiteral("ALL TASKS"), 17, Qt::black, Qt::AlignLeft, QFont::Bold), 1);
-    auto* addTask = new QPushButton(QStringLiteral("ADD TASK"));
+    auto* addTask = new BorderButton(QStringLiteral("ADD TASK"), nullptr,
+                                     BorderButton::Look{.weight = QFont::Bold,
+                                                        .fill = QColor(0xee, 0xee, 0xee),
+                                                        .line = QColor(0x42, 0x42, 0x42),
+                                                        .padY = 6,
+                                                        .padX = 14});
     addTask->setObjectName(QStringLiteral("addTaskButton"));
-    addTask->setCursor(Qt::PointingHandCursor);
-    addTask->setStyleSheet(QStringLiteral("QPushButton { background: #eeeeee; color: black; font-weight: bold;"
-                                          " border: 1px solid #424242; border-radius: 8px; padding: 6px 14px; }"
-                                          "QPushButton:focus { border: 2px solid black; }"));
     connect(addTask, &QPushButton::clicked, this, [this] {
         navigator()->push(new AssignMeeting(false, TaskManagerRules::shared(m_meeting.member_details),
                                             textOf(m_meeting.metting_title), m_scope, m_meeting));

@@ -11,9 +11,9 @@
 #include "core/file_picker.h"
 #include "core/multipart_upload.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
@@ -38,14 +38,8 @@ TapCard* choiceCard(const QString& objectName, const QString& title, const QStri
 }
 
 QPushButton* inviteButton(const QString& text) {
-    auto* b = new QPushButton(text);
+    auto* b = new BorderButton(text, nullptr, BorderButton::Look{.padY = 6});
     b->setObjectName(QStringLiteral("inviteButton"));
-    b->setFont(Theme::font(14));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 8px; padding: 6px 12px; }"
-                                    "QPushButton:focus { border: 2px solid black; }"));
     return b;
 }
 

@@ -5,21 +5,20 @@
 
 #include "ui/frame/date_field.h"
 #include "ui/look/app_text.h"
-#include "ui/look/theme.h"
+#include "ui/look/buttons.h"
 
 namespace {
 QPushButton* button(const QString& text, bool black, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new BorderButton(text, nullptr,
+                               BorderButton::Look{.textSize = 16,
+                                                  .fill = black ? Qt::black : Qt::white,
+                                                  .ink = black ? Qt::white : Qt::black,
+                                                  .radius = 4,
+                                                  .padY = 6,
+                                                  .padX = 18,
+                                                  .focusLine = QColor(0x88, 0x88, 0x88)},
+                               parent);
     b->setObjectName(text.toLower() + QStringLiteral("Button"));
-    b->setFont(Theme::font(16));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(black ? QStringLiteral("QPushButton { background: black; color: white; border: 1px solid black; "
-                                            "border-radius: 4px; padding: 6px 18px; }"
-                                            "QPushButton:focus { border: 2px solid #888; }")
-                           : QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                            "border-radius: 4px; padding: 6px 18px; }"
-                                            "QPushButton:focus { border: 2px solid #888; }"));
     return b;
 }
 } // namespace

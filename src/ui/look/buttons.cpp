@@ -17,6 +17,17 @@ void wire(QPushButton* b, std::function<void()> action) {
     if (action)
         QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
 }
+
+// A BorderButton's rule for one state, holding the properties whose colour is valid; empty when none is.
+QString stateRule(const char* state, std::initializer_list<std::pair<const char*, QColor>> properties) {
+    QString body;
+    for (const auto& [property, colour] : properties)
+        if (colour.isValid())
+            body += u' ' + QLatin1String(property) + Theme::colorName(colour) + u';';
+    if (body.isEmpty())
+        return {};
+    return QStringLiteral("QPushButton:") + QLatin1String(state) + QStringLiteral(" {") + body + QStringLiteral(" }");
+}
 } // namespace
 
 SimpleButton::SimpleButton(const QString& text, std::function<void()> action, const QColor&, QWidget* parent)
@@ -33,15 +44,34 @@ SimpleButton::SimpleButton(const QString& text, std::function<void()> action, co
 }
 
 BorderButton::BorderButton(const QString& text, std::function<void()> action, const QColor& color, QWidget* parent)
+    : BorderButton(text, std::move(action),
+                   Look{.textSize = 17,
+                        .weight = QFont::Bold,
+                        .fill = color,
+                        .padY = 0,
+                        .height = 50,
+                        .fullWidth = true,
+                        .focusLine = QColor(),
+                        .disabledInk = QColor(0, 0, 0, 90)},
+                   parent) {}
+
+BorderButton::BorderButton(const QString& text, std::function<void()> action, const Look& look, QWidget* parent)
     : QPushButton(text, parent) {
-    setFont(Theme::font(17, QFont::Bold));
-    setMinimumHeight(50);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: 1px solid black; "
-                                 "border-radius: 8px; padding: 0 12px; }"
-                                 "QPushButton:disabled { color: rgba(0,0,0,90); }")
-                      .arg(Theme::colorName(color)));
-    Theme::declareTextColor(this, Qt::black);
+    setFont(Theme::font(look.textSize, look.weight));
+    if (look.height > 0)
+        setMinimumHeight(look.height);
+    if (look.fullWidth)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QString sheet = QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                                   "border-radius: %4px; padding: %5px %6px; }")
+                        .arg(Theme::colorName(look.fill), Theme::colorName(look.ink), Theme::colorName(look.line))
+                        .arg(look.radius)
+                        .arg(look.padY)
+                        .arg(look.padX);
+    sheet += stateRule("focus", {{"border: 2px solid ", look.focusLine}, {"background: ", look.focusFill}});
+    sheet += stateRule("disabled", {{"color: ", look.disabledInk}, {"border-color: ", look.disabledLine}});
+    setStyleSheet(sheet);
+    Theme::declareTextColor(this, look.ink);
     wire(this, std::move(action));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPushButton>
 #include <functional>
 
@@ -16,12 +17,31 @@ public:
                  QWidget* parent = nullptr);
 };
 
-// The same shape filled with the colour, a 1-wide black border and bold black text.
+// The same shape filled with the colour, a 1-wide black border and bold black text. With a Look it is a smaller
+// outlined button (in a heading, a bar or a row) in the Look's colours, corners and padding.
 class BorderButton : public QPushButton {
     Q_OBJECT
 public:
+    struct Look {
+        int textSize = 14; // pixels
+        QFont::Weight weight = QFont::Normal;
+        QColor fill = Qt::white;
+        QColor ink = Qt::black;  // the text
+        QColor line = Qt::black; // the 1-wide border
+        int radius = 8;
+        int padY = 4;
+        int padX = 12;
+        int height = 0; // the least height; 0: the text's own
+        bool fullWidth = false;
+        QColor focusLine = Qt::black; // the border, 2 wide, while focused; none when invalid
+        QColor focusFill;             // the fill while focused; unchanged when invalid
+        QColor disabledInk;           // the text while disabled; unchanged when invalid
+        QColor disabledLine;          // the border while disabled; unchanged when invalid
+    };
+
     BorderButton(const QString& text, std::function<void()> action, const QColor& color = Qt::white,
                  QWidget* parent = nullptr);
+    BorderButton(const QString& text, std::function<void()> action, const Look& look, QWidget* parent = nullptr);
 };
 
 // Bold blue 15-pt text.

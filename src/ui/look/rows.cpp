@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "ui/look/app_text.h"
-#include "ui/look/theme.h"
+#include "ui/look/buttons.h"
 
 QWidget* rowThreeText(const QString& title, const QString& value, const QString& buttonText, bool isActionButtonBlack,
                       std::function<void()> onTapButton, const QString& titleSubValue, const QColor& titleSubValueColor,
@@ -30,14 +30,13 @@ QWidget* rowThreeText(const QString& title, const QString& value, const QString&
     layout->addWidget(sub);
     layout->addStretch(1);
     if (!buttonText.isEmpty()) {
-        auto* button = new QPushButton(buttonText);
+        auto* button = new BorderButton(buttonText, nullptr,
+                                        BorderButton::Look{.textSize = 16,
+                                                           .fill = isActionButtonBlack ? Qt::black : Qt::white,
+                                                           .ink = isActionButtonBlack ? Qt::white : Qt::black,
+                                                           .radius = 4,
+                                                           .focusLine = QColor()});
         button->setObjectName(QStringLiteral("rowButton"));
-        button->setFont(Theme::font(16));
-        button->setStyleSheet(isActionButtonBlack
-                                  ? QStringLiteral("QPushButton { background: black; color: white; border: 1px solid "
-                                                   "black; border-radius: 4px; padding: 4px 12px; }")
-                                  : QStringLiteral("QPushButton { background: white; color: black; border: 1px solid "
-                                                   "black; border-radius: 4px; padding: 4px 12px; }"));
         button->setEnabled(static_cast<bool>(onTapButton));
         if (onTapButton)
             QObject::connect(button, &QPushButton::clicked, button, [onTapButton] { onTapButton(); });

@@ -27,13 +27,9 @@ QLineEdit* lineField(const QString& name, const QString& label, const QString& h
 }
 
 QPushButton* boxButton(const QString& name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
+    auto* b =
+        new BorderButton(text, nullptr, BorderButton::Look{.weight = QFont::Bold, .padY = 0, .height = 38}, parent);
     b->setObjectName(name);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(38);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: black; border: 1px solid black; "
-                                    "border-radius: 8px; padding: 0 12px; font-weight: bold; }"
-                                    "QPushButton:focus { border: 2px solid black; }"));
     return b;
 }
 

@@ -21,7 +21,6 @@
 #include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/look/rows.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/event_watch.h"
@@ -45,14 +44,17 @@ QWidget* line(QWidget* parent, bool vertical = false) {
 }
 
 QPushButton* blackButton(const QString& text, const QString& name) {
-    auto* b = new QPushButton(text);
+    auto* b = new BorderButton(text, nullptr,
+                               BorderButton::Look{.textSize = 16,
+                                                  .weight = QFont::DemiBold,
+                                                  .fill = Qt::black,
+                                                  .ink = Qt::white,
+                                                  .line = Qt::white,
+                                                  .radius = 4,
+                                                  .padY = 6,
+                                                  .padX = 16,
+                                                  .focusLine = QColor(0x88, 0x88, 0x88)});
     b->setObjectName(name);
-    b->setFont(Theme::font(16, QFont::DemiBold));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: 1px solid white; "
-                                    "border-radius: 4px; padding: 6px 16px; }"
-                                    "QPushButton:focus { border: 2px solid #888; }"));
     return b;
 }
 } // namespace

@@ -18,8 +18,8 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/searched_list.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
-#include "ui/look/theme.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/gst_switch.h"
@@ -43,13 +43,10 @@ QList<get_broker_details::FlatBuyerRequest>& bookingsOf(case_flow_buyer_list::Ca
 
 // "Documents" for one booking: the text in a box with a black outline and rounded corners.
 QPushButton* documentsButton(const QString& number, QObject* context, std::function<void()> onTap) {
-    auto* button = new QPushButton(QStringLiteral("Documents"));
+    auto* button = new BorderButton(QStringLiteral("Documents"), nullptr,
+                                    BorderButton::Look{.radius = 6, .padY = 2, .padX = 10, .focusLine = QColor()});
     button->setObjectName(QStringLiteral("documentsButton"));
     button->setAccessibleName(TextFilter::shown(QStringLiteral("Documents ") + number, false));
-    button->setFont(Theme::font(14));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
-                                         "border-radius: 6px; padding: 2px 10px; }"));
     QObject::connect(button, &QPushButton::clicked, context, std::move(onTap));
     return button;
 }

@@ -21,6 +21,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/text_entry_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
@@ -79,14 +80,10 @@ AddSalesLeadPage::AddSalesLeadPage(const ProjectScope& scope, LeadOptions& optio
 }
 
 void AddSalesLeadPage::buildHeading() {
-    auto* clientForm = new QPushButton(QStringLiteral("CLIENT FORM"));
+    auto* clientForm =
+        new BorderButton(QStringLiteral("CLIENT FORM"), nullptr,
+                         BorderButton::Look{.weight = QFont::DemiBold, .focusLine = QColor(0x61, 0x61, 0x61)});
     clientForm->setObjectName(QStringLiteral("clientFormButton"));
-    clientForm->setCursor(Qt::PointingHandCursor);
-    clientForm->setFont(Theme::font(14, QFont::DemiBold));
-    clientForm->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white; border: 1px solid black; "
-                                             "border-radius: 8px; padding: 4px 12px; }"
-                                             "QPushButton:focus { border: 2px solid #616161; }"));
-    Theme::declareTextColor(clientForm, Qt::black);
     connect(clientForm, &QPushButton::clicked, this, &AddSalesLeadPage::openClientForm);
     AppText* heading =
         m_frame.setHeading(addMode() ? QStringLiteral("ADD LEAD") : QStringLiteral("EDIT LEAD"), clientForm);

@@ -17,6 +17,7 @@
 #include "modules/sales/leads/sales_lead_state.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/message_alert.h"
@@ -77,14 +78,14 @@ SalesLeadDeatilsPage::SalesLeadDeatilsPage(const ProjectScope& scope, const Sale
     if (m_reply)
         m_reply->sales_lead.clear();
     if (editable() && !masked()) {
-        QPushButton* edit = new QPushButton(QStringLiteral("Edit"));
+        auto* edit = new BorderButton(QStringLiteral("Edit"), nullptr,
+                                      BorderButton::Look{.textSize = 16,
+                                                         .fill = Qt::transparent,
+                                                         .ink = Qt::white,
+                                                         .line = Qt::white,
+                                                         .padX = 14,
+                                                         .focusLine = QColor(0x9e, 0x9e, 0x9e)});
         edit->setObjectName(QStringLiteral("editButton"));
-        edit->setCursor(Qt::PointingHandCursor);
-        edit->setFont(Theme::font(16));
-        edit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid "
-                                           "white; border-radius: 8px; padding: 4px 14px; }"
-                                           "QPushButton:focus { border: 2px solid #9E9E9E; }"));
-        Theme::declareTextColor(edit, Qt::white);
         connect(edit, &QPushButton::clicked, this, &SalesLeadDeatilsPage::openEdit);
         m_frame.bar()->addAction(edit);
     }

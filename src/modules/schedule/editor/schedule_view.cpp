@@ -32,6 +32,7 @@
 #include "ui/frame/app_bar.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
@@ -220,14 +221,20 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     , m_frame(this, QStringLiteral("SCHEDULE MANAGEMENT (") + titleOf(scope) + u')') {
     setObjectName(QStringLiteral("scheduleView"));
 
-    m_changeTemplate = new QPushButton(QStringLiteral("Change Template"));
+    m_changeTemplate = new BorderButton(QStringLiteral("Change Template"), nullptr,
+                                        BorderButton::Look{.textSize = 16,
+                                                           .weight = QFont::DemiBold,
+                                                           .fill = Qt::transparent,
+                                                           .ink = Qt::white,
+                                                           .line = Qt::white,
+                                                           .radius = 10,
+                                                           .padY = 6,
+                                                           .focusLine = QColor(),
+                                                           .disabledInk = QColor(0xbd, 0xbd, 0xbd),
+                                                           .disabledLine = QColor(0xbd, 0xbd, 0xbd)});
     m_changeTemplate->setObjectName(QStringLiteral("changeTemplate"));
     m_changeTemplate->setVisible(!isSetupNotDone);
     connect(m_changeTemplate, &QPushButton::clicked, this, &ScheduleView::changeTemplate);
-    m_changeTemplate->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background: transparent; border: 1px solid white; border-radius: "
-                       "10px; padding: 6px 12px; font-size: 16px; font-weight: 600; }"
-                       "QPushButton:disabled { color: #BDBDBD; border-color: #BDBDBD; }"));
     m_frame.bar()->addAction(m_changeTemplate);
     m_frame.bar()->addSpacing(10);
     m_scales = new SegmentedControl;
