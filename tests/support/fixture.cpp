@@ -147,6 +147,9 @@ bool Fixture::reachable(QWidget* widget, const QString& what, QPoint* windowPos,
     const QPointer<QWidget> alive(widget);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // A rebuild hides the control it drops and deletes it later: once that deletion has run, it is gone, not hidden.
+    if (alive && !widget->isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!alive) {
         qWarning().noquote() << "Gone before the click:" << what;
         return false;

@@ -156,6 +156,7 @@ private slots:
     void firstStepBuildsOnlyWhatComesIntoSight();
     void cardThatGrowsPushesTheNextDown();
     void watchedListsCloseCleanly();
+    void tapTakesTheCardThatStands();
     void screenStartsWhenFirstShown();
     void progressDialogPairs();
     void progressDialogCloseNeverClosesAPage();
@@ -460,6 +461,24 @@ void TestNavigation::scrollFindsCardsBuiltAhead() {
         QVERIFY(fx.wheel(QStringLiteral("cards"), -10));
     QTRY_VERIFY(view->verticalScrollBar()->value() >= 4 * band);
     QTRY_VERIFY(!view->card(0));
+}
+
+void TestNavigation::tapTakesTheCardThatStands() {
+    // A reply that redraws the list just before a tap: the card standing then takes it, not the one it dropped
+    // (hidden until it is deleted).
+    Fixture fx;
+    auto* page = new Screen;
+    CardListView* view = rowCardsOn(page);
+    fx.navigator->setRoot(page);
+    QStandardItemModel model(3, 1);
+    view->setModel(&model);
+    QTRY_VERIFY(view->card(1) && view->card(1)->isVisible());
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+    view->rebuildAll();
+    QSignalSpy tapped(qobject_cast<TapCard*>(view->card(1)), &TapCard::tapped);
+    QVERIFY(fx.tap(QStringLiteral("Row 1")));
+    QCOMPARE(tapped.size(), 1);
 }
 
 void TestNavigation::watchedListsCloseCleanly() {
