@@ -559,6 +559,32 @@ private slots:
         QTRY_VERIFY(!f.navigator->routes().contains(screen));
     }
 
+    void meetingPressedWhileTheListReloadsOpens() {
+        // Each task page fetches the meetings again; a press held while that reply lands still opens the meeting.
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kMembers, members);
+        f.service.setJson(kDetails, details);
+        f.service.setJson(kMeetings, meetings, 200, 200);
+        f.service.setJson(kTasks, taskPage(1, 2, "2"));
+        auto* manager = f.push(new TaskManagerScreen(kScope));
+        QTRY_VERIFY(contentShown(manager));
+        QVERIFY_ACCESSIBLE(manager);
+        QVERIFY_RENDERED(manager);
+        QVERIFY(tapTab(f, manager, 1));
+        QTRY_COMPARE(f.asked(kMeetings), 2);
+        QCOMPARE(f.answered(kMeetings), 1);
+        QCOMPARE(f.loadingDialogs(), 0);
+        QWidget* card = f.find("Weekly site review");
+        QVERIFY(card && card->isVisible());
+        QWindow* window = card->window()->windowHandle();
+        const QPoint at = card->mapTo(card->window(), card->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTRY_COMPARE(f.answered(kMeetings), 2);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(f.top<MeetingDetailsScreen>());
+    }
+
     void meetingTaskDeleteAndAdd() {
         Fixture f;
         f.signIn();
