@@ -111,14 +111,9 @@ struct Either {
     }
 };
 
-// One list read as two kinds of records.
-struct Shaped {
-    QList<Inner> inner;
-    QList<Either> either;
-    template <class Io> void io(Io& f) {
-        f.list("items", inner);
-        f.list("items", either);
-    }
+template <class R> struct ListOf {
+    QList<R> items;
+    template <class Io> void io(Io& f) { f.list("items", items); }
 };
 
 HttpResponse postAndWait(NetworkHandler& network, const QUrl& url, const Fields& fields) {
@@ -583,11 +578,13 @@ void TestUtils::listEntriesReadAsAlone_data() {
 
 void TestUtils::listEntriesReadAsAlone() {
     QFETCH(QByteArrayList, entries);
-    const Shaped read = parseBody<Shaped>("{\"items\":[" + entries.join(',') + "]}");
-    QCOMPARE(read.inner.size(), entries.size());
+    const QByteArray list = "{\"items\":[" + entries.join(',') + "]}";
+    const QList<Inner> inner = parseBody<ListOf<Inner>>(list).items;
+    const QList<Either> either = parseBody<ListOf<Either>>(list).items;
+    QCOMPARE(inner.size(), entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        QCOMPARE(toJson(read.inner.at(i)), toJson(parseBody<Inner>(entries.at(i))));
-        QCOMPARE(toJson(read.either.at(i)), toJson(parseBody<Either>(entries.at(i))));
+        QCOMPARE(toJson(inner.at(i)), toJson(parseBody<Inner>(entries.at(i))));
+        QCOMPARE(toJson(either.at(i)), toJson(parseBody<Either>(entries.at(i))));
     }
 }
 
