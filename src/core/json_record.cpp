@@ -55,7 +55,6 @@ struct ChunkRun {
     bool closed = false;
 
     void take() {
-        growHeapOnce();
         tl_sharing = true;
         for (int c; (c = next.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
             if (failed.load(std::memory_order_relaxed))
@@ -100,6 +99,7 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
                     return;
                 ++run->running;
             }
+            growHeapOnce();
             run->take();
             {
                 const std::lock_guard lock(run->mutex);
@@ -110,6 +110,9 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
         if (!started)
             break;
     }
+    // A list the calling thread reads alone (on the window's thread, for a short reply) leaves its heap as it grows.
+    if (helpers > 0)
+        growHeapOnce();
     run->take();
     std::unique_lock lock(run->mutex);
     run->closed = true;
