@@ -4,9 +4,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 #include "core/date_format.h"
@@ -20,6 +22,27 @@ constexpr int kHelpedChunks = 128;
 
 // Set while this thread runs chunks: a list inside a shared list is read by the thread that reads its entry.
 thread_local bool tl_sharing = false;
+
+// A thread's own allocator heap (glibc gives each thread one) grows a page at a time, each page a system call that
+// waits on the process's memory map while the other readers fault their fresh pages in. A thread's first share grows
+// it once, in steps as large as its heap takes, and gives the room back, its pages hardly touched: a long list's
+// reading then makes a tenth as many of those calls.
+void growHeapOnce() {
+#ifdef __GLIBC__
+    thread_local bool grown = false;
+    if (grown)
+        return;
+    grown = true;
+    constexpr size_t kBlock = 120 * 1024; // below the 128 KiB from which glibc maps a block apart from its heap
+    std::array<void*, 64> blocks{};
+    for (void*& b : blocks) {
+        b = std::malloc(kBlock);
+        asm volatile("" : : "r"(b) : "memory"); // kept: the pair would otherwise be left out
+    }
+    for (void* b : blocks)
+        std::free(b);
+#endif
+}
 
 struct ChunkRun {
     const std::function<void(int)>* work = nullptr; // the caller's, valid until it returns
@@ -76,6 +99,7 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
                     return;
                 ++run->running;
             }
+            growHeapOnce();
             run->take();
             {
                 const std::lock_guard lock(run->mutex);
@@ -86,6 +110,9 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
         if (!started)
             break;
     }
+    // A list the calling thread reads alone (on the window's thread, for a short reply) leaves its heap as it grows.
+    if (helpers > 0)
+        growHeapOnce();
     run->take();
     std::unique_lock lock(run->mutex);
     run->closed = true;
@@ -137,6 +164,78 @@ void JsonReader::buildKeyTable() const {
 }
 
 ParsedJson::Index JsonReader::find(const char* key) const {
+    return m_shape ? findByShape(key) : lookUp(key);
+}
+
+void JsonReader::beginShape() const {
+    KeyShape& s = *m_shape;
+    const quint32 n = m_json.count(m_object);
+    if (n > KeyShape::kMaxKeys) {
+        m_byShape = ByShape::Off;
+        s.m_replayable = false;
+        s.m_count[s.m_last] = KeyShape::kAbsent;
+        return;
+    }
+    const quint32 last = s.m_last;
+    const quint32 mine = 1 - last;
+    ParsedJson::Index* keys = s.m_keys[mine];
+    const ParsedJson::Index* before = s.m_keys[last];
+    bool same = s.m_count[last] == n;
+    ParsedJson::Index k = m_object + 1;
+    for (quint32 i = 0; i < n; ++i, k = m_json.next(k + 1)) {
+        keys[i] = k;
+        if (same) {
+            const std::string_view bytes = m_json.plainText(k);
+            same = bytes.data() && bytes == m_json.plainText(before[i]);
+        }
+    }
+    s.m_count[mine] = n;
+    s.m_last = mine;
+    if (same && s.m_replayable) {
+        m_byShape = ByShape::Replay;
+        return;
+    }
+    m_byShape = ByShape::Note;
+    s.m_asks = 0;
+    s.m_replayable = true;
+}
+
+ParsedJson::Index JsonReader::findByShape(const char* key) const {
+    if (m_byShape == ByShape::NotBegun)
+        beginShape();
+    KeyShape& s = *m_shape;
+    const ParsedJson::Index* keys = s.m_keys[s.m_last];
+    if (m_byShape == ByShape::Replay) {
+        if (m_ask < s.m_asks) {
+            const KeyShape::Ask& ask = s.m_ask[m_ask];
+            if (ask.key == key || std::strcmp(ask.key, key) == 0) {
+                ++m_ask;
+                return ask.place == KeyShape::kAbsent ? ParsedJson::kNone : keys[ask.place] + 1;
+            }
+        }
+        // This entry asks otherwise than the one before: looked up, and the next entry notes its own asks.
+        m_byShape = ByShape::Off;
+        s.m_replayable = false;
+    }
+    const ParsedJson::Index j = lookUp(key);
+    if (m_byShape != ByShape::Note)
+        return j;
+    if (m_ask >= KeyShape::kMaxAsks) {
+        s.m_replayable = false;
+        m_byShape = ByShape::Off;
+        return j;
+    }
+    quint32 place = KeyShape::kAbsent;
+    if (j != ParsedJson::kNone) {
+        const ParsedJson::Index* end = keys + s.m_count[s.m_last];
+        place = quint32(std::lower_bound(keys, end, j - 1) - keys);
+    }
+    s.m_ask[m_ask++] = {key, place};
+    s.m_asks = m_ask;
+    return j;
+}
+
+ParsedJson::Index JsonReader::lookUp(const char* key) const {
     if (m_table == Table::NotMade)
         buildKeyTable();
     if (m_table == Table::Scan)
@@ -256,24 +355,25 @@ void JsonReader::rawList(const char* key, QJsonArray& v, ListRule rule) {
 }
 
 void JsonReader::textMaps(const char* key, QList<TextMap>& v, ListRule rule) {
-    entries(key, v, rule, Kind::Object, "a list of objects", [this, key](ParsedJson::Index object, TextMap& map) {
-        map.reserve(m_json.count(object));
-        ParsedJson::Index i = object + 1;
-        for (quint32 n = m_json.count(object); n > 0; --n, i = m_json.next(i + 1)) {
-            const ParsedJson::Index value = i + 1;
-            if (m_json.kind(value) == Kind::Null)
-                map.append({m_json.string(i), Text()});
-            else if (m_json.kind(value) == Kind::String)
-                map.append({m_json.string(i), textAt(value)});
-            else
-                fail(key, "a list of objects of texts");
-        }
-    });
+    entries(key, v, rule, Kind::Object, "a list of objects",
+            [this, key](ParsedJson::Index object, TextMap& map, KeyShape&) {
+                map.reserve(m_json.count(object));
+                ParsedJson::Index i = object + 1;
+                for (quint32 n = m_json.count(object); n > 0; --n, i = m_json.next(i + 1)) {
+                    const ParsedJson::Index value = i + 1;
+                    if (m_json.kind(value) == Kind::Null)
+                        map.append({m_json.string(i), Text()});
+                    else if (m_json.kind(value) == Kind::String)
+                        map.append({m_json.string(i), textAt(value)});
+                    else
+                        fail(key, "a list of objects of texts");
+                }
+            });
 }
 
 void JsonReader::textList(const char* key, QList<QString>& v, ListRule rule) {
     entries(key, v, rule, Kind::String, "a list of texts",
-            [this](ParsedJson::Index e, QString& into) { into = m_json.string(e); });
+            [this](ParsedJson::Index e, QString& into, KeyShape&) { into = m_json.string(e); });
 }
 
 QString JsonWriter::quote(const QString& s) {

@@ -55,14 +55,38 @@ bool canShare();
 bool shareChunks(int chunks, const std::function<void(int)>& work);
 } // namespace JsonRecordDetail
 
+// What the entries of one list share when they come in one shape: the keys of the entry read last, and where each of
+// the keys its io() asked for stood among them. An entry whose keys are those of the one before, in the same order,
+// finds each key at the place the one before found it, without a look-up.
+class KeyShape {
+public:
+    static constexpr quint32 kMaxKeys = 96;
+    static constexpr quint32 kMaxAsks = 128;
+    static constexpr quint32 kAbsent = ~quint32(0);
+
+private:
+    friend class JsonReader;
+    struct Ask {
+        const char* key;
+        quint32 place; // among the entry's keys, or kAbsent
+    };
+    quint32 m_count[2] = {kAbsent, kAbsent}; // keys of the two entries kept, kAbsent: none
+    quint32 m_last = 0;                      // which of the two is the entry read last
+    quint32 m_asks = 0;
+    bool m_replayable = false; // m_ask holds every ask of the entry read last, in order
+    ParsedJson::Index m_keys[2][kMaxKeys];
+    Ask m_ask[kMaxAsks];
+};
+
 // Reads a record through its io(): kinds are strict, required keys must be present, lists default to empty; a
 // zero date text ("0000-00-00") reads as "".
 // Keys are ASCII and compared as bytes; when a key repeats, its last value counts.
 class JsonReader {
 public:
-    JsonReader(const ParsedJson& json, ParsedJson::Index object)
+    JsonReader(const ParsedJson& json, ParsedJson::Index object, KeyShape* shape = nullptr)
         : m_json(json)
-        , m_object(object) {}
+        , m_object(object)
+        , m_shape(shape) {}
 
     void text(const char* key, Text& v);
     void textOrEmpty(const char* key, QString& v);
@@ -106,22 +130,27 @@ public:
         readInto(json, object, record);
         return record;
     }
-    // The same into a record just made, where it is to stay (a list's slot): nothing is moved afterwards.
-    template <class R> static void readInto(const ParsedJson& json, ParsedJson::Index object, R& record) {
-        JsonReader reader(json, object);
+    // The same into a record just made, where it is to stay (a list's slot): nothing is moved afterwards. `shape`:
+    // what the entries of its list read so far share.
+    template <class R>
+    static void readInto(const ParsedJson& json, ParsedJson::Index object, R& record, KeyShape* shape = nullptr) {
+        JsonReader reader(json, object, shape);
         record.io(reader);
     }
 
 private:
     using Kind = ParsedJson::Kind;
     ParsedJson::Index find(const char* key) const;
+    ParsedJson::Index lookUp(const char* key) const;
+    ParsedJson::Index findByShape(const char* key) const;
+    void beginShape() const;
     QString textAt(ParsedJson::Index j) const;
     void buildKeyTable() const;
     ParsedJson::Index require(const char* key) const;
     // The list node of `key`, or kNone for an empty list.
     ParsedJson::Index listNode(const char* key, ListRule rule) const;
-    // Fills `v` with an entry for each of list `key`, each of which must be of `kind`: `make(entry, slot)` fills the
-    // entry's slot, made empty in place.
+    // Fills `v` with an entry for each of list `key`, each of which must be of `kind`: `make(entry, slot, shape)` fills
+    // the entry's slot, made empty in place; `shape` is shared by the entries read one after the other.
     template <class T, class Make>
     void entries(const char* key, QList<T>& v, ListRule rule, Kind kind, const char* expected, Make make);
     // entries() for a long list, on several threads; false when the list is to be read the plain way (an entry of
@@ -132,6 +161,12 @@ private:
 
     const ParsedJson& m_json;
     const ParsedJson::Index m_object;
+    KeyShape* const m_shape;
+    // How the keys are found with a shape: not yet known, at the places of the entry before, or looked up (and noted
+    // in the shape for the next entry), or looked up alone.
+    enum class ByShape : quint8 { NotBegun, Replay, Note, Off };
+    mutable ByShape m_byShape = ByShape::NotBegun;
+    mutable quint32 m_ask = 0;
     // The keys of a large object by hash, made on the first look-up: io() asks for every key of its record, and a
     // scan of the object per key made a record of n keys cost n² comparisons. Later repeats of a key replace it.
     struct KeySlot {
@@ -247,13 +282,14 @@ void JsonReader::entries(const char* key, QList<T>& v, ListRule rule, Kind kind,
     // Also the way a shared read that failed takes again, so the error is the one of the first bad entry.
     v.clear();
     v.reserve(m_json.count(j));
+    KeyShape shape;
     ParsedJson::Index e = j + 1;
     for (quint32 n = m_json.count(j); n > 0; --n, e = m_json.next(e)) {
         if (m_json.kind(e) == Kind::Null && (rule & ListRule::SkipNullEntries))
             continue;
         if (m_json.kind(e) != kind)
             fail(key, expected);
-        make(e, v.emplace_back());
+        make(e, v.emplace_back(), shape);
     }
 }
 
@@ -286,8 +322,9 @@ bool JsonReader::sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rul
         for (qsizetype i = begin; i < end; ++i)
             new (out + i) T();
         made[size_t(chunk)] = 1;
+        KeyShape shape;
         for (qsizetype i = begin; i < end; ++i)
-            make(at[size_t(i)], out[i]);
+            make(at[size_t(i)], out[i], shape);
     });
     if (!read) {
         for (int chunk = 0; chunk < chunks; ++chunk) {
@@ -305,19 +342,20 @@ bool JsonReader::sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rul
 
 template <class R> void JsonReader::list(const char* key, QList<R>& v, ListRule rule) {
     entries(key, v, rule, Kind::Object, "a list of objects",
-            [this](ParsedJson::Index e, R& into) { readInto(m_json, e, into); });
+            [this](ParsedJson::Index e, R& into, KeyShape& shape) { readInto(m_json, e, into, &shape); });
 }
 
 template <class R> void JsonReader::listOfLists(const char* key, QList<QList<R>>& v, ListRule rule) {
-    entries(key, v, rule, Kind::Array, "a list of lists", [this, key](ParsedJson::Index group, QList<R>& records) {
-        records.reserve(m_json.count(group));
-        ParsedJson::Index e = group + 1;
-        for (quint32 n = m_json.count(group); n > 0; --n, e = m_json.next(e)) {
-            if (m_json.kind(e) != Kind::Object)
-                fail(key, "a list of lists of objects");
-            readInto(m_json, e, records.emplace_back());
-        }
-    });
+    entries(key, v, rule, Kind::Array, "a list of lists",
+            [this, key](ParsedJson::Index group, QList<R>& records, KeyShape& shape) {
+                records.reserve(m_json.count(group));
+                ParsedJson::Index e = group + 1;
+                for (quint32 n = m_json.count(group); n > 0; --n, e = m_json.next(e)) {
+                    if (m_json.kind(e) != Kind::Object)
+                        fail(key, "a list of lists of objects");
+                    readInto(m_json, e, records.emplace_back(), &shape);
+                }
+            });
 }
 
 template <class R> void JsonReader::requiredList(const char* key, QList<R>& v, ListRule rule) {

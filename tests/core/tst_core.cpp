@@ -96,6 +96,27 @@ struct Odd {
     }
 };
 
+// Asks for "a" or "b" by the value of "kind": entries of one list in one shape may still ask otherwise.
+struct Either {
+    Text kind;
+    Text a;
+    Text b;
+    QString required;
+    template <class Io> void io(Io& f) {
+        f.text("kind", kind);
+        if (kind == QStringLiteral("a"))
+            f.text("a", a);
+        else
+            f.text("b", b);
+        f.requiredText("required", required);
+    }
+};
+
+template <class R> struct ListOf {
+    QList<R> items;
+    template <class Io> void io(Io& f) { f.list("items", items); }
+};
+
 HttpResponse postAndWait(NetworkHandler& network, const QUrl& url, const Fields& fields) {
     HttpResponse out;
     bool done = false;
@@ -153,6 +174,8 @@ private slots:
     void recordsKeepAbsentNullAndEmptyApart();
     void largeRecordsFindTheirKeys_data();
     void largeRecordsFindTheirKeys();
+    void listEntriesReadAsAlone_data();
+    void listEntriesReadAsAlone();
     void repeatedShortTextsReadAsSent();
     void recordsWriteInTheirOrder();
     void listRules_data();
@@ -524,6 +547,48 @@ void TestUtils::largeRecordsFindTheirKeys() {
     QCOMPARE(read.code, code);
     QCOMPARE(read.required, QStringLiteral("r"));
     QVERIFY(read.tags.isEmpty());
+}
+
+void TestUtils::listEntriesReadAsAlone_data() {
+    // Entries of a list find their keys where the entry before found them when they have its keys in its order; any
+    // other entry must still read as it reads alone.
+    QTest::addColumn<QByteArrayList>("entries");
+    const QByteArray plain = R"({"code":"c","kind":"a","a":"1","b":"2","required":"r","name":"n"})";
+    const QByteArrayList kinds = {
+        plain,
+        R"({"name":"n2","required":"r2","b":"2","a":"1","kind":"a","code":"c2"})",      // the same keys, other order
+        R"({"code":"c3","kind":"b","a":"1","b":"2","required":"r3","name":"n3"})",      // the same keys, other asks
+        R"({"code":"c4","kind":"a","a":"1","b":"2","required":"r4"})",                  // one key fewer
+        R"({"code":"c5","kind":"a","a":"1","b":"2","required":"r5","name":"n","x":1})", // one more
+        R"({"cod":"c6","kind":"a","a":"1","b":"2","required":"r6","name":"n6"})",       // one other
+        R"({"c\u006fde":"c7","kind":"a","a":"1","b":"2","required":"r7","name":"n7"})", // an escaped key
+        R"({"code":"c8","kind":"a","a":"1","b":"2","required":"r8","name":"n8","code":"last"})", // a repeat
+        R"({"code":null,"kind":null,"a":null,"b":"2","required":"r9","name":null})",
+    };
+    QTest::newRow("one shape") << QByteArrayList{plain, plain, plain};
+    for (int k = 1; k < kinds.size(); ++k)
+        QTest::newRow(qPrintable(QStringLiteral("between entries of one shape: %1").arg(k)))
+            << QByteArrayList{plain, plain, kinds.at(k), plain, kinds.at(k), kinds.at(k), plain};
+    QByteArray many = R"({"required":"m")";
+    for (int i = 0; i < 120; ++i)
+        many += ",\"k" + QByteArray::number(i) + "\":0";
+    QTest::newRow("more keys than a shape keeps") << QByteArrayList{plain, many + R"(,"code":"m"})", plain, plain};
+    QByteArrayList shared; // long enough to be read on several threads
+    for (int i = 0; i < 3000; ++i)
+        shared << (i % 37 == 5 ? kinds.at(i % kinds.size()) : plain);
+    QTest::newRow("a long list") << shared;
+}
+
+void TestUtils::listEntriesReadAsAlone() {
+    QFETCH(QByteArrayList, entries);
+    const QByteArray list = "{\"items\":[" + entries.join(',') + "]}";
+    const QList<Inner> inner = parseBody<ListOf<Inner>>(list).items;
+    const QList<Either> either = parseBody<ListOf<Either>>(list).items;
+    QCOMPARE(inner.size(), entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(toJson(inner.at(i)), toJson(parseBody<Inner>(entries.at(i))));
+        QCOMPARE(toJson(either.at(i)), toJson(parseBody<Either>(entries.at(i))));
+    }
 }
 
 void TestUtils::repeatedShortTextsReadAsSent() {

@@ -83,6 +83,21 @@ QSize AppText::sizeHint() const {
     return {w, heightForWidth(w)};
 }
 
+int AppText::heightForWidth(int width) const {
+    // A card's layouts ask each of its texts for its height at one width about nine times while it is measured and
+    // placed (their minimum heights are not kept), and QLabel lays the text out again for every one.
+    const QString shown = text();
+    for (const Height& h : m_heights)
+        if (h.width == width && h.width >= 0 && h.wrap == wordWrap() && h.margin == margin() && h.indent == indent() &&
+            h.alignment == alignment() && h.format == textFormat() && h.text.constData() == shown.constData() &&
+            h.text.size() == shown.size())
+            return h.height;
+    Height& kept = m_heights[m_nextHeight];
+    m_nextHeight = 1 - m_nextHeight;
+    kept = {width, QLabel::heightForWidth(width), shown, wordWrap(), margin(), indent(), alignment(), textFormat()};
+    return kept.height;
+}
+
 QSize AppText::minimumSizeHint() const {
     if (!elides())
         return QLabel::minimumSizeHint();
@@ -116,6 +131,9 @@ void AppText::changeEvent(QEvent* event) {
         m_elidedWidth = -1;
         m_wrapWidth = -1;
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange ||
+        event->type() == QEvent::StyleChange)
+        m_heights[0].width = m_heights[1].width = -1;
 }
 
 // QLabel lays a wrapped text out again on every paint, which was most of a list of cards' frame. These are the

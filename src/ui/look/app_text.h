@@ -38,6 +38,8 @@ public:
     // shows it unbroken, a narrower one still wraps it.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // QLabel's height, kept for the last two widths asked while the text and its look stay the same.
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,4 +65,17 @@ private:
     QTextLayout m_wrapped;
     QList<qreal> m_lineBottoms; // the height used down to each line's end
     int m_wrapWidth = -1;
+    // Heights QLabel gave, each with what it was laid out from; cleared when the font or the contents' box changes.
+    struct Height {
+        int width = -1;
+        int height = 0;
+        QString text;
+        bool wrap = false;
+        int margin = 0;
+        int indent = 0;
+        Qt::Alignment alignment;
+        Qt::TextFormat format = Qt::PlainText;
+    };
+    mutable Height m_heights[2];
+    mutable int m_nextHeight = 0;
 };
