@@ -180,7 +180,7 @@ void CheckListForm::drawItems() {
                     return;
                 SlabCheckList& it = (*m_list)[i];
                 it.check_flag = ReportRules::toggledCheckFlag(it.check_flag, answer);
-                drawItems();
+                redrawKeepingFocus(m_items->parentWidget(), [this] { drawItems(); });
             });
             upper->addWidget(b);
         }

@@ -648,6 +648,44 @@ private slots:
         QTRY_VERIFY(!f.navigator->routes().contains(s));
     }
 
+    // A chip chosen from the keyboard keeps the focus, drawn anew, and Tab goes on from it.
+    void checklistChipKeepsTheFocus_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("space on yes") << Qt::Key_Space << QStringLiteral("Level Yes") << QStringLiteral("Level No");
+        QTest::addRow("return on no") << Qt::Key_Return << QStringLiteral("Cover No")
+                                      << QStringLiteral("Cover Remarks");
+    }
+    void checklistChipKeepsTheFocus() {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, chip);
+        QFETCH(QString, after);
+        Fixture f;
+        tall(f);
+        f.signIn();
+        f.service.setJson(
+            QStringLiteral("project-slab-check-list"),
+            R"({"Response":{"error_code":"0","project_slab_check_id":"5001","slab_check_list":[)"
+            R"({"id":"1","name":"Level","check_flag":"0"},{"id":"2","name":"Cover","check_flag":"0"}]}})");
+        auto* s = f.push(new CreateCheckList(scope(), QStringLiteral("Footing"), QStringLiteral("1001"),
+                                             QStringLiteral("5001"), nullptr));
+        QTRY_COMPARE(visibleCount(s, "checklistItem"), 2);
+        QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
+        auto focusedName = [&f] { return f.focused() ? f.focused()->accessibleName() : QString(); };
+        QVERIFY(f.tabTo(chip));
+        f.press(key);
+        QTRY_VERIFY(f.find(chip) && qobject_cast<QPushButton*>(f.find(chip))->isChecked());
+        QTRY_COMPARE(focusedName(), chip);
+        QVERIFY(f.focused()->isVisible());
+        QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
+        f.press(Qt::Key_Tab);
+        QCOMPARE(focusedName(), after);
+        QVERIFY(qobject_cast<QPushButton*>(f.find(chip))->isChecked());
+    }
+
     void newChecklistSubmits() {
         Fixture f;
         tall(f);
