@@ -114,17 +114,20 @@ void LegalScreen::pageTaken() {
 }
 
 void LegalScreen::drawTabs() {
-    clearLayout(m_tabRow);
-    m_tabRow->addStretch(1);
-    for (int i = 0; i < m_categories.size(); ++i) {
-        const MainCategoryList& c = m_categories.at(i);
-        const bool selected = m_selected && c.id == m_selected->id;
-        QPushButton* tab =
-            Chips::tabButton(textOf(c.new_name), textOf(c.count), selected, QStringLiteral("categoryTab"));
-        connect(tab, &QPushButton::clicked, this, [this, i] { pickCategory(i); });
-        m_tabRow->addWidget(tab);
-    }
-    m_tabRow->addStretch(1);
+    // A tab chosen from the keyboard, or focused when a reply lands, keeps the focus drawn anew.
+    redrawKeepingFocus(m_tabs, [this] {
+        clearLayout(m_tabRow);
+        m_tabRow->addStretch(1);
+        for (int i = 0; i < m_categories.size(); ++i) {
+            const MainCategoryList& c = m_categories.at(i);
+            const bool selected = m_selected && c.id == m_selected->id;
+            QPushButton* tab =
+                Chips::tabButton(textOf(c.new_name), textOf(c.count), selected, QStringLiteral("categoryTab"));
+            connect(tab, &QPushButton::clicked, this, [this, i] { pickCategory(i); });
+            m_tabRow->addWidget(tab);
+        }
+        m_tabRow->addStretch(1);
+    });
 }
 
 void LegalScreen::pickCategory(int index) {

@@ -137,16 +137,19 @@ void Permissions::redraw() {
 }
 
 void Permissions::drawTabs() {
-    clearLayout(m_tabRow);
-    for (const project_permission::SelectDetail& tab : m_tabs) {
-        const QString type = textOf(tab.select_type);
-        const bool on = type == m_selectType;
-        QPushButton* button = Chips::tabButton(textOf(tab.name), textOf(tab.total_count), on,
-                                               QStringLiteral("permissionTab"), QStringLiteral("white"));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(button, &QPushButton::clicked, this, [this, type] { pickTab(type); });
-        m_tabRow->addWidget(button, 1);
-    }
+    // A tab chosen from the keyboard keeps the focus drawn anew.
+    redrawKeepingFocus(m_tabBar, [this] {
+        clearLayout(m_tabRow);
+        for (const project_permission::SelectDetail& tab : m_tabs) {
+            const QString type = textOf(tab.select_type);
+            const bool on = type == m_selectType;
+            QPushButton* button = Chips::tabButton(textOf(tab.name), textOf(tab.total_count), on,
+                                                   QStringLiteral("permissionTab"), QStringLiteral("white"));
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            connect(button, &QPushButton::clicked, this, [this, type] { pickTab(type); });
+            m_tabRow->addWidget(button, 1);
+        }
+    });
 }
 
 void Permissions::pickTab(const QString& selectType) {

@@ -256,6 +256,29 @@ private slots:
         QTRY_COMPARE(f.service.lastRequest(kList).field("search_data"), QString());
     }
 
+    // A category chosen from the keyboard keeps the focus, drawn anew with the reply, and Tab goes on from it.
+    void categoryChosenFromTheKeyboardKeepsTheFocus() {
+        Fixture f;
+        LegalScreen* screen = open(f, page({doc("1")}));
+        QTRY_VERIFY(f.find(QStringLiteral("Tax 1")));
+        const int asked = f.service.requestsTo(kList).size();
+        QVERIFY(f.tabTo(QStringLiteral("Tax 1")));
+        f.press(Qt::Key_Space);
+        QTRY_VERIFY(f.service.requestsTo(kList).size() > asked);
+        QCOMPARE(f.service.lastRequest(kList).field("select_type"), QStringLiteral("8"));
+        QTRY_COMPARE(stateOf(screen), StateStack::State::Content);
+        QTRY_VERIFY(f.focused() && f.focused()->accessibleName() == QStringLiteral("Tax 1"));
+        QVERIFY(f.focused()->isVisible());
+        QVERIFY(qobject_cast<QPushButton*>(f.focused())->isChecked());
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+        f.press(Qt::Key_Tab);
+        QVERIFY(f.focused());
+        QVERIFY2(f.focused()->accessibleName() != QStringLiteral("Back") &&
+                     f.focused()->accessibleName() != QStringLiteral("Tax 1"),
+                 qPrintable(f.focused()->accessibleName()));
+    }
+
     void flaggedFirstAcrossPages() {
         Fixture f;
         f.signIn();

@@ -153,6 +153,23 @@ private slots:
         QCOMPARE(PermissionRules::statusPosition(std::nullopt), -1);
     }
 
+    // A tab chosen from the keyboard keeps the focus, drawn anew, and Tab goes on to the next tab.
+    void tabChosenFromTheKeyboardKeepsTheFocus() {
+        Fixture f;
+        Permissions* screen = open(f, reply(five()));
+        QTRY_COMPARE(names(screen), (QStringList{"Tree", "Fire NOC", "Water", "Odd"}));
+        QVERIFY(f.tabTo(QStringLiteral("Pre 3")));
+        f.press(Qt::Key_Space);
+        QTRY_VERIFY(!names(screen).contains(QStringLiteral("Water")));
+        QTRY_VERIFY(f.focused() && f.focused()->accessibleName() == QStringLiteral("Pre 3"));
+        QVERIFY(f.focused()->isVisible());
+        QVERIFY(qobject_cast<QPushButton*>(f.focused())->isChecked());
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+        f.press(Qt::Key_Tab);
+        QCOMPARE(f.focused() ? f.focused()->accessibleName() : QString(), QStringLiteral("Post 1"));
+    }
+
     void tabsSearchAndExpanding() {
         Fixture f;
         Permissions* screen = open(f, reply(five()));
