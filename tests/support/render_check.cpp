@@ -61,10 +61,14 @@ double luminance(QRgb c) {
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
 
-double contrast(QRgb a, QRgb b) {
+} // namespace
+
+double contrastRatio(QRgb a, QRgb b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+namespace {
 
 int distance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
@@ -359,7 +363,7 @@ struct Check {
                             hex(background) + u')';
             return;
         }
-        const double ratio = contrast(expected, background);
+        const double ratio = contrastRatio(expected, background);
         if (ratio < 3.0)
             problems << at + u": its colour " + hex(expected) + u" has a contrast of " +
                             QString::number(ratio, 'f', 2) + u":1 against " + hex(background);
@@ -372,7 +376,7 @@ struct Check {
         const QRgb background = mostOf(counts);
         QRgb ink = background;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-            if (contrast(it.key(), background) > contrast(ink, background))
+            if (contrastRatio(it.key(), background) > contrastRatio(ink, background))
                 ink = it.key();
         return {ink, background};
     }
@@ -393,7 +397,7 @@ struct Check {
         if (middle.width() < 2 || middle.height() < 2)
             return;
         const auto [ink, background] = inkIn(middle);
-        if (contrast(ink, background) < 3.0)
+        if (contrastRatio(ink, background) < 3.0)
             problems << describe(box, box->accessibleName()) + u": ticked, its box shows no mark (" + hex(background) +
                             u" throughout its middle)";
     }
@@ -424,7 +428,7 @@ struct Check {
                 }
                 const QRect cell = view->visualRect(index).translated(view->viewport()->mapTo(cal->window(), QPoint()));
                 const auto [ink, background] = inkIn(cell.adjusted(1, 1, -1, -1));
-                const double ratio = contrast(ink, background);
+                const double ratio = contrastRatio(ink, background);
                 if (day < cal->minimumDate() || day > cal->maximumDate())
                     outside << std::pair{day, ratio};
                 else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QSize>
@@ -27,6 +28,9 @@ class QWidget;
 //   or its centre lies outside a scroll area's viewport that can bring it in, and then a click at the middle of
 //   its part in sight hits it (nothing is drawn over what shows of it).
 QStringList renderProblems(QWidget* root);
+
+// The contrast of two opaque colours, from 1 (the same) to 21 (black and white).
+double contrastRatio(QRgb a, QRgb b);
 
 // A button's text as it is painted, where "&" marks a shortcut letter: "&&" paints one "&", a lone "&" none.
 QString buttonShownText(const QString& text);

@@ -8,6 +8,7 @@
 
 #include "accessibility_check.h"
 #include "fixture.h"
+#include "render_check.h"
 #include "screen_reads.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
@@ -19,6 +20,8 @@
 #include "ui/navigation/screen.h"
 #include "ui/widgets/code_field.h"
 #include "ui_test_support.h"
+
+Q_DECLARE_METATYPE(BorderButton::Look)
 
 using UiTest::pictureBytes;
 using UiTest::showSized;
@@ -35,6 +38,8 @@ private slots:
     void simpleButtonIgnoresItsColour();
     void borderButtonDrawsItsLook_data();
     void borderButtonDrawsItsLook();
+    void focusRingReadsWithoutMovingTheText_data();
+    void focusRingReadsWithoutMovingTheText();
     void floatFieldHintAndNextFocus();
     void floatFieldChecks();
     void picturesDecodeWhateverTheirKind_data();
@@ -237,6 +242,77 @@ void TestLook::borderButtonDrawsItsLook() {
     b->clearFocus();
     b->setEnabled(false);
     QCOMPARE(at(0), disabledLine.isValid() ? disabledLine : line);
+}
+
+void TestLook::focusRingReadsWithoutMovingTheText_data() {
+    QTest::addColumn<BorderButton::Look>("look");
+    QTest::addColumn<bool>("fullWidth"); // the full-width button made from the look's fill alone
+    QTest::addColumn<QColor>("background");
+    const BorderButton::Look onBar{.fill = Qt::transparent, .ink = Qt::white, .line = Qt::white, .radius = 6};
+    QTest::newRow("outline on the black bar") << onBar << false << QColor(Qt::black);
+    QTest::newRow("bigger outline on the black bar") << BorderButton::Look{.textSize = 16,
+                                                                           .weight = QFont::DemiBold,
+                                                                           .fill = Qt::transparent,
+                                                                           .ink = Qt::white,
+                                                                           .line = Qt::white,
+                                                                           .radius = 10,
+                                                                           .padY = 6}
+                                                     << false << QColor(Qt::black);
+    QTest::newRow("small outline on white")
+        << BorderButton::Look{.radius = 6, .padY = 2, .padX = 10} << false << QColor(Qt::white);
+    QTest::newRow("white row button") << BorderButton::Look{.textSize = 16, .radius = 4} << false << QColor(Qt::white);
+    QTest::newRow("black row button") << BorderButton::Look{.textSize = 16,
+                                                            .fill = Qt::black,
+                                                            .ink = Qt::white,
+                                                            .radius = 4}
+                                      << false << QColor(Qt::white);
+    QTest::newRow("full width, white") << BorderButton::Look{} << true << QColor(Qt::white);
+    QTest::newRow("full width, amber") << BorderButton::Look{.fill = QColor(0xff, 0xc1, 0x07)} << true
+                                       << QColor(Qt::white);
+}
+
+// Focused, a button shows a ring that reads against its fill; the text and the size stay where they were.
+void TestLook::focusRingReadsWithoutMovingTheText() {
+    QFETCH(BorderButton::Look, look);
+    QFETCH(bool, fullWidth);
+    QFETCH(QColor, background);
+    const ThemeLook theme;
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#page { background: %1; }").arg(background.name()));
+    auto* column = new QVBoxLayout(page);
+    auto* b = fullWidth ? new BorderButton(QStringLiteral("Try again"), {}, look.fill)
+                        : new BorderButton(QStringLiteral("Try again"), {}, look);
+    column->addWidget(b, 0, fullWidth ? Qt::Alignment() : Qt::AlignLeft);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(b->isVisible());
+
+    const QSize plainSize = b->size();
+    const QSize plainHint = b->sizeHint();
+    const QImage plain = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(b->hasFocus());
+    QCOMPARE(b->size(), plainSize);
+    QCOMPARE(b->sizeHint(), plainHint);
+    const QImage focused = b->grab().toImage();
+
+    // Measured on the left edge at mid-height, clear of the rounded corners and of the text.
+    const int y = b->height() / 2;
+    const QRgb fill = plain.pixel(3, y);
+    QCOMPARE(QColor(focused.pixel(3, y)), QColor(fill));
+    QCOMPARE(QColor(plain.pixel(1, y)), QColor(fill));
+    for (int x : {0, 1}) {
+        const double ratio = contrastRatio(focused.pixel(x, y), fill);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("ring pixel %1: contrast %2").arg(x).arg(ratio)));
+    }
+    // The text's columns, clear of the corners whose inner curve follows the border's width.
+    const int corner = (fullWidth ? BorderButton::Look{}.radius : look.radius) + 2;
+    const QRect inside = plain.rect().adjusted(corner, 2, -corner, -2);
+    QCOMPARE(focused.copy(inside), plain.copy(inside));
+    QVERIFY_RENDERED(page);
 }
 
 void TestLook::floatFieldHintAndNextFocus() {

@@ -103,13 +103,9 @@ WorkProgressList::WorkProgressList(const ProjectScope& scope, const QString& con
     , m_routes(defaultRoutes())
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("workProgressList"));
-    m_overview = new BorderButton(QStringLiteral("Overview"), nullptr,
-                                  BorderButton::Look{.fill = Qt::transparent,
-                                                     .ink = Qt::white,
-                                                     .line = Qt::white,
-                                                     .padY = 6,
-                                                     .padX = 14,
-                                                     .focusLine = QColor()});
+    m_overview = new BorderButton(
+        QStringLiteral("Overview"), nullptr,
+        BorderButton::Look{.fill = Qt::transparent, .ink = Qt::white, .line = Qt::white, .padY = 6, .padX = 14});
     m_overview->setObjectName(QStringLiteral("overviewButton"));
     m_overview->hide();
     connect(m_overview, &QPushButton::clicked, this, [this] {

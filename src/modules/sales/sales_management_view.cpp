@@ -65,10 +65,9 @@ SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* par
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     setObjectName(QStringLiteral("salesManagementView"));
 
-    m_leads = new BorderButton(
-        QStringLiteral("LEADS"), nullptr,
-        BorderButton::Look{
-            .fill = Qt::transparent, .ink = Qt::white, .line = Qt::white, .radius = 6, .focusLine = QColor()});
+    m_leads =
+        new BorderButton(QStringLiteral("LEADS"), nullptr,
+                         BorderButton::Look{.fill = Qt::transparent, .ink = Qt::white, .line = Qt::white, .radius = 6});
     m_leads->setObjectName(QStringLiteral("leadsButton"));
     connect(m_leads, &QPushButton::clicked, this, [this] {
         // Nothing on the dashboard changes with the leads.

@@ -1,6 +1,7 @@
 #include "ui/look/buttons.h"
 
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/look/theme.h"
 
@@ -51,7 +52,6 @@ BorderButton::BorderButton(const QString& text, std::function<void()> action, co
                         .padY = 0,
                         .height = 50,
                         .fullWidth = true,
-                        .focusLine = QColor(),
                         .disabledInk = QColor(0, 0, 0, 90)},
                    parent) {}
 
@@ -68,7 +68,13 @@ BorderButton::BorderButton(const QString& text, std::function<void()> action, co
                         .arg(look.radius)
                         .arg(look.padY)
                         .arg(look.padX);
-    sheet += stateRule("focus", {{"border: 2px solid ", look.focusLine}, {"background: ", look.focusFill}});
+    // The ring is a pixel wider than the border; a pixel less padding keeps the text and the size where they were.
+    // It stands for the style's own focus mark, a grey box drawn over the text.
+    const QString focusPadding =
+        QStringLiteral("padding: %1px %2px; ").arg(std::max(0, look.padY - 1)).arg(std::max(0, look.padX - 1));
+    sheet += QStringLiteral("QPushButton:focus { border: 2px solid %1; %2outline: none; }")
+                 .arg(Theme::colorName(look.focusLine.isValid() ? look.focusLine : look.ink), focusPadding);
+    sheet += stateRule("focus", {{"background: ", look.focusFill}});
     sheet += stateRule("disabled", {{"color: ", look.disabledInk}, {"border-color: ", look.disabledLine}});
     setStyleSheet(sheet);
     Theme::declareTextColor(this, look.ink);

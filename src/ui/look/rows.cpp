@@ -34,8 +34,7 @@ QWidget* rowThreeText(const QString& title, const QString& value, const QString&
                                         BorderButton::Look{.textSize = 16,
                                                            .fill = isActionButtonBlack ? Qt::black : Qt::white,
                                                            .ink = isActionButtonBlack ? Qt::white : Qt::black,
-                                                           .radius = 4,
-                                                           .focusLine = QColor()});
+                                                           .radius = 4});
         button->setObjectName(QStringLiteral("rowButton"));
         button->setEnabled(static_cast<bool>(onTapButton));
         if (onTapButton)

@@ -43,8 +43,8 @@ QList<get_broker_details::FlatBuyerRequest>& bookingsOf(case_flow_buyer_list::Ca
 
 // "Documents" for one booking: the text in a box with a black outline and rounded corners.
 QPushButton* documentsButton(const QString& number, QObject* context, std::function<void()> onTap) {
-    auto* button = new BorderButton(QStringLiteral("Documents"), nullptr,
-                                    BorderButton::Look{.radius = 6, .padY = 2, .padX = 10, .focusLine = QColor()});
+    auto* button =
+        new BorderButton(QStringLiteral("Documents"), nullptr, BorderButton::Look{.radius = 6, .padY = 2, .padX = 10});
     button->setObjectName(QStringLiteral("documentsButton"));
     button->setAccessibleName(TextFilter::shown(QStringLiteral("Documents ") + number, false));
     QObject::connect(button, &QPushButton::clicked, context, std::move(onTap));

@@ -229,7 +229,6 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
                                                            .line = Qt::white,
                                                            .radius = 10,
                                                            .padY = 6,
-                                                           .focusLine = QColor(),
                                                            .disabledInk = QColor(0xbd, 0xbd, 0xbd),
                                                            .disabledLine = QColor(0xbd, 0xbd, 0xbd)});
     m_changeTemplate->setObjectName(QStringLiteral("changeTemplate"));
