@@ -27,6 +27,9 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
 
 #include "bench_support.h"
 #include "core/network_handler.h"
@@ -405,6 +408,17 @@ double cpuMs(bool wholeProcess) {
 #endif
 }
 
+// The pages the process has faulted in so far: each first touch of a fresh page costs more than most reading.
+long minorFaults() {
+#ifdef __linux__
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+#else
+    return 0;
+#endif
+}
+
 // Times a frame (or, for the whole process, a build) on the wall clock, or in processor time with
 // KELMAREN_BENCH_CLOCK=cpu.
 class FrameClock {
@@ -770,9 +784,11 @@ int main(int argc, char** argv) {
     // Beside the build's own clock: the window thread's processor time and the wall clock.
     struct BuildClocks {
         double thread0 = 0;
+        long faults0 = 0;
         QElapsedTimer wall;
         void restart() {
             thread0 = cpuMs(false);
+            faults0 = minorFaults();
             wall.start();
         }
     } clocks;
@@ -975,6 +991,16 @@ int main(int argc, char** argv) {
     result.build = build.ms();
     result.buildThread = cpuMs(false) - clocks.thread0;
     result.buildWall = double(clocks.wall.nsecsElapsed()) / 1e6;
+#ifdef __linux__
+    if (qEnvironmentVariableIsSet("KELMAREN_BENCH_MARKS")) {
+        // The build's span on the monotonic clock, for `perf report --time` of a `perf record -k CLOCK_MONOTONIC`.
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const double end = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+        std::fprintf(stderr, "marks build %.6f,%.6f faults %ld\n", end - result.buildWall / 1e3, end,
+                     minorFaults() - clocks.faults0);
+    }
+#endif
 
     if (screen == u"teamlist") {
         // All members sit in the first company: open it before scrolling through them.

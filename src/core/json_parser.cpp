@@ -124,7 +124,7 @@ struct ParsedJson::Run {
     }
 
     Index add(Kind kind, quint8 flags, quint32 pos, quint32 size) {
-        out.m_nodes.push_back({kind, flags, pos, size});
+        out.m_nodes.push_back({pos, size, quint32(kind), flags});
         return Index(out.m_nodes.size() - 1);
     }
 
@@ -316,7 +316,7 @@ void ParsedJson::Run::literal(const char* word, qsizetype length, Kind kind) {
 
 ParsedJson::ParsedJson(const QByteArray& utf8)
     : m_bytes(utf8) {
-    if (utf8.size() >= qsizetype(kNone))
+    if (utf8.size() >= kMaxBytes)
         throw ParseError(QStringLiteral("FormatException: the reply is too large"));
     // Reserved once at a bound that holds (growing copies the table into fresh memory) and close to the real
     // count: half the body's size, as it was, took 60 MB for a 10 MB reply, which the allocator maps afresh for every

@@ -60,12 +60,12 @@ public:
     // Parses `utf8`, which must hold one JSON object; throws ParseError otherwise. The root is node 0.
     explicit ParsedJson(const QByteArray& utf8);
 
-    Kind kind(Index i) const { return m_nodes[i].kind; }
+    Kind kind(Index i) const { return Kind(m_nodes[i].kind); }
     // Members of an array, or key/value pairs of an object.
     quint32 count(Index i) const { return m_nodes[i].size; }
     // The node after `i` and everything inside it.
     Index next(Index i) const { return isContainer(i) ? m_nodes[i].pos : i + 1; }
-    bool isContainer(Index i) const { return m_nodes[i].kind >= Kind::Array; }
+    bool isContainer(Index i) const { return kind(i) >= Kind::Array; }
 
     // The value of `key` (ASCII) in object `object`: the last one when the key repeats; kNone when absent.
     Index find(Index object, const char* key) const;
@@ -81,12 +81,15 @@ public:
     QJsonValue toJsonValue(Index i) const;
 
 private:
+    // Eight bytes: a long list's table is written afresh for every reply, and each of its pages costs a fault.
     struct Node {
-        Kind kind;
-        quint8 flags;
-        quint32 pos;  // string: offset of its bytes; number: index in m_numbers; container: the next node
-        quint32 size; // string: byte length; container: its members
+        quint32 pos;       // string: offset of its bytes; number: index in m_numbers; container: the next node
+        quint32 size : 27; // string: byte length; container: its members (both below the body's size)
+        quint32 kind : 3;  // a Kind
+        quint32 flags : 2;
     };
+    static constexpr qsizetype kMaxBytes = qsizetype(1) << 27;
+    static_assert(sizeof(Node) == 8);
     struct Number {
         double value;
         qint64 integer;

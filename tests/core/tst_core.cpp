@@ -512,6 +512,23 @@ void TestUtils::recordsKeepAbsentNullAndEmptyApart() {
     QCOMPARE(o.items[0].code, Text());
     QVERIFY(!o.extra.has_value());
     QVERIFY(o.Response.tags.isEmpty());
+
+    // A zero date is a present, empty text; so is any empty or null string put in a text: only reset() and nullopt
+    // make one absent.
+    QVERIFY(parseBody<Inner>(R"({"required":"r","code":"0000-00-00"})").code.has_value());
+    Text t = QString();
+    QVERIFY(t.has_value() && t->isEmpty() && !t->isNull());
+    QCOMPARE_NE(t, Text());
+    QCOMPARE_NE(Text(), QString());
+    t.reset();
+    QVERIFY(!t && t == std::nullopt);
+    t = std::optional<QString>(QString());
+    QVERIFY(t.has_value());
+    t = std::optional<QString>();
+    QVERIFY(!t.has_value());
+    t.emplace();
+    QVERIFY(t.has_value());
+    QVERIFY(!std::optional<QString>(Text()).has_value());
 }
 
 void TestUtils::largeRecordsFindTheirKeys_data() {
