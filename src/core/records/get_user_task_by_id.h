@@ -12,6 +12,7 @@ namespace get_user_task_by_id {
 struct TaskExtendDetail {
     Text extended_date;
     Text extended_by;
+    bool operator==(const TaskExtendDetail&) const = default;
     template <class Io> void io(Io& f) {
         f.text("extended_date", extended_date);
         f.text("extended_by", extended_by);
@@ -40,6 +41,7 @@ struct UserTask {
     QList<QString> images;
     QList<TaskExtendDetail> task_extend_details;
     QList<QString> complete_images;
+    bool operator==(const UserTask&) const = default;
     template <class Io> void io(Io& f) {
         f.text("project_id_fk", project_id_fk);
         f.text("metting_id_fk", metting_id_fk);

@@ -338,12 +338,12 @@ void TaskManagerScreen::redraw() {
     for (const MettingDatum& m : std::as_const(m_meetings))
         titles << textOf(m.metting_title);
     // Cards are built again only when what they show changed: a card built again under a held press loses the tap.
-    const QString drawn = toJson(m_meetings);
+    // The meetings drawn are kept as the list they were (a shared copy), so a redraw of the same list compares none.
     if (m_meetingModel->stringList() != titles || m_meetingView->count() != titles.size())
         m_meetingModel->setStringList(titles);
-    else if (drawn != m_drawnMeetings)
+    else if (m_meetings != m_drawnMeetings)
         m_meetingView->rebuildAll();
-    m_drawnMeetings = drawn;
+    m_drawnMeetings = m_meetings;
     const bool loaded = m_frame.stack()->hasLoaded();
     m_noTasks->setVisible(loaded && m_tasks.rowCount() == 0);
     m_noMeetings->setVisible(loaded && m_meetings.isEmpty());

@@ -55,7 +55,7 @@ private:
     PageScaffold m_frame;
     PagedList<UserTask> m_tasks;
     QList<MettingDatum> m_meetings;
-    QString m_drawnMeetings; // the meetings the cards show, as JSON
+    QList<MettingDatum> m_drawnMeetings; // the meetings the cards show
     QStringListModel* m_meetingModel;
     Api::Latest m_meetingsLatest;
     bool m_taskTab = true;

@@ -585,6 +585,39 @@ private slots:
         QTRY_VERIFY(f.top<MeetingDetailsScreen>());
     }
 
+    void meetingCardsDrawnAnewOnlyWhenTheyChange() {
+        // The meetings come again with every page: the same ones keep their cards, a count changed under the same
+        // title is drawn.
+        Fixture f;
+        f.signIn();
+        f.service.setJson(kMembers, members);
+        f.service.setJson(kDetails, details);
+        f.service.setJson(kMeetings, meetings);
+        f.service.setJson(kTasks, taskPage(1, 2, "2"));
+        auto* manager = f.push(new TaskManagerScreen(kScope));
+        QTRY_VERIFY(contentShown(manager));
+        QVERIFY(tapTab(f, manager, 1));
+        QTRY_COMPARE(f.answered(kMeetings), 2);
+        QPointer<QWidget> card = f.find("Weekly site review");
+        QVERIFY(card && texts(card).contains(QStringLiteral("1/2 Completed")));
+        // To the tasks and back, each tap once the page before has landed.
+        auto reload = [&](int answered) {
+            auto settled = [&] { return QTest::qWaitFor([&] { return f.loadingDialogs() == 0; }); };
+            return tapTab(f, manager, 0) && settled() && tapTab(f, manager, 1) &&
+                   QTest::qWaitFor([&] { return f.answered(kMeetings) >= answered; }) && settled();
+        };
+        QVERIFY(reload(3));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(card);
+        f.service.setJson(kMeetings, QByteArray(meetings).replace("1/2 Completed", "2/2 Completed"));
+        QVERIFY(reload(4));
+        QTRY_VERIFY(!card);
+        QWidget* drawn = f.find("Weekly site review");
+        QVERIFY(drawn && texts(drawn).contains(QStringLiteral("2/2 Completed")));
+        QVERIFY_ACCESSIBLE(manager);
+        QVERIFY_RENDERED(manager);
+    }
+
     void meetingTaskDeleteAndAdd() {
         Fixture f;
         f.signIn();

@@ -18,6 +18,7 @@ struct MemberDetail {
     Text compay_name;
     Text type_name;
     bool isSelected = false;
+    bool operator==(const MemberDetail&) const = default;
     template <class Io> void io(Io& f) {
         f.text("member_name", member_name);
         f.text("contact_nubmer", contact_nubmer);

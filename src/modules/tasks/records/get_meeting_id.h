@@ -43,6 +43,7 @@ struct MettingDatum {
     Text total_task_completed;
     Text taskcomple_status;
     QList<UserTask> task_details;
+    bool operator==(const MettingDatum&) const = default;
     template <class Io> void io(Io& f) {
         f.text("project_name", project_name);
         f.text("project_id", project_id);
