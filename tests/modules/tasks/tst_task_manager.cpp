@@ -98,6 +98,14 @@ QStringList shownLabels(QWidget* root) {
     return nearEnd();
 }
 
+// The sample members, meeting details and meetings, and a page of two tasks.
+void serveSamples(Fixture& f) {
+    f.service.setJson(kMembers, members);
+    f.service.setJson(kDetails, details);
+    f.service.setJson(kMeetings, meetings);
+    f.service.setJson(kTasks, taskPage(1, 2, "2"));
+}
+
 [[nodiscard]] bool tapTab(Fixture& f, QWidget* screen, int index) {
     auto* tabs = findNamed<SegmentedControl>(screen, "taskTabs");
     return tabs && f.tapAt(tabs, tabs->segmentRect(index).center());
@@ -563,10 +571,8 @@ private slots:
         // Each task page fetches the meetings again; a press held while that reply lands still opens the meeting.
         Fixture f;
         f.signIn();
-        f.service.setJson(kMembers, members);
-        f.service.setJson(kDetails, details);
+        serveSamples(f);
         f.service.setJson(kMeetings, meetings, 200, 200);
-        f.service.setJson(kTasks, taskPage(1, 2, "2"));
         auto* manager = f.push(new TaskManagerScreen(kScope));
         QTRY_VERIFY(contentShown(manager));
         QVERIFY_ACCESSIBLE(manager);
@@ -590,10 +596,7 @@ private slots:
         // title is drawn.
         Fixture f;
         f.signIn();
-        f.service.setJson(kMembers, members);
-        f.service.setJson(kDetails, details);
-        f.service.setJson(kMeetings, meetings);
-        f.service.setJson(kTasks, taskPage(1, 2, "2"));
+        serveSamples(f);
         auto* manager = f.push(new TaskManagerScreen(kScope));
         QTRY_VERIFY(contentShown(manager));
         QVERIFY(tapTab(f, manager, 1));
@@ -621,10 +624,7 @@ private slots:
     void meetingTaskDeleteAndAdd() {
         Fixture f;
         f.signIn();
-        f.service.setJson(kMembers, members);
-        f.service.setJson(kDetails, details);
-        f.service.setJson(kMeetings, meetings);
-        f.service.setJson(kTasks, taskPage(1, 2, "2"));
+        serveSamples(f);
         auto* manager = f.push(new TaskManagerScreen(kScope));
         QTRY_VERIFY(contentShown(manager));
         QVERIFY(tapTab(f, manager, 1));
