@@ -408,6 +408,17 @@ double cpuMs(bool wholeProcess) {
 #endif
 }
 
+// Now on the monotonic clock, which `perf record -k CLOCK_MONOTONIC` stamps its samples with.
+double monotonicSeconds() {
+#ifdef __linux__
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+#else
+    return 0;
+#endif
+}
+
 // The pages the process has faulted in so far: each first touch of a fresh page costs more than most reading.
 long minorFaults() {
 #ifdef __linux__
@@ -473,7 +484,10 @@ void scroll(QAbstractScrollArea* area, Result& result) {
                           : kSteps;
     for (int i = 0; i < steps; ++i) {
         const int before = flow ? flow->builtIndexes().value(0) : 0;
+        const double from = i == 0 ? monotonicSeconds() : 0;
         result.frames.push_back(frame(area));
+        if (i == 0 && qEnvironmentVariableIsSet("KELMAREN_BENCH_MARKS"))
+            std::fprintf(stderr, "marks first %.6f,%.6f\n", from, monotonicSeconds());
         const int after = flow ? flow->builtIndexes().value(0) : 0;
         if (result.frames.back() > 8)
             std::fprintf(stderr, "slow %d %.1f rebound %d\n", i, result.frames.back(), after - before);
@@ -994,9 +1008,7 @@ int main(int argc, char** argv) {
 #ifdef __linux__
     if (qEnvironmentVariableIsSet("KELMAREN_BENCH_MARKS")) {
         // The build's span on the monotonic clock, for `perf report --time` of a `perf record -k CLOCK_MONOTONIC`.
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const double end = double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+        const double end = monotonicSeconds();
         std::fprintf(stderr, "marks build %.6f,%.6f faults %ld\n", end - result.buildWall / 1e3, end,
                      minorFaults() - clocks.faults0);
     }

@@ -27,6 +27,7 @@
 #include "ui_test_support.h"
 
 using UiTest::FormPage;
+using UiTest::wheelSteps;
 
 namespace {
 class CountingScreen final : public Screen {
@@ -153,6 +154,7 @@ private slots:
     void pagedCardsAskOnlyOnAGesture();
     void cardsInSightComeFirst();
     void scrollFindsCardsBuiltAhead();
+    void scrollIsDrawnBeforeCardsAhead();
     void firstStepBuildsOnlyWhatComesIntoSight();
     void cardThatGrowsPushesTheNextDown();
     void watchedListsCloseCleanly();
@@ -461,6 +463,31 @@ void TestNavigation::scrollFindsCardsBuiltAhead() {
         QVERIFY(fx.wheel(QStringLiteral("cards"), -10));
     QTRY_VERIFY(view->verticalScrollBar()->value() >= 4 * band);
     QTRY_VERIFY(!view->card(0));
+}
+
+void TestNavigation::scrollIsDrawnBeforeCardsAhead() {
+    // A scroll that comes while the cards ahead wait to be built: what its frame handles before it is drawn builds
+    // no card beyond those it brings into sight; the cards ahead come after that frame.
+    Fixture fx;
+    auto* page = new Screen;
+    CardListView* view = rowCardsOn(page);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(view->viewport()->height() > 80);
+    QStandardItemModel model(400, 1);
+    view->setModel(&model);
+    QVERIFY(fx.wheel(QStringLiteral("cards"), -1));
+    const int band = view->viewport()->height();
+    QTRY_VERIFY(view->builtRows().last() >= 3 * band / 40);
+    view->viewport()->repaint(); // a frame, after which the cards ahead are queued
+    // The next step comes before they are built (sent as Fixture::wheel sends it, once the list is known reachable).
+    const int built = view->builtRows().last();
+    wheelSteps(view, 1);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(view->builtRows().last(), built);
+    view->viewport()->repaint();
+    QTRY_VERIFY(view->builtRows().last() > built);
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
 }
 
 void TestNavigation::tapTakesTheCardThatStands() {

@@ -43,6 +43,7 @@
 using UiTest::FormPage;
 using UiTest::pictureBytes;
 using UiTest::showSized;
+using UiTest::wheelSteps;
 
 namespace {
 // A reply of this status, media type and body, the rest as by default.
@@ -81,6 +82,7 @@ private slots:
     void choosersAreNamedAndPressable();
     void expandableTileHeaderIsNamedButton();
     void flowViewRecyclesCards();
+    void flowViewDrawsAScrollBeforeCardsAhead();
 };
 
 // The one search field: the glass inside at its start, the text after it, and a close mark only while it holds text.
@@ -491,6 +493,33 @@ void TestWidgets::expandableTileHeaderIsNamedButton() {
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Expanded"));
     QTest::keyClick(header, Qt::Key_Return);
     QVERIFY(!tile->isExpanded());
+}
+
+void TestWidgets::flowViewDrawsAScrollBeforeCardsAhead() {
+    // A scroll that comes while the cards ahead wait to be built: what its frame handles before it is drawn builds
+    // no card beyond the band it brings; the cards ahead come after that frame.
+    Fixture fx;
+    auto* flow = showSized(fx, new FlowView, {600, 800});
+    flow->setFactory([](int index, QWidget* parent) {
+        auto* card = new TapCard(parent);
+        card->setAccessibleName(QStringLiteral("Entry %1").arg(index));
+        return card;
+    });
+    flow->setCount(1000);
+    QVERIFY(fx.wheel(QStringLiteral("flowView"), -1));
+    // Until the cards ahead are built, a few milliseconds at a time: a round of events that builds none.
+    int seen = -1;
+    QTRY_VERIFY(std::exchange(seen, flow->builtIndexes().last()) == flow->builtIndexes().last());
+    flow->viewport()->repaint(); // a frame, after which the cards ahead are queued
+    // The next step comes before they are built (sent as Fixture::wheel sends it, once the view is known reachable).
+    const int built = flow->builtIndexes().last();
+    wheelSteps(flow, 4);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(flow->builtIndexes().last(), built);
+    flow->viewport()->repaint();
+    QTRY_VERIFY(flow->builtIndexes().last() > built);
+    QVERIFY_ACCESSIBLE(flow);
+    QVERIFY_RENDERED(flow);
 }
 
 void TestWidgets::flowViewRecyclesCards() {

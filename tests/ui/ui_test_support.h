@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include "fixture.h"
 #include "ui/frame/page_scaffold.h"
@@ -54,6 +57,17 @@ inline QByteArray pictureBytes(const QSize& size, const char* format = "PNG") {
     img.fill(Qt::red);
     img.save(&buffer, format);
     return bytes;
+}
+
+// Wheel steps down, sent straight to the view as Fixture::wheel sends it, without the round of events that
+// Fixture::wheel first runs to judge the view reachable: for a step that comes while work waits in the queue.
+inline void wheelSteps(QAbstractScrollArea* area, int steps) {
+    const QPointF at(area->viewport()->rect().center());
+    for (int i = 0; i < steps; ++i) {
+        QWheelEvent event(at, area->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &event);
+    }
 }
 
 // A page in the fixture's window holding `widget` at `size`.

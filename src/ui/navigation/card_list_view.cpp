@@ -260,7 +260,6 @@ void CardListView::layoutPass() {
 }
 
 void CardListView::buildAhead() {
-    m_aheadQueued = false;
     if (m_inSightOnly || m_inLayout || !m_factory || !isVisible())
         return;
     // After a frame, the cards the next scrolls would build: two bands below those in sight and two above, so a
@@ -309,11 +308,8 @@ void CardListView::buildAhead() {
         return;
     // Places the new cards; the row at the top stays where it is.
     relayout();
-    if (more && !m_aheadQueued) {
-        m_aheadQueued = true;
-        QMetaObject::invokeMethod(
-            this, [this] { buildAhead(); }, Qt::QueuedConnection);
-    }
+    if (more)
+        m_ahead.queue();
 }
 
 void CardListView::ensureVisible(int row) {
@@ -345,6 +341,7 @@ void CardListView::resizeEvent(QResizeEvent* event) {
 }
 
 void CardListView::scrollContentsBy(int, int) {
+    m_ahead.scrolled();
     relayout();
 }
 
@@ -373,12 +370,9 @@ void CardListView::wheelEvent(QWheelEvent* event) {
 }
 
 bool CardListView::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint) {
         m_inSightOnly = false;
-    if (event->type() == QEvent::Paint && !m_aheadQueued) {
-        m_aheadQueued = true;
-        QMetaObject::invokeMethod(
-            this, [this] { buildAhead(); }, Qt::QueuedConnection);
+        m_ahead.painted();
     }
     if (event->type() == QEvent::LayoutRequest) {
         // A card's size hint changed.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "ui/widgets/ahead_work.h"
 #include "ui/widgets/pull_gesture.h"
 
 class PagedListBase;
@@ -81,8 +82,8 @@ private:
     int m_spacing = 0;
     bool m_inLayout = false;
     bool m_inSightOnly = false; // rows taken afresh, not painted yet: nothing is built ahead
-    bool m_aheadQueued = false; // buildAhead() is on its way
     int m_pull = 0;             // touch travel past the top
     PullGesture m_wheel;
     bool m_pullRunning = false; // the refresh a pull started has not come back yet
+    AheadWork m_ahead{this, [this] { buildAhead(); }};
 };

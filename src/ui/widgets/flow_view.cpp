@@ -222,27 +222,13 @@ void FlowView::place(bool ahead) {
     for (QWidget* c : std::as_const(leaving))
         release(c);
     if (more)
-        queueAhead();
-}
-
-void FlowView::queueAhead() {
-    if (m_aheadQueued)
-        return;
-    m_aheadQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_aheadQueued = false;
-            if (isVisible())
-                place(true);
-        },
-        Qt::QueuedConnection);
+        m_ahead.queue();
 }
 
 bool FlowView::viewportEvent(QEvent* event) {
     // After a frame, the cards the next scroll would show.
     if (event->type() == QEvent::Paint)
-        queueAhead();
+        m_ahead.painted();
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -253,6 +239,7 @@ void FlowView::resizeEvent(QResizeEvent* event) {
 }
 
 void FlowView::scrollContentsBy(int, int) {
+    m_ahead.scrolled();
     relayout();
 }
 

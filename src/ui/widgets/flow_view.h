@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "ui/widgets/ahead_work.h"
+
 // Where equal cells go when they flow left to right and wrap onto further rows.
 struct FlowGeometry {
     QSize cell{160, 250};
@@ -64,7 +66,6 @@ private:
     void relayout();
     // Places the cards of the band; with `ahead`, also builds some of those a band beyond it.
     void place(bool ahead);
-    void queueAhead();
     // Deletes the card, or keeps it for the next entry when there is a binder.
     void release(QWidget* card);
 
@@ -74,5 +75,8 @@ private:
     int m_count = 0;
     QHash<int, QWidget*> m_cards;
     QList<QWidget*> m_spare; // hidden, waiting to be bound again
-    bool m_aheadQueued = false;
+    AheadWork m_ahead{this, [this] {
+                          if (isVisible())
+                              place(true);
+                      }};
 };
