@@ -124,7 +124,7 @@ struct ParsedJson::Run {
     }
 
     Index add(Kind kind, quint8 flags, quint32 pos, quint32 size) {
-        out.m_nodes.push_back({pos, size, quint32(kind), flags});
+        out.m_nodes.push_back(Node::make(kind, flags, pos, size));
         return Index(out.m_nodes.size() - 1);
     }
 
@@ -163,7 +163,7 @@ void ParsedJson::Run::run() {
             ++p;
             Node& node = out.m_nodes[open.node];
             node.pos = quint32(out.m_nodes.size());
-            node.size = open.count;
+            node.setSize(open.count);
             stack.pop_back();
             continue;
         }
@@ -328,16 +328,16 @@ ParsedJson::ParsedJson(const QByteArray& utf8)
 
 bool ParsedJson::keyIs(Index keyNode, const char* key, size_t length) const {
     const Node& k = m_nodes[keyNode];
-    if (k.flags & Escaped)
+    if (k.flags() & Escaped)
         return string(keyNode) == QLatin1String(key, qsizetype(length));
-    return k.size == length && std::memcmp(m_bytes.constData() + k.pos, key, length) == 0;
+    return k.size() == length && std::memcmp(m_bytes.constData() + k.pos, key, length) == 0;
 }
 
 ParsedJson::Index ParsedJson::find(Index object, const char* key) const {
     const size_t length = std::strlen(key);
     Index found = kNone;
     Index i = object + 1;
-    for (quint32 n = m_nodes[object].size; n > 0; --n) {
+    for (quint32 n = m_nodes[object].size(); n > 0; --n) {
         if (keyIs(i, key, length))
             found = i + 1;
         i = next(i + 1);
@@ -372,11 +372,11 @@ QString sharedShortText(const char* p, quint32 size) {
 QString ParsedJson::string(Index i) const {
     const Node& n = m_nodes[i];
     const char* p = m_bytes.constData() + n.pos;
-    if (n.flags & Escaped)
-        return decodeEscaped(p, n.size);
-    if (n.flags & Ascii)
-        return n.size <= kShortText ? sharedShortText(p, n.size) : QString::fromLatin1(p, n.size);
-    return QString::fromUtf8(p, n.size);
+    if (n.flags() & Escaped)
+        return decodeEscaped(p, n.size());
+    if (n.flags() & Ascii)
+        return n.size() <= kShortText ? sharedShortText(p, n.size()) : QString::fromLatin1(p, n.size());
+    return QString::fromUtf8(p, n.size());
 }
 
 QString ParsedJson::decodeEscaped(const char* text, qsizetype length) const {

@@ -60,9 +60,9 @@ public:
     // Parses `utf8`, which must hold one JSON object; throws ParseError otherwise. The root is node 0.
     explicit ParsedJson(const QByteArray& utf8);
 
-    Kind kind(Index i) const { return Kind(m_nodes[i].kind); }
+    Kind kind(Index i) const { return m_nodes[i].kind(); }
     // Members of an array, or key/value pairs of an object.
-    quint32 count(Index i) const { return m_nodes[i].size; }
+    quint32 count(Index i) const { return m_nodes[i].size(); }
     // The node after `i` and everything inside it.
     Index next(Index i) const { return isContainer(i) ? m_nodes[i].pos : i + 1; }
     bool isContainer(Index i) const { return kind(i) >= Kind::Array; }
@@ -74,21 +74,29 @@ public:
     // The bytes of text node `i` as they stand in the reply, when it has no escapes; null otherwise.
     std::string_view plainText(Index i) const {
         const Node& n = m_nodes[i];
-        return n.flags & Escaped ? std::string_view() : std::string_view(m_bytes.constData() + n.pos, n.size);
+        return n.flags() & Escaped ? std::string_view() : std::string_view(m_bytes.constData() + n.pos, n.size());
     }
     double number(Index i) const { return m_numbers[m_nodes[i].pos].value; }
     // Any value as QJsonValue, the same QJsonDocument would give.
     QJsonValue toJsonValue(Index i) const;
 
 private:
-    // Eight bytes: a long list's table is written afresh for every reply, and each of its pages costs a fault.
+    // Eight bytes: a long list's table is written afresh for every reply, and each of its pages costs a fault. Made
+    // whole and stored, never a bit-field written in place: reading a fresh page before writing it faults it twice.
     struct Node {
-        quint32 pos;       // string: offset of its bytes; number: index in m_numbers; container: the next node
-        quint32 size : 27; // string: byte length; container: its members (both below the body's size)
-        quint32 kind : 3;  // a Kind
-        quint32 flags : 2;
+        static constexpr quint32 kSizeBits = 27;
+        quint32 pos;  // string: offset of its bytes; number: index in m_numbers; container: the next node
+        quint32 bits; // the size (string: byte length; container: its members; both below the body's size), the
+                      // kind (3 bits), the flags (2 bits)
+        static Node make(Kind kind, quint8 flags, quint32 pos, quint32 size) {
+            return {pos, size | quint32(kind) << kSizeBits | quint32(flags) << (kSizeBits + 3)};
+        }
+        quint32 size() const { return bits & ((1u << kSizeBits) - 1); }
+        Kind kind() const { return Kind(bits >> kSizeBits & 7); }
+        quint8 flags() const { return quint8(bits >> (kSizeBits + 3)); }
+        void setSize(quint32 size) { bits = (bits & ~((1u << kSizeBits) - 1)) | size; }
     };
-    static constexpr qsizetype kMaxBytes = qsizetype(1) << 27;
+    static constexpr qsizetype kMaxBytes = qsizetype(1) << Node::kSizeBits;
     static_assert(sizeof(Node) == 8);
     struct Number {
         double value;
