@@ -10,10 +10,6 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include "core/date_format.h"
 #include "core/number_format.h"
@@ -122,21 +118,6 @@ bool shareChunks(int chunks, const std::function<void(int)>& work) {
     run->closed = true;
     run->idle.wait(lock, [&run] { return run->running == 0; });
     return !run->failed.load(std::memory_order_relaxed);
-}
-
-void populate(void* begin, void* end) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    // Every page holding a byte of the range is the caller's, writable: the ends are rounded outward.
-    const quintptr from = quintptr(begin) & ~(page - 1);
-    const quintptr to = (quintptr(end) + page - 1) & ~(page - 1);
-    // An older system refuses the call, and the pages fault in one by one as before.
-    if (from < to)
-        (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-    (void)begin;
-    (void)end;
-#endif
 }
 
 } // namespace JsonRecordDetail

@@ -52,9 +52,6 @@ bool canShare();
 // Runs work(0) … work(chunks - 1) on this thread and on idle threads of the global pool beside it, and returns
 // once none runs any more: true when all have run, false when one threw (the rest are then skipped).
 bool shareChunks(int chunks, const std::function<void(int)>& work);
-// Asks the system for the pages of [begin, end) at once, before they are written: one call in place of a fault
-// for each fresh page. Nothing where the system has no such call.
-void populate(void* begin, void* end);
 } // namespace JsonRecordDetail
 
 // What the entries of one list share when they come in one shape: the keys of the entry read last, and where each of
@@ -321,7 +318,6 @@ bool JsonReader::sharedEntries(ParsedJson::Index list, QList<T>& v, ListRule rul
     };
     const bool read = JsonRecordDetail::shareChunks(chunks, [&](int chunk) {
         const auto [begin, end] = range(chunk);
-        JsonRecordDetail::populate(out + begin, out + end);
         for (qsizetype i = begin; i < end; ++i)
             new (out + i) T();
         made[size_t(chunk)] = 1;
