@@ -397,11 +397,17 @@ double percentile(std::vector<double> v, double p) {
 
 // Milliseconds of processor time, for a machine busy with other work: with KELMAREN_BENCH_CLOCK=cpu the frames are
 // measured in the window thread's, a build in the whole process's (its reading threads too).
+#ifdef CLOCK_THREAD_CPUTIME_ID
+double clockMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+#endif
+
 double cpuMs(bool wholeProcess) {
 #ifdef CLOCK_THREAD_CPUTIME_ID
-    timespec ts{};
-    clock_gettime(wholeProcess ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+    return clockMs(wholeProcess ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID);
 #else
     (void)wholeProcess;
     return 0;
@@ -410,10 +416,8 @@ double cpuMs(bool wholeProcess) {
 
 // Now on the monotonic clock, which `perf record -k CLOCK_MONOTONIC` stamps its samples with.
 double monotonicSeconds() {
-#ifdef __linux__
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    return clockMs(CLOCK_MONOTONIC) / 1e3;
 #else
     return 0;
 #endif

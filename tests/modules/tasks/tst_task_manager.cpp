@@ -111,6 +111,15 @@ void serveSamples(Fixture& f) {
     return tabs && f.tapAt(tabs, tabs->segmentRect(index).center());
 }
 
+// Signed in, the samples served, the task manager opened on its meetings tab; none when it did not get there.
+[[nodiscard]] TaskManagerScreen* openOnMeetings(Fixture& f) {
+    f.signIn();
+    serveSamples(f);
+    auto* manager = f.push(new TaskManagerScreen(kScope));
+    const bool there = QTest::qWaitFor([&] { return contentShown(manager); }) && tapTab(f, manager, 1);
+    return there ? manager : nullptr;
+}
+
 // A reply whose line closes before its body: a failed connection as the client sees it.
 // The mark of each row of the open member chooser as drawn: "ticked" for a green outlined circle with a tick (white
 // inside the ring), "empty" for a black ring, "?" otherwise.
@@ -595,11 +604,8 @@ private slots:
         // The meetings come again with every page: the same ones keep their cards, a count changed under the same
         // title is drawn.
         Fixture f;
-        f.signIn();
-        serveSamples(f);
-        auto* manager = f.push(new TaskManagerScreen(kScope));
-        QTRY_VERIFY(contentShown(manager));
-        QVERIFY(tapTab(f, manager, 1));
+        auto* manager = openOnMeetings(f);
+        QVERIFY(manager);
         QTRY_COMPARE(f.answered(kMeetings), 2);
         QPointer<QWidget> card = f.find("Weekly site review");
         QVERIFY(card && texts(card).contains(QStringLiteral("1/2 Completed")));
@@ -623,11 +629,8 @@ private slots:
 
     void meetingTaskDeleteAndAdd() {
         Fixture f;
-        f.signIn();
-        serveSamples(f);
-        auto* manager = f.push(new TaskManagerScreen(kScope));
-        QTRY_VERIFY(contentShown(manager));
-        QVERIFY(tapTab(f, manager, 1));
+        auto* manager = openOnMeetings(f);
+        QVERIFY(manager);
         QTRY_VERIFY(f.find("Weekly site review"));
         QVERIFY(f.tap("Weekly site review"));
         auto* screen = f.top<MeetingDetailsScreen>();
