@@ -350,9 +350,11 @@ namespace {
 // last ones it made, by hash, and a repeat shares that string instead of making one of its own.
 constexpr quint32 kShortText = 24;
 constexpr quint32 kRecentTexts = 256;
+// A slot keeps the text's bytes beside its string: comparing those is a fraction of comparing the string with them.
 struct RecentText {
     quint32 hash = 0;
-    bool used = false;
+    quint32 size = ~0u; // none yet
+    char bytes[kShortText];
     QString text;
 };
 
@@ -360,10 +362,11 @@ QString sharedShortText(const char* p, quint32 size) {
     thread_local std::array<RecentText, kRecentTexts> recent;
     const quint32 h = textHash(std::string_view(p, size));
     RecentText& slot = recent[h % kRecentTexts];
-    if (slot.used && slot.hash == h && slot.text == QLatin1String(p, qsizetype(size)))
+    if (slot.size == size && slot.hash == h && std::memcmp(slot.bytes, p, size) == 0)
         return slot.text;
     slot.hash = h;
-    slot.used = true;
+    slot.size = size;
+    std::memcpy(slot.bytes, p, size);
     slot.text = QString::fromLatin1(p, qsizetype(size));
     return slot.text;
 }
