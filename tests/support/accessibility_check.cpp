@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -266,6 +267,14 @@ QWidget* routeOf(QWidget* w, Navigator** navOut) {
     return nullptr;
 }
 
+// The pixels of `w` and a few around it (a ring may be drawn just outside), as the window shows them now.
+QImage lookAround(QWidget* w) {
+    constexpr int kAround = 3;
+    QWidget* window = w->window();
+    const QRect area = QRect(w->mapTo(window, QPoint(0, 0)), w->size()).adjusted(-kAround, -kAround, kAround, kAround);
+    return window->grab(area & window->rect()).toImage();
+}
+
 // Presses Tab from the top of the route round to where it started, as a keyboard user does: every stop under
 // `root` must have a name, none may lie outside a dialog, and Tab must move on. The focus and the scroll
 // positions are put back afterwards.
@@ -294,6 +303,15 @@ QStringList walkTabs(QWidget* root) {
     constexpr int kMaxStops = 150;
     constexpr int kMaxParts = 8; // Tab walks the parts of a date entry before it moves on
     int stays = 0;
+    // The stop left last, as it looked with the focus: it must look otherwise once the focus has moved on, or a
+    // keyboard user cannot tell where the focus is.
+    QPointer<QWidget> marked;
+    QImage markedLook;
+    auto compareMarked = [&] {
+        if (marked && marked->isVisible() && !marked->hasFocus() && lookAround(marked) == markedLook)
+            problems << QStringLiteral("Tab stop ") + describe(marked) + u" looks the same with and without the focus";
+        marked = nullptr;
+    };
     for (int i = 0; i < kMaxStops; ++i) {
         QWidget* from = window->focusWidget() ? window->focusWidget() : route;
         QTest::keyClick(from, Qt::Key_Tab);
@@ -322,6 +340,7 @@ QStringList walkTabs(QWidget* root) {
             break;
         }
         stays = 0;
+        compareMarked();
         if (seen.contains(now))
             break; // round once
         seen << now;
@@ -337,6 +356,8 @@ QStringList walkTabs(QWidget* root) {
             continue;
         if (!named(now))
             problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
+        marked = now;
+        markedLook = lookAround(now);
     }
     for (const auto& [bar, value] : std::as_const(bars))
         if (bar)

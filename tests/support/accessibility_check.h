@@ -24,8 +24,9 @@ class QWidget;
 // ones of a run of like rows (the cards of a list): "Delete" on every row must say which row it deletes.
 //
 // When `root` is (or lies on) the topmost route of a navigator, Tab is then pressed round that route once: every
-// stop under `root` (also one a list hands the focus to without its asking for Tab) must have a name, Tab must move
-// on, and on a dialog it must never leave the dialog. A dialog must hold the focus, on something named.
+// stop under `root` (also one a list hands the focus to without its asking for Tab) must have a name and must look
+// otherwise with the focus than without it (in its pixels and a few around them), Tab must move on, and on a
+// dialog it must never leave the dialog. A dialog must hold the focus, on something named.
 QStringList accessibilityProblems(QWidget* root);
 
 // The first object named `name` (and not hidden) that an outside tool finds walking the accessible children down

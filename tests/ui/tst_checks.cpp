@@ -23,6 +23,7 @@
 #include "ui/look/theme.h"
 #include "ui/widgets/cell_widgets_accessible.h"
 #include "ui/widgets/chooser_field.h"
+#include "ui/widgets/focus_ring.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/tap_card.h"
 #include "ui_test_support.h"
@@ -40,13 +41,16 @@ public:
 // Hands Tab on to the next of its boxes, which take no Tab themselves: as a list that builds its rows may.
 class HandingOn final : public QWidget {
 public:
-    HandingOn() {
+    HandingOn(const QString& boxName, bool ring) {
         auto* column = new QVBoxLayout(this);
         first = new QPushButton(QStringLiteral("First"));
         column->addWidget(first);
         box = new QWidget;
         box->setObjectName(QStringLiteral("box"));
+        box->setAccessibleName(boxName);
         box->setMinimumSize(40, 40);
+        if (ring)
+            FocusRing::attach(box);
         column->addWidget(box);
     }
     QPushButton* first;
@@ -137,7 +141,9 @@ void TestChecks::accessibilityCheckFindsFaults() {
     QVERIFY(about("field").contains(QStringLiteral("no accessible name")));
     QVERIFY(about("reader").contains(QStringLiteral("Tab stops on")));
     QVERIFY(about("marked").contains(QStringLiteral("control or direction characters")));
-    QCOMPARE(problems.size(), 8); // handMade has no role that can be used either
+    // It shows no focus either: a read-only text draws neither a caret nor a frame for it.
+    QVERIFY(about("reader").contains(QStringLiteral("looks the same with and without the focus")));
+    QCOMPARE(problems.size(), 9); // handMade has no role that can be used either
     // Its presses were real but their clicks were held back; the buttons work as before afterwards.
     QCOMPARE(clicks, 0);
     QVERIFY(!named->isDown());
@@ -150,6 +156,10 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
     QTest::addColumn<QString>("said"); // empty: no fault
     QTest::newRow("Tab handed to a box without a name") << "handed"
                                                         << "Tab stops on QWidget \"box\"";
+    QTest::newRow("Tab handed to a box that shows no focus") << "handed, no ring"
+                                                             << "looks the same with and without the focus";
+    QTest::newRow("Tab handed to a box with a ring") << "handed, named"
+                                                     << "";
     QTest::newRow("a dialog's focus on a box without a name") << "dialog focus"
                                                               << "the focus rests on QWidget \"box\"";
     QTest::newRow("a dialog's focus on its first control") << "dialog named"
@@ -171,8 +181,9 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     QWidget* checked = page;
-    if (fault == u"handed") {
-        column->addWidget(new HandingOn);
+    if (fault.startsWith(u"handed")) {
+        column->addWidget(
+            new HandingOn(fault == u"handed" ? QString() : QStringLiteral("Site photo"), fault != u"handed, no ring"));
     } else if (fault.startsWith(u"dialog")) {
         fx.navigator->setRoot(page);
         auto* dialog = new PlainDialog(QStringLiteral("Change Status"));

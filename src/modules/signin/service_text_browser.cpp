@@ -3,11 +3,13 @@
 #include "core/network_handler.h"
 #include "core/service_config.h"
 #include "ui/look/pictures.h"
+#include "ui/widgets/focus_ring.h"
 
 ServiceTextBrowser::ServiceTextBrowser(QWidget* parent)
     : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    FocusRing::attach(this); // Tab stops on the text to read and scroll it
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.isRelative() && url.path().isEmpty() && url.hasFragment()) {
             scrollToAnchor(url.fragment());

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/widgets/focus_ring.h"
+
 namespace {
 // A release this close to its press is a tap; farther, the press was a drag.
 constexpr int kTapSlop = 6;
@@ -23,6 +25,7 @@ ZoomPanView::ZoomPanView(QWidget* parent)
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
+    FocusRing::attach(this);
 }
 
 bool ZoomPanView::event(QEvent* event) {

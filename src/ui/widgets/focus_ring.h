@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+// A ring over the whole of `target` while it has the focus, for a view a keyboard user scrolls or zooms, which
+// shows no focus of its own. It lies above the view's children and lets every click through.
+class FocusRing final : public QWidget {
+public:
+    static FocusRing* attach(QWidget* target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    explicit FocusRing(QWidget* target);
+    QWidget* m_target;
+};
