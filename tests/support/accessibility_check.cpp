@@ -297,6 +297,11 @@ QStringList walkTabs(QWidget* root) {
         else if (!named(before))
             problems << QStringLiteral("the focus rests on ") + describe(before) + u", which has no accessible name";
     }
+    // The focus is drawn in an active window only, as a user meets it.
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, 1000);
+    }
     route->setFocus(Qt::OtherFocusReason);
     QList<QPointer<QWidget>> seen;
     QWidget* previous = window->focusWidget();
@@ -351,13 +356,21 @@ QStringList walkTabs(QWidget* root) {
         }
         // Whatever takes the focus is a stop, whether or not it asks for Tab (a list may hand the focus on); the
         // names of those that ask for it were checked already.
-        if ((now != root && !root->isAncestorOf(now)) ||
-            ((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now)))
+        if (now != root && !root->isAncestorOf(now))
+            continue;
+        if (now->hasFocus()) { // a window not active shows no focus: nothing to compare
+            marked = now;
+            markedLook = lookAround(now);
+        }
+        if ((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now))
             continue;
         if (!named(now))
             problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
-        marked = now;
-        markedLook = lookAround(now);
+    }
+    if (marked) {
+        // The walk ended on a stop it never left (the route's only one): take the focus off it to compare.
+        route->setFocus(Qt::OtherFocusReason);
+        compareMarked();
     }
     for (const auto& [bar, value] : std::as_const(bars))
         if (bar)

@@ -160,6 +160,10 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                              << "looks the same with and without the focus";
     QTest::newRow("Tab handed to a box with a ring") << "handed, named"
                                                      << "";
+    QTest::newRow("a button whose focus draws nothing") << "unmarked button"
+                                                        << "looks the same with and without the focus";
+    QTest::newRow("a button with a focus border") << "marked button"
+                                                  << "";
     QTest::newRow("a dialog's focus on a box without a name") << "dialog focus"
                                                               << "the focus rests on QWidget \"box\"";
     QTest::newRow("a dialog's focus on its first control") << "dialog named"
@@ -202,6 +206,13 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
         else
             close->setFocus(Qt::OtherFocusReason);
         checked = dialog;
+    } else if (fault.endsWith(u"button")) {
+        // The page's only stop: the check takes the focus off it to compare.
+        auto* save = new QPushButton(QStringLiteral("SAVE"));
+        save->setStyleSheet(
+            QStringLiteral("QPushButton { border: 1px solid black; padding: 8px; outline: none; }") +
+            (fault == u"marked button" ? QStringLiteral("QPushButton:focus { border-width: 2px; }") : QString()));
+        column->addWidget(save);
     } else if (fault == u"same name" || fault == u"own names") {
         const bool own = fault == u"own names";
         column->addWidget(listRow(QStringLiteral("Foundation check"),

@@ -8,6 +8,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/screen.h"
 #include "ui/viewers/pdf_viewer.h"
+#include "ui/widgets/focus_ring.h"
 
 namespace DailyReportLook {
 
@@ -22,6 +23,7 @@ QPushButton* uploadTile(const QString& objectName, const QString& accessibleName
     upload->setFlat(true);
     upload->setAutoDefault(true);
     upload->setCursor(Qt::PointingHandCursor);
+    FocusRing::attach(upload); // a flat picture: the style draws no focus on it
     return upload;
 }
 

@@ -62,6 +62,7 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     m_speedBar->setObjectName(QStringLiteral("speedBar"));
     m_speedBar->setAttribute(Qt::WA_StyledBackground);
     m_speedBar->setStyleSheet(QStringLiteral("#speedBar { background: black; }"));
+    m_speedBar->setRingColor(Qt::white);
     m_speedBar->setFixedHeight(50);
     auto* speedRow = new QHBoxLayout(m_speedBar);
     speedRow->addStretch(1);

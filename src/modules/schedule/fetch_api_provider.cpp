@@ -251,8 +251,10 @@ QWidget* insetBox(QWidget* box, int height = 0) {
 // The dialogs' fields: 13-point black text and grey hints, a content inset of 12, a thin black outline with round
 // corners.
 void lookOfField(QLineEdit* field) {
+    // The focus widens the border by a pixel the padding gives up, so nothing moves.
     field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 13pt; color: black; background: white; border: 1px "
-                                        "solid black; border-radius: 4px; padding: 12px; }"));
+                                        "solid black; border-radius: 4px; padding: 12px; }"
+                                        "QLineEdit:focus { border-width: 2px; padding: 11px; }"));
     QPalette p = field->palette();
     p.setColor(QPalette::PlaceholderText, QColor(0x74, 0x74, 0x74));
     field->setPalette(p);

@@ -7,6 +7,7 @@
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/choice_list.h"
+#include "ui/widgets/focus_ring.h"
 
 namespace {
 constexpr int kInset = 40;
@@ -104,6 +105,8 @@ NotificationsScreen::NotificationsScreen(const QString& towerId, QWidget* parent
     m_list->setObjectName(QStringLiteral("notificationList"));
     m_list->setAccessibleName(QStringLiteral("Notifications"));
     m_list->setFrameShape(QFrame::NoFrame);
+    // Its rows shade the current one, which may be out of sight or not yet there.
+    FocusRing::attach(m_list);
     // Each row is as tall as its wrapped message, laid out again when the width changes.
     m_list->setResizeMode(QListView::Adjust);
     // Wrapping a message is the costly part of a row: the first screenful is laid out and painted, the rest in

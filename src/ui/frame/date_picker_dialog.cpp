@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/navigation/navigator.h"
+#include "ui/widgets/focus_ring.h"
 
 namespace {
 
@@ -73,8 +74,11 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     // Typing goes to the entry above, in the field's form, rather than to the calendar's own editor.
     m_calendar->setDateEditEnabled(false);
     // Its month buttons are reached by Tab too (Page Up and Page Down do the same from the days).
-    for (QToolButton* b : m_calendar->findChildren<QToolButton*>())
+    // The style rings a focused one in the highlight colour, which is the bar's own: the ring is white here.
+    for (QToolButton* b : m_calendar->findChildren<QToolButton*>()) {
         b->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::attach(b, Qt::white);
+    }
     if (auto* previous = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
         previous->setAccessibleName(tr("Previous month"));
     if (auto* next = m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))

@@ -21,7 +21,7 @@ void CardButton::paintEvent(QPaintEvent*) {
     if (isDown())
         p.fillRect(box, QColor(0, 0, 0, 24));
     if (hasFocus()) {
-        p.setPen(QPen(Qt::black, 2));
+        p.setPen(QPen(m_ring, 2));
         p.drawRect(box);
     }
 }

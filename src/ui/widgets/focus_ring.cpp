@@ -3,13 +3,14 @@
 #include <QEvent>
 #include <QPainter>
 
-FocusRing* FocusRing::attach(QWidget* target) {
-    return new FocusRing(target);
+FocusRing* FocusRing::attach(QWidget* target, const QColor& ink) {
+    return new FocusRing(target, ink);
 }
 
-FocusRing::FocusRing(QWidget* target)
+FocusRing::FocusRing(QWidget* target, const QColor& ink)
     : QWidget(target)
-    , m_target(target) {
+    , m_target(target)
+    , m_ink(ink) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(target->rect());
@@ -39,7 +40,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
+    p.setPen(QPen(m_ink, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }

@@ -6,13 +6,15 @@
 // shows no focus of its own. It lies above the view's children and lets every click through.
 class FocusRing final : public QWidget {
 public:
-    static FocusRing* attach(QWidget* target);
+    // `ink`: a colour that stands out against what the ring lies on.
+    static FocusRing* attach(QWidget* target, const QColor& ink = Qt::black);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    explicit FocusRing(QWidget* target);
+    FocusRing(QWidget* target, const QColor& ink);
     QWidget* m_target;
+    QColor m_ink;
 };
