@@ -40,6 +40,8 @@ private slots:
     void borderButtonDrawsItsLook();
     void focusRingReadsWithoutMovingTheText_data();
     void focusRingReadsWithoutMovingTheText();
+    void dialogButtonShowsTheFocus_data();
+    void dialogButtonShowsTheFocus();
     void floatFieldHintAndNextFocus();
     void floatFieldChecks();
     void picturesDecodeWhateverTheirKind_data();
@@ -312,6 +314,54 @@ void TestLook::focusRingReadsWithoutMovingTheText() {
     const int corner = (fullWidth ? BorderButton::Look{}.radius : look.radius) + 2;
     const QRect inside = plain.rect().adjusted(corner, 2, -corner, -2);
     QCOMPARE(focused.copy(inside), plain.copy(inside));
+    QVERIFY_RENDERED(page);
+}
+
+void TestLook::dialogButtonShowsTheFocus_data() {
+    QTest::addColumn<bool>("isDefault");
+    QTest::newRow("a dialog's button") << false;
+    QTest::newRow("its default, marked by a border of its own") << true;
+}
+
+// Focused by Tab, a dialog's black button is ringed in a colour that stands apart from its fill and from the mark
+// the default carries without the focus: the same pixels differ by 3:1 between the two looks.
+void TestLook::dialogButtonShowsTheFocus() {
+    QFETCH(bool, isDefault);
+    const ThemeLook theme;
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* other = new AlertButton(QStringLiteral("CANCEL"), {});
+    auto* b = new AlertButton(QStringLiteral("OK"), {});
+    markDefault(b, isDefault);
+    column->addWidget(other, 0, Qt::AlignLeft);
+    column->addWidget(b, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(b->isVisible());
+    fx.navigator->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fx.navigator->window()));
+    other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    const QImage plain = b->grab().toImage();
+    fx.press(Qt::Key_Tab);
+    QTRY_VERIFY(b->hasFocus());
+    const QImage focused = b->grab().toImage();
+
+    // Along the left edge at mid-height, clear of the corners and the text: a ring two pixels wide that reads.
+    const int y = b->height() / 2;
+    const QRgb fill = plain.pixel(b->width() / 2, 5);
+    QStringList seen;
+    int reads = 0;
+    for (int x = 0; x < 5; ++x) {
+        const double apart = contrastRatio(focused.pixel(x, y), plain.pixel(x, y));
+        const double onFill = contrastRatio(focused.pixel(x, y), fill);
+        seen << QStringLiteral("%1: %2:1 apart, %3:1 on the fill").arg(x).arg(apart, 0, 'f', 2).arg(onFill, 0, 'f', 2);
+        if (apart >= 3.0 && onFill >= 3.0)
+            ++reads;
+    }
+    QVERIFY2(reads >= 2, qPrintable(seen.join(QStringLiteral("; "))));
+    QVERIFY_ACCESSIBLE(page);
     QVERIFY_RENDERED(page);
 }
 

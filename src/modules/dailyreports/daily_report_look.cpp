@@ -5,10 +5,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/look/focus_ring.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/screen.h"
 #include "ui/viewers/pdf_viewer.h"
-#include "ui/widgets/focus_ring.h"
 
 namespace DailyReportLook {
 

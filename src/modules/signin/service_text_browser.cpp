@@ -2,8 +2,8 @@
 
 #include "core/network_handler.h"
 #include "core/service_config.h"
+#include "ui/look/focus_ring.h"
 #include "ui/look/pictures.h"
-#include "ui/widgets/focus_ring.h"
 
 ServiceTextBrowser::ServiceTextBrowser(QWidget* parent)
     : QTextBrowser(parent) {

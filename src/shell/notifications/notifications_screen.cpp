@@ -3,11 +3,11 @@
 #include <QPainter>
 
 #include "shell/notifications/notification_rules.h"
+#include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/choice_list.h"
-#include "ui/widgets/focus_ring.h"
 
 namespace {
 constexpr int kInset = 40;

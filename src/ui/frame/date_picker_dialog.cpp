@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/look/focus_ring.h"
 #include "ui/navigation/navigator.h"
-#include "ui/widgets/focus_ring.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
 
 QString literalButtonText(const QString& text) {
@@ -100,7 +101,9 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px; "
                                  "padding: 0 16px; }"
                                  "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"
-                                 "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+                                 "QPushButton:focus { outline: none; }"));
+    // White, inside the default's grey border: a grey focus border would hardly differ from the default's own.
+    FocusRing::attach(this, Qt::white, 6, 2);
     Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/widgets/focus_ring.h"
+#include "ui/look/focus_ring.h"
 
 namespace {
 // A release this close to its press is a tap; farther, the press was a drag.

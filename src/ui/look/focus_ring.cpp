@@ -1,16 +1,19 @@
-#include "ui/widgets/focus_ring.h"
+#include "ui/look/focus_ring.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
-FocusRing* FocusRing::attach(QWidget* target, const QColor& ink) {
-    return new FocusRing(target, ink);
+FocusRing* FocusRing::attach(QWidget* target, const QColor& ink, qreal radius, int inset) {
+    return new FocusRing(target, ink, radius, inset);
 }
 
-FocusRing::FocusRing(QWidget* target, const QColor& ink)
+FocusRing::FocusRing(QWidget* target, const QColor& ink, qreal radius, int inset)
     : QWidget(target)
     , m_target(target)
-    , m_ink(ink) {
+    , m_ink(ink)
+    , m_radius(radius)
+    , m_inset(inset) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(target->rect());
@@ -42,5 +45,7 @@ void FocusRing::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(m_ink, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const qreal in = m_inset + 1; // the pen's middle
+    const qreal radius = std::max<qreal>(0, m_radius - m_inset);
+    p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), radius, radius);
 }
