@@ -34,6 +34,7 @@
 #include "ui/widgets/icon_button.h"
 #include "ui/widgets/lottie_view.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/progress_ring.h"
 #include "ui/widgets/pull_gesture.h"
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/segmented_control.h"
@@ -66,6 +67,8 @@ using ScreenFactory = std::function<QWidget*()>;
 class TestWidgets : public QObject {
     Q_OBJECT
 private slots:
+    void progressRingKeepsItsTextInside_data();
+    void progressRingKeepsItsTextInside();
     void searchFieldHoldsItsMarks();
     void readyAtEveryOpening_data();
     void readyAtEveryOpening();
@@ -86,6 +89,40 @@ private slots:
 };
 
 // The one search field: the glass inside at its start, the text after it, and a close mark only while it holds text.
+void TestWidgets::progressRingKeepsItsTextInside_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("side");
+    QTest::newRow("a whole percent") << "80%" << 44;
+    QTest::newRow("a full one with its decimal") << "100.0%" << 44;
+    QTest::newRow("a decimal in a larger ring") << "100.0%" << 60;
+}
+
+// The text stays inside the ring's hole: none of its ink lies on the ring or beyond it.
+void TestWidgets::progressRingKeepsItsTextInside() {
+    QFETCH(QString, text);
+    QFETCH(int, side);
+    const ThemeLook theme;
+    ProgressRing ring;
+    ring.setFixedSize(side, side);
+    ring.setText(text);
+    ring.setValue(0); // the light track alone: every dark pixel is the text's
+    const QImage image = ring.grab().toImage();
+    const qreal stroke = std::max<qreal>(2.0, side / 10.0);
+    const qreal hole = side / 2.0 - stroke;
+    const QPointF centre(side / 2.0, side / 2.0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 100)
+                continue;
+            ++ink;
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            QVERIFY2(std::hypot(d.x(), d.y()) <= hole,
+                     qPrintable(QStringLiteral("ink at %1,%2 outside a hole of radius %3").arg(x).arg(y).arg(hole)));
+        }
+    QVERIFY(ink > 10);
+}
+
 void TestWidgets::searchFieldHoldsItsMarks() {
     Fixture fx;
     auto* page = new FormPage;

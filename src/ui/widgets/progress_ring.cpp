@@ -1,5 +1,6 @@
 #include "ui/widgets/progress_ring.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTimerEvent>
 #include <algorithm>
@@ -81,7 +82,13 @@ void ProgressRing::paintEvent(QPaintEvent*) {
     }
     if (!m_text.isEmpty()) {
         p.setPen(Qt::black);
-        p.setFont(Theme::font(std::max(7, int(side / 3)), QFont::DemiBold));
+        // A third of the side, smaller where the text would run over the ring ("100.0%" in a small one).
+        const qreal room = side - 2 * stroke - 4;
+        int size = std::max(7, int(side / 3));
+        QFont font = Theme::font(size, QFont::DemiBold);
+        while (size > 7 && QFontMetricsF(font).horizontalAdvance(m_text) > room)
+            font = Theme::font(--size, QFont::DemiBold);
+        p.setFont(font);
         p.drawText(rect(), Qt::AlignCenter, m_text);
     }
 }
