@@ -257,9 +257,9 @@ QWidget* RccStructure::buildExpanded(const SlabDetail& slab) {
                 if (s.slab_id == slabId)
                     return setReportingToModal(s);
         },
-        StatusMarks::grey, StatusMarks::green);
+        StatusMarks::grey, StatusMarks::greenText);
     print->setObjectName(QStringLiteral("printButton"));
-    print->setIcon(Glyph::icon(Glyph::Kind::Download, StatusMarks::green, 18));
+    print->setIcon(Glyph::icon(Glyph::Kind::Download, StatusMarks::greenText, 18));
     column->addWidget(StatusMarks::drawingsHeader(print));
     column->addWidget(StatusMarks::divider(Qt::black));
     const QPointer<RccStructure> self(this);

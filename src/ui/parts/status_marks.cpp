@@ -86,11 +86,13 @@ QPushButton* button(const QString& text, std::function<void()> action, const QSt
 
 QPushButton* outlinedButton(const QString& text, std::function<void()> action, const QColor& border,
                             const QColor& textColor) {
-    return button(text, std::move(action),
-                  QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; "
-                                 "border-radius: 4px; padding: 5px 10px; }"
-                                 "QPushButton:focus { border: 2px solid black; }")
-                      .arg(Theme::colorName(textColor), Theme::colorName(border)));
+    QPushButton* b = button(text, std::move(action),
+                            QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; "
+                                           "border-radius: 4px; padding: 5px 10px; }"
+                                           "QPushButton:focus { border: 2px solid black; }")
+                                .arg(Theme::colorName(textColor), Theme::colorName(border)));
+    Theme::declareTextColor(b, textColor);
+    return b;
 }
 
 QPushButton* blackButton(const QString& text, std::function<void()> action) {

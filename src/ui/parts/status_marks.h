@@ -17,6 +17,8 @@ class QVBoxLayout;
 namespace StatusMarks {
 
 inline const QColor green{0x4c, 0xaf, 0x50};
+// The same green dark enough to read as text on white (5.1:1; the mark's green is 2.8:1).
+inline const QColor greenText{0x2e, 0x7d, 0x32};
 inline const QColor grey = Theme::grey;
 inline const QColor blueAccent{0x44, 0x8a, 0xff};
 inline const QColor red{0xf4, 0x43, 0x36};
