@@ -18,6 +18,8 @@
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/screen.h"
+#include "ui/parts/bottom_buttons.h"
+#include "ui/parts/status_marks.h"
 #include "ui/widgets/code_field.h"
 #include "ui_test_support.h"
 
@@ -40,8 +42,8 @@ private slots:
     void borderButtonDrawsItsLook();
     void focusRingReadsWithoutMovingTheText_data();
     void focusRingReadsWithoutMovingTheText();
-    void dialogButtonShowsTheFocus_data();
-    void dialogButtonShowsTheFocus();
+    void blackButtonsShowTheFocus_data();
+    void blackButtonsShowTheFocus();
     void floatFieldHintAndNextFocus();
     void floatFieldChecks();
     void picturesDecodeWhateverTheirKind_data();
@@ -317,25 +319,37 @@ void TestLook::focusRingReadsWithoutMovingTheText() {
     QVERIFY_RENDERED(page);
 }
 
-void TestLook::dialogButtonShowsTheFocus_data() {
-    QTest::addColumn<bool>("isDefault");
-    QTest::newRow("a dialog's button") << false;
-    QTest::newRow("its default, marked by a border of its own") << true;
+void TestLook::blackButtonsShowTheFocus_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a dialog's button") << "alert";
+    QTest::newRow("a dialog's default, marked by a border of its own") << "default";
+    QTest::newRow("a form's action") << "simple";
+    QTest::newRow("a bar along the bottom") << "bottom";
+    QTest::newRow("a card's black button") << "card";
 }
 
-// Focused by Tab, a dialog's black button is ringed in a colour that stands apart from its fill and from the mark
-// the default carries without the focus: the same pixels differ by 3:1 between the two looks.
-void TestLook::dialogButtonShowsTheFocus() {
-    QFETCH(bool, isDefault);
+// Focused by Tab, a black button is ringed in a colour that stands apart from its fill and from the mark a dialog's
+// default carries without the focus: the same pixels differ by 3:1 between the two looks.
+void TestLook::blackButtonsShowTheFocus() {
+    QFETCH(QString, kind);
     const ThemeLook theme;
     Fixture fx;
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     auto* other = new AlertButton(QStringLiteral("CANCEL"), {});
-    auto* b = new AlertButton(QStringLiteral("OK"), {});
-    markDefault(b, isDefault);
+    QPushButton* b = nullptr;
+    if (kind == u"alert" || kind == u"default") {
+        b = new AlertButton(QStringLiteral("OK"), {});
+        markDefault(b, kind == u"default");
+    } else if (kind == u"simple") {
+        b = new SimpleButton(QStringLiteral("SAVE"), {});
+    } else if (kind == u"bottom") {
+        b = BottomButtons::bottomButton(QStringLiteral("PROCEED"), {});
+    } else {
+        b = StatusMarks::blackButton(QStringLiteral("VIEW"), {});
+    }
     column->addWidget(other, 0, Qt::AlignLeft);
-    column->addWidget(b, 0, Qt::AlignLeft);
+    column->addWidget(b, 0, kind == u"simple" || kind == u"bottom" ? Qt::Alignment() : Qt::AlignLeft);
     column->addStretch(1);
     fx.navigator->setRoot(page);
     QTRY_VERIFY(b->isVisible());

@@ -43,7 +43,7 @@ QPushButton* barButton(const QString& text, const QString& name, std::function<v
     b->setObjectName(name);
     b->setFont(Theme::font(17, QFont::Bold));
     b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; }"
-                                    "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+                                    "QPushButton:focus { outline: none; }")); // its ring stays the button's own
     return b;
 }
 

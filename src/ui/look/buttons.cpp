@@ -40,7 +40,9 @@ SimpleButton::SimpleButton(const QString& text, std::function<void()> action, co
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 8px; "
                                  "padding: 0 12px; }"
                                  "QPushButton:disabled { background: rgba(0,0,0,90); }"
-                                 "QPushButton:focus { border: 2px solid rgba(255,255,255,160); }"));
+                                 "QPushButton:focus { outline: none; }"));
+    // A grey ring on its edge read as the edge itself on a white page: the ring is white, inside.
+    FocusRing::attach(this, Qt::white, 8, 2);
     Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }
@@ -102,7 +104,8 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
                                  "padding: 0 16px; }"
                                  "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"
                                  "QPushButton:focus { outline: none; }"));
-    // White, inside the default's grey border: a grey focus border would hardly differ from the default's own.
+    // White, inside the default's grey border, as on every black button: a grey focus border would hardly differ
+    // from the default's own.
     FocusRing::attach(this, Qt::white, 6, 2);
     Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));

@@ -8,6 +8,7 @@
 
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
+#include "ui/look/focus_ring.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/parts/card_button.h"
@@ -96,10 +97,12 @@ QPushButton* outlinedButton(const QString& text, std::function<void()> action, c
 }
 
 QPushButton* blackButton(const QString& text, std::function<void()> action) {
-    return button(text, std::move(action),
-                  QStringLiteral("QPushButton { background: black; color: white; border: 1px solid black; "
-                                 "border-radius: 4px; padding: 5px 12px; }"
-                                 "QPushButton:focus { border: 2px solid rgba(255,255,255,200); }"));
+    QPushButton* b = button(text, std::move(action),
+                            QStringLiteral("QPushButton { background: black; color: white; border: 1px solid black; "
+                                           "border-radius: 4px; padding: 5px 12px; }"
+                                           "QPushButton:focus { outline: none; }"));
+    FocusRing::attach(b, Qt::white, 4, 2); // as every black button shows it
+    return b;
 }
 
 QWidget* divider(const QColor& color, int thickness) {
