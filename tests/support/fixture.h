@@ -94,6 +94,8 @@ public:
     explicit Fixture(bool tls = false, double timeScale = 0.01);
     ~Fixture();
 
+    // First, so every screen is built in the window's own look.
+    ThemeLook theme;
     TestService service;
     QTemporaryDir dir;
     std::unique_ptr<Preferences> preferences;

@@ -128,7 +128,9 @@ void reveal(QWidget* w) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(p); scroll && scroll->objectName() == u"formScroll") {
-            scroll->ensureWidgetVisible(w, 0, 40);
+            // The whole field, as a user scrolls to it: for a text box the area's own call shows only its cursor.
+            const QRect r(w->mapTo(scroll->widget(), QPoint(0, 0)), w->size());
+            scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2 + 40);
             break;
         }
     QCoreApplication::processEvents();

@@ -582,9 +582,13 @@ private slots:
             const QRect r = scales->segmentRect(i);
             const bool chosen = i == scales->currentIndex();
             QCOMPARE(shot.pixelColor(r.left() + 5, r.center().y()), chosen ? QColor(Qt::white) : QColor(Qt::black));
+            // Its text's strokes: pixels near the text colour along the middle rows, smoothed edges and all.
             int ink = 0;
-            for (int x = r.left() + 5; x < r.right() - 5; ++x)
-                ink += shot.pixelColor(x, r.center().y()) == (chosen ? QColor(Qt::black) : QColor(Qt::white));
+            for (int y = r.center().y() - 3; y <= r.center().y() + 3; ++y)
+                for (int x = r.left() + 5; x < r.right() - 5; ++x) {
+                    const int grey = qGray(shot.pixel(x, y));
+                    ink += chosen ? grey < 64 : grey > 191;
+                }
             QVERIFY2(ink > 0, qPrintable(scales->segments().at(i)));
         }
     }

@@ -263,20 +263,21 @@ QFont AnimatedTreeView::nameFont() const {
 
 int AnimatedTreeView::nameWidth(const QString& name) const {
     // Names are measured for every row whenever rows come or go: Latin-1 letters add up from a table, which
-    // leaves out kerning and so never measures a name short.
-    const QFontMetrics fm(nameFont());
+    // leaves out kerning and so never measures a name short. The advances are kept unrounded: rounded one by
+    // one, a long name in a narrow font came out shorter than drawn, and was cut.
+    const QFontMetricsF fm(nameFont());
     if (!m_advancesKnown) {
         for (int c = 0; c < 256; ++c)
             m_advances[c] = fm.horizontalAdvance(QChar(c));
         m_advancesKnown = true;
     }
-    int w = 0;
+    qreal w = 0;
     for (const QChar c : name) {
         if (c.unicode() >= 256)
-            return fm.horizontalAdvance(name);
+            return int(std::ceil(fm.horizontalAdvance(name)));
         w += m_advances[c.unicode()];
     }
-    return w;
+    return int(std::ceil(w));
 }
 
 int AnimatedTreeView::widestRow(int from, int to) const {

@@ -138,6 +138,6 @@ private:
     std::function<int()> m_sharedRowsHeight;
     int m_widest = 0;
     bool m_widthDirty = true;
-    mutable std::array<int, 256> m_advances{}; // the name font's advances of Latin-1, filled on first use
+    mutable std::array<qreal, 256> m_advances{}; // the name font's advances of Latin-1, filled on first use
     mutable bool m_advancesKnown = false;
 };
