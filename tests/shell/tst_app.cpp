@@ -313,7 +313,6 @@ void TestApp::gatePagesShowEverythingInTheFirstWindow_data() {
 
 void TestApp::gatePagesShowEverythingInTheFirstWindow() {
     QFETCH(std::function<QWidget*()>, make);
-    const ThemeLook theme; // its scroll bars and font, as the window shows them
     Fixture fx;
     fx.navigator->resize(1100, 650);
     QWidget* page = make();

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "render_check.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
@@ -275,6 +276,21 @@ QImage lookAround(QWidget* w) {
     return window->grab(area & window->rect()).toImage();
 }
 
+// Whether some pixel of one look differs from the same pixel of the other by a contrast of 3:1: a focus drawn in
+// the colour it lies on (a black ring on a black tab) or a shade away from it changes none.
+bool changesBy3To1(const QImage& focused, const QImage& plain) {
+    const QImage a = focused.convertToFormat(QImage::Format_RGB32);
+    const QImage b = plain.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (ra[x] != rb[x] && contrastRatio(ra[x], rb[x]) >= 3.0)
+                return true;
+    }
+    return false;
+}
+
 // Presses Tab from the top of the route round to where it started, as a keyboard user does: every stop under
 // `root` must have a name, none may lie outside a dialog, and Tab must move on. The focus and the scroll
 // positions are put back afterwards.
@@ -313,8 +329,15 @@ QStringList walkTabs(QWidget* root) {
     QPointer<QWidget> marked;
     QImage markedLook;
     auto compareMarked = [&] {
-        if (marked && marked->isVisible() && !marked->hasFocus() && lookAround(marked) == markedLook)
-            problems << QStringLiteral("Tab stop ") + describe(marked) + u" looks the same with and without the focus";
+        if (marked && marked->isVisible() && !marked->hasFocus()) {
+            const QImage plain = lookAround(marked);
+            if (plain == markedLook)
+                problems << QStringLiteral("Tab stop ") + describe(marked) +
+                                u" looks the same with and without the focus";
+            else if (plain.size() == markedLook.size() && !changesBy3To1(markedLook, plain))
+                problems << QStringLiteral("Tab stop ") + describe(marked) +
+                                u" shows the focus only faintly: no pixel changes by a contrast of 3:1";
+        }
         marked = nullptr;
     };
     for (int i = 0; i < kMaxStops; ++i) {

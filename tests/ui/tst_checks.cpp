@@ -164,6 +164,8 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                         << "looks the same with and without the focus";
     QTest::newRow("a button with a focus border") << "marked button"
                                                   << "";
+    QTest::newRow("a button whose focus is a light shade") << "shaded button"
+                                                           << "shows the focus only faintly";
     QTest::newRow("a dialog's focus on a box without a name") << "dialog focus"
                                                               << "the focus rests on QWidget \"box\"";
     QTest::newRow("a dialog's focus on its first control") << "dialog named"
@@ -209,9 +211,10 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
     } else if (fault.endsWith(u"button")) {
         // The page's only stop: the check takes the focus off it to compare.
         auto* save = new QPushButton(QStringLiteral("SAVE"));
-        save->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid black; padding: 8px; outline: none; }") +
-            (fault == u"marked button" ? QStringLiteral("QPushButton:focus { border-width: 2px; }") : QString()));
+        save->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid black; padding: 8px; outline: none; }") +
+                            (fault == u"marked button"   ? QStringLiteral("QPushButton:focus { border-width: 2px; }")
+                             : fault == u"shaded button" ? QStringLiteral("QPushButton:focus { background: #e4e4e4; }")
+                                                         : QString()));
         column->addWidget(save);
     } else if (fault == u"same name" || fault == u"own names") {
         const bool own = fault == u"own names";
@@ -368,7 +371,6 @@ void TestChecks::renderCheckFindsFaults() {
 // A calendar's own painting greys only the days of the months beside the one shown: in this palette its disabled
 // ink is black, so days out of bounds look like the rest.
 void TestChecks::renderCheckFindsCalendarBoundsNotDrawn() {
-    const ThemeLook look;
     Fixture fx;
     auto* page = new FormPage;
     auto* calendar = new QCalendarWidget;
@@ -392,7 +394,6 @@ void TestChecks::renderCheckFindsCalendarBoundsNotDrawn() {
 // A style sheet that fills a ticked box's mark paints a plain square; the theme draws a tick at any size a sheet
 // gives the mark.
 void TestChecks::renderCheckFindsTicksNotDrawn() {
-    const ThemeLook look;
     Fixture fx;
     auto* page = new FormPage;
     auto* filled = new QCheckBox;

@@ -160,7 +160,6 @@ void TestFrame::datePickerEntryTakesDigitsAfterAClick() {
 // Days outside the range are painted lighter on every month shown (the render check measures the pixels) and
 // neither a click nor the arrows land on them.
 void TestFrame::datePickerShowsItsBounds() {
-    const ThemeLook look;
     Fixture fx;
     auto* page = new FormPage;
     fx.navigator->setRoot(page);

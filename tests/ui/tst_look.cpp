@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,6 +29,30 @@ Q_DECLARE_METATYPE(BorderButton::Look)
 using UiTest::pictureBytes;
 using UiTest::showSized;
 
+namespace {
+
+// How `w` looks on `page` with the focus on `before`, and again once Tab has brought it on: the window active, as a
+// keyboard user's is, since an inactive window draws no focus.
+bool looksBeforeAndAfterTab(Fixture& fx, QWidget* page, QWidget* before, QWidget* w, QImage& plain, QImage& focused) {
+    fx.navigator->setRoot(page);
+    if (!QTest::qWaitFor([w] { return w->isVisible(); }))
+        return false;
+    fx.navigator->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(fx.navigator->window()))
+        return false;
+    before->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([before] { return before->hasFocus(); }))
+        return false;
+    plain = w->grab().toImage();
+    fx.press(Qt::Key_Tab);
+    if (!QTest::qWaitFor([w] { return w->hasFocus(); }))
+        return false;
+    focused = w->grab().toImage();
+    return true;
+}
+
+} // namespace
+
 class TestLook : public QObject {
     Q_OBJECT
 private slots:
@@ -44,6 +69,8 @@ private slots:
     void focusRingReadsWithoutMovingTheText();
     void blackButtonsShowTheFocus_data();
     void blackButtonsShowTheFocus();
+    void styleFocusStandsOut_data();
+    void styleFocusStandsOut();
     void floatFieldHintAndNextFocus();
     void floatFieldChecks();
     void picturesDecodeWhateverTheirKind_data();
@@ -280,7 +307,6 @@ void TestLook::focusRingReadsWithoutMovingTheText() {
     QFETCH(BorderButton::Look, look);
     QFETCH(bool, fullWidth);
     QFETCH(QColor, background);
-    const ThemeLook theme;
     Fixture fx;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page"));
@@ -332,7 +358,6 @@ void TestLook::blackButtonsShowTheFocus_data() {
 // default carries without the focus: the same pixels differ by 3:1 between the two looks.
 void TestLook::blackButtonsShowTheFocus() {
     QFETCH(QString, kind);
-    const ThemeLook theme;
     Fixture fx;
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
@@ -351,16 +376,8 @@ void TestLook::blackButtonsShowTheFocus() {
     column->addWidget(other, 0, Qt::AlignLeft);
     column->addWidget(b, 0, kind == u"simple" || kind == u"bottom" ? Qt::Alignment() : Qt::AlignLeft);
     column->addStretch(1);
-    fx.navigator->setRoot(page);
-    QTRY_VERIFY(b->isVisible());
-    fx.navigator->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fx.navigator->window()));
-    other->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(other->hasFocus());
-    const QImage plain = b->grab().toImage();
-    fx.press(Qt::Key_Tab);
-    QTRY_VERIFY(b->hasFocus());
-    const QImage focused = b->grab().toImage();
+    QImage plain, focused;
+    QVERIFY(looksBeforeAndAfterTab(fx, page, other, b, plain, focused));
 
     // Along the left edge at mid-height, clear of the corners and the text: a ring two pixels wide that reads.
     const int y = b->height() / 2;
@@ -375,6 +392,52 @@ void TestLook::blackButtonsShowTheFocus() {
             ++reads;
     }
     QVERIFY2(reads >= 2, qPrintable(seen.join(QStringLiteral("; "))));
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+}
+
+void TestLook::styleFocusStandsOut_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a box without a label") << "box";
+    QTest::newRow("a ticked box without a label") << "ticked box";
+    QTest::newRow("a box with a label") << "labelled box";
+    QTest::newRow("a white button that draws no focus of its own") << "white button";
+    QTest::newRow("a black button that draws no focus of its own") << "black button";
+}
+
+// Where a widget leaves the focus to the style, the style's mark stands out from what it lies on: many pixels, as
+// many as the widget is wide and high together, differ by 3:1 between the focused and the plain look.
+void TestLook::styleFocusStandsOut() {
+    QFETCH(QString, kind);
+    Fixture fx;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* other = new QPushButton(QStringLiteral("Before"));
+    QWidget* w = nullptr;
+    if (kind.endsWith(u"box")) {
+        auto* box = new QCheckBox(kind == u"labelled box" ? QStringLiteral("Notify") : QString());
+        box->setAccessibleName(QStringLiteral("Notify"));
+        box->setChecked(kind == u"ticked box");
+        w = box;
+    } else {
+        const bool black = kind == u"black button";
+        w = new QPushButton(QStringLiteral("Set Notify Date"));
+        w->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid black; "
+                                        "border-radius: 6px; padding: 6px 12px; }")
+                             .arg(black ? u"white" : u"black", black ? u"black" : u"white"));
+    }
+    column->addWidget(other, 0, Qt::AlignLeft);
+    column->addWidget(w, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    QImage plain, focused;
+    QVERIFY(looksBeforeAndAfterTab(fx, page, other, w, plain, focused));
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            changed += contrastRatio(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0;
+    QVERIFY2(changed >= w->width() + w->height(),
+             qPrintable(
+                 QStringLiteral("%1 pixels changed on a %2x%3 widget").arg(changed).arg(w->width()).arg(w->height())));
     QVERIFY_ACCESSIBLE(page);
     QVERIFY_RENDERED(page);
 }

@@ -89,7 +89,7 @@ public:
         const QRect r = option.rect;
         p->save();
         if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
+            Theme::drawFocusRing(*p, r);
         p->setPen(Qt::black);
         p->setFont(Theme::font(16, QFont::DemiBold));
         p->drawText(QRect(r.left() + 16, r.top() + 6, r.width() - 80, 34), Qt::AlignVCenter | Qt::AlignLeft,

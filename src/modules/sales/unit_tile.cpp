@@ -95,9 +95,11 @@ BookableUnitTile::BookableUnitTile(const flat_status::FlatDetail* unit, QWidget*
     : TapCard(parent)
     , m_unit(unit) {
     setFixedSize(UnitTile::width, UnitTile::height);
-    setRadius(8);
-    // The ring goes round the box, as the chosen tile's frame does, leaving the "R" column beside it clear.
-    setRingMargins({0, 0, UnitTile::width - UnitTile::boxWidth - 2, 0});
+    // The ring lies inside the box's frame, leaving the "R" column beside it clear: on the chosen tile's black
+    // frame a ring would not show.
+    constexpr int inside = 3;
+    setRadius(8 - inside);
+    setRingMargins({inside, inside, UnitTile::width - UnitTile::boxWidth - 2 + inside, inside});
     setAccessibleName(
         TextFilter::shown(SalesRules::unitNumber(unit->flat_name) + u", " + SalesRules::unitStatusText(*unit), false));
 }

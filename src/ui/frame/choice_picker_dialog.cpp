@@ -93,7 +93,7 @@ public:
         p->save();
         const QRect r = option.rect;
         if (option.state & QStyle::State_HasFocus)
-            p->fillRect(r, QColor(0, 0, 0, 16));
+            Theme::drawFocusRing(*p, r);
         p->setPen(QColor(0, 0, 0, 40));
         p->drawLine(r.bottomLeft(), r.bottomRight());
         const QRect text = r.adjusted(12, 6, -52, -6);

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/look/theme.h"
+
 FocusRing* FocusRing::attach(QWidget* target, const QColor& ink, qreal radius, int inset) {
     return new FocusRing(target, ink, radius, inset);
 }
@@ -42,10 +44,6 @@ void FocusRing::paintEvent(QPaintEvent*) {
     if (!m_target->hasFocus())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_ink, 2));
-    p.setBrush(Qt::NoBrush);
-    const qreal in = m_inset + 1; // the pen's middle
-    const qreal radius = std::max<qreal>(0, m_radius - m_inset);
-    p.drawRoundedRect(QRectF(rect()).adjusted(in, in, -in, -in), radius, radius);
+    Theme::drawFocusRing(p, QRectF(rect()).adjusted(m_inset, m_inset, -m_inset, -m_inset), m_ink,
+                         std::max<qreal>(0, m_radius - m_inset));
 }

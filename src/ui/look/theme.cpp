@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -72,6 +73,8 @@ public:
     // that, ticked, fills with it and shows a white tick.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_FrameFocusRect)
+            return drawFocusRect(option, painter, widget);
         if (element != PE_IndicatorCheckBox && element != PE_IndicatorItemViewItemCheck)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool enabled = option->state & State_Enabled;
@@ -95,7 +98,39 @@ public:
             painter->drawPolyline(QList<QPointF>{at(0.24, 0.52), at(0.42, 0.70), at(0.76, 0.32)});
         else if (partly)
             painter->drawLine(at(0.28, 0.5), at(0.72, 0.5));
+        if (element == PE_IndicatorCheckBox && (option->state & State_HasFocus) && bareBox(widget)) {
+            // A box without a label has no room for a ring around it: the focus is a second line inside its
+            // outline, white inside a filled box and the ink inside an empty one.
+            painter->setBrush(Qt::NoBrush);
+            const qreal ring = std::max(2.0, line);
+            painter->setPen(QPen(on || partly ? QColor(Qt::white) : ink, ring));
+            const qreal in = line + ring / 2;
+            painter->drawRoundedRect(box.adjusted(in, in, -in, -in), 2, 2);
+        }
         painter->restore();
+    }
+
+    static bool bareBox(const QWidget* widget) {
+        const auto* box = qobject_cast<const QCheckBox*>(widget);
+        return box && box->text().isEmpty();
+    }
+
+    // The base style's focus box is a tint of the highlight, which hardly shows on white or on black. This one is
+    // a line in a colour that stands out from what it lies on: the item's own ground where the caller names it,
+    // else the widget's text colour, which is chosen to read on that ground.
+    void drawFocusRect(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        if (!(option->state & State_KeyboardFocusChange) || bareBox(widget))
+            return;
+        QColor ink = option->palette.color(widget ? widget->foregroundRole() : QPalette::WindowText);
+        if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+            focus && focus->backgroundColor.isValid())
+            ink = Theme::readableOn(focus->backgroundColor, Qt::black);
+        // The base style's box hugs a button's or a box's label: the line goes a little way round it, inside
+        // the widget's own border. An item's box stays the item's, clear of its neighbours.
+        QRect area = option->rect;
+        if (widget && !(option->state & State_Item))
+            area = area.adjusted(-3, -3, 3, 3) & widget->rect().adjusted(2, 2, -2, -2);
+        Theme::drawFocusRing(*painter, area, ink, 2);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -222,6 +257,15 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 } // namespace
+
+void Theme::drawFocusRing(QPainter& painter, const QRectF& area, const QColor& ink, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink, 2));
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius, radius); // the pen's middle
+    painter.restore();
+}
 
 QColor Theme::readableOn(const QColor& background, const QColor& preferred) {
     if (contrast(preferred, background) >= 3.0)

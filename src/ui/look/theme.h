@@ -6,6 +6,8 @@
 
 class QAbstractScrollArea;
 class QApplication;
+class QPainter;
+class QRectF;
 class QWidget;
 
 // The one black-and-white look.
@@ -32,6 +34,9 @@ std::optional<QColor> declaredTextColor(const QWidget* widget);
 inline constexpr char scrollsContentProperty[] = "kelmarenScrollsContent";
 // `preferred` where it keeps 3:1 against `background`, otherwise black or white, whichever reads better.
 QColor readableOn(const QColor& background, const QColor& preferred);
+// The focus as a 2-pixel line just inside `area`, in `ink`: a colour that stands out by 3:1 from what it lies on
+// (a tint or a grey of the ground's own does not).
+void drawFocusRing(QPainter& painter, const QRectF& area, const QColor& ink = Qt::black, qreal radius = 0);
 // Lets a list or page scroll by dragging with the mouse as well as with touch and wheel.
 void enableDragScroll(QAbstractScrollArea* area);
 } // namespace Theme

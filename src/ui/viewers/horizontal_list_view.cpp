@@ -44,11 +44,8 @@ public:
         p->drawText(
             caption, Qt::AlignCenter,
             QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, caption.width()));
-        if (option.state & QStyle::State_HasFocus) {
-            p->setPen(QPen(Qt::black, 2));
-            p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(QRectF(option.rect).adjusted(2, 2, -2, -2), 6, 6);
-        }
+        if (option.state & QStyle::State_HasFocus)
+            Theme::drawFocusRing(*p, QRectF(option.rect).adjusted(1, 1, -1, -1), Qt::black, 6);
         p->restore();
     }
 };

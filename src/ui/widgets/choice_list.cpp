@@ -115,7 +115,7 @@ void ChoiceDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     const QRect r = option.rect;
     p->save();
     if (option.state & QStyle::State_HasFocus)
-        p->fillRect(r, QColor(0, 0, 0, 16));
+        Theme::drawFocusRing(*p, r);
     p->setPen(Qt::black);
     p->setFont(Theme::font(m_look.fontSize));
     const QRect text = r.adjusted(m_look.textLeft, 0, -m_look.textRight, 0);

@@ -190,9 +190,14 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
             return;
         const QRect first = segmentRect(0);
         const QRectF thumb(first.x() + m_thumb * first.width(), first.y(), first.width(), first.height());
-        p.setPen(hasFocus() ? QPen(QColor(0x9e, 0x9e, 0x9e), 2) : Qt::NoPen);
+        p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawRoundedRect(thumb.adjusted(1, 1, -1, -1), 4, 4);
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(thumb.adjusted(4, 4, -4, -4), 2, 2);
+        }
         const int chosen = qRound(m_thumb);
         for (int i = 0; i < m_labels.size(); ++i) {
             p.setPen(i == chosen ? Qt::white : Qt::black);
@@ -234,7 +239,8 @@ void SegmentedControl::paintFramed(QPainter& p) {
         p.setClipPath(outline);
         p.fillRect(thumb, ink);
         if (hasFocus()) {
-            p.setPen(QPen(QColor(0x9e, 0x9e, 0x9e), 2));
+            // In the chosen text's colour: a grey ring read as a shade of a white thumb.
+            p.setPen(QPen(chosenText, 2));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(thumb.adjusted(4, 4, -4, -4), std::max<qreal>(0, radius - 4),
                               std::max<qreal>(0, radius - 4));

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
 #include "ui/widgets/icon_button.h"
 
@@ -63,6 +64,8 @@ void SideMenu::setItems(const QList<SideMenuItem>& items) {
                                         "QToolButton[selected=\"true\"] { background: #ececec; }"
                                         "QToolButton:hover { background: #f5f5f5; }"
                                         "QToolButton:focus { background: #e4e4e4; }"));
+        // The shade alone hardly differs from a chosen row's.
+        FocusRing::attach(b, Qt::black, 0, 2);
         applyMode(b, it.title);
         connect(b, &QToolButton::clicked, this, [this, id = it.id] { emit itemTriggered(id); });
         m_layout->insertWidget(first + int(m_items.size()), b);

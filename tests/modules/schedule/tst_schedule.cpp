@@ -1094,7 +1094,6 @@ private slots:
 
     // In the program's look a free slider is black; locked by a chosen work order it is drawn grey, track and all.
     void aLockedSliderIsDrawnGrey() {
-        const ThemeLook theme;
         Fixture f;
         f.service.setJson("get-pms-work-list",
                           reply({{"error_code", "0"},
