@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -268,12 +269,28 @@ QWidget* routeOf(QWidget* w, Navigator** navOut) {
     return nullptr;
 }
 
+QRect windowRect(QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+constexpr int kAround = 3;
+
 // The pixels of `w` and a few around it (a ring may be drawn just outside), as the window shows them now.
 QImage lookAround(QWidget* w) {
-    constexpr int kAround = 3;
     QWidget* window = w->window();
-    const QRect area = QRect(w->mapTo(window, QPoint(0, 0)), w->size()).adjusted(-kAround, -kAround, kAround, kAround);
-    return window->grab(area & window->rect()).toImage();
+    return window->grab(windowRect(w).adjusted(-kAround, -kAround, kAround, kAround) & window->rect()).toImage();
+}
+
+// Blanks in a look of `w` what lies of `besides` (the stop the focus went on to) in its margin: that stop's own
+// ring there is no mark of `w`'s.
+void leaveOut(QImage& look, QWidget* w, QWidget* besides) {
+    if (!besides || besides == w || besides->window() != w->window() || besides->isAncestorOf(w) ||
+        w->isAncestorOf(besides))
+        return;
+    const QRect area = windowRect(w).adjusted(-kAround, -kAround, kAround, kAround) & w->window()->rect();
+    const QRect other = (windowRect(besides) & area).translated(-area.topLeft());
+    if (!other.isEmpty())
+        QPainter(&look).fillRect(other, Qt::magenta);
 }
 
 // Whether some pixel of one look differs from the same pixel of the other by a contrast of 3:1: a focus drawn in
@@ -330,11 +347,14 @@ QStringList walkTabs(QWidget* root) {
     QImage markedLook;
     auto compareMarked = [&] {
         if (marked && marked->isVisible() && !marked->hasFocus()) {
-            const QImage plain = lookAround(marked);
-            if (plain == markedLook)
+            QImage plain = lookAround(marked);
+            QImage focused = markedLook;
+            leaveOut(plain, marked, marked->window()->focusWidget());
+            leaveOut(focused, marked, marked->window()->focusWidget());
+            if (plain == focused)
                 problems << QStringLiteral("Tab stop ") + describe(marked) +
                                 u" looks the same with and without the focus";
-            else if (plain.size() == markedLook.size() && !changesBy3To1(markedLook, plain))
+            else if (plain.size() == focused.size() && !changesBy3To1(focused, plain))
                 problems << QStringLiteral("Tab stop ") + describe(marked) +
                                 u" shows the focus only faintly: no pixel changes by a contrast of 3:1";
         }
@@ -356,15 +376,23 @@ QStringList walkTabs(QWidget* root) {
             break;
         }
         if (now == previous) {
-            if (seen.isEmpty() || ++stays < kMaxParts)
+            if (++stays < kMaxParts)
                 continue;
             const QList<QWidget*> all = route->findChildren<QWidget*>();
             const bool others = std::any_of(all.begin(), all.end(), [now](const QWidget* w) {
                 return w != now && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
                        w->isEnabled() && !now->isAncestorOf(w);
             });
-            if (others)
+            if (others) {
                 problems << QStringLiteral("Tab does not move on from ") + describe(now);
+            } else if (seen.isEmpty() && now != route && (now == root || root->isAncestorOf(now)) && now->hasFocus()) {
+                // The route's only stop had the focus from the start (a message's one button): it is compared
+                // below, once the focus is taken off it.
+                if (!((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now)) && !named(now))
+                    problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
+                marked = now;
+                markedLook = lookAround(now);
+            }
             break;
         }
         stays = 0;

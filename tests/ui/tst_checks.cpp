@@ -166,6 +166,10 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                   << "";
     QTest::newRow("a button whose focus is a light shade") << "shaded button"
                                                            << "shows the focus only faintly";
+    QTest::newRow("a black tab ringed in black, beside a white one") << "black tabs"
+                                                                     << "looks the same with and without the focus";
+    QTest::newRow("a black tab ringed in white") << "black tabs, white ring"
+                                                 << "";
     QTest::newRow("a dialog's focus on a box without a name") << "dialog focus"
                                                               << "the focus rests on QWidget \"box\"";
     QTest::newRow("a dialog's focus on its first control") << "dialog named"
@@ -216,6 +220,23 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
                              : fault == u"shaded button" ? QStringLiteral("QPushButton:focus { background: #e4e4e4; }")
                                                          : QString()));
         column->addWidget(save);
+    } else if (fault.startsWith(u"black tabs")) {
+        // Side by side: the ring of the tab the focus goes on to lies in the margin the check looks at.
+        auto* tabs = new QHBoxLayout;
+        tabs->setSpacing(0);
+        for (const bool chosen : {true, false}) {
+            auto* tab = new TapCard;
+            tab->setAccessibleName(chosen ? QStringLiteral("Total Leads") : QStringLiteral("Cancelled Leads"));
+            tab->setAttribute(Qt::WA_StyledBackground);
+            tab->setStyleSheet(chosen ? QStringLiteral("TapCard { background: black; }")
+                                      : QStringLiteral("TapCard { background: white; }"));
+            tab->setRadius(0);
+            tab->setMinimumSize(120, 50);
+            if (chosen && fault.endsWith(u"white ring"))
+                tab->setRingColor(Qt::white);
+            tabs->addWidget(tab);
+        }
+        column->addLayout(tabs);
     } else if (fault == u"same name" || fault == u"own names") {
         const bool own = fault == u"own names";
         column->addWidget(listRow(QStringLiteral("Foundation check"),

@@ -125,6 +125,7 @@ void BookingListingView::redraw() {
         const bool current = kTypes.at(i) == m_listType;
         m_tiles.at(i)->setStyleSheet(current ? QStringLiteral("TapCard { background: black; }")
                                              : QStringLiteral("TapCard { background: white; }"));
+        m_tiles.at(i)->setRingColor(current ? Qt::white : Qt::black);
         m_tiles.at(i)->setAccessibleName(kTypeLabels.at(i) + u' ' + totals.at(i));
         m_tiles.at(i)->setAccessibleDescription(current ? QStringLiteral("chosen") : QString());
         m_tileLabels.at(i)->setColor(current ? QColor(Qt::white) : inks.at(i));

@@ -111,9 +111,11 @@ QPushButton* bottomButton(const QString& label, const QString& name, std::functi
 }
 
 void paintBottom(QPushButton* b, bool black) {
+    // The focus border is light on black and black on the grey, which a light grey hardly differs from.
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }"
-                                    "QPushButton:focus { border: 2px solid #bdbdbd; }")
-                         .arg(black ? QStringLiteral("black") : QStringLiteral("#9e9e9e")));
+                                    "QPushButton:focus { border: 2px solid %2; }")
+                         .arg(black ? QStringLiteral("black") : QStringLiteral("#9e9e9e"),
+                              black ? QStringLiteral("#bdbdbd") : QStringLiteral("black")));
 }
 
 // The entries of `all` a choice dialog's search shows; `shown` stays as it was for one or two characters.

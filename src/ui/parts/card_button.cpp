@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/look/theme.h"
+
 CardButton::CardButton(QWidget* parent)
     : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -20,10 +22,8 @@ void CardButton::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (isDown())
         p.fillRect(box, QColor(0, 0, 0, 24));
-    if (hasFocus()) {
-        p.setPen(QPen(m_ring, 2));
-        p.drawRect(box);
-    }
+    if (hasFocus())
+        Theme::drawFocusRing(p, rect(), m_ring);
 }
 
 void CardButton::keyPressEvent(QKeyEvent* event) {

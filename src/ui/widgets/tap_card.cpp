@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/look/theme.h"
+
 bool isEnterKey(const QKeyEvent* event) {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -29,11 +31,8 @@ protected:
             p.setBrush(QColor(0, 0, 0, 24));
             p.drawRoundedRect(box, m_card->m_radius, m_card->m_radius);
         }
-        if (m_card->hasFocus()) {
-            p.setPen(QPen(Qt::black, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(box, m_card->m_radius, m_card->m_radius);
-        }
+        if (m_card->hasFocus())
+            Theme::drawFocusRing(p, rect(), m_card->m_ringColor, m_card->m_radius);
     }
 
 private:
@@ -55,6 +54,12 @@ TapCard::TapCard(QWidget* parent)
 void TapCard::setRadius(int radius) {
     m_radius = radius;
     refreshOverlay();
+}
+
+void TapCard::setRingColor(const QColor& color) {
+    m_ringColor = color;
+    if (m_overlay)
+        m_overlay->update();
 }
 
 void TapCard::setRingMargins(const QMargins& margins) {

@@ -21,6 +21,8 @@ public:
     void setRadius(int radius);
     // Where the card's picture leaves a margin blank, the ring and the shade stay inside it.
     void setRingMargins(const QMargins& margins);
+    // Black unless set: white on a card filled black.
+    void setRingColor(const QColor& color);
 
 signals:
     void tapped();
@@ -40,4 +42,5 @@ private:
     Overlay* m_overlay = nullptr;
     int m_radius = 8;
     QMargins m_ringMargins;
+    QColor m_ringColor = Qt::black;
 };

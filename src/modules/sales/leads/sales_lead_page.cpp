@@ -228,6 +228,7 @@ void SalesLeadPage::redraw() {
         // The sheet first: setting it polishes the children again, which would undo their colours.
         m_tabs.at(i)->setStyleSheet(chosen ? QStringLiteral("TapCard { background: black; }")
                                            : QStringLiteral("TapCard { background: white; }"));
+        m_tabs.at(i)->setRingColor(chosen ? Qt::white : Qt::black);
         m_tabTitles.at(i)->setColor(chosen ? Qt::white : Qt::black);
         m_tabCounts.at(i)->setColor(chosen ? Qt::white : Qt::black);
         m_tabs.at(i)->setAccessibleName(QString(LeadRules::tabTitles().at(i) + u' ' + count).trimmed());
