@@ -141,9 +141,9 @@ void TestChecks::accessibilityCheckFindsFaults() {
     QVERIFY(about("field").contains(QStringLiteral("no accessible name")));
     QVERIFY(about("reader").contains(QStringLiteral("Tab stops on")));
     QVERIFY(about("marked").contains(QStringLiteral("control or direction characters")));
-    // It shows no focus either: a read-only text draws neither a caret nor a frame for it.
-    QVERIFY(about("reader").contains(QStringLiteral("looks the same with and without the focus")));
-    QCOMPARE(problems.size(), 9); // handMade has no role that can be used either
+    // A read-only text draws neither a caret nor a frame for the focus: the ring every text box is given shows it.
+    QVERIFY(!about("reader").contains(QStringLiteral("with and without the focus")));
+    QCOMPARE(problems.size(), 8); // handMade has no role that can be used either
     // Its presses were real but their clicks were held back; the buttons work as before afterwards.
     QCOMPARE(clicks, 0);
     QVERIFY(!named->isDown());

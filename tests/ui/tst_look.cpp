@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -403,6 +404,7 @@ void TestLook::styleFocusStandsOut_data() {
     QTest::newRow("a box with a label") << "labelled box";
     QTest::newRow("a white button that draws no focus of its own") << "white button";
     QTest::newRow("a black button that draws no focus of its own") << "black button";
+    QTest::newRow("a text of several lines, whose caret is all it shows") << "lines";
 }
 
 // Where a widget leaves the focus to the style, the style's mark stands out from what it lies on: many pixels, as
@@ -419,6 +421,11 @@ void TestLook::styleFocusStandsOut() {
         box->setAccessibleName(QStringLiteral("Notify"));
         box->setChecked(kind == u"ticked box");
         w = box;
+    } else if (kind == u"lines") {
+        auto* lines = new QPlainTextEdit;
+        lines->setAccessibleName(QStringLiteral("Remarks"));
+        lines->setFixedSize(300, 90);
+        w = lines;
     } else {
         const bool black = kind == u"black button";
         w = new QPushButton(QStringLiteral("Set Notify Date"));

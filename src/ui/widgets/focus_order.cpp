@@ -12,11 +12,23 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "ui/look/focus_ring.h"
+
 namespace FocusOrder {
 
 namespace {
 
 constexpr char kNoEnter[] = "kelmarenTakesNoEnter";
+constexpr char kRinged[] = "kelmarenRinged";
+
+// A text box shows the focus by its caret alone, which blinks and is a pixel wide; the single-line fields change
+// their border. A box whose style sheet has a focus look of its own keeps that.
+void ringTextBox(QWidget* box) {
+    if (box->property(kRinged).toBool() || box->styleSheet().contains(QLatin1String(":focus")))
+        return;
+    box->setProperty(kRinged, true);
+    FocusRing::attach(box, Qt::black, 4);
+}
 
 // Siblings in reading order: rows from the top, a row being the widgets whose middle lies within the height of
 // its first (topmost) widget, each row from the left. Built as a list rather than by a comparison, which would
@@ -103,11 +115,13 @@ public:
                 // A graphics view's viewport takes the focus for it: neither is a stop.
                 w->setFocusPolicy(Qt::NoFocus);
                 static_cast<QAbstractScrollArea*>(w)->viewport()->setFocusPolicy(Qt::NoFocus);
-            } else if (auto* text = qobject_cast<QTextEdit*>(w); text && !qobject_cast<QTextBrowser*>(w))
+            } else if (auto* text = qobject_cast<QTextEdit*>(w); text && !qobject_cast<QTextBrowser*>(w)) {
                 text->setTabChangesFocus(true);
-            else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+                ringTextBox(text);
+            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
                 plain->setTabChangesFocus(true);
-            else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->property(kNoEnter).toBool())
+                ringTextBox(plain);
+            } else if (auto* button = qobject_cast<QPushButton*>(w); button && !button->property(kNoEnter).toBool())
                 button->setAutoDefault(true); // Enter presses the focused button, as Space does
         } else if (event->type() == QEvent::FocusIn) {
             // A click lands where the user sees; the keyboard and the program may land anywhere.
