@@ -193,11 +193,8 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawRoundedRect(thumb.adjusted(1, 1, -1, -1), 4, 4);
-        if (hasFocus()) {
-            p.setPen(QPen(Qt::white, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(thumb.adjusted(4, 4, -4, -4), 2, 2);
-        }
+        if (hasFocus())
+            Theme::drawFocusRing(p, thumb.adjusted(3, 3, -3, -3), Qt::white, 2);
         const int chosen = qRound(m_thumb);
         for (int i = 0; i < m_labels.size(); ++i) {
             p.setPen(i == chosen ? Qt::white : Qt::black);
@@ -213,8 +210,10 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
     const QRect first = segmentRect(0);
     const QRectF thumb(first.x() + m_thumb * first.width(), first.y(), first.width(), first.height());
     p.setBrush(Qt::white);
-    p.setPen(QPen(hasFocus() ? QColor(0, 0, 0, 160) : QColor(0, 0, 0, 30), 1));
+    p.setPen(QPen(QColor(0, 0, 0, 30), 1));
     p.drawRoundedRect(thumb.adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    if (hasFocus()) // a darker one-pixel edge hardly stood out from the grey track
+        Theme::drawFocusRing(p, thumb, Qt::black, 7);
     p.setPen(Qt::black);
     for (int i = 0; i < m_labels.size(); ++i)
         p.drawText(segmentRect(i), Qt::AlignCenter, m_labels[i]);
@@ -238,13 +237,8 @@ void SegmentedControl::paintFramed(QPainter& p) {
         p.save();
         p.setClipPath(outline);
         p.fillRect(thumb, ink);
-        if (hasFocus()) {
-            // In the chosen text's colour: a grey ring read as a shade of a white thumb.
-            p.setPen(QPen(chosenText, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(thumb.adjusted(4, 4, -4, -4), std::max<qreal>(0, radius - 4),
-                              std::max<qreal>(0, radius - 4));
-        }
+        if (hasFocus()) // in the chosen text's colour: a grey ring read as a shade of a white thumb
+            Theme::drawFocusRing(p, thumb.adjusted(3, 3, -3, -3), chosenText, std::max<qreal>(0, radius - 4));
         p.restore();
         const int chosen = qRound(m_thumb);
         for (int i = 0; i < m_labels.size(); ++i) {
