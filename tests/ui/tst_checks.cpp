@@ -359,8 +359,16 @@ void TestChecks::renderCheckFindsFaults() {
     auto* covered = new QPushButton(QStringLiteral("Approved"));
     covered->setObjectName(QStringLiteral("covered"));
     covered->setFixedSize(120, 40);
+    // Buttons coloured by their sheets alone: white on a light green does not read, white on a dark one does.
+    auto* paleButton = new QPushButton(QStringLiteral("Issue Resolved"));
+    paleButton->setObjectName(QStringLiteral("paleButton"));
+    paleButton->setStyleSheet(QStringLiteral("QPushButton { background: #4caf50; color: white; border: none; }"));
+    auto* darkButton = new QPushButton(QStringLiteral("Issue Resolved"));
+    darkButton->setObjectName(QStringLiteral("darkButton"));
+    darkButton->setStyleSheet(QStringLiteral("QPushButton { background: #2e7d32; color: white; border: none; }"));
     for (QWidget* w : {static_cast<QWidget*>(card), static_cast<QWidget*>(strip), static_cast<QWidget*>(squeezed),
-                       static_cast<QWidget*>(pale), static_cast<QWidget*>(covered)})
+                       static_cast<QWidget*>(pale), static_cast<QWidget*>(covered), static_cast<QWidget*>(paleButton),
+                       static_cast<QWidget*>(darkButton)})
         column->addWidget(w);
     column->addStretch(1);
     auto* bar = new QWidget(page);
@@ -380,6 +388,8 @@ void TestChecks::renderCheckFindsFaults() {
     QVERIFY2(about("speed").isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY(about("squeezed").contains(QStringLiteral("cut, 20 high")));
     QVERIFY(about("pale").contains(QStringLiteral("contrast")));
+    QVERIFY(about("paleButton").contains(QStringLiteral("contrast")));
+    QVERIFY2(about("darkButton").isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY(about("covered").contains(QStringLiteral("covered at its centre by QWidget \"fixedBar\"")));
     // The same text painted in another colour than it asked for.
     Theme::declareTextColor(speed, QColor(0x00, 0x80, 0x2b));

@@ -111,10 +111,11 @@ QPushButton* bottomButton(const QString& label, const QString& name, std::functi
 }
 
 void paintBottom(QPushButton* b, bool black) {
-    // The focus border is light on black and black on the grey, which a light grey hardly differs from.
+    // A grey that the white text reads on (4.6:1); the focus border is light on black and black on the grey,
+    // which a light grey hardly differs from.
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; }"
                                     "QPushButton:focus { border: 2px solid %2; }")
-                         .arg(black ? QStringLiteral("black") : QStringLiteral("#9e9e9e"),
+                         .arg(black ? QStringLiteral("black") : QStringLiteral("#757575"),
                               black ? QStringLiteral("#bdbdbd") : QStringLiteral("black")));
 }
 

@@ -143,8 +143,10 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
         QStringLiteral("issueResolved"), QStringLiteral("Issue Resolved"),
         pendingIssue ? QStringLiteral("QPushButton { background: transparent; color: black; border: 1px solid #9e9e9e; "
                                       "border-radius: 4px; padding: 6px 10px; }")
-                     : QStringLiteral("QPushButton { background: #4caf50; color: white; border: none; "
-                                      "border-radius: 4px; padding: 6px 10px; }"));
+                     // A green that the white text reads on (5.1:1).
+                     : QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                      "border-radius: 4px; padding: 6px 10px; }")
+                           .arg(StatusMarks::greenText.name()));
     // A resolved issue is not resolved again.
     if (pendingIssue && onResolve)
         QObject::connect(resolved, &QPushButton::clicked, resolved,
