@@ -496,6 +496,9 @@ struct Check {
                      button && !button->styleSheet().isEmpty() && !button->isCheckable())
                 // A button's sheet puts its text colour in its palette; a checked state's colour it does not.
                 colour(w, text, button->palette().color(button->foregroundRole()));
+            else if (const auto* label = qobject_cast<const QLabel*>(w);
+                     label && !label->styleSheet().isEmpty() && !Qt::mightBeRichText(label->text()))
+                colour(w, text, label->palette().color(label->foregroundRole()));
         }
         if (takesInput(w))
             reach(w);

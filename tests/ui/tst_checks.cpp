@@ -366,9 +366,13 @@ void TestChecks::renderCheckFindsFaults() {
     auto* darkButton = new QPushButton(QStringLiteral("Issue Resolved"));
     darkButton->setObjectName(QStringLiteral("darkButton"));
     darkButton->setStyleSheet(QStringLiteral("QPushButton { background: #2e7d32; color: white; border: none; }"));
+    // A label coloured by its sheet, as the forms' error lines are.
+    auto* paleLabel = new QLabel(QStringLiteral("Enter a quantity"));
+    paleLabel->setObjectName(QStringLiteral("paleLabel"));
+    paleLabel->setStyleSheet(QStringLiteral("color: #ef9a9a;"));
     for (QWidget* w : {static_cast<QWidget*>(card), static_cast<QWidget*>(strip), static_cast<QWidget*>(squeezed),
                        static_cast<QWidget*>(pale), static_cast<QWidget*>(covered), static_cast<QWidget*>(paleButton),
-                       static_cast<QWidget*>(darkButton)})
+                       static_cast<QWidget*>(darkButton), static_cast<QWidget*>(paleLabel)})
         column->addWidget(w);
     column->addStretch(1);
     auto* bar = new QWidget(page);
@@ -389,6 +393,7 @@ void TestChecks::renderCheckFindsFaults() {
     QVERIFY(about("squeezed").contains(QStringLiteral("cut, 20 high")));
     QVERIFY(about("pale").contains(QStringLiteral("contrast")));
     QVERIFY(about("paleButton").contains(QStringLiteral("contrast")));
+    QVERIFY(about("paleLabel").contains(QStringLiteral("contrast")));
     QVERIFY2(about("darkButton").isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY(about("covered").contains(QStringLiteral("covered at its centre by QWidget \"fixedBar\"")));
     // The same text painted in another colour than it asked for.
