@@ -492,7 +492,7 @@ struct Check {
             ampersands(w, text);
             if (const std::optional<QColor> asked = Theme::declaredTextColor(w))
                 colour(w, text, *asked);
-            else if (const auto* button = qobject_cast<const QPushButton*>(w);
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w);
                      button && !button->styleSheet().isEmpty() && !button->isCheckable())
                 // A button's sheet puts its text colour in its palette; a checked state's colour it does not.
                 colour(w, text, button->palette().color(button->foregroundRole()));
