@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QScroller>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -125,12 +126,22 @@ public:
         if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
             focus && focus->backgroundColor.isValid())
             ink = Theme::readableOn(focus->backgroundColor, Qt::black);
-        // The base style's box hugs a button's or a box's label: the line goes a little way round it, inside
-        // the widget's own border. An item's box stays the item's, clear of its neighbours.
+        // The base style's box hugs a label. A button's line goes round the inside of the button, clear of its
+        // text, as on the black buttons; a check box's a little way round its label; an item's box stays the
+        // item's, clear of its neighbours.
         QRect area = option->rect;
-        if (widget && !(option->state & State_Item))
-            area = area.adjusted(-3, -3, 3, 3) & widget->rect().adjusted(2, 2, -2, -2);
-        Theme::drawFocusRing(*painter, area, ink, 2);
+        qreal radius = 2;
+        if (widget && !(option->state & State_Item)) {
+            const QRect inside = widget->rect().adjusted(2, 2, -2, -2);
+            if (qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
+                !qobject_cast<const QRadioButton*>(widget)) {
+                area = inside;
+                radius = 4;
+            } else {
+                area = area.adjusted(-3, -3, 3, 3) & inside;
+            }
+        }
+        Theme::drawFocusRing(*painter, area, ink, radius);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
