@@ -35,7 +35,7 @@ DrawingsList::DrawingsList(const ProjectScope& scope, const get_project_masonry:
 DrawingsList::DrawingsList(const ProjectScope& scope, Row row, bool masonry, const QString& slabNo,
                            const QString& slabId, const RccRoutes& routes, std::function<void()> callback,
                            QWidget* parent)
-    : CardButton(parent)
+    : TapCard(parent)
     , m_scope(scope)
     , m_row(std::move(row))
     , m_masonry(masonry)
@@ -48,8 +48,9 @@ DrawingsList::DrawingsList(const ProjectScope& scope, Row row, bool masonry, con
 
 void DrawingsList::build() {
     setObjectName(QStringLiteral("drawingRow"));
+    setRadius(0);
     setAccessibleName(TextFilter::shown(m_row.title.isEmpty() ? QStringLiteral("Drawing") : m_row.title, false));
-    connect(this, &CardButton::tapped, this, &DrawingsList::openRevisions);
+    connect(this, &TapCard::tapped, this, &DrawingsList::openRevisions);
 
     QHBoxLayout* line = StatusMarks::rowLine(this, {12, 8, 12, 8});
 

@@ -8,12 +8,12 @@
 #include "core/records/get_project_masonry.h"
 #include "modules/rcc/rcc_openers.h"
 #include "modules/rcc/records/get_rccstructure.h"
-#include "ui/parts/card_button.h"
+#include "ui/widgets/tap_card.h"
 
 // One drawing row of an expanded slab or masonry item: its status mark (the red one opens the drawing's
 // issues), its title, "Issues" and the issue check; a tap anywhere else opens its revisions. The two hubs'
 // rows differ in the issue screen they open and in what a return from it does.
-class DrawingsList final : public CardButton {
+class DrawingsList final : public TapCard {
     Q_OBJECT
 public:
     // A slab's drawing; `callback` runs when an issue screen it opened returns.

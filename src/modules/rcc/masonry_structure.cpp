@@ -14,8 +14,8 @@
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
-#include "ui/parts/card_button.h"
 #include "ui/parts/status_marks.h"
+#include "ui/widgets/tap_card.h"
 
 using StatusMarks::StatusMark;
 
@@ -106,9 +106,9 @@ QWidget* MasonryStructure::buildItem(int row, QWidget* parent) {
 QWidget* MasonryStructure::MyExpandableWidget(int row, const MasonryDetail& item) {
     const QString number = item.masonry_no.value_or(QString());
     QVBoxLayout* column = nullptr;
-    CardButton* card =
+    TapCard* card =
         StatusMarks::hubCard(QStringLiteral("masonryCard"), number, QStringLiteral("Masonry item"), &column);
-    connect(card, &CardButton::tapped, this, [this, row] { toggle(row); });
+    connect(card, &TapCard::tapped, this, [this, row] { toggle(row); });
     const QString title = item.complet_titile.value_or(QString());
     StatusMarks::addCardHeading(column, number, QStringLiteral("masonryNo"), title,
                                 RccRules::completionDone(title, item.complet_status),
@@ -168,8 +168,8 @@ QWidget* MasonryStructure::SlabCheckList(const MasonryCheck& check, const QStrin
     for (const InnerBlock& inner : check.inner_block) {
         const QString label = inner.check_title.value_or(QString());
         const bool reported = inner.check_status_ok == QLatin1String("1");
-        CardButton* row = StatusMarks::checkRow(QStringLiteral("innerCheckRow"), label, reported);
-        connect(row, &CardButton::tapped, this, [this, inner, headId, masonryId, reported] {
+        TapCard* row = StatusMarks::checkRow(QStringLiteral("innerCheckRow"), label, reported);
+        connect(row, &TapCard::tapped, this, [this, inner, headId, masonryId, reported] {
             if (m_routes.masonryStatus)
                 open(m_routes.masonryStatus(m_scope, m_rememberedNo, inner, headId, masonryId, reported));
         });

@@ -15,8 +15,8 @@
 #include "ui/look/theme.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
-#include "ui/parts/card_button.h"
 #include "ui/parts/status_marks.h"
+#include "ui/widgets/tap_card.h"
 
 PrintDrawingsDialog::PrintDrawingsDialog(const QList<get_rccstructure::Drawing>& drawings, OnToggle onToggle,
                                          OnSubmit onSubmit, QWidget* parent)
@@ -87,10 +87,11 @@ PrintDrawingsDialog::PrintDrawingsDialog(const QList<get_rccstructure::Drawing>&
 void PrintDrawingsDialog::buildRows() {
     for (int i = 0; i < m_drawings.size(); ++i) {
         const get_rccstructure::Drawing& d = m_drawings.at(i);
-        auto* row = new CardButton;
+        auto* row = new TapCard;
+        row->setRadius(0);
         row->setObjectName(QStringLiteral("printRow"));
         row->setAccessibleName(TextFilter::shown(d.drawing_title, false));
-        connect(row, &CardButton::tapped, this, [this, i] {
+        connect(row, &TapCard::tapped, this, [this, i] {
             m_drawings[i].isSelected = !m_drawings.at(i).isSelected;
             if (m_onToggle)
                 m_onToggle(i, m_drawings.at(i).isSelected);

@@ -18,10 +18,10 @@
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
-#include "ui/parts/card_button.h"
 #include "ui/parts/status_marks.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/row_controls.h"
+#include "ui/widgets/tap_card.h"
 
 using StatusMarks::StatusMark;
 
@@ -58,7 +58,8 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     m_view->setFactory([this](int row, QWidget* parent) { return buildItem(row, parent); });
     m_frame.stack()->setContent(m_view);
 
-    m_speedBar = new CardButton;
+    m_speedBar = new TapCard;
+    m_speedBar->setRadius(0);
     m_speedBar->setObjectName(QStringLiteral("speedBar"));
     m_speedBar->setAttribute(Qt::WA_StyledBackground);
     m_speedBar->setStyleSheet(QStringLiteral("#speedBar { background: black; }"));
@@ -76,7 +77,7 @@ RccStructure::RccStructure(const ProjectScope& scope, QWidget* parent)
     speedRow->addSpacing(8);
     speedRow->addWidget(info);
     speedRow->addStretch(1);
-    connect(m_speedBar, &CardButton::tapped, this, &RccStructure::showSpeedInfo);
+    connect(m_speedBar, &TapCard::tapped, this, &RccStructure::showSpeedInfo);
     m_speedBar->hide();
     // The bar runs along the bottom edge under whatever the body shows.
     if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
@@ -185,8 +186,8 @@ QWidget* RccStructure::buildItem(int row, QWidget* parent) {
 
 QWidget* RccStructure::buildCard(int row, const SlabDetail& slab) {
     QVBoxLayout* column = nullptr;
-    CardButton* card = StatusMarks::hubCard(QStringLiteral("slabCard"), slab.slab_no, QStringLiteral("Slab"), &column);
-    connect(card, &CardButton::tapped, this, [this, row] { toggle(row); });
+    TapCard* card = StatusMarks::hubCard(QStringLiteral("slabCard"), slab.slab_no, QStringLiteral("Slab"), &column);
+    connect(card, &TapCard::tapped, this, [this, row] { toggle(row); });
     const QString title = slab.complet_titile.value_or(QString());
     StatusMarks::addCardHeading(column, slab.slab_no, QStringLiteral("slabNo"), title,
                                 RccRules::completionDone(title, slab.complet_status), slab.error_title,
@@ -295,8 +296,8 @@ QWidget* RccStructure::buildExpanded(const SlabDetail& slab) {
 
     for (const SlabCheck& check : slab.slab_check) {
         const bool reported = check.slab_check_status_ok == u"1";
-        CardButton* row = StatusMarks::checkRow(QStringLiteral("slabCheckRow"), check.slab_check_title, reported);
-        connect(row, &CardButton::tapped, this, [this, check, slabId, reported] {
+        TapCard* row = StatusMarks::checkRow(QStringLiteral("slabCheckRow"), check.slab_check_title, reported);
+        connect(row, &TapCard::tapped, this, [this, check, slabId, reported] {
             if (m_routes.slabStatus)
                 open(m_routes.slabStatus(m_scope, m_rememberedSlabNo, check, slabId, reported), true);
         });

@@ -11,7 +11,7 @@
 #include "ui/navigation/screen.h"
 
 class AppText;
-class CardButton;
+class TapCard;
 class CardListView;
 
 // offset, limit "10", user_id, project_id, towar_id: a page of the slab or masonry list.
@@ -53,7 +53,7 @@ private:
     PageScaffold m_frame;
     PagedList<SlabDetail> m_list;
     CardListView* m_view;
-    CardButton* m_speedBar;
+    TapCard* m_speedBar;
     AppText* m_speedText;
     int m_expanded = -1;
     QString m_rememberedSlabNo;

@@ -11,10 +11,10 @@
 #include "ui/look/app_text.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
-#include "ui/parts/card_button.h"
 #include "ui/parts/status_marks.h"
 #include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/expandable_tile.h"
+#include "ui/widgets/tap_card.h"
 
 using get_project_masonry::DrawingVersion;
 using get_project_masonry::PdfElement;
@@ -99,10 +99,11 @@ QWidget* RevisionRccStructerView::MyExpandableWidget(const DrawingVersion& versi
 QWidget* RevisionRccStructerView::showClubs(const PdfElement& file) {
     const bool pdf = RccRules::isPdfFile(file.slab_drawing_img_name);
     const QString name = file.slab_drawing_img_name.value_or(QString());
-    auto* row = new CardButton;
+    auto* row = new TapCard;
+    row->setRadius(0);
     row->setObjectName(QStringLiteral("drawingFile"));
     row->setAccessibleName(name.isEmpty() ? QStringLiteral("Drawing file") : name);
-    connect(row, &CardButton::tapped, this, [this, file] { openFile(file); });
+    connect(row, &TapCard::tapped, this, [this, file] { openFile(file); });
     QHBoxLayout* line = StatusMarks::rowLine(row, {0, 8, 12, 8}, QColor(0, 0, 0, 40));
     auto* picture = new QLabel;
     picture->setObjectName(pdf ? QStringLiteral("pdfPicture") : QStringLiteral("dwgPicture"));

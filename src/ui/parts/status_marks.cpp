@@ -11,8 +11,8 @@
 #include "ui/look/focus_ring.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
-#include "ui/parts/card_button.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/tap_card.h"
 
 namespace StatusMarks {
 
@@ -136,7 +136,7 @@ QWidget* drawingsHeader(QWidget* trailing) {
     return row;
 }
 
-QHBoxLayout* rowLine(CardButton* row, const QMargins& margins, const QColor& dividerColor) {
+QHBoxLayout* rowLine(TapCard* row, const QMargins& margins, const QColor& dividerColor) {
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -148,8 +148,9 @@ QHBoxLayout* rowLine(CardButton* row, const QMargins& margins, const QColor& div
     return line;
 }
 
-CardButton* checkRow(const QString& objectName, const QString& title, bool done) {
-    auto* row = new CardButton;
+TapCard* checkRow(const QString& objectName, const QString& title, bool done) {
+    auto* row = new TapCard;
+    row->setRadius(0);
     row->setObjectName(objectName);
     row->setAccessibleName(TextFilter::shown(title.isEmpty() ? QStringLiteral("Check") : title, false));
     QHBoxLayout* line = rowLine(row, {12, 10, 12, 10});
@@ -176,9 +177,9 @@ QWidget* hubItem(QWidget* parent, const QString& objectName, QWidget* card, QWid
     return item;
 }
 
-CardButton* hubCard(const QString& objectName, const QString& number, const QString& fallbackName,
-                    QVBoxLayout** column) {
-    auto* card = new CardButton;
+TapCard* hubCard(const QString& objectName, const QString& number, const QString& fallbackName, QVBoxLayout** column) {
+    auto* card = new TapCard;
+    card->setRadius(0);
     card->setObjectName(objectName);
     card->setAccessibleName(TextFilter::shown(number.isEmpty() ? fallbackName : number, false));
     *column = new QVBoxLayout(card);

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-class CardButton;
+class TapCard;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -59,16 +59,15 @@ QWidget* rightArrow();
 QWidget* drawingsHeader(QWidget* trailing);
 
 // Lays a clickable row out: one line of contents (returned, to be filled) with a divider under it.
-QHBoxLayout* rowLine(CardButton* row, const QMargins& margins, const QColor& dividerColor = grey);
+QHBoxLayout* rowLine(TapCard* row, const QMargins& margins, const QColor& dividerColor = grey);
 // A status check row: its title, the done or open mark and the right arrow; named by its title.
-CardButton* checkRow(const QString& objectName, const QString& title, bool done);
+TapCard* checkRow(const QString& objectName, const QString& title, bool done);
 
 // One entry of a hub's list: its card, the expanded part under it when open (null otherwise), a divider; the
 // expanded entry on light grey.
 QWidget* hubItem(QWidget* parent, const QString& objectName, QWidget* card, QWidget* expandedPart);
 // The card of a slab or masonry item, named by its number; its column takes the contents.
-CardButton* hubCard(const QString& objectName, const QString& number, const QString& fallbackName,
-                    QVBoxLayout** column);
+TapCard* hubCard(const QString& objectName, const QString& number, const QString& fallbackName, QVBoxLayout** column);
 // Title row (number, completion title, completion mark), the error title in red and the deadline.
 void addCardHeading(QVBoxLayout* column, const QString& number, const QString& numberName,
                     const QString& completionTitle, bool done, const QString& errorTitle, const QString& estimatedDate);
