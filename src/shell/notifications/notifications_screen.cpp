@@ -82,7 +82,7 @@ void NotificationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     static const QFontMetrics metrics(font);
     const QRect r = option.rect;
     painter->save();
-    painter->fillRect(r, (option.state & QStyle::State_HasFocus) ? QColor(0, 0, 0, 16) : QColor(Qt::white));
+    painter->fillRect(r, Qt::white);
     painter->setFont(font);
     painter->setPen(Qt::black);
     const QRect text = r.adjusted(kInset, kPad, -kInset, -kPad);
@@ -92,6 +92,9 @@ void NotificationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QRect second(text.left(), first.bottom() + 1 + kGap, text.width(), metrics.height());
     painter->drawText(second, Qt::AlignRight | Qt::AlignVCenter, index.data(NotificationModel::AgeRole).toString());
     painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), QColor(0xe0, 0xe0, 0xe0));
+    // The current row, clear of the ring the whole list carries while it has the focus.
+    if (option.state & QStyle::State_HasFocus)
+        Theme::drawFocusRing(*painter, QRectF(r).adjusted(3, 3, -3, -3), Qt::black, 4);
     painter->restore();
 }
 
