@@ -103,10 +103,8 @@ void BudgetTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     painter->save();
     paintTexts(painter, texts(*r, option.rect));
-    if (option.state & QStyle::State_HasFocus) {
-        painter->setPen(QPen(OverviewLook::grey, 1, Qt::DotLine));
-        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-    }
+    if (option.state & QStyle::State_HasFocus)
+        Theme::drawFocusRing(*painter, option.rect);
     painter->restore();
 }
 

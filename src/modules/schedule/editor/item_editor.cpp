@@ -88,11 +88,8 @@ public:
         } else {
             p->drawText(text, Qt::AlignCenter, p->fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
         }
-        if (option.state & QStyle::State_HasFocus) {
-            p->setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p->setBrush(Qt::NoBrush);
-            p->drawRect(r.adjusted(1, 1, -2, -2));
-        }
+        if (option.state & QStyle::State_HasFocus)
+            Theme::drawFocusRing(*p, r);
         p->restore();
     }
 };
@@ -122,10 +119,8 @@ public:
         if (date)
             p->drawPixmap(QRectF(box.right() - 18, box.center().y() - 7, 14, 14).toRect(),
                           Glyph::pixmap(Glyph::Kind::Calendar, Qt::black, 14));
-        if (option.state & QStyle::State_HasFocus) {
-            p->setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p->drawRect(QRectF(option.rect).adjusted(1, 1, -2, -2));
-        }
+        if (option.state & QStyle::State_HasFocus)
+            Theme::drawFocusRing(*p, option.rect);
         p->restore();
     }
 };
