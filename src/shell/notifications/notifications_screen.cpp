@@ -108,7 +108,7 @@ NotificationsScreen::NotificationsScreen(const QString& towerId, QWidget* parent
     m_list->setObjectName(QStringLiteral("notificationList"));
     m_list->setAccessibleName(QStringLiteral("Notifications"));
     m_list->setFrameShape(QFrame::NoFrame);
-    // Its rows shade the current one, which may be out of sight or not yet there.
+    // The current row's ring may be out of sight or not yet there.
     FocusRing::attach(m_list);
     // Each row is as tall as its wrapped message, laid out again when the width changes.
     m_list->setResizeMode(QListView::Adjust);

@@ -42,8 +42,7 @@ QPushButton* barButton(const QString& text, const QString& name, std::function<v
     auto* b = new SimpleButton(text, std::move(action));
     b->setObjectName(name);
     b->setFont(Theme::font(17, QFont::Bold));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; }"
-                                    "QPushButton:focus { outline: none; }")); // its ring stays the button's own
+    b->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; }"));
     return b;
 }
 

@@ -3,7 +3,6 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
 
 QString literalButtonText(const QString& text) {
@@ -39,10 +38,7 @@ SimpleButton::SimpleButton(const QString& text, std::function<void()> action, co
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 8px; "
                                  "padding: 0 12px; }"
-                                 "QPushButton:disabled { background: rgba(0,0,0,90); }"
-                                 "QPushButton:focus { outline: none; }"));
-    // A grey ring on its edge read as the edge itself on a white page: the ring is white, inside.
-    FocusRing::attach(this, Qt::white, 8, 2);
+                                 "QPushButton:disabled { background: rgba(0,0,0,90); }"));
     Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }
@@ -102,11 +98,7 @@ AlertButton::AlertButton(const QString& text, std::function<void()> action, QWid
     setMinimumWidth(90);
     setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; border-radius: 6px; "
                                  "padding: 0 16px; }"
-                                 "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"
-                                 "QPushButton:focus { outline: none; }"));
-    // White, inside the default's grey border, as on every black button: a grey focus border would hardly differ
-    // from the default's own.
-    FocusRing::attach(this, Qt::white, 6, 2);
+                                 "QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"));
     Theme::declareTextColor(this, Qt::white);
     wire(this, std::move(action));
 }

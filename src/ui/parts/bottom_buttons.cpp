@@ -6,7 +6,6 @@
 
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/buttons.h"
-#include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
 
 namespace BottomButtons {
@@ -17,11 +16,10 @@ QPushButton* bottomButton(const QString& text, std::function<void()> action) {
     button->setFixedHeight(45);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(Theme::font(17));
-    // The focus is a white ring inside the bar: a lighter fill was hardly told from the black.
+    // The focus is the style's line in the text's white, inside the bar: a lighter fill was hardly told from
+    // the black.
     button->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; border: none; "
-                                         "border-radius: 0; }"
-                                         "QPushButton:focus { outline: none; }"));
-    FocusRing::attach(button, Qt::white, 0, 2);
+                                         "border-radius: 0; }"));
     Theme::declareTextColor(button, Qt::white);
     if (action)
         QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });

@@ -8,7 +8,6 @@
 
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
-#include "ui/look/focus_ring.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/widgets/glyph.h"
@@ -99,9 +98,7 @@ QPushButton* outlinedButton(const QString& text, std::function<void()> action, c
 QPushButton* blackButton(const QString& text, std::function<void()> action) {
     QPushButton* b = button(text, std::move(action),
                             QStringLiteral("QPushButton { background: black; color: white; border: 1px solid black; "
-                                           "border-radius: 4px; padding: 5px 12px; }"
-                                           "QPushButton:focus { outline: none; }"));
-    FocusRing::attach(b, Qt::white, 4, 2); // as every black button shows it
+                                           "border-radius: 4px; padding: 5px 12px; }"));
     return b;
 }
 
