@@ -360,6 +360,16 @@ QStringList walkTabs(QWidget* root) {
         }
         marked = nullptr;
     };
+    // A stop under `root`: its look is kept to compare once the focus leaves it; the names of those that ask for
+    // Tab were checked already.
+    auto takeStop = [&](QWidget* now) {
+        if (now->hasFocus()) { // a window not active shows no focus: nothing to compare
+            marked = now;
+            markedLook = lookAround(now);
+        }
+        if (!((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now)) && !named(now))
+            problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
+    };
     for (int i = 0; i < kMaxStops; ++i) {
         QWidget* from = window->focusWidget() ? window->focusWidget() : route;
         QTest::keyClick(from, Qt::Key_Tab);
@@ -388,10 +398,7 @@ QStringList walkTabs(QWidget* root) {
             } else if (seen.isEmpty() && now != route && (now == root || root->isAncestorOf(now)) && now->hasFocus()) {
                 // The route's only stop had the focus from the start (a message's one button): it is compared
                 // below, once the focus is taken off it.
-                if (!((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now)) && !named(now))
-                    problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
-                marked = now;
-                markedLook = lookAround(now);
+                takeStop(now);
             }
             break;
         }
@@ -405,18 +412,9 @@ QStringList walkTabs(QWidget* root) {
             problems << QStringLiteral("Tab leaves the dialog ") + describe(route) + u" for " + describe(now);
             break;
         }
-        // Whatever takes the focus is a stop, whether or not it asks for Tab (a list may hand the focus on); the
-        // names of those that ask for it were checked already.
-        if (now != root && !root->isAncestorOf(now))
-            continue;
-        if (now->hasFocus()) { // a window not active shows no focus: nothing to compare
-            marked = now;
-            markedLook = lookAround(now);
-        }
-        if ((now->focusPolicy() & Qt::TabFocus) && !onlyScrollsOrReads(now))
-            continue;
-        if (!named(now))
-            problems << QStringLiteral("Tab stops on ") + describe(now) + u", which has no accessible name";
+        // Whatever takes the focus is a stop, whether or not it asks for Tab (a list may hand the focus on).
+        if (now == root || root->isAncestorOf(now))
+            takeStop(now);
     }
     if (marked) {
         // The walk ended on a stop it never left (the route's only one): take the focus off it to compare.

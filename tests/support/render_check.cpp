@@ -169,6 +169,18 @@ int paddedHeight(const QAbstractButton* button) {
     return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).height();
 }
 
+// A button or a plain label coloured by a style sheet of its own: the sheet puts the text's colour in the palette.
+// A checkable button's checked colour and a rich text's colours it does not.
+bool sheetColoursText(const QWidget* w) {
+    if (w->styleSheet().isEmpty())
+        return false;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return !button->isCheckable();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !Qt::mightBeRichText(label->text());
+    return false;
+}
+
 struct Check {
     QImage image;
     QStringList problems;
@@ -492,13 +504,8 @@ struct Check {
             ampersands(w, text);
             if (const std::optional<QColor> asked = Theme::declaredTextColor(w))
                 colour(w, text, *asked);
-            else if (const auto* button = qobject_cast<const QAbstractButton*>(w);
-                     button && !button->styleSheet().isEmpty() && !button->isCheckable())
-                // A button's sheet puts its text colour in its palette; a checked state's colour it does not.
-                colour(w, text, button->palette().color(button->foregroundRole()));
-            else if (const auto* label = qobject_cast<const QLabel*>(w);
-                     label && !label->styleSheet().isEmpty() && !Qt::mightBeRichText(label->text()))
-                colour(w, text, label->palette().color(label->foregroundRole()));
+            else if (sheetColoursText(w))
+                colour(w, text, w->palette().color(w->foregroundRole()));
         }
         if (takesInput(w))
             reach(w);

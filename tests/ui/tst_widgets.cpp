@@ -88,7 +88,6 @@ private slots:
     void flowViewDrawsAScrollBeforeCardsAhead();
 };
 
-// The one search field: the glass inside at its start, the text after it, and a close mark only while it holds text.
 void TestWidgets::progressRingKeepsItsTextInside_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("side");
@@ -123,6 +122,7 @@ void TestWidgets::progressRingKeepsItsTextInside() {
     QVERIFY(ink > 10);
 }
 
+// The one search field: the glass inside at its start, the text after it, and a close mark only while it holds text.
 void TestWidgets::searchFieldHoldsItsMarks() {
     Fixture fx;
     auto* page = new FormPage;
