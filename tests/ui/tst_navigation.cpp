@@ -124,6 +124,40 @@ CardListView* cardsOn(QWidget* page) {
     return view;
 }
 
+// Cards named by the legal names of `list`, paged from `op` on the test service; its rows come in from a refresh.
+CardListView* legalCardsOn(QWidget* page, PagedList<get_all_legal_response::LegalDetail>& list, const QString& op) {
+    using get_all_legal_response::GetAllLegalResponse;
+    using get_all_legal_response::LegalDetail;
+    CardListView* view = cardsOn(page);
+    list.setKey([](const LegalDetail& d) { return d.project_legal_id.value_or(QString()); });
+    list.setLoader(Api::pages<GetAllLegalResponse, LegalDetail>(
+        page, op,
+        [](const QString& offset) {
+            return Fields{{QStringLiteral("offset"), offset}};
+        },
+        [](GetAllLegalResponse&& r) {
+            return Page<LegalDetail>{std::move(r.legal_details), r.offset};
+        }));
+    view->setFactory([&list](int row, QWidget* parent) -> QWidget* {
+        auto* card = new TapCard(parent);
+        card->setObjectName(QStringLiteral("card"));
+        card->setAccessibleName(list.at(row)->legal_name.value_or(QString()));
+        card->setMinimumHeight(40);
+        return card;
+    });
+    view->setPagedList(&list);
+    return view;
+}
+
+// The reply body of a legal list page holding `names`, ids counted from `firstId`, with `next` as its further offset.
+QByteArray legalPage(const QStringList& names, int firstId, const QByteArray& next) {
+    QByteArrayList rows;
+    for (int i = 0; i < names.size(); ++i)
+        rows << R"({"project_legal_id":")" + QByteArray::number(firstId + i) + R"(","legal_name":")" +
+                    names.at(i).toUtf8() + "\"}";
+    return R"({"Response":{"error_code":"0","offset":")" + next + R"(","legal_details":[)" + rows.join(',') + "]}}";
+}
+
 // A card list of plain cards 40 high, one per row, counting the cards it makes.
 CardListView* rowCardsOn(QWidget* page, int* made = nullptr) {
     CardListView* view = cardsOn(page);
@@ -151,6 +185,8 @@ private slots:
     void tabReadsPagesInOrderAndStaysInDialogs();
     void backReturnsTheFocusToTheCard();
     void f5RefreshesTheListOfThePage();
+    void refreshKeepsTheFocusOnItsRow_data();
+    void refreshKeepsTheFocusOnItsRow();
     void pagedCardsAskOnlyOnAGesture();
     void cardsInSightComeFirst();
     void scrollFindsCardsBuiltAhead();
@@ -350,6 +386,42 @@ void TestNavigation::f5RefreshesTheListOfThePage() {
     QCOMPARE(refreshed.size(), 1); // not under a dialog
 }
 
+// F5 on a card brings every row anew: the keyboard stays on the same row, not on Back.
+void TestNavigation::refreshKeepsTheFocusOnItsRow_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("again");
+    QTest::addColumn<QString>("to");
+    const QStringList three{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    QTest::newRow("the same rows") << "Two" << three << "Two";
+    QTest::newRow("other rows") << "Two" << QStringList{"Four", "Five", "Six"} << "Five";
+    QTest::newRow("a row fewer") << "Three" << QStringList{"One", "Two"} << "Two";
+}
+
+void TestNavigation::refreshKeepsTheFocusOnItsRow() {
+    using get_all_legal_response::LegalDetail;
+    QFETCH(QString, from);
+    QFETCH(QStringList, again);
+    QFETCH(QString, to);
+    Fixture fx;
+    const QString op = QStringLiteral("paged-test-list");
+    fx.service.setJson(op, legalPage({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}, 1, ""));
+    auto* page = new Screen;
+    PagedList<LegalDetail> list;
+    legalCardsOn(page, list, op);
+    fx.navigator->setRoot(page);
+    list.refresh();
+    QTRY_COMPARE(list.rowCount(), 3);
+    QVERIFY(fx.tabTo(from));
+    fx.service.setJson(op, legalPage(again, 1, ""));
+    fx.press(Qt::Key_F5);
+    QTRY_COMPARE(fx.answered(op), 2);
+    QTRY_COMPARE(list.rowCount(), int(again.size()));
+    QVERIFY(fx.focused());
+    QCOMPARE(fx.focused()->accessibleName(), to);
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+}
+
 void TestNavigation::pagedCardsAskOnlyOnAGesture() {
     using get_all_legal_response::GetAllLegalResponse;
     using get_all_legal_response::LegalDetail;
@@ -358,36 +430,18 @@ void TestNavigation::pagedCardsAskOnlyOnAGesture() {
     // Two rows of a longer list, then "Two" again with "Three", then the end.
     fx.service.setHandler(op, [](const TestService::Request& r) {
         const QString offset = r.field(QStringLiteral("offset"));
-        const QByteArray rows = offset == u"0"   ? R"({"project_legal_id":"1","legal_name":"One"},)"
-                                                   R"({"project_legal_id":"2","legal_name":"Two"})"
-                                : offset == u"2" ? R"({"project_legal_id":"2","legal_name":"Two"},)"
-                                                   R"({"project_legal_id":"3","legal_name":"Three"})"
-                                                 : "";
-        const QByteArray next = offset == u"0" ? "2" : offset == u"2" ? "4" : "";
         TestService::Reply reply;
-        reply.body = R"({"Response":{"error_code":"0","offset":")" + next + R"(","legal_details":[)" + rows + "]}}";
+        if (offset == u"0")
+            reply.body = legalPage({QStringLiteral("One"), QStringLiteral("Two")}, 1, "2");
+        else if (offset == u"2")
+            reply.body = legalPage({QStringLiteral("Two"), QStringLiteral("Three")}, 2, "4");
+        else
+            reply.body = legalPage({}, 1, "");
         return reply;
     });
     auto* page = new Screen;
-    CardListView* view = cardsOn(page);
     PagedList<LegalDetail> list;
-    list.setKey([](const LegalDetail& d) { return d.project_legal_id.value_or(QString()); });
-    list.setLoader(Api::pages<GetAllLegalResponse, LegalDetail>(
-        page, op,
-        [](const QString& offset) {
-            return Fields{{QStringLiteral("offset"), offset}};
-        },
-        [](GetAllLegalResponse&& r) {
-            return Page<LegalDetail>{std::move(r.legal_details), r.offset};
-        }));
-    view->setFactory([&list](int row, QWidget* parent) -> QWidget* {
-        auto* card = new TapCard(parent);
-        card->setObjectName(QStringLiteral("card"));
-        card->setAccessibleName(list.at(row)->legal_name.value_or(QString()));
-        card->setMinimumHeight(40);
-        return card;
-    });
-    view->setPagedList(&list);
+    CardListView* view = legalCardsOn(page, list, op);
     fx.navigator->setRoot(page);
     list.refresh();
     QTRY_COMPARE(list.rowCount(), 2);

@@ -87,6 +87,8 @@ QList<int> CardListView::builtRows() const {
 }
 
 void CardListView::setRowCount(int count) {
+    // Rows taken afresh (a refresh, F5) build every card anew: the keyboard stays on its row, not on Back.
+    const FocusPlace focus = focusPlace();
     for (int row : m_cards.keys())
         drop(row);
     // Heights known from before stand in until the new cards are measured, so the list stays where it was.
@@ -95,6 +97,8 @@ void CardListView::setRowCount(int count) {
     // show that much sooner.
     m_inSightOnly = count > 0;
     relayout();
+    if (focus.row >= 0 && count > 0)
+        restoreFocus({std::min(focus.row, count - 1), focus.at});
 }
 
 void CardListView::insertRows(int first, int last) {
@@ -128,19 +132,31 @@ void CardListView::switchOpen(int closed, int opened) {
 }
 
 void CardListView::rebuild(int row) {
-    QWidget* old = m_cards.value(row);
-    if (!old)
+    if (!m_cards.contains(row))
         return;
-    QWidget* focused = QApplication::focusWidget();
-    const int focusAt = old->isAncestorOf(focused) || old == focused ? focusables(old).indexOf(focused) : -2;
+    const FocusPlace focus = focusPlace();
     drop(row);
     relayout();
-    QWidget* now = m_cards.value(row);
-    if (focusAt == -2 || !now)
-        return;
-    const QList<QWidget*> list = focusables(now);
-    if (focusAt >= 0 && focusAt < list.size())
-        list.at(focusAt)->setFocus(Qt::OtherFocusReason);
+    if (focus.row == row)
+        restoreFocus(focus);
+}
+
+CardListView::FocusPlace CardListView::focusPlace() const {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return {};
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (it.value() == focused || it.value()->isAncestorOf(focused))
+            return {it.key(), static_cast<int>(focusables(it.value()).indexOf(focused))};
+    return {};
+}
+
+void CardListView::restoreFocus(FocusPlace place) {
+    if (!m_cards.contains(place.row))
+        ensureVisible(place.row);
+    const QList<QWidget*> list = focusables(m_cards.value(place.row));
+    if (place.at >= 0 && place.at < list.size())
+        list.at(place.at)->setFocus(Qt::OtherFocusReason);
     else if (!list.isEmpty())
         list.first()->setFocus(Qt::OtherFocusReason);
 }

@@ -71,6 +71,14 @@ private:
     void buildAhead();
     // The focusable widgets of a card, in the order Tab visits them.
     static QList<QWidget*> focusables(QWidget* card);
+    // Where the keyboard focus stands among the cards: its row and its place among that card's stops.
+    struct FocusPlace {
+        int row = -1;
+        int at = -1;
+    };
+    FocusPlace focusPlace() const;
+    // Gives the focus back to the same place in the card now built for its row (the first stop if it has fewer).
+    void restoreFocus(FocusPlace place);
 
     Factory m_factory;
     QPointer<QAbstractItemModel> m_model;

@@ -310,6 +310,25 @@ private slots:
         QTRY_COMPARE(taskRows(screen), 20);
     }
 
+    void f5KeepsTheFocusOnTheTask() {
+        // The refresh draws every task card anew, under its loading dialog; the keyboard stays on the task.
+        Fixture f;
+        TaskManagerScreen* screen = openManager(f);
+        QTRY_VERIFY(contentShown(screen));
+        QTRY_COMPARE(taskRows(screen), 20);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QVERIFY(f.tabTo(QStringLiteral("Task 3")));
+        QPointer<QWidget> before = f.focused();
+        f.press(Qt::Key_F5);
+        QTRY_COMPARE(f.answered(kTasks), 2);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_VERIFY(!before);
+        QVERIFY(f.focused());
+        QCOMPARE(f.focused()->accessibleName(), QStringLiteral("Task 3"));
+        QVERIFY_ACCESSIBLE(screen);
+        QVERIFY_RENDERED(screen);
+    }
+
     void headAndRowsAsDrawn() {
         Fixture f;
         TaskManagerScreen* screen = openManager(f);
