@@ -38,6 +38,22 @@ protected:
     void initState() override { ++starts; }
 };
 
+// A page that loads under a loading dialog from its first showing, as most pages do.
+class LoadingScreen final : public Screen {
+public:
+    LoadingScreen() {
+        setAccessibleName(QStringLiteral("Loading page"));
+        auto* column = new QVBoxLayout(this);
+        auto* back = new QPushButton(QStringLiteral("Back"));
+        back->setObjectName(QStringLiteral("backButton"));
+        column->addWidget(back);
+    }
+    QPointer<LoadingDialog> dialog;
+
+protected:
+    void initState() override { dialog = CustomLoading::open(this); }
+};
+
 // Which of the shared dialogs a row opens.
 enum class DialogKind {
     Confirm,
@@ -183,7 +199,7 @@ private slots:
     void escapeAnswersDialogsSafely();
     void pagesIgnoreEscapeAndGoBackByAltLeft();
     void tabReadsPagesInOrderAndStaysInDialogs();
-    void backReturnsTheFocusToTheCard();
+    void pageOpensWithTheFocusAndBackReturnsIt();
     void f5RefreshesTheListOfThePage();
     void refreshKeepsTheFocusOnItsRow_data();
     void refreshKeepsTheFocusOnItsRow();
@@ -356,7 +372,7 @@ void TestNavigation::tabReadsPagesInOrderAndStaysInDialogs() {
     QVERIFY_ACCESSIBLE(dialog);
 }
 
-void TestNavigation::backReturnsTheFocusToTheCard() {
+void TestNavigation::pageOpensWithTheFocusAndBackReturnsIt() {
     Fixture fx;
     auto* page = new FormPage(3);
     fx.navigator->setRoot(new QWidget);
@@ -364,10 +380,25 @@ void TestNavigation::backReturnsTheFocusToTheCard() {
     QVERIFY(fx.tabTo(QStringLiteral("card1")));
     fx.press(Qt::Key_Return);
     QCOMPARE(fx.navigator->depth(), 3);
-    QVERIFY(fx.tabTo(QStringLiteral("backButton")));
+    // The page opened holds the focus itself: a second Enter does not take the user back, and Tab starts at Back.
+    QCOMPARE(fx.focused(), fx.navigator->top());
+    QCOMPARE(fx.focused()->accessibleName(), QStringLiteral("FORM")); // what a screen reader says of it
+    fx.press(Qt::Key_Return);
+    QCOMPARE(fx.navigator->depth(), 3);
+    fx.press(Qt::Key_Tab);
+    QCOMPARE(fx.focused()->objectName(), QStringLiteral("backButton"));
     fx.press(Qt::Key_Space);
     QTRY_COMPARE(fx.navigator->top(), page);
     QCOMPARE(fx.focused()->objectName(), QStringLiteral("card1"));
+
+    // A page whose loading dialog opened as it first showed keeps the focus once that closes.
+    auto* loading = new LoadingScreen;
+    fx.navigator->push(loading);
+    QVERIFY(loading->dialog);
+    QCOMPARE(fx.navigator->top(), loading->dialog.data());
+    CustomLoading::close(loading->dialog);
+    QCOMPARE(fx.navigator->top(), loading);
+    QCOMPARE(fx.focused(), loading);
 }
 
 void TestNavigation::f5RefreshesTheListOfThePage() {

@@ -104,6 +104,13 @@ private:
 bool asks(const QWidget* dialog) {
     return dialog->findChild<QAbstractButton*>() != nullptr;
 }
+// Takes the keyboard focus off `scope` without handing it on: a focused widget that is hidden gives it to the next
+// one in the window's chain, wherever that is.
+void dropFocusIn(QWidget* scope) {
+    QWidget* focused = QApplication::focusWidget();
+    if (scope && focused && (focused == scope || scope->isAncestorOf(focused)))
+        focused->clearFocus();
+}
 } // namespace
 
 Navigator::Navigator(const AppServices& services, QWidget* parent)
@@ -219,6 +226,11 @@ void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
     widget->setParent(this);
     widget->setGeometry(rect());
     m_routes.append({widget, dialog, std::move(onReturn), isAncestorOf(focused) ? focused : nullptr});
+    // A page opens with the focus on itself, as the first page does: its name is read, and Tab starts at its first
+    // stop. The control that opened it would otherwise hand the focus on as it is hidden, onto the new page's Back,
+    // where a second Enter takes the user straight back.
+    if (!dialog && isAncestorOf(focused))
+        dropFocusIn(this);
     // relayout() shows and stacks every route; a route pushed while this one first shows stays above it.
     relayout();
     if (dialog && top() == widget)
@@ -258,6 +270,9 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
         const bool wasTop = i == m_routes.size() - 1;
         Route r = m_routes.takeAt(i);
         release(r);
+        // The same for a route that closes (a loading dialog opened as the page first showed): the page below takes
+        // the focus, or the control that opened the route.
+        dropFocusIn(r.widget);
         dispose(r.widget);
         relayout();
         // The control that opened the route has the focus again (the card the user came back from).
