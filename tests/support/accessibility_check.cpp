@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "render_check.h"
 #include "ui/look/text_filter.h"
@@ -561,9 +563,31 @@ QAccessibleInterface* accessibleNamed(QWidget* window, const QString& name) {
     return found;
 }
 
+namespace {
+QStringList& focusFalls() {
+    static QStringList falls;
+    return falls;
+}
+} // namespace
+
+void watchFocusFalls() {
+    focusFalls().clear();
+    static bool watching = false;
+    if (std::exchange(watching, true))
+        return;
+    // A focused widget that is hidden hands the focus on while it is no longer visible; Tab and a click leave the
+    // widget they move from in sight.
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+        if (old && now && !old->isVisible() && now->objectName() == u"backButton")
+            focusFalls() << QStringLiteral("the focus fell onto ") + describe(now) + u" as " + describe(old) +
+                                u" was hidden";
+    });
+}
+
 QStringList accessibilityProblems(QWidget* root) {
     if (!root)
         return {QStringLiteral("no widget to check")};
+    const QStringList falls = std::exchange(focusFalls(), {});
     Check check;
     check.widget(root);
     const QList<QPointer<QWidget>> all = [root] {
@@ -576,6 +600,6 @@ QStringList accessibilityProblems(QWidget* root) {
         if (w)
             check.widget(w);
     check.finish();
-    return check.problems + markedNames(root) + sameNamesOnRows(check.controls) + unreachableCellControls(root) +
-           walkTabs(root);
+    return falls + check.problems + markedNames(root) + sameNamesOnRows(check.controls) +
+           unreachableCellControls(root) + walkTabs(root);
 }

@@ -27,7 +27,12 @@ class QWidget;
 // stop under `root` (also one a list hands the focus to without its asking for Tab) must have a name and must look
 // otherwise with the focus than without it (in its pixels and a few around them), Tab must move on, and on a
 // dialog it must never leave the dialog. A dialog must hold the focus, on something named.
+//
+// It also reports every time since the last check that the keyboard focus fell onto a Back button by itself: the
+// focused control was hidden (a page or dialog closed over it, its card drawn anew) and the window handed the focus
+// on to the next stop, Back, where the next Enter or Space takes the user away. `watchFocusFalls` starts the watch.
 QStringList accessibilityProblems(QWidget* root);
+void watchFocusFalls();
 
 // The first object named `name` (and not hidden) that an outside tool finds walking the accessible children down
 // from `window`; null when there is none.

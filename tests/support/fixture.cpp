@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "accessibility_check.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -36,6 +38,7 @@ bool inTestPart(int row) {
 
 Fixture::Fixture(bool tls, double timeScale) {
     Timing::setScale(timeScale);
+    watchFocusFalls();
     if (tls)
         TestService::trustCertificate();
     const bool started = service.start(0, tls);
@@ -52,6 +55,9 @@ Fixture::Fixture(bool tls, double timeScale) {
     navigator = std::make_unique<Navigator>(services());
     navigator->resize(1200, 800);
     navigator->show();
+    // Active, as the window a user works in: the focus moves by its events from the start.
+    navigator->activateWindow();
+    (void)QTest::qWaitForWindowActive(navigator.get(), 1000);
 }
 
 Fixture::~Fixture() {

@@ -86,6 +86,8 @@ private slots:
     void accessibilityCheckFindsFaults();
     void accessibilityCheckFindsWhatTheWindowShows_data();
     void accessibilityCheckFindsWhatTheWindowShows();
+    void accessibilityCheckFindsAFocusFall_data();
+    void accessibilityCheckFindsAFocusFall();
     void accessibilityCheckFindsCellControls_data();
     void accessibilityCheckFindsCellControls();
     void renderCheckFindsFaults();
@@ -258,6 +260,43 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
         return;
     }
     QVERIFY2(problems.size() == 1 && problems.first().contains(said), qPrintable(problems.join(u'\n')));
+}
+
+// The focus on the last field goes round to Back: by the field being hidden (a window of plain widgets hands the
+// focus on to the next in its chain), or by the user's Tab.
+void TestChecks::accessibilityCheckFindsAFocusFall_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("the field hidden") << true;
+    QTest::newRow("Tab") << false;
+}
+
+void TestChecks::accessibilityCheckFindsAFocusFall() {
+    QFETCH(bool, hidden);
+    Fixture fx;
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* back = new QPushButton(QStringLiteral("Back"));
+    back->setObjectName(QStringLiteral("backButton"));
+    column->addWidget(back);
+    auto* field = new QLineEdit;
+    field->setAccessibleName(QStringLiteral("Remark"));
+    column->addWidget(field);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::OtherFocusReason);
+    if (hidden)
+        field->hide();
+    else
+        QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(window.focusWidget(), back);
+    const QStringList problems = accessibilityProblems(&window);
+    if (!hidden) {
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        return;
+    }
+    QVERIFY2(problems.size() == 1 && problems.first().contains(u"the focus fell onto QPushButton \"backButton\""),
+             qPrintable(problems.join(u'\n')));
 }
 
 void TestChecks::accessibilityCheckFindsCellControls_data() {

@@ -200,6 +200,7 @@ private slots:
     void pagesIgnoreEscapeAndGoBackByAltLeft();
     void tabReadsPagesInOrderAndStaysInDialogs();
     void pageOpensWithTheFocusAndBackReturnsIt();
+    void hiddenControlLeavesTheFocusWhereItStood();
     void f5RefreshesTheListOfThePage();
     void refreshKeepsTheFocusOnItsRow_data();
     void refreshKeepsTheFocusOnItsRow();
@@ -399,6 +400,27 @@ void TestNavigation::pageOpensWithTheFocusAndBackReturnsIt() {
     CustomLoading::close(loading->dialog);
     QCOMPARE(fx.navigator->top(), loading);
     QCOMPARE(fx.focused(), loading);
+}
+
+// A focused control that goes (used once, drawn anew) hands the focus to the stop after it, or before it at the
+// end; never round to Back, where the next Enter would leave the page.
+void TestNavigation::hiddenControlLeavesTheFocusWhereItStood() {
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(new QWidget);
+    fx.navigator->push(page);
+    auto hide = [&](const char* name) {
+        auto* w = page->findChild<QWidget*>(QLatin1String(name));
+        w->setFocus(Qt::OtherFocusReason);
+        w->hide();
+        return fx.focused() ? fx.focused()->objectName() : QString();
+    };
+    QCOMPARE(hide("secondField"), QStringLiteral("lastField"));
+    QCOMPARE(hide("submitButton"), QStringLiteral("lastField"));
+    QCOMPARE(hide("lastField"), QStringLiteral("firstField"));
+    hide("firstField");
+    QCOMPARE(fx.focused(), page); // Back alone is left: the page holds the focus
+    QVERIFY_ACCESSIBLE(page);
 }
 
 void TestNavigation::f5RefreshesTheListOfThePage() {

@@ -88,7 +88,7 @@ QList<int> CardListView::builtRows() const {
 
 void CardListView::setRowCount(int count) {
     // Rows taken afresh (a refresh, F5) build every card anew: the keyboard stays on its row, not on Back.
-    const FocusPlace focus = focusPlace();
+    const FocusPlace focus = takeFocus();
     for (int row : m_cards.keys())
         drop(row);
     // Heights known from before stand in until the new cards are measured, so the list stays where it was.
@@ -97,8 +97,8 @@ void CardListView::setRowCount(int count) {
     // show that much sooner.
     m_inSightOnly = count > 0;
     relayout();
-    if (focus.row >= 0 && count > 0)
-        restoreFocus({std::min(focus.row, count - 1), focus.at});
+    if (focus.row >= 0)
+        restoreFocus({std::clamp(focus.row, 0, std::max(count - 1, 0)), focus.at});
 }
 
 void CardListView::insertRows(int first, int last) {
@@ -134,31 +134,38 @@ void CardListView::switchOpen(int closed, int opened) {
 void CardListView::rebuild(int row) {
     if (!m_cards.contains(row))
         return;
-    const FocusPlace focus = focusPlace();
+    const FocusPlace focus = takeFocus(row);
     drop(row);
     relayout();
-    if (focus.row == row)
+    if (focus.row >= 0)
         restoreFocus(focus);
 }
 
-CardListView::FocusPlace CardListView::focusPlace() const {
-    QWidget* focused = QApplication::focusWidget();
+CardListView::FocusPlace CardListView::takeFocus(int onlyRow) {
+    QWidget* focused = window()->focusWidget();
     if (!focused)
         return {};
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
-        if (it.value() == focused || it.value()->isAncestorOf(focused))
-            return {it.key(), static_cast<int>(focusables(it.value()).indexOf(focused))};
+        if ((onlyRow < 0 || it.key() == onlyRow) && (it.value() == focused || it.value()->isAncestorOf(focused))) {
+            const FocusPlace place{it.key(), static_cast<int>(focusables(it.value()).indexOf(focused))};
+            // Off before its card goes: a focused widget that is hidden hands the focus down the window's chain,
+            // onto Back, for a moment a screen reader announces.
+            focused->clearFocus();
+            return place;
+        }
     return {};
 }
 
 void CardListView::restoreFocus(FocusPlace place) {
-    if (!m_cards.contains(place.row))
+    if (place.row < count() && !m_cards.contains(place.row))
         ensureVisible(place.row);
     const QList<QWidget*> list = focusables(m_cards.value(place.row));
     if (place.at >= 0 && place.at < list.size())
         list.at(place.at)->setFocus(Qt::OtherFocusReason);
     else if (!list.isEmpty())
         list.first()->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason); // no card there (the list came back empty): the list, which takes F5 again
 }
 
 void CardListView::rebuildAll() {

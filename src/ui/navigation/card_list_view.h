@@ -76,8 +76,11 @@ private:
         int row = -1;
         int at = -1;
     };
-    FocusPlace focusPlace() const;
-    // Gives the focus back to the same place in the card now built for its row (the first stop if it has fewer).
+    // The focus's place, taken off the card it is in (that of `onlyRow`, or any), to give back once built anew; none
+    // when it is in no such card.
+    FocusPlace takeFocus(int onlyRow = -1);
+    // Gives the focus back to the same place in the card now built for its row (the first stop if it has fewer; the
+    // list itself if there is no card).
     void restoreFocus(FocusPlace place);
 
     Factory m_factory;

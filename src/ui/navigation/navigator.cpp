@@ -164,7 +164,17 @@ bool Navigator::focusNextPrevChild(bool next) {
     QWidget* t = top();
     if (!t)
         return QWidget::focusNextPrevChild(next);
-    QWidget* target = FocusOrder::following(t, window()->focusWidget(), next);
+    QWidget* from = window()->focusWidget();
+    // Asked as the focused control is hidden, not by Tab: the focus stays where that control stood. On a page, never
+    // on its first stop (Back) for want of another: the page itself takes it, as when it opened.
+    if (from && t->isAncestorOf(from) && !from->isVisible()) {
+        QWidget* near = FocusOrder::nearest(t, from);
+        if (!near || (!isDialog(t) && near == FocusOrder::stops(t).value(0)))
+            near = t;
+        near->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    QWidget* target = FocusOrder::following(t, from, next);
     if (!target)
         return true; // nothing to stop on (a loading dialog): the focus stays
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -64,7 +64,8 @@ void collect(QWidget* w, const QWidget* extra, QList<QWidget*>& out) {
     for (QObject* o : w->children())
         if (o->isWidgetType()) {
             auto* c = static_cast<QWidget*>(o);
-            if (!c->isWindow() && !c->isHidden())
+            // A hidden child still gives `extra` inside it its place.
+            if (!c->isWindow() && (!c->isHidden() || (extra && (c == extra || c->isAncestorOf(extra)))))
                 kids << c;
         }
     for (QWidget* c : readingOrder(std::move(kids)))
@@ -166,6 +167,21 @@ QWidget* following(QWidget* scope, QWidget* from, bool next) {
         if (w != from || fromIsStop)
             return w;
     }
+    return nullptr;
+}
+
+QWidget* nearest(QWidget* scope, QWidget* from) {
+    if (!scope || !scope->isVisible() || !from || !scope->isAncestorOf(from))
+        return following(scope, from, true);
+    QList<QWidget*> order;
+    collect(scope, from, order);
+    const qsizetype at = order.indexOf(from);
+    for (qsizetype i = at + 1; i < order.size(); ++i)
+        if (order.at(i) != from)
+            return order.at(i);
+    for (qsizetype i = at - 1; i >= 0; --i)
+        if (order.at(i) != from)
+            return order.at(i);
     return nullptr;
 }
 

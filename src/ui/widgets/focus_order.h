@@ -20,6 +20,10 @@ QList<QWidget*> stops(QWidget* scope);
 // be a stop itself (the scope, a widget holding the focus without taking Tab). Null when the scope has none.
 QWidget* following(QWidget* scope, QWidget* from, bool next);
 
+// Where the focus goes when `from`, focused, is hidden (a card drawn anew, a button that goes once used): the stop
+// that follows the place it stood, or the one before it at the end of `scope`, never round to the top (Back).
+QWidget* nearest(QWidget* scope, QWidget* from);
+
 // Enter on `button` does nothing, though it has the focus (a button that throws away what was typed); Space still
 // presses it.
 void takeNoEnter(QPushButton* button);
