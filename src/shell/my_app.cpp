@@ -64,6 +64,8 @@ public:
         }
         l->addWidget(page);
         page->show();
+        // The frame holds the focus while a gate shows: it is called as the gate is, or as the program.
+        setAccessibleName(page->accessibleName().isEmpty() ? QStringLiteral("Kelmaren") : page->accessibleName());
     }
 };
 

@@ -195,6 +195,10 @@ void SideMenuScreen::showPage(Page page) {
     m_pageArea->addWidget(m_page);
     m_page->show();
     m_menu->setSelected(idOf(page));
+    // Named after the entry it shows, as the menu says it.
+    for (const MenuEntry& e : kMenu)
+        if (e.page == page)
+            nameAfter(QString::fromLatin1(e.title), NameFrom::Heading);
 }
 
 QWidget* SideMenuScreen::buildPage(Page page) {

@@ -332,6 +332,9 @@ QStringList walkTabs(QWidget* root) {
         else if (!named(before))
             problems << QStringLiteral("the focus rests on ") + describe(before) + u", which has no accessible name";
     }
+    // A page holds the focus itself once opened: its name is what a screen reader says of it.
+    if (!dialog && before == route && !named(route))
+        problems << QStringLiteral("the page ") + describe(route) + u" holds the focus but has no accessible name";
     // The focus is drawn in an active window only, as a user meets it.
     if (!window->isActiveWindow()) {
         window->activateWindow();

@@ -130,6 +130,7 @@ void TestChecks::accessibilityCheckFindsFaults() {
          {static_cast<QWidget*>(named), static_cast<QWidget*>(unnamed), handMade, static_cast<QWidget*>(field),
           static_cast<QWidget*>(namedField), static_cast<QWidget*>(marked), static_cast<QWidget*>(reader)})
         column->addWidget(w);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
 
     const QStringList problems = accessibilityProblems(page);
@@ -184,6 +185,8 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                         << "control or direction characters";
     QTest::newRow("a label cut at a NUL") << "nul label"
                                           << "control or direction characters";
+    QTest::newRow("a page without a name, holding the focus") << "unnamed page"
+                                                              << "holds the focus but has no accessible name";
 }
 
 void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
@@ -191,6 +194,7 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
     QFETCH(QString, said);
     Fixture fx;
     auto* page = new QWidget;
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     auto* column = new QVBoxLayout(page);
     QWidget* checked = page;
     if (fault.startsWith(u"handed")) {
@@ -239,6 +243,9 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
             tabs->addWidget(tab);
         }
         column->addLayout(tabs);
+    } else if (fault == u"unnamed page") {
+        page->setAccessibleName(QString());
+        column->addWidget(new QLabel(QStringLiteral("Site notes")));
     } else if (fault == u"same name" || fault == u"own names") {
         const bool own = fault == u"own names";
         column->addWidget(listRow(QStringLiteral("Foundation check"),
@@ -322,6 +329,7 @@ void TestChecks::accessibilityCheckFindsCellControls() {
     model->setItem(0, 0, new QStandardItem(QStringLiteral("Wall Tiles")));
     table->setModel(model);
     column->addWidget(table);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     auto* field = new QLineEdit;
     field->setAccessibleName(QStringLiteral("Quantity of Wall Tiles"));

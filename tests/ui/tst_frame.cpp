@@ -352,6 +352,7 @@ void TestFrame::appBarColumnsNeverOverlap() {
     Fixture fx;
     fx.navigator->setRoot(new QWidget);
     auto* page = new QWidget;
+    page->setAccessibleName(title);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new AppBar(title, centred);

@@ -148,6 +148,7 @@ void TestLook::fieldClearsTheBlockHoldingIt() {
         block->addStretch(1);
     };
     draw();
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QVERIFY(fx.type(QStringLiteral("entry"), QStringLiteral("a")));
     QCOMPARE(redraws, 1);
@@ -252,6 +253,7 @@ void TestLook::borderButtonDrawsItsLook() {
     b->setObjectName(QStringLiteral("inviteButton"));
     column->addWidget(b, 0, Qt::AlignLeft);
     column->addStretch(1);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QTRY_VERIFY(b->isVisible());
     const auto at = [b](int x) { return b->grab().toImage().pixelColor(x, b->height() / 2); };

@@ -495,6 +495,7 @@ void TestNavigation::pagedCardsAskOnlyOnAGesture() {
     auto* page = new Screen;
     PagedList<LegalDetail> list;
     CardListView* view = legalCardsOn(page, list, op);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     list.refresh();
     QTRY_COMPARE(list.rowCount(), 2);
@@ -526,6 +527,7 @@ void TestNavigation::cardsInSightComeFirst() {
     Fixture fx;
     auto* page = new Screen;
     CardListView* view = rowCardsOn(page);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 80);
     QStandardItemModel model(200, 1);
@@ -549,6 +551,7 @@ void TestNavigation::scrollFindsCardsBuiltAhead() {
     auto* page = new Screen;
     int made = 0;
     CardListView* view = rowCardsOn(page, &made);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 80);
     QStandardItemModel model(400, 1);
@@ -578,6 +581,7 @@ void TestNavigation::scrollIsDrawnBeforeCardsAhead() {
     Fixture fx;
     auto* page = new Screen;
     CardListView* view = rowCardsOn(page);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 80);
     QStandardItemModel model(400, 1);
@@ -603,6 +607,7 @@ void TestNavigation::tapTakesTheCardThatStands() {
     Fixture fx;
     auto* page = new Screen;
     CardListView* view = rowCardsOn(page);
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QStandardItemModel model(3, 1);
     view->setModel(&model);
@@ -679,6 +684,7 @@ void TestNavigation::cardThatGrowsPushesTheNextDown() {
         column->addWidget(more);
         return card;
     });
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     fx.navigator->setRoot(page);
     QStandardItemModel model(50, 1);
     view->setModel(&model);

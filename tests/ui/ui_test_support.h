@@ -73,6 +73,7 @@ inline void wheelSteps(QAbstractScrollArea* area, int steps) {
 // A page in the fixture's window holding `widget` at `size`.
 template <class W> W* showSized(Fixture& fx, W* widget, const QSize& size) {
     auto* page = new QWidget;
+    page->setAccessibleName(QStringLiteral("Test page")); // it holds the focus as a page opened does
     widget->setParent(page);
     widget->setGeometry(QRect(QPoint(10, 10), size));
     fx.navigator->setRoot(page);

@@ -90,6 +90,7 @@ TutorialScreen::TutorialScreen(QWidget* parent)
     : Screen(parent)
     , m_carousel(new Carousel) {
     setObjectName(QStringLiteral("tutorialScreen"));
+    setAccessibleName(QStringLiteral("Tutorial"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#tutorialScreen { background: white; }"));
     auto* row = new QHBoxLayout(this);

@@ -10,6 +10,7 @@
 NoInternetConnectionPage::NoInternetConnectionPage(std::function<void()> callback, QWidget* parent)
     : Screen(parent) {
     setObjectName(QStringLiteral("noInternetConnectionPage"));
+    setAccessibleName(QStringLiteral("No Internet Connection"));
     QVBoxLayout* column = gateColumn(this, 150, QStringLiteral(":/assets/animation/anim3.json"), {400, 300});
     column->addWidget(
         new AppText(QStringLiteral("No Internet Connection"), 20, Qt::black, Qt::AlignHCenter, QFont::DemiBold));

@@ -38,6 +38,7 @@ ProjectListScreenView::ProjectListScreenView(std::function<void()> callback, QWi
     , m_body(new StateStack(this))
     , m_cards(new FlowView) {
     setObjectName(QStringLiteral("projectListScreenView"));
+    nameAfter(QStringLiteral("My Projects"), NameFrom::Title); // as the menu names it
     // The white of the palette: a style sheet here would style every card through it.
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);

@@ -115,6 +115,7 @@ AppBar::AppBar(const QString& title, bool centred, QWidget* parent)
     m_actions->setSpacing(0);
     m_actions->addStretch(1);
     bar->setItems(left, m_title, right);
+    namePage();
 }
 
 IconButton* AppBar::addIconAction(const QString& objectName, const QIcon& icon, int iconSize, const QString& name,
@@ -144,6 +145,21 @@ QString AppBar::title() const {
 
 void AppBar::setTitle(const QString& title) {
     m_title->setFullText(title);
+    namePage();
+}
+
+bool AppBar::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange)
+        namePage();
+    return QWidget::event(event);
+}
+
+void AppBar::namePage() {
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (auto* page = qobject_cast<Screen*>(p)) {
+            page->nameAfter(title(), Screen::NameFrom::Title);
+            return;
+        }
 }
 
 QString AppBar::projectTitle(const QString& projectName, const QString& towerName) {

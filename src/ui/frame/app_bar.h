@@ -30,8 +30,13 @@ public:
     // The project name in capitals, with " - " and the tower name in capitals when there is one.
     static QString projectTitle(const QString& projectName, const QString& towerName);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void closePage();
+    // Its title names the page it heads (unless the page has a heading or a name of its own).
+    void namePage();
     IconButton* m_back;
     AppText* m_title;
     QHBoxLayout* m_actions;

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr char errorProperty[] = "kelmarenFieldError";
-constexpr char kNamedByScaffold[] = "kelmarenNamedByScaffold"; // the page's name is its title, not its own
 
 QWidget* centred(QWidget* parent, const QString& name, QVBoxLayout** layout) {
     auto* page = new QWidget(parent);
@@ -246,11 +245,6 @@ PageScaffold::PageScaffold(Screen* page, const QString& title, Options options)
     m_column = new QVBoxLayout(page);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    // A page opened takes the focus itself: this is what a screen reader says of it, until a heading names it.
-    if (page->accessibleName().isEmpty()) {
-        page->setAccessibleName(title);
-        page->setProperty(kNamedByScaffold, true);
-    }
     m_bar = new AppBar(title, options.centred, page);
     m_bar->setBackVisible(options.back);
     m_column->addWidget(m_bar);
@@ -284,8 +278,7 @@ AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing, QWidge
     right->setFixedWidth(side);
     auto* label = new AppText(text, 17, Qt::black, Qt::AlignCenter, QFont::Bold);
     label->setObjectName(QStringLiteral("headingText"));
-    if (m_page->property(kNamedByScaffold).toBool() && !text.isEmpty())
-        m_page->setAccessibleName(text);
+    m_page->nameAfter(text, Screen::NameFrom::Heading);
     row->addWidget(left);
     row->addWidget(label, 1);
     row->addWidget(right);

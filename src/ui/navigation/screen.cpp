@@ -36,3 +36,11 @@ QString Screen::userId() const {
 Fields Screen::scopeFields(const ProjectScope& scope) const {
     return Api::scopeFields(services().preferences, scope);
 }
+
+void Screen::nameAfter(const QString& text, NameFrom from) {
+    const int rank = int(from);
+    if (text.isEmpty() || rank < m_nameFrom || (m_nameFrom == 0 && !accessibleName().isEmpty()))
+        return;
+    m_nameFrom = rank;
+    setAccessibleName(text);
+}

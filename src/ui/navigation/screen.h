@@ -31,10 +31,16 @@ public:
     // A dialog's default button: Enter that no control took runs it. None on a page.
     virtual QPushButton* defaultButton() const { return nullptr; }
 
+    // What a screen reader says of the page while it holds the focus, as it does once opened: its heading, else its
+    // bar's title. A name the page gives itself stands.
+    enum class NameFrom { Title = 1, Heading = 2 };
+    void nameAfter(const QString& text, NameFrom from);
+
 protected:
     virtual void initState() {}
     void showEvent(QShowEvent* event) override;
 
 private:
     bool m_started = false;
+    int m_nameFrom = 0; // a NameFrom once named by one
 };
