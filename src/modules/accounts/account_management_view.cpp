@@ -65,6 +65,7 @@ AccountManagementView::AccountManagementView(const ProjectScope& scope, QWidget*
                [](const ProjectScope& s, const QString& word) { return new PaymentRequestedView(s, word); }}
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName),
               {.centred = true, .back = scope.origin != u"SideMenu"}) {
+    nameAfter(QStringLiteral("ACCOUNT MANAGEMENT"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("accountManagementView"));
 
     auto* scroll = new QScrollArea;

@@ -63,6 +63,7 @@ SalesManagementView::SalesManagementView(const ProjectScope& scope, QWidget* par
     : Screen(parent)
     , m_scope(scope)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
+    nameAfter(QStringLiteral("SALES MANAGEMENT"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("salesManagementView"));
 
     m_leads =

@@ -27,6 +27,7 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
+    nameAfter(QStringLiteral("OVERVIEW"), NameFrom::Heading); // the heading it draws itself
     setStyleSheet(QStringLiteral("#OverviewScreen { background: black; }"));
 
     // Until the replies it needs are in, the page shows its own animation in place of the body.

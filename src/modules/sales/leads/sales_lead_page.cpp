@@ -50,6 +50,7 @@ SalesLeadPage::SalesLeadPage(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
+    nameAfter(QStringLiteral("SALES LEAD"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("salesLeadPage"));
 
     auto* content = new QWidget;
