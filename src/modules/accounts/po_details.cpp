@@ -52,6 +52,7 @@ PoDetails::PoDetails(const ProjectScope& scope, const Order& order, QWidget* par
     , m_scope(scope)
     , m_order(order)
     , m_frame(this, scope.projectName.toUpper() + QStringLiteral(" - PO ASSIGNED")) {
+    nameAfter(QStringLiteral("PO DETAILS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("PoDetails"));
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PoDetails::initState);
 }

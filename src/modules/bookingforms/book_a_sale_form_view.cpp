@@ -97,6 +97,8 @@ QWidget* BookaSaleFormView::buildReserveStrip() {
     connect(m_reject, &QPushButton::clicked, this, &BookaSaleFormView::rejectReserveInventoryModal);
     strip->addWidget(m_reject);
     m_reserveStrip->setVisible(m_mode == Mode::Reserve);
+    if (m_mode == Mode::Reserve)
+        nameAfter(QStringLiteral("RESERVED INVENTORY"), NameFrom::Heading);
     return m_reserveStrip;
 }
 

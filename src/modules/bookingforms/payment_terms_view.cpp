@@ -93,6 +93,7 @@ PaymentTermsView::PaymentTermsView(const ProjectScope& scope, const PaymentTerms
     , m_scope(scope)
     , m_booking(booking)
     , m_frame(this, scope.projectName.toUpper()) {
+    nameAfter(QStringLiteral("SET PAYMENT TERMS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("paymentTermsView"));
     m_frame.stack()->setContent(buildContent());
     connect(m_frame.stack(), &StateStack::retryRequested, this, &PaymentTermsView::webServiceForGetBuyerList);

@@ -227,6 +227,7 @@ QWidget* BookingDetailsView::buildHeader() {
     if (!m_title.isEmpty()) {
         auto* t = new AppText(m_title.toUpper(), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
         t->setWordWrap(true);
+        nameAfter(t->fullText(), NameFrom::Heading);
         heading = t;
     } else {
         heading = new QWidget;
@@ -237,6 +238,7 @@ QWidget* BookingDetailsView::buildHeader() {
         auto* flat = new AppText(textOf(m_booking.inventry_flat_name), 17, Qt::black, Qt::AlignLeft, QFont::Bold);
         buyer->setObjectName(QStringLiteral("detailsHeading"));
         flat->setObjectName(QStringLiteral("detailsHeading"));
+        nameAfter(buyer->fullText() + flat->fullText(), NameFrom::Heading);
         line->addWidget(buyer);
         line->addWidget(flat);
         line->addStretch(1);

@@ -47,6 +47,7 @@ BookingListingView::BookingListingView(const ProjectScope& scope, const QString&
 
     column->addWidget(BookingListLook::titleRow(QStringLiteral("filterButton"), QStringLiteral("Filter"), 24,
                                                 BookingListRules::listTitle(mode), [this] { selectFilterModal(); }));
+    nameAfter(BookingListRules::listTitle(mode), NameFrom::Heading);
 
     const QString label = QStringLiteral("Search by Booking No. or Buyer's Name");
     column->addWidget(SearchField::band(RecordParts::searchField(

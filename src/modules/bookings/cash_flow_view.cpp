@@ -107,6 +107,7 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
     , m_frame(this, BookingListRules::cashFlowTitle(scope.projectName, scope.towerName))
     , m_startGst(gst)
     , m_model(new CashFlowModel(this)) {
+    nameAfter(QStringLiteral("CASH FLOW"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("cashFlowView"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

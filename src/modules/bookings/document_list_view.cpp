@@ -35,6 +35,7 @@ DocumentListView::DocumentListView(const ProjectScope& scope, const QString& kin
     setObjectName(QStringLiteral("documentListView"));
     QVBoxLayout* column = BookingListLook::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
                                                       headingFor(kind, heading));
+    nameAfter(headingFor(kind, heading), NameFrom::Heading);
 
     const bool tenant = kind == BookingListRules::kTenantMode;
     QStringList names;

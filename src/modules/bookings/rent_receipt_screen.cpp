@@ -26,6 +26,7 @@ RentREceiptScreen::RentREceiptScreen(const ProjectScope& scope, const QString& t
     : Screen(parent)
     , m_scope(scope)
     , m_tenantId(tenantId) {
+    nameAfter(QStringLiteral("RENT RECEIPT"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("rentReceiptScreen"));
     QVBoxLayout* column = BookingListLook::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
                                                       QStringLiteral("RENT RECEIPT"));

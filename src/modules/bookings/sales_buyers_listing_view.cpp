@@ -36,6 +36,7 @@ SalesBuyersListingView::SalesBuyersListingView(const ProjectScope& scope, const 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(BookingListLook::heading(type.title));
+    nameAfter(type.title.trimmed(), NameFrom::Heading);
     column->addWidget(BookingListLook::blackLine());
     auto* field = RecordParts::searchField(
         this, [this](const QString& word) { search(word); }, QStringLiteral("Search by Booking No. or Buyer's Name"));

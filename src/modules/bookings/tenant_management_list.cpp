@@ -51,6 +51,7 @@ TenantManagementList::TenantManagementList(const ProjectScope& scope, QWidget* p
     , m_scope(scope)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName))
     , m_list(this) {
+    nameAfter(QStringLiteral("TENANT MANAGEMENT"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("tenantManagementList"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

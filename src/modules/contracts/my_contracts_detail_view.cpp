@@ -222,6 +222,7 @@ void MyContractsDetailView::redraw() {
     if (m_workOrderNo) {
         auto* number = new AppText(*m_workOrderNo, 16, Qt::black, Qt::AlignHCenter, QFont::DemiBold);
         number->setObjectName(QStringLiteral("workOrderNo"));
+        nameAfter(number->fullText(), NameFrom::Heading);
         number->setContentsMargins(0, 8, 0, 8);
         m_column->addWidget(number);
     }

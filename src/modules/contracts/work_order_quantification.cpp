@@ -104,6 +104,7 @@ void WorkOrderQuantification::build() {
     column->setSpacing(0);
     auto* number = new AppText(m_workOrderNo, 16, Qt::black, Qt::AlignHCenter, QFont::DemiBold);
     number->setObjectName(QStringLiteral("workOrderNo"));
+    nameAfter(number->fullText(), NameFrom::Heading);
     number->setContentsMargins(0, 8, 0, 8);
     column->addWidget(number);
 

@@ -115,7 +115,9 @@ AddDprScreen::AddDprScreen(const ProjectScope& scope, const QString& slabNo, con
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
     auto* form = new FormFrame;
     form->setFont(Theme::font(15));
-    form->addWidget(new AppText(slabNo + QStringLiteral(" - D.P.R"), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold));
+    auto* title = new AppText(slabNo + QStringLiteral(" - D.P.R"), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold);
+    nameAfter(title->fullText(), NameFrom::Heading);
+    form->addWidget(title);
     form->addWidget(divider());
 
     auto* slabField = input(QStringLiteral("slabNoField"), tr("Slab No."));

@@ -65,6 +65,7 @@ RequestPurchaseOrderView::RequestPurchaseOrderView(const ProjectScope& scope, co
     , m_presetTypeId(presetTypeId)
     , m_vendMagicLink(vendMagicLink)
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName)) {
+    nameAfter(QStringLiteral("REQUEST PURCHASE ORDER"), NameFrom::Heading); // the heading it draws itself
     connect(m_frame.stack(), &StateStack::retryRequested, this,
             &RequestPurchaseOrderView::fetchDefaultPurchaseOrderCreate);
 }

@@ -33,6 +33,7 @@ StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* paren
     , m_frame(this, AppBar::projectTitle(scope.projectName, scope.towerName),
               {.centred = true, .back = scope.origin != u"SideMenu"})
     , m_list(this) {
+    nameAfter(QStringLiteral("STATUS OF SUPPLY"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("statusOfSupplyView"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -140,6 +140,7 @@ SuppliesPoDetails::SuppliesPoDetails(const ProjectScope& scope, const Order& ord
     , m_scope(scope)
     , m_order(order)
     , m_frame(this, scope.projectName.toUpper()) {
+    nameAfter(QStringLiteral("UPDATE PROGRESS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("suppliesPoDetails"));
     m_header = SuppliesPoRules::headerTexts(order.order_details);
 

@@ -78,6 +78,7 @@ CheckListForm::CheckListForm(const ProjectScope& scope, const QString& slabNo, c
     form->column()->setContentsMargins(40, 8, 40, 8);
     auto* title = new AppText(slabNo + QStringLiteral(" Checklist"), 18, Qt::black, Qt::AlignLeft, QFont::DemiBold);
     title->setObjectName(QStringLiteral("checklistTitle"));
+    nameAfter(title->fullText(), NameFrom::Heading);
     form->addWidget(title);
     form->addWidget(StatusMarks::divider(StatusMarks::grey));
     auto* items = new QWidget;

@@ -78,6 +78,7 @@ IssueReportScreen::IssueReportScreen(const ProjectScope& scope, Variant variant,
     headerRow->addSpacing(200);
     auto* heading = new AppText(m_variant.heading, 16, Qt::black, Qt::AlignHCenter);
     heading->setObjectName(QStringLiteral("issueHeading"));
+    nameAfter(heading->fullText(), NameFrom::Heading);
     headerRow->addWidget(heading, 1);
     QPushButton* add = StatusMarks::blackButton(QStringLiteral("ADD ISSUE"), [this] {
         m_entries.append(AddIssue{});

@@ -300,6 +300,7 @@ SlabStatusScreen::SlabStatusScreen(const ProjectScope& scope, const QString& sla
                     false,
                     Timing::dialogDelayMs},
                    reported, parent) {
+    nameAfter(QStringLiteral("SLAB STATUS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("slabStatusScreen"));
 }
 
@@ -337,6 +338,7 @@ MasonryStatusScreen::MasonryStatusScreen(const ProjectScope& scope, const QStrin
                     true,
                     Timing::masonryDialogDelayMs},
                    reported, parent) {
+    nameAfter(QStringLiteral("MASONRY STATUS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("masonryStatusScreen"));
 }
 

@@ -16,6 +16,7 @@ AddTaskScreen::AddTaskScreen(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
     , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
+    nameAfter(QStringLiteral("ADD TASK"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("addTaskScreen"));
     m_form = new FormFrame;
     m_deadline = TaskLook::addTaskHead(m_form, QStringLiteral("dd-MM-yyyy"));

@@ -13,6 +13,7 @@ CreateNewMeeting::CreateNewMeeting(const ProjectScope& scope, QWidget* parent)
     : Screen(parent)
     , m_scope(scope)
     , m_frame(this, TaskLook::titleOf(scope.projectName, scope.towerName)) {
+    nameAfter(QStringLiteral("CREATE MEETING"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("createNewMeeting"));
     m_form = new FormFrame;
     m_form->addWidget(new AppText(QStringLiteral("CREATE MEETING"), 18, Qt::black, Qt::AlignCenter, QFont::Bold));

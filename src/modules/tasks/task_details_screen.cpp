@@ -62,6 +62,7 @@ TaskDetailsScreen::TaskDetailsScreen(const QString& towarId, const QString& proj
     , m_task(userTask)
     , m_fromTaskManager(fromTaskManager)
     , m_frame(this, TaskLook::titleOf(projectName, towerName)) {
+    nameAfter(QStringLiteral("TASK DETAILS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("taskDetailsScreen"));
 }
 

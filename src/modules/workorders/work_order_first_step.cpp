@@ -143,6 +143,7 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     auto* title = new AppText(v.heading, flow == Flow::Percentage ? 14 : 16, Qt::black, Qt::AlignCenter,
                               flow == Flow::Percentage ? QFont::Bold : QFont::DemiBold);
     title->setObjectName(QStringLiteral("requestHeading"));
+    nameAfter(v.heading.trimmed(), NameFrom::Heading);
     headingRow->addWidget(title, 1);
     headingRow->addWidget(invite);
     column->addWidget(heading);

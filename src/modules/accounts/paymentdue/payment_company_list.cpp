@@ -92,6 +92,7 @@ PaymentCompanyList::PaymentCompanyList(const ProjectScope& scope, const QString&
     header->addWidget(sort);
     auto* names = new QVBoxLayout;
     m_vendorText->setObjectName(QStringLiteral("vendorName"));
+    nameAfter(m_vendorText->fullText(), NameFrom::Heading);
     m_asOnText->setObjectName(QStringLiteral("asOnText"));
     names->addWidget(m_vendorText);
     names->addWidget(m_asOnText);

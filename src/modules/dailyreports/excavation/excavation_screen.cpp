@@ -113,8 +113,10 @@ ExcavationScreen::ExcavationScreen(const ProjectScope& scope, const QString& sla
     filter->setIconSize({iconWidth, 20});
     connect(filter, &QToolButton::clicked, this, &ExcavationScreen::truckSizeFilter);
     headingRow->addWidget(filter);
-    headingRow->addWidget(
-        new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter, QFont::DemiBold), 1);
+    auto* heading =
+        new AppText(slabNo + QStringLiteral(" - Excavation"), 18, Qt::black, Qt::AlignHCenter, QFont::DemiBold);
+    nameAfter(heading->fullText(), NameFrom::Heading);
+    headingRow->addWidget(heading, 1);
     headingRow->addSpacing(filter->sizeHint().width());
     listColumn->addLayout(headingRow);
     listColumn->addWidget(line(list));

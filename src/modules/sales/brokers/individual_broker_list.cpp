@@ -70,6 +70,7 @@ IndividualBrokerList::IndividualBrokerList(const ProjectScope& scope, const Argu
     AppText* title = new AppText(BrokerRules::heading(m_mode, m_args.name, m_args.selectionFlag), 18, Qt::black,
                                  Qt::AlignRight | Qt::AlignVCenter, QFont::Bold);
     title->setObjectName(QStringLiteral("heading"));
+    nameAfter(title->fullText(), NameFrom::Heading);
     title->setWordWrap(true);
     m_heading = title;
     heading->addWidget(title);

@@ -164,6 +164,7 @@ void SalesLeadDeatilsPage::buildCard() {
     auto* head = new QHBoxLayout;
     AppText* name = LeadLook::text(textOf(m_lead.lead_buyer_name), 20, Qt::black, QFont::Bold);
     name->setObjectName(QStringLiteral("leadName"));
+    nameAfter(name->fullText(), NameFrom::Heading);
     head->addWidget(name, 1);
     if (m_lead.lead_intrested)
         head->addWidget(LeadLook::capsule(*m_lead.lead_intrested, LeadLook::interestGreen));

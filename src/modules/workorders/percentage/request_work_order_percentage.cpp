@@ -47,6 +47,7 @@ RequestWorkOrderPercentage::RequestWorkOrderPercentage(const ProjectScope& scope
     , m_scope(scope)
     , m_order(order)
     , m_frame(this, AppBar::projectTitle(scope.projectName, QString())) {
+    nameAfter(QStringLiteral("REQUEST WORK ORDER - PERCENTAGE"), NameFrom::Heading); // the heading it draws itself
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 12, 24, 12);
