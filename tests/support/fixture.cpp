@@ -136,7 +136,9 @@ QWidget* Fixture::find(const QString& name, int index) const {
     if (!route)
         return nullptr;
     int seen = 0;
-    if (matches(route, name) && seen++ == index)
+    // The route itself by its object name only: its accessible name is what is read of it (a dialog's title, often
+    // its button's word), not a control to tap.
+    if (route->objectName() == name && seen++ == index)
         return route;
     for (QWidget* w : route->findChildren<QWidget*>())
         if (matches(w, name) && seen++ == index)

@@ -33,6 +33,7 @@ MessageAlert::MessageAlert(const QString& message, const QList<AlertAction>& act
     logo->setAlignment(Qt::AlignCenter);
     column->addWidget(logo);
     auto* text = new AppText(m_message, 16, Qt::black, Qt::AlignHCenter);
+    nameAfter(text->fullText(), NameFrom::Heading); // the dialog is read by what it says
     text->setObjectName(QStringLiteral("alertMessage"));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(text);
