@@ -331,6 +331,9 @@ QStringList walkTabs(QWidget* root) {
             problems << QStringLiteral("the focus is not in the dialog ") + describe(route);
         else if (!named(before))
             problems << QStringLiteral("the focus rests on ") + describe(before) + u", which has no accessible name";
+        // Read as it opens, with the control that has the focus.
+        if (!named(route))
+            problems << QStringLiteral("the dialog ") + describe(route) + u" has no accessible name";
     }
     // A page holds the focus itself once opened: its name is what a screen reader says of it.
     if (!dialog && before == route && !named(route))

@@ -26,8 +26,8 @@ class QWidget;
 // When `root` is (or lies on) the topmost route of a navigator, Tab is then pressed round that route once: every
 // stop under `root` (also one a list hands the focus to without its asking for Tab) must have a name and must look
 // otherwise with the focus than without it (in its pixels and a few around them), Tab must move on, and on a
-// dialog it must never leave the dialog. A dialog must hold the focus, on something named; a page that holds it
-// itself, as it does once opened, must have a name.
+// dialog it must never leave the dialog. A dialog must have a name and hold the focus, on something named; a page
+// that holds it itself, as it does once opened, must have a name.
 //
 // It also reports every time since the last check that the keyboard focus fell onto a Back button by itself: the
 // focused control was hidden (a page or dialog closed over it, its card drawn anew) and the window handed the focus

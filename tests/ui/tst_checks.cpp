@@ -177,6 +177,8 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                               << "the focus rests on QWidget \"box\"";
     QTest::newRow("a dialog's focus on its first control") << "dialog named"
                                                            << "";
+    QTest::newRow("a dialog without a name") << "dialog unnamed"
+                                             << "has no accessible name";
     QTest::newRow("one name on two rows") << "same name"
                                           << "does not say which row";
     QTest::newRow("each row's name its own") << "own names"
@@ -202,7 +204,7 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
             new HandingOn(fault == u"handed" ? QString() : QStringLiteral("Site photo"), fault != u"handed, no ring"));
     } else if (fault.startsWith(u"dialog")) {
         fx.navigator->setRoot(page);
-        auto* dialog = new PlainDialog(QStringLiteral("Change Status"));
+        auto* dialog = new PlainDialog(fault == u"dialog unnamed" ? QString() : QStringLiteral("Change Status"));
         auto* content = new QWidget;
         auto* inside = new QVBoxLayout(content);
         auto* box = new QWidget;

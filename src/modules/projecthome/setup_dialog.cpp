@@ -33,6 +33,7 @@ SetupDialog::SetupDialog(const QString& moduleTitle, QWidget* parent)
     column->setSpacing(20);
     auto* title = new AppText(m_message, 17, Qt::black, Qt::AlignHCenter, QFont::Bold);
     title->setObjectName(QStringLiteral("setupDialogTitle"));
+    nameAfter(title->fullText(), NameFrom::Heading); // read by what it says, as it opens
     title->setWordWrap(true);
     column->addWidget(title);
     auto* okay = new AlertButton(

@@ -61,8 +61,12 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
 void PlainDialog::setContent(QWidget* content) {
     delete m_content;
     m_content = content;
-    if (content)
-        m_column->insertWidget(1, content);
+    if (!content)
+        return;
+    m_column->insertWidget(1, content);
+    // Without a title, the dialog is read by the first text it shows (a question over its remark box).
+    if (auto* text = content->findChild<AppText*>())
+        nameAfter(text->fullText(), NameFrom::Title);
 }
 
 void PlainDialog::setMinimumCardSize(const QSize& size) {

@@ -357,6 +357,7 @@ ItemEditor::ItemEditor(ScheduleView* schedule, const ProjectScope& scope, QWidge
     auto* heading = new AppText(view().drawerCategoryName.value_or(QString()), 16, Qt::white,
                                 Qt::AlignLeft | Qt::AlignVCenter, QFont::DemiBold);
     heading->setSingleLine(true);
+    nameAfter(heading->fullText(), NameFrom::Heading); // the item it edits, read as the drawer opens
     barRow->addWidget(heading, 1);
     outer->addWidget(bar);
 
