@@ -15,7 +15,6 @@
 #include "ui/look/app_text.h"
 #include "ui/look/layouts.h"
 #include "ui/look/pictures.h"
-#include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/loading_dialog.h"
@@ -48,7 +47,7 @@ ViewDocumentsView::ViewDocumentsView(const ProjectScope& scope, const QString& o
     setObjectName(QStringLiteral("viewDocumentsView"));
     QVBoxLayout* column = BookingListLook::pageColumn(this, AppBar::projectTitle(scope.projectName, scope.towerName),
                                                       headingText(tenantName));
-    nameAfter(TextFilter::shown(headingText(tenantName), false).trimmed(), NameFrom::Heading);
+    nameAfter(headingText(tenantName), NameFrom::Heading);
     auto* tiles = new QWidget;
     tiles->setObjectName(QStringLiteral("documentTiles"));
     m_tiles = new QVBoxLayout(tiles);

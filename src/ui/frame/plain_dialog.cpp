@@ -16,6 +16,7 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     , m_title(title)
     , m_options(options) {
     setObjectName(QStringLiteral("plainDialog"));
+    nameAfter(title, NameFrom::Heading); // the dialog is read by its title
     auto* outer = new QVBoxLayout(this);
     m_card = new QWidget(this);
     m_card->setObjectName(QStringLiteral("plainDialogCard"));
@@ -28,7 +29,6 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     if (options.titleBar) {
         auto* bar = new AppText(title, 17, Qt::white, Qt::AlignCenter, QFont::DemiBold);
         bar->setObjectName(QStringLiteral("dialogTitle"));
-        nameAfter(bar->fullText(), NameFrom::Heading); // the dialog is read by its title
         bar->setAttribute(Qt::WA_StyledBackground);
         bar->setStyleSheet(QStringLiteral("background: black; border-top-left-radius: 8px; "
                                           "border-top-right-radius: 8px; padding: 12px;"));
@@ -36,7 +36,6 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
     } else {
         auto* text = new AppText(title, 16, Qt::black, Qt::AlignHCenter, QFont::Bold);
         text->setObjectName(QStringLiteral("dialogTitle"));
-        nameAfter(text->fullText(), NameFrom::Heading); // the dialog is read by its title
         text->setWordWrap(true);
         text->setContentsMargins(24, 20, 24, 0);
         m_column->addWidget(text);

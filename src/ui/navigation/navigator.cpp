@@ -107,8 +107,8 @@ bool asks(const QWidget* dialog) {
 // Takes the keyboard focus off `scope` without handing it on: a focused widget that is hidden gives it to the next
 // one in the window's chain, wherever that is.
 void dropFocusIn(QWidget* scope) {
-    QWidget* focused = QApplication::focusWidget();
-    if (scope && focused && (focused == scope || scope->isAncestorOf(focused)))
+    QWidget* focused = scope ? scope->window()->focusWidget() : nullptr; // kept by the window, active or not
+    if (focused && (focused == scope || scope->isAncestorOf(focused)))
         focused->clearFocus();
 }
 } // namespace
@@ -239,7 +239,7 @@ void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
     // A page opens with the focus on itself, as the first page does: its name is read, and Tab starts at its first
     // stop. The control that opened it would otherwise hand the focus on as it is hidden, onto the new page's Back,
     // where a second Enter takes the user straight back.
-    if (!dialog && isAncestorOf(focused))
+    if (!dialog)
         dropFocusIn(this);
     // relayout() shows and stacks every route; a route pushed while this one first shows stays above it.
     relayout();

@@ -1,5 +1,6 @@
 #include "ui/navigation/screen.h"
 
+#include "ui/look/text_filter.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 
@@ -38,9 +39,11 @@ Fields Screen::scopeFields(const ProjectScope& scope) const {
 }
 
 void Screen::nameAfter(const QString& text, NameFrom from) {
+    // As a heading shows it: a service's text may carry control or direction marks.
+    const QString name = TextFilter::shown(text, false).trimmed();
     const int rank = int(from);
-    if (text.isEmpty() || rank < m_nameFrom || (m_nameFrom == 0 && !accessibleName().isEmpty()))
+    if (name.isEmpty() || rank < m_nameFrom || (m_nameFrom == 0 && !accessibleName().isEmpty()))
         return;
     m_nameFrom = rank;
-    setAccessibleName(text);
+    setAccessibleName(name);
 }

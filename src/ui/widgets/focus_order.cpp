@@ -175,14 +175,10 @@ QWidget* nearest(QWidget* scope, QWidget* from) {
         return following(scope, from, true);
     QList<QWidget*> order;
     collect(scope, from, order);
-    const qsizetype at = order.indexOf(from);
-    for (qsizetype i = at + 1; i < order.size(); ++i)
-        if (order.at(i) != from)
-            return order.at(i);
-    for (qsizetype i = at - 1; i >= 0; --i)
-        if (order.at(i) != from)
-            return order.at(i);
-    return nullptr;
+    const qsizetype at = order.indexOf(from); // there once, hidden or not
+    if (at + 1 < order.size())
+        return order.at(at + 1);
+    return at > 0 ? order.at(at - 1) : nullptr;
 }
 
 void takeNoEnter(QPushButton* button) {
