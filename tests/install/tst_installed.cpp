@@ -22,8 +22,9 @@ bool runToEnd(const QString& program, const QStringList& arguments, QByteArray* 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
+    // No limit of its own: the test function's limit is the one that tells a slow machine from a hung step.
     const bool ok =
-        process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     const QByteArray written = process.readAll();
     if (!ok)
         qWarning().noquote() << program << arguments.join(u' ') << "failed:" << process.errorString() << '\n'

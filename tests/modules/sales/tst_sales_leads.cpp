@@ -1249,10 +1249,11 @@ private slots:
         f.press(Qt::Key_Return);
         QTRY_COMPARE(f.service.count(kRegions), 1);
         QCOMPARE(f.service.lastRequest(kRegions).field("location_id"), QStringLiteral("2"));
+        // The areas' loading dialog covers the form until their reply has come.
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(fieldText(f, QStringLiteral("locationEdit")), QStringLiteral("Baner"));
         QVERIFY(!location->isBoxOpen());
-        QCOMPARE(f.focused(), location->lineEdit());
-        QTRY_COMPARE(f.loadingDialogs(), 0);
+        QTRY_COMPARE(f.focused(), location->lineEdit());
         QVERIFY_ACCESSIBLE(f.navigator->top());
     }
 
