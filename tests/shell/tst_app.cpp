@@ -193,9 +193,12 @@ void TestApp::failurePageTriesAgain() {
     Fixture fx(false, 0.002); // 60 ms watches
     fx.service.setJson("force-update-popup", popup("1", "0", ""), 500);
     MyApp app(*fx.navigator);
+    QSignalSpy checks(&app, &MyApp::checkDone);
     app.initState();
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
     QTRY_VERIFY(!fx.connectivity.watching);
+    // Each of the two watches asks once; on a busy machine the second may still be on its way as its watch ends.
+    QTRY_COMPARE(checks.count(), 2);
     QVERIFY_ACCESSIBLE(app.rootPage());
     QVERIFY_RENDERED(app.rootPage());
     const int asked = fx.service.count("force-update-popup");
@@ -211,11 +214,11 @@ void TestApp::sameKindOfRootStays() {
     Fixture fx(false, 0.005); // 150 ms watches: the check runs twice
     fx.service.setJson("force-update-popup", popup("0", "0", ""));
     MyApp app(*fx.navigator);
+    QSignalSpy checks(&app, &MyApp::checkDone);
     app.initState();
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
     QPointer<QWidget> first = app.rootPage();
-    QSignalSpy checks(&app, &MyApp::checkDone);
-    QVERIFY(checks.wait()); // the second watch's check
+    QTRY_COMPARE(checks.count(), 2); // the second watch's check too, however soon it came
     QCOMPARE(app.rootPage(), first.data());
 }
 

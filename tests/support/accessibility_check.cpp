@@ -237,7 +237,7 @@ struct Check {
 
     // A pressed button comes up again on its own (after 100 ms); its click finds its signals blocked.
     void finish() {
-        const QDeadlineTimer deadline(2000);
+        const QDeadlineTimer deadline(kStateWaitMs);
         auto down = [this] {
             for (const QPointer<QAbstractButton>& b : std::as_const(pressed))
                 if (b && b->isDown())
@@ -341,7 +341,7 @@ QStringList walkTabs(QWidget* root) {
     // The focus is drawn in an active window only, as a user meets it.
     if (!window->isActiveWindow()) {
         window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window, 1000);
+        (void)QTest::qWaitForWindowActive(window, kStateWaitMs);
     }
     route->setFocus(Qt::OtherFocusReason);
     QList<QPointer<QWidget>> seen;
@@ -384,7 +384,7 @@ QStringList walkTabs(QWidget* root) {
         QWidget* now = window->focusWidget();
         if (busy(now) && !busy(root)) {
             // Walking a list can page it; the busy box takes no input and hands the focus back when it closes.
-            if (QTest::qWaitFor([window] { return !busy(window->focusWidget()); }, 10000))
+            if (QTest::qWaitFor([window] { return !busy(window->focusWidget()); }, kStateWaitMs))
                 continue;
             problems << QStringLiteral("a loading box stays up during the walk: ") + describe(now);
             break;

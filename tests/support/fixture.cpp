@@ -57,7 +57,7 @@ Fixture::Fixture(bool tls, double timeScale) {
     navigator->show();
     // Active, as the window a user works in: the focus moves by its events from the start.
     navigator->activateWindow();
-    (void)QTest::qWaitForWindowActive(navigator.get(), 1000);
+    (void)QTest::qWaitForWindowActive(navigator.get(), kStateWaitMs);
 }
 
 Fixture::~Fixture() {

@@ -514,14 +514,15 @@ struct Check {
 
 bool fading(const QWidget* window) {
     for (const QPropertyAnimation* a : window->findChildren<QPropertyAnimation*>())
-        if (a->state() == QAbstractAnimation::Running && qobject_cast<QGraphicsOpacityEffect*>(a->targetObject()))
+        if (a->state() == QAbstractAnimation::Running && a->loopCount() >= 0 &&
+            qobject_cast<QGraphicsOpacityEffect*>(a->targetObject()))
             return true;
     return false;
 }
 
 void settle(const QWidget* window) {
     // A card still fading in paints in the colours of the dim behind it; one that never ends is drawn as it is.
-    (void)QTest::qWaitFor([window] { return !fading(window); }, 2000);
+    (void)QTest::qWaitFor([window] { return !fading(window); }, kStateWaitMs);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::sendPostedEvents();

@@ -254,7 +254,8 @@ private slots:
     }
 
     void olderSearchReplyChangesNothing() {
-        // At full speed, so that "d" lands within the second after "abc": each check then asks on its own.
+        // Typed in one go, so that "d" lands before the check of "abc" covers the field, however busy the machine:
+        // each check then asks on its own.
         Fixture f(false, 1.0);
         TaskManagerScreen* screen = openManager(f);
         QTRY_VERIFY(contentShown(screen));
@@ -267,8 +268,7 @@ private slots:
             reply.delayMs = older ? 1000 : 0;
             return reply;
         });
-        QVERIFY(f.type("taskSearchField", "abc"));
-        QVERIFY(f.type("taskSearchField", "d"));
+        QVERIFY(f.type("taskSearchField", "abcd"));
         QTRY_COMPARE_WITH_TIMEOUT(f.service.count(kTasks), 3, 10000);
         QCOMPARE(f.service.requestsTo(kTasks)[1].field("search_data"), QStringLiteral("abc"));
         QCOMPARE(f.service.requestsTo(kTasks)[2].field("search_data"), QStringLiteral("abcd"));
