@@ -207,7 +207,9 @@ void TestApp::failurePageTriesAgain() {
     QCOMPARE(kindOf(app.rootPage()), QStringLiteral("ApiFailWid"));
     QVERIFY(fx.tap(QStringLiteral("tryAgainButton")));
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
-    QCOMPARE(fx.service.count("force-update-popup"), asked + 1);
+    // "Try again" starts both watches over: one check each, however slowly the first reply came.
+    QTRY_COMPARE(checks.count(), 4);
+    QCOMPARE(fx.service.count("force-update-popup"), asked + 2);
 }
 
 void TestApp::sameKindOfRootStays() {
