@@ -125,7 +125,7 @@ HttpResponse postAndWait(NetworkHandler& network, const QUrl& url, const Fields&
         out = r;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return done; }, kStateWaitMs))
         out.error = QStringLiteral("test timed out");
     return out;
 }
@@ -138,7 +138,7 @@ HttpResponse uploadAndWait(NetworkHandler& network, const MultipartUpload& uploa
         out = r;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!QTest::qWaitFor([&] { return done; }, kStateWaitMs))
         out.error = QStringLiteral("test timed out");
     return out;
 }

@@ -397,7 +397,7 @@ private slots:
             qputenv("KELMAREN_SERVICE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(closedPort()));
 
         QWidget* page = f.push(s.make());
-        QTRY_VERIFY_WITH_TIMEOUT(shownNamed(page, QStringLiteral("failedState")), 10000);
+        QTRY_VERIFY(shownNamed(page, QStringLiteral("failedState")));
         QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY(!findNamed<QWidget>(page, QStringLiteral("failedReason"))->property("text").toString().isEmpty());
         QVERIFY_ACCESSIBLE(page);
@@ -410,7 +410,7 @@ private slots:
         const int asked = f.service.count(s.operation);
         QVERIFY(f.tap(QStringLiteral("tryAgainButton")));
         QTRY_VERIFY(f.service.count(s.operation) > asked);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+        QTRY_VERIFY(shown(f, page));
         QTRY_COMPARE(f.loadingDialogs(), 0); // a screen may still fetch its extras
 
         QCOMPARE(f.alertText(), QString());
@@ -448,7 +448,7 @@ private slots:
         });
         QWidget* page = f.push(s.make());
         QTRY_VERIFY(f.service.count(s.operation) > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+        QTRY_VERIFY(shown(f, page));
         QCOMPARE(f.alertText(), QString());
         const QStringList faults = accessibilityProblems(page);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -482,8 +482,8 @@ private slots:
         const ReadyLog log;
         QWidget* page = f.push(s.make());
         const QByteArray name = page->metaObject()->className();
-        QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(ReadyLog::count(name), qsizetype(1), 10000);
+        QTRY_VERIFY(shown(f, page));
+        QTRY_COMPARE(ReadyLog::count(name), qsizetype(1));
     }
 
     // After a first success, a failed refresh keeps what is shown and says so once.

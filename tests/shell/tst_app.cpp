@@ -242,7 +242,7 @@ void TestApp::checkFailingInASessionKeepsTheWindow() {
     QTRY_COMPARE(kindOf(app.rootPage()), QStringLiteral("/tutorial"));
     QPointer<QWidget> first = app.rootPage();
     // The second watch's check times out: the pages stay and the alert says so.
-    QTRY_VERIFY_WITH_TIMEOUT(checks.count() >= 2, 15000);
+    QTRY_VERIFY(checks.count() >= 2);
     QCOMPARE(app.rootPage(), first.data());
     QCOMPARE(fx.alertText(), Api::problemText({Api::Problem::TimedOut}));
 }

@@ -499,7 +499,7 @@ bool showCountedFlow(FlowView& flow, int& built) {
     });
     flow.setCount(600);
     flow.show();
-    return QTest::qWaitForWindowExposed(&flow);
+    return QTest::qWaitForWindowExposed(&flow, kStateWaitMs);
 }
 } // namespace
 

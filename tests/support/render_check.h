@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include "waits.h"
+
 class QWidget;
 
 // What a sighted user would find wrong with the widgets under `root` as they are drawn now; one line per fault,
@@ -55,10 +57,6 @@ private:
     QPalette m_palette;
     QFont m_font;
 };
-
-// How long the checks and the fixture wait for a state before they report it missing: a machine busy several
-// times over takes seconds for what a quiet one does at once, and a test that passes never spends it.
-inline constexpr int kStateWaitMs = 60'000;
 
 // The window's first frame (its minimum size) and a large desktop window.
 inline const QList<QSize> kRenderSizes{QSize(1100, 650), QSize(1600, 1000)};

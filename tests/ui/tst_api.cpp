@@ -169,18 +169,22 @@ void TestApi::connectionRefusedIsAConnectionProblem() {
 
 void TestApi::stalledReplyTimesOut() {
     Fixture f;
-    Timing::setTimeoutScale(0.01); // 300 ms
     const QByteArray good = R"({"Response":{"error_code":"0","name":"slow"}})";
     f.service.setReply("trickle", {.body = good, .trickleMs = 40});
     f.service.setReply("cut", {.body = good, .cutAt = 10});
     auto* page = f.push(new FormPage);
     Seen seen;
-    for (const char* op : {"trickle", "cut"})
+    const auto fetch = [&](const char* op) {
         Api::fetch<Payload>(
             QString::fromLatin1(op), {}, page, [&](const Payload& p) { seen.ok(p); },
             [&](const Problem& p) { seen.problem(p); });
+    };
+    // A reply cut short is a connection problem, however long a busy machine takes to see the cut.
+    fetch("cut");
+    QTRY_COMPARE(seen.events.size(), 1);
+    Timing::setTimeoutScale(0.01); // 300 ms, far less than the trickle takes
+    fetch("trickle");
     QTRY_COMPARE(seen.events.size(), 2);
-    seen.events.sort();
     QCOMPARE(seen.events, (QStringList{problemEvent(Problem::Connection), problemEvent(Problem::TimedOut)}));
 }
 

@@ -292,7 +292,7 @@ void TestChecks::accessibilityCheckFindsAFocusFall() {
     column->addWidget(field);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kStateWaitMs));
     field->setFocus(Qt::OtherFocusReason);
     if (hidden)
         field->hide();

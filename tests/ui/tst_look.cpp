@@ -36,17 +36,17 @@ namespace {
 // keyboard user's is, since an inactive window draws no focus.
 bool looksBeforeAndAfterTab(Fixture& fx, QWidget* page, QWidget* before, QWidget* w, QImage& plain, QImage& focused) {
     fx.navigator->setRoot(page);
-    if (!QTest::qWaitFor([w] { return w->isVisible(); }))
+    if (!QTest::qWaitFor([w] { return w->isVisible(); }, kStateWaitMs))
         return false;
     fx.navigator->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(fx.navigator->window()))
+    if (!QTest::qWaitForWindowActive(fx.navigator->window(), kStateWaitMs))
         return false;
     before->setFocus(Qt::TabFocusReason);
-    if (!QTest::qWaitFor([before] { return before->hasFocus(); }))
+    if (!QTest::qWaitFor([before] { return before->hasFocus(); }, kStateWaitMs))
         return false;
     plain = w->grab().toImage();
     fx.press(Qt::Key_Tab);
-    if (!QTest::qWaitFor([w] { return w->hasFocus(); }))
+    if (!QTest::qWaitFor([w] { return w->hasFocus(); }, kStateWaitMs))
         return false;
     focused = w->grab().toImage();
     return true;

@@ -649,7 +649,7 @@ void TestNavigation::firstStepBuildsOnlyWhatComesIntoSight() {
     CardListView* view = rowCardsOn(page, &made);
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 200);
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(view->window(), kStateWaitMs));
     QStandardItemModel model(400, 1);
     view->setModel(&model);
     view->viewport()->repaint(); // its first paint

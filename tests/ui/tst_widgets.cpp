@@ -416,7 +416,7 @@ void TestWidgets::iconButtonsShowOnWhatTheySitOn() {
     column->addWidget(card);
     column->addStretch(1);
     fx.navigator->setRoot(page);
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, kStateWaitMs));
     // No face of their own: the bar's black or the card's white around the icon, the icon in its colour.
     QVERIFY2(ScreenReads::shareDrawnIn(back, Qt::black) > 0.6,
              qPrintable(QString::number(ScreenReads::shareDrawnIn(back, Qt::black))));
@@ -477,7 +477,7 @@ void TestWidgets::choosersAreNamedAndPressable() {
     layout->addWidget(chooser);
     layout->addWidget(date);
     layout->addWidget(list);
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, kStateWaitMs));
 
     QSignalSpy tapped(chooser, &ChooserField::tapped);
     QSignalSpy toggled(list, &ChoiceList::toggled);

@@ -76,7 +76,7 @@ Named reserveNamed(const get_broker_details::FlatBuyerRequest& b, const QString&
 
 BookaSaleFormView* openForm(Fixture& f, const QString& mode = QStringLiteral("BookNewSale"), const Named& named = {}) {
     auto* form = f.push(new BookaSaleFormView(mode, towerA(), named));
-    if (!QTest::qWaitFor([form] { return stateOf(form) == StateStack::State::Content; }, 10000))
+    if (!QTest::qWaitFor([form] { return stateOf(form) == StateStack::State::Content; }, kStateWaitMs))
         return nullptr;
     return form;
 }
@@ -104,27 +104,31 @@ bool fillValid(Fixture& f, const QList<int>& rows = {0}) {
 
 // Waits until every opened podium of the parking picker has opened all the way.
 bool podiumsOpen(Fixture& f) {
-    return QTest::qWaitFor([&f] {
-        QWidget* top = f.navigator->top();
-        if (!top)
-            return false;
-        for (const ExpandableTile* tile : top->findChildren<ExpandableTile*>())
-            if (tile->isExpanded() && tile->reveal() < 1)
+    return QTest::qWaitFor(
+        [&f] {
+            QWidget* top = f.navigator->top();
+            if (!top)
                 return false;
-        return true;
-    });
+            for (const ExpandableTile* tile : top->findChildren<ExpandableTile*>())
+                if (tile->isExpanded() && tile->reveal() < 1)
+                    return false;
+            return true;
+        },
+        kStateWaitMs);
 }
 
 // Opens the parking places, then `podium`, taps `places` in it and closes with "OK".
 bool pickPlaces(Fixture& f, const QString& podium, const QStringList& places) {
     if (!f.tap(QStringLiteral("Select Parking Place")) ||
-        !QTest::qWaitFor([&f] { return f.top<PlainDialog>() != nullptr; }) || !f.tap(podium))
+        !QTest::qWaitFor([&f] { return f.top<PlainDialog>() != nullptr; }, kStateWaitMs) || !f.tap(podium))
         return false;
     for (const QString& place : places) {
-        if (!QTest::qWaitFor([&] {
-                QWidget* w = f.find(place);
-                return w && w->isVisible();
-            }))
+        if (!QTest::qWaitFor(
+                [&] {
+                    QWidget* w = f.find(place);
+                    return w && w->isVisible();
+                },
+                kStateWaitMs))
             return false;
         if (!podiumsOpen(f) || !f.tap(place))
             return false;

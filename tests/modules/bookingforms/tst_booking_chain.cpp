@@ -79,7 +79,7 @@ PaymentTermsHandOver booking(const QString& total = QStringLiteral("5000000.0"))
 
 PaymentTermsView* openTerms(Fixture& f, const PaymentTermsHandOver& h = booking()) {
     auto* page = f.push(new PaymentTermsView(towerA(), h));
-    if (!QTest::qWaitFor([page] { return stateOf(page) == StateStack::State::Content; }, 10000))
+    if (!QTest::qWaitFor([page] { return stateOf(page) == StateStack::State::Content; }, kStateWaitMs))
         return nullptr;
     return page;
 }
@@ -97,7 +97,8 @@ BookingPreviewView* openPreview(Fixture& f) {
     if (!f.tap(QStringLiteral("PREVIEW BOOKING")))
         return nullptr;
     auto* preview = f.top<BookingPreviewView>();
-    if (!preview || !QTest::qWaitFor([preview] { return stateOf(preview) != StateStack::State::Loading; }, 10000))
+    if (!preview ||
+        !QTest::qWaitFor([preview] { return stateOf(preview) != StateStack::State::Loading; }, kStateWaitMs))
         return nullptr;
     return preview;
 }
@@ -112,7 +113,7 @@ MembershipFormView* openMembership(Fixture& f, const QString& mode = QStringLite
     if (named.memberShipform.isEmpty())
         named.memberShipform = QStringLiteral("1");
     auto* form = f.push(new MembershipFormView(mode, club(), named));
-    if (!QTest::qWaitFor([form] { return stateOf(form) == StateStack::State::Content; }, 10000))
+    if (!QTest::qWaitFor([form] { return stateOf(form) == StateStack::State::Content; }, kStateWaitMs))
         return nullptr;
     return form;
 }

@@ -1190,10 +1190,12 @@ private slots:
             const int before = f.service.count(QStringLiteral("get-project-buyer-inventory"));
             if (!f.tap(QStringLiteral("Back")))
                 return false;
-            return QTest::qWaitFor([&] {
-                return f.top<SalesManagementView>() == dashboard &&
-                       f.service.count(QStringLiteral("get-project-buyer-inventory")) == before + 1;
-            });
+            return QTest::qWaitFor(
+                [&] {
+                    return f.top<SalesManagementView>() == dashboard &&
+                           f.service.count(QStringLiteral("get-project-buyer-inventory")) == before + 1;
+                },
+                kStateWaitMs);
         };
         QVERIFY(f.tap(QStringLiteral("Sales Request 3")));
         QVERIFY(f.top<BookingListingView>());

@@ -174,7 +174,7 @@ class TestBudget : public QObject {
         f.signIn();
         f.service.setJson(op, reply, 200, 30);
         f.push(page);
-        if (!QTest::qWaitFor([&] { return f.service.count(op) == 1 && f.loadingDialogs() == 0; }, 10000))
+        if (!QTest::qWaitFor([&] { return f.service.count(op) == 1 && f.loadingDialogs() == 0; }, kStateWaitMs))
             qWarning() << "no reply for" << op;
         QCoreApplication::processEvents();
         return page;

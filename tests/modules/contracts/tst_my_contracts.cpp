@@ -284,8 +284,7 @@ private slots:
         auto* edit = qobject_cast<QLineEdit*>(f.find(QStringLiteral("searchField")));
         edit->selectAll();
         QVERIFY(f.type(QStringLiteral("searchField"), QStringLiteral("  ab  cd  ")));
-        QTRY_VERIFY_WITH_TIMEOUT(f.service.received(kList, QStringLiteral("search_data"), QStringLiteral("ab cd")),
-                                 20000);
+        QTRY_VERIFY(f.service.received(kList, QStringLiteral("search_data"), QStringLiteral("ab cd")));
     }
 
     void olderSearchReplyChangesNothing() {

@@ -86,8 +86,8 @@ class TestFinishing : public QObject {
     // The exterior table once its rows are drawn and the loading dialog is gone; null when that never comes.
     QTableView* exteriorTable(Fixture& f) {
         auto table = [&f] { return qobject_cast<QTableView*>(f.find(QStringLiteral("exteriorTable"))); };
-        const bool drawn =
-            QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && table() && table()->model()->rowCount() > 0; });
+        const bool drawn = QTest::qWaitFor(
+            [&] { return f.loadingDialogs() == 0 && table() && table()->model()->rowCount() > 0; }, kStateWaitMs);
         return drawn ? table() : nullptr;
     }
 

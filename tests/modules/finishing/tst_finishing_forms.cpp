@@ -59,12 +59,13 @@ class TestFinishingForms : public QObject {
         f.signIn();
         f.service.setJson(kWorkTypes, workTypes());
         auto* screen = f.push(new AddFinishing(scope(), type));
-        const bool drawn = QTest::qWaitFor([&] { return f.find(QStringLiteral("Railings")) != nullptr; });
+        const bool drawn = QTest::qWaitFor([&] { return f.find(QStringLiteral("Railings")) != nullptr; }, kStateWaitMs);
         return drawn ? screen : nullptr;
     }
     bool saveWorkTypes(Fixture& f) {
         return f.tap(QStringLiteral("addBar")) &&
-               QTest::qWaitFor([&] { return dialogTitle(f) == u"Are you Sure, You want to Save the Changes?"; }) &&
+               QTest::qWaitFor([&] { return dialogTitle(f) == u"Are you Sure, You want to Save the Changes?"; },
+                               kStateWaitMs) &&
                f.tap(QStringLiteral("Yes"));
     }
     InventoryQuantification* openQuantities(Fixture& f) {
@@ -74,7 +75,7 @@ class TestFinishingForms : public QObject {
         screen->setWorkTypesRoute([](const ProjectScope&, const QString& type) -> QWidget* {
             return new PlaceholderPage(QStringLiteral("AddFinishing ") + type);
         });
-        const bool drawn = QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && rows(f) == 2; });
+        const bool drawn = QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && rows(f) == 2; }, kStateWaitMs);
         return drawn ? screen : nullptr;
     }
     QTableView* grid(Fixture& f) { return qobject_cast<QTableView*>(f.find(QStringLiteral("quantitiesGrid"))); }
@@ -90,10 +91,12 @@ class TestFinishingForms : public QObject {
         if (!f.tapAt(view->viewport(), cell.topLeft() + QPoint(40, cell.height() / 2)))
             return false;
         // An editor closed earlier lingers hidden until it is deleted: wait for the one that shows.
-        if (!QTest::qWaitFor([&] {
-                auto* edit = qobject_cast<QLineEdit*>(f.find(name));
-                return edit && edit->isVisible();
-            }))
+        if (!QTest::qWaitFor(
+                [&] {
+                    auto* edit = qobject_cast<QLineEdit*>(f.find(name));
+                    return edit && edit->isVisible();
+                },
+                kStateWaitMs))
             return false;
         // Whatever the cell holds is replaced, as a user selecting it all would.
         return f.key(name, Qt::Key_A, Qt::ControlModifier) && f.type(name, text);
@@ -106,14 +109,15 @@ class TestFinishingForms : public QObject {
         // The entry without a date shows today's.
         const QString undated =
             QStringLiteral("Edit/View Kiran Finishers ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
-        const bool drawn = QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && f.find(undated); });
+        const bool drawn = QTest::qWaitFor([&] { return f.loadingDialogs() == 0 && f.find(undated); }, kStateWaitMs);
         return drawn ? screen : nullptr;
     }
     // Picks row `row` of the choice dialog that a tap on `field` opens.
     bool choose(Fixture& f, const QString& field, const QString& title, int row) {
-        if (!f.tap(field) || !QTest::qWaitFor([&] { return dialogTitle(f) == title; }))
+        if (!f.tap(field) || !QTest::qWaitFor([&] { return dialogTitle(f) == title; }, kStateWaitMs))
             return false;
-        return f.tapRow(QStringLiteral("choiceList"), row) && QTest::qWaitFor([&] { return !f.top<PlainDialog>(); });
+        return f.tapRow(QStringLiteral("choiceList"), row) &&
+               QTest::qWaitFor([&] { return !f.top<PlainDialog>(); }, kStateWaitMs);
     }
     // Shree Ganesh Painters, `quantity`, Ltr.
     bool fillForm(Fixture& f, const QString& quantity) {

@@ -175,7 +175,7 @@ bool openForm(Fixture& f, const QString& slab = {}, const QString& presetName = 
               const QString& link = {}) {
     f.push(new PlaceholderPage(QStringLiteral("caller")));
     f.push(new RequestPurchaseOrderView(scope(), slab, presetName, presetId, link));
-    return QTest::qWaitFor([&] { return f.find(QStringLiteral("previewButton")) != nullptr; });
+    return QTest::qWaitFor([&] { return f.find(QStringLiteral("previewButton")) != nullptr; }, kStateWaitMs);
 }
 
 QListView* pickerList(Fixture& f) {
@@ -207,11 +207,13 @@ bool pickType(Fixture& f, int row, const QString& type) {
 
 // The unit picker opens once the type's units have arrived.
 bool pickUnit(Fixture& f, int row, const QString& unit) {
-    const bool opened = QTest::qWaitFor([&] {
-        if (!f.top<ChoicePickerDialog>())
-            (void)tapAt(f, QStringLiteral("unitField"), row);
-        return f.top<ChoicePickerDialog>() != nullptr;
-    });
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            if (!f.top<ChoicePickerDialog>())
+                (void)tapAt(f, QStringLiteral("unitField"), row);
+            return f.top<ChoicePickerDialog>() != nullptr;
+        },
+        kStateWaitMs);
     return opened && pickFromPicker(f, unit) && f.tap(QStringLiteral("pickerOkButton"));
 }
 
@@ -282,10 +284,12 @@ bool goBack(Fixture& f) {
 }
 
 bool waitForPdf(Fixture& f) {
-    return QTest::qWaitFor([&] {
-        QWidget* b = f.find(QStringLiteral("requestPurchaseOrderButton"));
-        return b && b->isEnabled();
-    });
+    return QTest::qWaitFor(
+        [&] {
+            QWidget* b = f.find(QStringLiteral("requestPurchaseOrderButton"));
+            return b && b->isEnabled();
+        },
+        kStateWaitMs);
 }
 
 } // namespace
@@ -980,11 +984,13 @@ private slots:
         f.typeHere(QStringLiteral("2"));
         QVERIFY(f.tabTo(QStringLiteral("unitField")));
         // Its picker opens once the type's units have arrived.
-        QVERIFY(QTest::qWaitFor([&] {
-            if (!f.top<ChoicePickerDialog>())
-                f.press(Qt::Key_Return);
-            return f.top<ChoicePickerDialog>() != nullptr;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (!f.top<ChoicePickerDialog>())
+                    f.press(Qt::Key_Return);
+                return f.top<ChoicePickerDialog>() != nullptr;
+            },
+            kStateWaitMs));
         f.press(Qt::Key_Down);
         f.press(Qt::Key_Return); // Bag 50 KG
         f.press(Qt::Key_Escape);
@@ -1445,12 +1451,14 @@ private slots:
 
         auto* home = f.push(new WorkProgressList(scope(), {}, QStringLiteral("https://x.example/vendor/101"), {}));
         GridList* tile = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            for (GridList* t : home->tiles())
-                if (t->title() == u"Request Purchase Order")
-                    tile = t;
-            return tile != nullptr;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (GridList* t : home->tiles())
+                    if (t->title() == u"Request Purchase Order")
+                        tile = t;
+                return tile != nullptr;
+            },
+            kStateWaitMs));
         QVERIFY(f.tap(tile));
         QTRY_VERIFY(f.find(QStringLiteral("previewButton")));
 

@@ -161,7 +161,7 @@ void dropReplacedCards() {
 bool popAndReload(Fixture& f, CardListView* list) {
     const QPointer<QWidget> before = list->card(0);
     f.navigator->pop();
-    return QTest::qWaitFor([&] { return list->card(0) && list->card(0) != before.data(); }, 5000);
+    return QTest::qWaitFor([&] { return list->card(0) && list->card(0) != before.data(); }, kStateWaitMs);
 }
 
 QString pdfRequested(const Fixture& f) {

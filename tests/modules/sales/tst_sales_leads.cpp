@@ -57,7 +57,7 @@ const QString kOther = QStringLiteral("lead-other-add");
             [&f] {
                 return f.top<BookaSaleFormView>() && stateOf(f.top<BookaSaleFormView>()) == StateStack::State::Content;
             },
-            5000))
+            kStateWaitMs))
         return false;
     auto* form = f.top<BookaSaleFormView>();
     if (form->findChild<AppBar*>()->title() != QLatin1String("SAHYADRI HEIGHTS")) {
@@ -71,7 +71,8 @@ const QString kOther = QStringLiteral("lead-other-add");
         qWarning() << "booking form got" << shown;
         return false;
     }
-    return f.tap(QStringLiteral("Back")) && QTest::qWaitFor([&f] { return f.top<SalesLeadDeatilsPage>(); }, 2000);
+    return f.tap(QStringLiteral("Back")) &&
+           QTest::qWaitFor([&f] { return f.top<SalesLeadDeatilsPage>(); }, kStateWaitMs);
 }
 
 CardListView* leadList(QWidget* page) {
@@ -81,7 +82,7 @@ CardListView* leadList(QWidget* page) {
 // The list of a freshly opened lead register, loaded.
 SalesLeadPage* openList(Fixture& f, const ProjectScope& scope = towerA()) {
     auto* page = f.push(new SalesLeadPage(scope));
-    if (!QTest::qWaitFor([page] { return stateOf(page) == StateStack::State::Content; }, 5000))
+    if (!QTest::qWaitFor([page] { return stateOf(page) == StateStack::State::Content; }, kStateWaitMs))
         return nullptr;
     return page;
 }
@@ -99,7 +100,7 @@ using ScreenReads::fieldText;
 
 // Chooses `row` of the pick-list that `field` opens.
 [[nodiscard]] bool pick(Fixture& f, const QString& field, int row) {
-    if (!f.tap(field) || !QTest::qWaitFor([&f] { return f.find(QStringLiteral("chooserList")); }, 2000))
+    if (!f.tap(field) || !QTest::qWaitFor([&f] { return f.find(QStringLiteral("chooserList")); }, kStateWaitMs))
         return false;
     return f.tapRow(QStringLiteral("chooserList"), row);
 }

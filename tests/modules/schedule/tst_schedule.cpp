@@ -151,7 +151,7 @@ ScheduleView* openSchedule(Fixture& f, const QByteArray& reply) {
     f.signIn();
     auto* page = f.push(new ScheduleView(towerA(), false));
     // a helper returning a page cannot use QTRY_VERIFY; the callers' checks fail on a page still loading
-    (void)QTest::qWaitFor([page] { return !page->isLoading(); });
+    (void)QTest::qWaitFor([page] { return !page->isLoading(); }, kStateWaitMs);
     return page;
 }
 
@@ -208,7 +208,7 @@ bool openRowMenu(Fixture& f, ScheduleView* page, int row) {
     QTest::mouseMove(tree->viewport(), at);
     if (!f.tap(name + QStringLiteral(" menu")))
         return false;
-    return QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); });
+    return QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kStateWaitMs);
 }
 
 // The entries of the open menu.
@@ -239,7 +239,8 @@ bool chooseInMenu(const QString& text) {
 
 // Opens the editor of tree row `row` through its menu; the editor, once it stands on top (still sliding in).
 ItemEditor* openEditor(Fixture& f, ScheduleView* page, int row) {
-    if (!openRowMenu(f, page, row) || !chooseInMenu("EDIT") || !QTest::qWaitFor([&f] { return f.top<ItemEditor>(); }))
+    if (!openRowMenu(f, page, row) || !chooseInMenu("EDIT") ||
+        !QTest::qWaitFor([&f] { return f.top<ItemEditor>(); }, kStateWaitMs))
         return nullptr;
     return f.top<ItemEditor>();
 }
@@ -1064,7 +1065,7 @@ private slots:
         QTRY_VERIFY(!editor->isSliding());
         // The focus moves as in the real window only in the active one.
         editor->window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor->window()));
+        QVERIFY(QTest::qWaitForWindowActive(editor->window(), kStateWaitMs));
         const auto focusedCells = [editor] {
             QStringList names;
             QAccessibleInterface* table = QAccessible::queryAccessibleInterface(editor->rowsView());

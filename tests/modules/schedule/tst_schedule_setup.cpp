@@ -91,7 +91,8 @@ ScheduleView* openSetUp(Fixture& f) {
     f.service.setJson("get-pms-structure", reply({{"error_code", "1"}, {"msg", "Schedule is not set up."}}));
     f.signIn();
     auto* page = f.push(new ScheduleView(wingB(), true));
-    [[maybe_unused]] const bool drawn = QTest::qWaitFor([&f] { return f.find("Residential Tower") != nullptr; });
+    [[maybe_unused]] const bool drawn =
+        QTest::qWaitFor([&f] { return f.find("Residential Tower") != nullptr; }, kStateWaitMs);
     return page;
 }
 
@@ -101,7 +102,7 @@ ScheduleView* openSchedule(Fixture& f) {
     f.service.setJson("get-pms-structure", schedule());
     f.signIn();
     auto* page = f.push(new ScheduleView(wingB(), false));
-    [[maybe_unused]] const bool loaded = QTest::qWaitFor([page] { return !page->isLoading(); });
+    [[maybe_unused]] const bool loaded = QTest::qWaitFor([page] { return !page->isLoading(); }, kStateWaitMs);
     return page;
 }
 

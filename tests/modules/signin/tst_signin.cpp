@@ -107,7 +107,7 @@ private:
         if (!fillForm(QStringLiteral("Asha"), QStringLiteral("+91 - 9876543210"), company) ||
             !f->tap(QStringLiteral("signInButton")))
             return nullptr;
-        if (!QTest::qWaitFor([login] { return login->showsCodeForm(); }))
+        if (!QTest::qWaitFor([login] { return login->showsCodeForm(); }, kStateWaitMs))
             return nullptr;
         return login->findChild<VerifyOtpScreen*>();
     }

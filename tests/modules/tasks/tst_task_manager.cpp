@@ -116,7 +116,7 @@ void serveSamples(Fixture& f) {
     f.signIn();
     serveSamples(f);
     auto* manager = f.push(new TaskManagerScreen(kScope));
-    const bool there = QTest::qWaitFor([&] { return contentShown(manager); }) && tapTab(f, manager, 1);
+    const bool there = QTest::qWaitFor([&] { return contentShown(manager); }, kStateWaitMs) && tapTab(f, manager, 1);
     return there ? manager : nullptr;
 }
 
@@ -269,12 +269,12 @@ private slots:
             return reply;
         });
         QVERIFY(f.type("taskSearchField", "abcd"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.service.count(kTasks), 3, 10000);
+        QTRY_COMPARE(f.service.count(kTasks), 3);
         QCOMPARE(f.service.requestsTo(kTasks)[1].field("search_data"), QStringLiteral("abc"));
         QCOMPARE(f.service.requestsTo(kTasks)[2].field("search_data"), QStringLiteral("abcd"));
         QTRY_VERIFY(f.find("Task 70"));
         // Each request closes its own loading dialog: none open means the older reply has come too.
-        QTRY_COMPARE_WITH_TIMEOUT(f.loadingDialogs(), 0, 10000);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QCOMPARE(taskRows(screen), 1);
         QVERIFY(!f.find("Task 60"));
         QVERIFY_RENDERED(screen);
@@ -630,9 +630,9 @@ private slots:
         QVERIFY(card && texts(card).contains(QStringLiteral("1/2 Completed")));
         // To the tasks and back, each tap once the page before has landed.
         auto reload = [&](int answered) {
-            auto settled = [&] { return QTest::qWaitFor([&] { return f.loadingDialogs() == 0; }); };
+            auto settled = [&] { return QTest::qWaitFor([&] { return f.loadingDialogs() == 0; }, kStateWaitMs); };
             return tapTab(f, manager, 0) && settled() && tapTab(f, manager, 1) &&
-                   QTest::qWaitFor([&] { return f.answered(kMeetings) >= answered; }) && settled();
+                   QTest::qWaitFor([&] { return f.answered(kMeetings) >= answered; }, kStateWaitMs) && settled();
         };
         QVERIFY(reload(3));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
