@@ -531,19 +531,20 @@ void TestNavigation::cardsInSightComeFirst() {
     fx.navigator->setRoot(page);
     QTRY_VERIFY(view->viewport()->height() > 80);
     QStandardItemModel model(200, 1);
-    // Rows taken afresh: the cards in sight are built before the list paints, those below once it has.
+    // Rows taken afresh: the cards in sight and those one wheel step brings in (three rows of 40) are built before
+    // the list paints, those below once it has.
     view->setModel(&model);
-    const int inSight = view->viewport()->height() / 40 + 1;
+    const int firstReach = (view->viewport()->height() + 120) / 40;
     QVERIFY(!view->builtRows().isEmpty());
-    QVERIFY(view->builtRows().last() <= inSight);
+    QCOMPARE(view->builtRows().last(), firstReach);
     QVERIFY_RENDERED(page);
-    QTRY_VERIFY(view->builtRows().last() > inSight + 1);
+    QTRY_VERIFY(view->builtRows().last() > firstReach + 1);
     QVERIFY_ACCESSIBLE(page);
     // Rows taken afresh again start from what is in sight.
     model.removeRows(100, 100);
-    QVERIFY(view->builtRows().last() <= inSight);
+    QCOMPARE(view->builtRows().last(), firstReach);
     QVERIFY_RENDERED(page);
-    QTRY_VERIFY(view->builtRows().last() > inSight + 1);
+    QTRY_VERIFY(view->builtRows().last() > firstReach + 1);
 }
 
 void TestNavigation::scrollFindsCardsBuiltAhead() {
@@ -653,18 +654,20 @@ void TestNavigation::firstStepBuildsOnlyWhatComesIntoSight() {
     QStandardItemModel model(400, 1);
     view->setModel(&model);
     view->viewport()->repaint(); // its first paint
-    // A wheel step before the list has been idle builds the cards it brings into sight (three rows of 40 and the
-    // one cut at the bottom), not the bands around them: those come while the list is idle. Sent straight to the
-    // list, so that nothing queued runs in between.
+    // A wheel step before the list has been idle finds the cards it brings into sight built with the rows, and
+    // builds none in its own frame, nor the bands around them: those come while the list is idle. Sent straight
+    // to the list, so that nothing queued runs in between.
     const int before = made;
-    const QPointF at(view->viewport()->rect().center());
-    QWheelEvent step(at, view->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view->viewport(), &step);
+    wheelSteps(view, 1);
     QCOMPARE(view->verticalScrollBar()->value(), 120);
-    QVERIFY2(made - before <= 4, qPrintable(QString::number(made - before)));
+    QCOMPARE(made, before);
+    // The second step, still before the list has been idle, builds what it brings into sight (three rows of 40 and
+    // the one cut at the bottom).
+    wheelSteps(view, 1);
+    QCOMPARE(view->verticalScrollBar()->value(), 240);
+    QVERIFY2(made - before >= 3 && made - before <= 4, qPrintable(QString::number(made - before)));
     const int band = view->viewport()->height();
-    QTRY_VERIFY(view->builtRows().last() >= (120 + 3 * band) / 40 - 1);
+    QTRY_VERIFY(view->builtRows().last() >= (240 + 3 * band) / 40 - 1);
     QVERIFY_RENDERED(page);
 }
 

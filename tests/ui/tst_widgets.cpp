@@ -86,6 +86,8 @@ private slots:
     void expandableTileHeaderIsNamedButton();
     void flowViewRecyclesCards();
     void flowViewDrawsAScrollBeforeCardsAhead();
+    void flowViewFirstStepFindsItsCards_data();
+    void flowViewFirstStepFindsItsCards();
 };
 
 void TestWidgets::progressRingKeepsItsTextInside_data() {
@@ -555,6 +557,46 @@ void TestWidgets::flowViewDrawsAScrollBeforeCardsAhead() {
     QCOMPARE(flow->builtIndexes().last(), built);
     flow->viewport()->repaint();
     QTRY_VERIFY(flow->builtIndexes().last() > built);
+    QVERIFY_ACCESSIBLE(flow);
+    QVERIFY_RENDERED(flow);
+}
+
+void TestWidgets::flowViewFirstStepFindsItsCards_data() {
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<bool>("fillWidth");
+    QTest::newRow("a grid of tall cells") << QSize(160, 250) << false;
+    QTest::newRow("a column of short full-width cards") << QSize(0, 60) << true;
+}
+
+void TestWidgets::flowViewFirstStepFindsItsCards() {
+    // Entries taken afresh, then the first wheel step before the view has been idle: its cards were built with the
+    // entries, so its own frame builds none.
+    QFETCH(QSize, cell);
+    QFETCH(bool, fillWidth);
+    Fixture fx;
+    auto* flow = showSized(fx, new FlowView, {600, 800});
+    QVERIFY(QTest::qWaitForWindowExposed(flow->window()));
+    FlowGeometry geometry;
+    geometry.cell = cell;
+    geometry.fillWidth = fillWidth;
+    flow->setGeometrySpec(geometry);
+    int made = 0;
+    flow->setFactory([&made](int index, QWidget* parent) {
+        ++made;
+        auto* card = new TapCard(parent);
+        card->setAccessibleName(QStringLiteral("Entry %1").arg(index));
+        return card;
+    });
+    flow->setCount(1000);
+    flow->viewport()->repaint(); // its first paint
+    const int before = made;
+    wheelSteps(flow, 1); // straight to the view: nothing queued runs first
+    QCOMPARE(flow->verticalScrollBar()->value(), 120);
+    QCOMPARE(made, before);
+    // Once that frame is painted the view builds ahead.
+    flow->viewport()->repaint();
+    const int reached = flow->builtIndexes().last();
+    QTRY_VERIFY(flow->builtIndexes().last() > reached);
     QVERIFY_ACCESSIBLE(flow);
     QVERIFY_RENDERED(flow);
 }

@@ -232,14 +232,16 @@ void CardListView::layoutPass() {
     }
 
     // Only the cards in sight are built here, so no step builds more than the few it scrolls in; those a band
-    // around them are built while the list is idle (buildAhead) and kept while they stay within two bands.
+    // around them are built while the list is idle (buildAhead) and kept while they stay within two bands. Rows
+    // taken afresh also build what one wheel step brings into sight.
+    const int reach = m_inSightOnly ? AheadWork::firstStepReach(this) : 0;
     QSet<int> keep;
     QList<int> tops(count);
     int y = 0;
     for (int r = 0; r < count; ++r) {
         tops[r] = y;
         int h = m_heights.at(r) >= 0 ? m_heights.at(r) : guess;
-        if (y + h >= top && y <= top + band) {
+        if (y + h >= top - reach && y <= top + band + reach) {
             QWidget* card = m_cards.value(r);
             if (!card && m_factory) {
                 card = m_factory(r, viewport());

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -37,6 +41,13 @@ public:
     }
     // The view scrolled: a frame is to be painted before any work ahead.
     void scrolled() { m_frameDue = true; }
+
+    // How far one wheel step scrolls `view` (at most a screenful). A view given new rows builds that much beyond its
+    // band before it first paints: the first step can come before any work ahead has run, and then builds nothing.
+    static int firstStepReach(const QAbstractScrollArea* view) {
+        return std::clamp(view->verticalScrollBar()->singleStep() * QApplication::wheelScrollLines(), 0,
+                          view->viewport()->height());
+    }
 
 private:
     QObject* const m_owner; // the view, which holds this: a call queued for a view gone is dropped with it

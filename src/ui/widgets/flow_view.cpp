@@ -100,6 +100,7 @@ void FlowView::setCount(int count) {
         release(c);
     m_cards.clear();
     m_count = std::max(0, count);
+    m_fresh = m_count > 0;
     verticalScrollBar()->setValue(0);
     updateScrollBar();
     relayout();
@@ -155,9 +156,11 @@ void FlowView::place(bool ahead) {
     const int width = viewport()->width();
     const int top = verticalScrollBar()->value();
     // One screenful above and below stays built, so a short scroll finds its cards ready; one more each side is
-    // built while the view is idle and kept while it lasts.
+    // built while the view is idle and kept while it lasts. Entries taken afresh also build what one wheel step
+    // beyond that brings in.
     const int band = viewport()->height();
-    const auto [first, last] = m_geometry.range(m_count, width, top - band, top + 2 * band);
+    const int reach = m_fresh ? AheadWork::firstStepReach(this) : 0;
+    const auto [first, last] = m_geometry.range(m_count, width, top - band - reach, top + 2 * band + reach);
     const auto [keepFirst, keepLast] = m_geometry.range(m_count, width, top - 2 * band, top + 3 * band);
     QWidget* focused = window()->focusWidget();
     QList<QWidget*> leaving;
@@ -227,8 +230,10 @@ void FlowView::place(bool ahead) {
 
 bool FlowView::viewportEvent(QEvent* event) {
     // After a frame, the cards the next scroll would show.
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint) {
+        m_fresh = false;
         m_ahead.painted();
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 

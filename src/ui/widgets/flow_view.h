@@ -75,6 +75,7 @@ private:
     int m_count = 0;
     QHash<int, QWidget*> m_cards;
     QList<QWidget*> m_spare; // hidden, waiting to be bound again
+    bool m_fresh = false;    // entries taken afresh, not painted yet
     AheadWork m_ahead{this, [this] {
                           if (isVisible())
                               place(true);

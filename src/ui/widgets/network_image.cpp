@@ -195,21 +195,32 @@ private:
     }
 
     void fetched(const QString& key, const HttpResponse& r) {
-        QSize size;
-        if (r.status == 200) {
-            QByteArray copy = r.bytes;
+        if (r.status != 200) {
+            settle(key, {}, {});
+            return;
+        }
+        // The header too is read in the pool: the first picture of the process loads its format's decoder, which
+        // would otherwise cost the frame it arrives in.
+        m_pool.start([this, key, bytes = r.bytes] {
+            QByteArray copy = bytes;
             QBuffer buffer(&copy);
             buffer.open(QIODevice::ReadOnly);
             QImageReader reader(&buffer);
             Pictures::chooseDecoder(reader);
             reader.setAutoTransform(true);
-            size = reader.size(); // the header only; the pixels are decoded in the pool
-        }
+            const QSize size = reader.size(); // the header only
+            QMetaObject::invokeMethod(
+                this, [this, key, bytes, size] { settle(key, bytes, size); }, Qt::QueuedConnection);
+        });
+    }
+
+    // A fetched picture's bytes and size (empty when it came to nothing) go to the widgets waiting for it.
+    void settle(const QString& key, QByteArray bytes, const QSize& size) {
         // Kept while the picture may be decoded again, without the slack of the reading (a 25 KiB picture arrives
         // in a 64 KiB buffer) that the cache's bound, counted in bytes held, would not see.
-        QByteArray bytes;
-        if (!size.isEmpty()) {
-            bytes = r.bytes;
+        if (size.isEmpty()) {
+            bytes.clear();
+        } else {
             bytes.squeeze();
             downloads().insert(key, new Download{bytes, size}, kib(bytes.size()));
         }
