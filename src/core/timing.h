@@ -23,6 +23,7 @@ inline constexpr int alertFadeMs = 200;
 inline constexpr int tileExpandMs = 200;
 inline constexpr int summaryFadeMs = 500; // a booking's summary opening
 inline constexpr int dialogDelayMs = 100;
+inline constexpr int loadingAnimationDelayMs = 150; // a loading sign plays only for a wait one can see
 inline constexpr int masonryDialogDelayMs = 80;
 inline constexpr int segmentSlideMs = 200;
 inline constexpr int savedNoticeDelayMs = 200; // the finishing save reports success this long after it closes

@@ -10,6 +10,7 @@
 #include "accessibility_check.h"
 #include "core/project_scope.h"
 #include "core/service_config.h"
+#include "core/timing.h"
 #include "fixture.h"
 #include "modules/accounts/paymentdue/payment_due_list.h"
 #include "modules/signin/login_screen.h"
@@ -25,6 +26,7 @@
 #include "shell/profile/my_profile_view.h"
 #include "shell/side_menu_screen.h"
 #include "ui/frame/date_field.h"
+#include "ui/frame/page_scaffold.h"
 #include "ui/frame/placeholder_page.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/chooser_field.h"
@@ -76,6 +78,7 @@ private slots:
     void wheelPullsOncePerGesture();
     void animationsLoad_data();
     void animationsLoad();
+    void loadingSignWaitsBeforeItPlays();
     void networkImageDecodesAtTheSizeShown();
     void networkImageOutlivedByItsDecode();
     void networkImageSkipsPicturesNoLongerWanted();
@@ -246,6 +249,23 @@ void TestWidgets::wheelPullsOncePerGesture() {
         }
     }
     QCOMPARE(got, pulls);
+}
+
+void TestWidgets::loadingSignWaitsBeforeItPlays() {
+    // A page's loading sign: a wait too short to see reads and draws no animation (nor starts the renderer's
+    // threads); one that lasts plays it. At the real durations: the sign must not play before its delay.
+    Fixture fx(false, 1.0);
+    QElapsedTimer shown; // from before the sign can have been shown
+    shown.start();
+    auto* stack = showSized(fx, new StateStack, {400, 300});
+    stack->showLoading();
+    auto* sign = findNamed<LottieView>(stack, QStringLiteral("loadingAnimation"));
+    QVERIFY(sign->isVisible());
+    QVERIFY_ACCESSIBLE(stack);
+    QVERIFY_RENDERED(stack);
+    QTRY_VERIFY(sign->currentFrame() > 0);
+    QVERIFY2(shown.elapsed() >= Timing::loadingAnimationDelayMs, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY_RENDERED(stack);
 }
 
 void TestWidgets::animationsLoad_data() {

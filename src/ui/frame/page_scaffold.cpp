@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/logging.h"
+#include "core/timing.h"
 #include "ui/frame/app_bar.h"
 #include "ui/look/app_text.h"
 #include "ui/look/buttons.h"
@@ -46,6 +47,7 @@ StateStack::StateStack(QWidget* parent)
 
     m_loading = centred(this, QStringLiteral("loadingState"), &column);
     auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"), m_loading);
+    animation->setStartDelay(Timing::scaled(Timing::loadingAnimationDelayMs));
     animation->setObjectName(QStringLiteral("loadingAnimation"));
     animation->setFixedSize(100, 100);
     animation->setAccessibleName(QStringLiteral("Loading"));

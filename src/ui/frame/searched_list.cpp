@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QStackedWidget>
 
+#include "core/timing.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/look/app_text.h"
 #include "ui/navigation/paged_list.h"
@@ -38,6 +39,7 @@ void showListLoading(QStackedWidget* area) {
         sign->setObjectName(QStringLiteral("listLoading"));
         auto* column = new QVBoxLayout(sign);
         auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"));
+        animation->setStartDelay(Timing::scaled(Timing::loadingAnimationDelayMs));
         animation->setObjectName(QStringLiteral("loadingAnimation"));
         animation->setFixedSize(100, 100);
         animation->setAccessibleName(QStringLiteral("Loading"));

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/timing.h"
 #include "ui/look/app_text.h"
 #include "ui/navigation/navigator.h"
 #include "ui/widgets/lottie_view.h"
@@ -24,6 +25,7 @@ LoadingDialog::LoadingDialog(Look look, QWidget* parent)
         return;
     }
     auto* animation = new LottieView(QStringLiteral(":/assets/animation/running2.json"), this);
+    animation->setStartDelay(Timing::scaled(Timing::loadingAnimationDelayMs));
     animation->setFixedSize(100, 100);
     column->addWidget(animation, 0, Qt::AlignHCenter);
     auto* text = new AppText(QString(), 12, Qt::white, Qt::AlignLeft, QFont::DemiBold);

@@ -58,8 +58,9 @@ QSize LottieView::sizeHint() const {
 
 void LottieView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Read on the next turn: the page being shown starts its first request before the animation is parsed.
-    QTimer::singleShot(0, this, [this] {
+    // Read on the next turn at the soonest: the page being shown starts its first request before the animation is
+    // parsed.
+    QTimer::singleShot(m_startDelay, this, [this] {
         if (isVisible() && load()) {
             m_timer->start();
             updateGeometry();

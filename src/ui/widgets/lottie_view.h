@@ -22,6 +22,9 @@ public:
     int currentFrame() const { return m_frame; }
     // The size it asks a layout for in place of the animation's own (an invalid size: the animation's own).
     void setPreferredSize(const QSize& size);
+    // Read and played only once it has been shown this long (a loading sign: a wait too short to see reads and
+    // draws nothing, and starts none of the renderer's threads).
+    void setStartDelay(int ms) { m_startDelay = ms; }
     QSize sizeHint() const override;
 
 protected:
@@ -39,4 +42,5 @@ private:
     QImage m_buffer;
     int m_frame = 0;
     QSize m_preferred;
+    int m_startDelay = 0;
 };

@@ -35,6 +35,7 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     m_loading->setObjectName(QStringLiteral("overviewLoading"));
     auto* loadingColumn = new QVBoxLayout(m_loading);
     auto* animation = new LottieView(QStringLiteral(":/assets/animation/running3.json"), m_loading);
+    animation->setStartDelay(Timing::scaled(Timing::loadingAnimationDelayMs));
     animation->setObjectName(QStringLiteral("loadingAnimation"));
     animation->setAccessibleName(QStringLiteral("Loading"));
     animation->setFixedSize(100, 100);
