@@ -7,6 +7,7 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVersionNumber>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -244,10 +245,22 @@ std::optional<qint64> MyApp::getExtendedVersionNumber(const QString& version) {
     return total;
 }
 
-QRect MyApp::windowFrameFor(const QRect& workArea) {
-    const int left = static_cast<int>(std::lround((workArea.width() - 1000) / 2.0));
-    const int top = static_cast<int>(std::lround((workArea.height() - 650) / 3.0));
-    return {left, top, 1000, 650};
+MyApp::Placement MyApp::windowPlacementFor(const QRect& workArea) {
+    constexpr QSize first(1000, 650);
+    constexpr QSize smallest(1100, 650);
+    const int left = static_cast<int>(std::lround((workArea.width() - first.width()) / 2.0));
+    const int top = static_cast<int>(std::lround((workArea.height() - first.height()) / 3.0));
+    // The window is drawn at least as large as its minimum, so that is the size that has to fit.
+    const QRect drawn(left, top, std::max(first.width(), smallest.width()),
+                      std::max(first.height(), smallest.height()));
+    if (workArea.contains(drawn))
+        return {QRect(QPoint(left, top), first), smallest};
+    const QSize minimum = smallest.boundedTo(workArea.size());
+    const QSize size = first.boundedTo(workArea.size());
+    const QSize outer = size.expandedTo(minimum);
+    const int x = std::clamp(left, workArea.left(), workArea.left() + workArea.width() - outer.width());
+    const int y = std::clamp(top, workArea.top(), workArea.top() + workArea.height() - outer.height());
+    return {QRect(QPoint(x, y), size), minimum};
 }
 
 namespace {
@@ -309,8 +322,9 @@ int runApplication(QApplication& app) {
     auto* navigator = new Navigator(services, &window);
     layout->addWidget(navigator);
     if (QScreen* screen = window.screen()) {
-        window.setGeometry(MyApp::windowFrameFor(screen->availableGeometry()));
-        window.setMinimumSize(1100, 650);
+        const MyApp::Placement placement = MyApp::windowPlacementFor(screen->availableGeometry());
+        window.setGeometry(placement.frame);
+        window.setMinimumSize(placement.minimum);
         window.setWindowTitle(QStringLiteral("KELMAREN"));
     }
     MyApp myApp(*navigator);

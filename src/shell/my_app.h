@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -33,8 +34,15 @@ public:
     // a.b.c as a * 100000 + b * 1000 + c; nullopt when the text is not three whole numbers or the sum does
     // not fit in 64 bits.
     static std::optional<qint64> getExtendedVersionNumber(const QString& version);
-    // The first frame for a work area: centred, a third down, 1000 x 650.
-    static QRect windowFrameFor(const QRect& workArea);
+    // The first frame and the smallest size for a work area: centred, a third down, 1000 x 650 and at least
+    // 1100 x 650. A work area too small for that gets both shrunk to it and the frame moved inside it, so
+    // no control lies off the screen.
+    struct Placement {
+        QRect frame;
+        QSize minimum;
+        bool operator==(const Placement&) const = default;
+    };
+    static Placement windowPlacementFor(const QRect& workArea);
     static void registerRoutes(Navigator& navigator);
 
     // The page shown at the root, or null once a named route has replaced it.

@@ -295,16 +295,31 @@ void TestApp::versionNumbers() {
 void TestApp::windowFrame_data() {
     QTest::addColumn<QRect>("workArea");
     QTest::addColumn<QRect>("frame");
-    QTest::newRow("1920x1040") << QRect(0, 0, 1920, 1040) << QRect(460, 130, 1000, 650);
-    QTest::newRow("1366x728") << QRect(0, 0, 1366, 728) << QRect(183, 26, 1000, 650);
-    QTest::newRow("odd width rounds half away") << QRect(0, 0, 1367, 650) << QRect(184, 0, 1000, 650);
-    QTest::newRow("offset work area ignored") << QRect(100, 40, 1920, 1040) << QRect(460, 130, 1000, 650);
+    QTest::addColumn<QSize>("minimum");
+    const QSize part(1100, 650);
+    QTest::newRow("1920x1040") << QRect(0, 0, 1920, 1040) << QRect(460, 130, 1000, 650) << part;
+    QTest::newRow("1366x728") << QRect(0, 0, 1366, 728) << QRect(183, 26, 1000, 650) << part;
+    QTest::newRow("odd width rounds half away") << QRect(0, 0, 1367, 650) << QRect(184, 0, 1000, 650) << part;
+    QTest::newRow("offset work area ignored") << QRect(100, 40, 1920, 1040) << QRect(460, 130, 1000, 650) << part;
+    // The window is drawn 1100 wide, so a frame at 75 would reach past 1150.
+    QTest::newRow("1150 wide moves left") << QRect(0, 0, 1150, 800) << QRect(50, 50, 1000, 650) << part;
+    QTest::newRow("a top panel pushes it down") << QRect(0, 30, 1280, 690) << QRect(140, 30, 1000, 650) << part;
+    // 1366 x 768 at 125 % with a task bar, and 1600 x 1000 at 200 %.
+    QTest::newRow("1093x590 shrinks") << QRect(0, 0, 1093, 590) << QRect(0, 0, 1000, 590) << QSize(1093, 590);
+    QTest::newRow("800x500 shrinks") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 500) << QSize(800, 500);
+    QTest::newRow("shrinks inside an offset area")
+        << QRect(40, 24, 800, 476) << QRect(40, 24, 800, 476) << QSize(800, 476);
 }
 
 void TestApp::windowFrame() {
     QFETCH(QRect, workArea);
     QFETCH(QRect, frame);
-    QCOMPARE(MyApp::windowFrameFor(workArea), frame);
+    QFETCH(QSize, minimum);
+    const MyApp::Placement placement = MyApp::windowPlacementFor(workArea);
+    QCOMPARE(placement.frame, frame);
+    QCOMPARE(placement.minimum, minimum);
+    // Drawn at least as large as its minimum, the window still lies within the work area.
+    QVERIFY(workArea.contains(QRect(frame.topLeft(), frame.size().expandedTo(minimum))));
 }
 
 QTEST_MAIN(TestApp)
