@@ -183,7 +183,8 @@ void NetworkHandler::get(const QUrl& url, QObject* context, Done onDone) {
                            std::move(onDone));
         return;
     }
-    watch(m_manager->get(QNetworkRequest(fetched)), context, std::move(onDone), maxMediaReplyBytes);
+    watch(m_manager->get(QNetworkRequest(fetched)), context, std::move(onDone), maxMediaReplyBytes,
+          Deadline::BetweenBytes);
 }
 
 void NetworkHandler::failWithoutRequest(const QString& error, QObject* context, Done onDone) {
@@ -215,7 +216,7 @@ void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Don
     watch(reply, context, std::move(onDone), maxJsonReplyBytes);
 }
 
-void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes) {
+void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes, Deadline kind) {
     emit asked(reply->url().path());
     QPointer<QObject> guard(context);
     QElapsedTimer clock;
@@ -231,6 +232,9 @@ void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, 
     deadline->start(timeout);
     // A large upload is not stalled while its bytes are still going out.
     connect(reply, &QNetworkReply::uploadProgress, deadline, [deadline, timeout] { deadline->start(timeout); });
+    // A large drawing on a slow line takes longer than any operation, but only a line gone quiet has failed.
+    if (kind == Deadline::BetweenBytes)
+        connect(reply, &QNetworkReply::downloadProgress, deadline, [deadline, timeout] { deadline->start(timeout); });
     // The announced length, or the bytes so far, decide before the rest is read.
     auto tooLarge = [reply, maxBytes](qint64 received, qint64 total) {
         if (reply->isFinished() || (received <= maxBytes && total <= maxBytes))

@@ -85,7 +85,10 @@ signals:
     void answered(const QString& path);
 
 private:
-    void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes);
+    // Operations get one deadline for the whole exchange; a document keeps going while its bytes arrive.
+    enum class Deadline { WholeExchange, BetweenBytes };
+    void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes,
+               Deadline deadline = Deadline::WholeExchange);
     // Answers `onDone` later with a failure, as a connection that failed; no request is made.
     void failWithoutRequest(const QString& error, QObject* context, Done onDone);
     QNetworkAccessManager* m_manager;

@@ -12,6 +12,7 @@
 #include "core/remove_temp_file.h"
 #include "core/service_config.h"
 #include "core/string_extension.h"
+#include "core/timing.h"
 #include "fixture.h"
 
 namespace {
@@ -161,6 +162,8 @@ private slots:
     void cutConnectionIsReportedAsCut();
     void replyAfterContextIsGoneIsDropped();
     void largeBodyComesWhole();
+    void documentsWaitWhileBytesArrive_data();
+    void documentsWaitWhileBytesArrive();
 
     void multipartKeepsFieldsPartsAndTypes();
     void multipartHeaderKinds();
@@ -374,6 +377,48 @@ void TestUtils::largeBodyComesWhole() {
     QVERIFY2(!r.failed(), qPrintable(r.error));
     QCOMPARE(r.bytes.size(), body.size());
     QVERIFY(r.bytes == body);
+}
+
+void TestUtils::documentsWaitWhileBytesArrive_data() {
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<int>("trickleMs");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("whole");
+    // The deadline is 1.5 s here; 120 bytes 20 ms apart take 2.4 s.
+    QTest::newRow("document trickling past the deadline") << true << 20 << 0 << true;
+    QTest::newRow("document with a silent line") << true << 0 << 6000 << false;
+    QTest::newRow("operation trickling past the deadline") << false << 20 << 0 << false;
+}
+
+void TestUtils::documentsWaitWhileBytesArrive() {
+    QFETCH(bool, document);
+    QFETCH(int, trickleMs);
+    QFETCH(int, delayMs);
+    QFETCH(bool, whole);
+    Fixture fx;
+    Timing::setTimeoutScale(0.05);
+    const QByteArray body = QByteArray(120, 'x');
+    fx.service.setReply("/media/drawing.pdf",
+                        {.contentType = "application/pdf", .body = body, .delayMs = delayMs, .trickleMs = trickleMs});
+    const QUrl url(fx.service.baseUrl() + QStringLiteral("/media/drawing.pdf"));
+    HttpResponse r;
+    bool done = false;
+    QObject context;
+    auto take = [&](const HttpResponse& reply) {
+        r = reply;
+        done = true;
+    };
+    if (document)
+        fx.network.get(url, &context, take);
+    else
+        fx.network.post(url, {}, &context, take);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+    if (whole) {
+        QVERIFY2(!r.failed(), qPrintable(r.error));
+        QVERIFY(r.bytes == body);
+    } else {
+        QCOMPARE(r.cause, HttpResponse::Cause::TimedOut);
+    }
 }
 
 void TestUtils::multipartKeepsFieldsPartsAndTypes() {
