@@ -17,6 +17,7 @@ inline constexpr int contractsPagingDelayMs = 100; // the contract list; a compa
 inline constexpr int bookingsPagingDelayMs = 100;  // the booking and buyer lists
 inline constexpr int searchDelayMs = 1000;
 inline constexpr int logoutDelayMs = 1000;
+inline constexpr int instanceRetryMs = 100;    // a later start asks a window that is still starting again
 inline constexpr int requestTimeoutMs = 30000; // a whole request; for a document, the longest pause between bytes
 inline constexpr int tickerStepMs = 50;
 inline constexpr int alertFadeMs = 200;

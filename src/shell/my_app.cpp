@@ -33,6 +33,7 @@
 #include "shell/gates/under_maintenance.h"
 #include "shell/records/webforceupdatepopup.h"
 #include "shell/side_menu_screen.h"
+#include "shell/single_instance.h"
 #include "ui/frame/placeholder_page.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
@@ -338,7 +339,18 @@ int runApplication(QApplication& app) {
         else if (base.scheme() == u"http")
             network.manager()->connectToHost(base.host(), port);
     };
-    window.show();
-    myApp.initState();
+    SingleInstance instance(preferences.fileName());
+    QObject::connect(&instance, &SingleInstance::anotherStart, &window, [&window] {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    instance.start(
+        [&] {
+            window.show();
+            myApp.initState();
+        },
+        [] { QCoreApplication::exit(0); });
     return QApplication::exec(); // the one event loop
 }
