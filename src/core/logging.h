@@ -1,12 +1,25 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 class QWidget;
 
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork)
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
+// A log a person can send: the enabled categories and the start-up milestones, also written to a file.
+namespace LogFile {
+// The file that `--log-file PATH`, `--log-file=PATH` or else the environment's KELMAREN_LOG_FILE names; empty
+// for none.
+QString fromArguments(const QStringList& arguments);
+// Appends every message that passes the logging rules to `path` from now on, as well as where it went before;
+// false when the file cannot be opened.
+bool open(const QString& path);
+// Stops writing to the file.
+void close();
+} // namespace LogFile
 
 namespace Startup {
 // Milliseconds since the process started (as near as portable code can tell).

@@ -294,6 +294,10 @@ private:
 } // namespace
 
 int runApplication(QApplication& app) {
+    // On Windows the program has no console: a file is the log a user can send.
+    const QString logPath = LogFile::fromArguments(QCoreApplication::arguments());
+    if (!logPath.isEmpty() && !LogFile::open(logPath))
+        qWarning().noquote() << "The log file" << logPath << "cannot be written.";
     QApplication::setApplicationName(QStringLiteral("Kelmaren"));
     QApplication::setOrganizationName(QStringLiteral("Kelmaren"));
     QApplication::setApplicationVersion(QStringLiteral(KELMAREN_VERSION));

@@ -6,6 +6,7 @@
 #include "core/date_format.h"
 #include "core/json_date_time.h"
 #include "core/json_record.h"
+#include "core/logging.h"
 #include "core/multipart_upload.h"
 #include "core/number_format.h"
 #include "core/records/message_success.h"
@@ -210,6 +211,9 @@ private slots:
     void capitalize_data();
     void capitalize();
     void mediaUrlsEncodeFileNames();
+    void logFileIsNamedByOptionOrEnvironment_data();
+    void logFileIsNamedByOptionOrEnvironment();
+    void logFileHoldsTheEnabledCategories();
 };
 
 void TestUtils::initTestCase() {
@@ -1240,4 +1244,53 @@ void TestUtils::mediaUrlsEncodeFileNames() {
 }
 
 QTEST_MAIN(TestUtils)
+void TestUtils::logFileIsNamedByOptionOrEnvironment_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<QString>("file");
+    const QString app = QStringLiteral("kelmaren");
+    QTest::newRow("none") << QStringList{app} << QByteArray() << QString();
+    QTest::newRow("option and path") << QStringList{app, "--log-file", "/tmp/a.log"} << QByteArray() << "/tmp/a.log";
+    QTest::newRow("option with =") << QStringList{app, "--log-file=/tmp/b.log"} << QByteArray() << "/tmp/b.log";
+    QTest::newRow("option wins") << QStringList{app, "--log-file", "c.log"} << QByteArray("d.log") << "c.log";
+    QTest::newRow("environment") << QStringList{app} << QByteArray("/tmp/e.log") << "/tmp/e.log";
+    QTest::newRow("option without path") << QStringList{app, "--log-file"} << QByteArray() << QString();
+    QTest::newRow("the program's own name") << QStringList{"--log-file=x"} << QByteArray() << QString();
+}
+
+void TestUtils::logFileIsNamedByOptionOrEnvironment() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, environment);
+    QFETCH(QString, file);
+    if (environment.isEmpty())
+        qunsetenv("KELMAREN_LOG_FILE");
+    else
+        qputenv("KELMAREN_LOG_FILE", environment);
+    QCOMPARE(LogFile::fromArguments(arguments), file);
+    qunsetenv("KELMAREN_LOG_FILE");
+}
+
+void TestUtils::logFileHoldsTheEnabledCategories() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kelmaren.log"));
+    QVERIFY(!LogFile::open(dir.filePath(QStringLiteral("missing/folder.log"))));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("kelmaren.network.debug=true\nkelmaren.app.debug=false\nkelmaren.startup.info=true"));
+    QVERIFY(LogFile::open(path));
+    qCDebug(lcNetwork) << "asked"
+                       << "/kelmaren-new/ws-x";
+    qCDebug(lcApp) << "not enabled";
+    Startup::milestone("root", QStringLiteral("LoadingPage"));
+    LogFile::close();
+    qCDebug(lcNetwork) << "after closing";
+    QLoggingCategory::setFilterRules({});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray log = file.readAll();
+    QVERIFY2(log.contains("kelmaren.network debug: asked /kelmaren-new/ws-x\n"), log.constData());
+    QVERIFY(!log.contains("not enabled"));
+    QVERIFY(!log.contains("after closing"));
+    QVERIFY(log.contains(" kelmaren.startup info: root LoadingPage "));
+}
+
 #include "tst_core.moc"
