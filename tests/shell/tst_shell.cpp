@@ -114,6 +114,7 @@ private slots:
     void roleTable();
     void segmentChangeKeepsChosenRole();
     void supersededReplyChangesNothing();
+    void f5AsksForTheProjectsAgain();
     void storesForShell_data();
     void storesForShell();
     void unusableReplies_data();
@@ -324,6 +325,24 @@ void TestShell::supersededReplyChangesNothing() {
     QCOMPARE(cardNames(view), QStringList{"developer"});
     QCOMPARE(view->selectedSegment(), 0);
     QCOMPARE(fx.preferences->stringOr(PrefKey::mycontract), QStringLiteral("1"));
+}
+
+void TestShell::f5AsksForTheProjectsAgain() {
+    Fixture fx;
+    fx.signIn();
+    fx.service.setJson(kOp, reply({{"is_developer", "1"}}, {project("1", "First", "Pune")}));
+    auto* view = pushList(fx);
+    QTRY_VERIFY(view->isLoaded());
+    QCOMPARE(cardNames(view), QStringList{"First"});
+    QVERIFY_ACCESSIBLE(view);
+    QVERIFY_RENDERED(view);
+    fx.service.setJson(
+        kOp, reply({{"is_developer", "1"}}, {project("1", "First", "Pune"), project("2", "Second", "Nashik")}));
+    fx.press(Qt::Key_F5);
+    QTRY_COMPARE(cardNames(view), (QStringList{"First", "Second"}));
+    QCOMPARE(fx.service.count(kOp), 2);
+    QVERIFY_ACCESSIBLE(view);
+    QVERIFY_RENDERED(view);
 }
 
 void TestShell::storesForShell_data() {

@@ -23,6 +23,7 @@
 #include "ui/navigation/paged_list.h"
 #include "ui/navigation/screen.h"
 #include "ui/widgets/event_watch.h"
+#include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
 #include "ui_test_support.h"
 
@@ -202,6 +203,9 @@ private slots:
     void pageOpensWithTheFocusAndBackReturnsIt();
     void hiddenControlLeavesTheFocusWhereItStood();
     void f5RefreshesTheListOfThePage();
+    void f5AsksAScreenWithoutAListAgain();
+    void ctrlFGoesToTheSearchField_data();
+    void ctrlFGoesToTheSearchField();
     void refreshKeepsTheFocusOnItsRow_data();
     void refreshKeepsTheFocusOnItsRow();
     void pagedCardsAskOnlyOnAGesture();
@@ -437,6 +441,84 @@ void TestNavigation::f5RefreshesTheListOfThePage() {
     showMessageAlert(page, QStringLiteral("Hello"));
     fx.press(Qt::Key_F5);
     QCOMPARE(refreshed.size(), 1); // not under a dialog
+}
+
+namespace {
+// A page without a paged list that can ask for its content again.
+class RefreshingPage final : public Screen {
+public:
+    explicit RefreshingPage(const QString& button) {
+        setAccessibleName(button + QStringLiteral(" page"));
+        auto* layout = new QVBoxLayout(this);
+        auto* open = new QPushButton(button);
+        open->setObjectName(button);
+        layout->addWidget(open);
+    }
+    bool refreshContent() override {
+        ++refreshes;
+        return true;
+    }
+    int refreshes = 0;
+};
+} // namespace
+
+void TestNavigation::f5AsksAScreenWithoutAListAgain() {
+    Fixture fx;
+    auto* outer = new RefreshingPage(QStringLiteral("outerButton"));
+    auto* inner = new RefreshingPage(QStringLiteral("innerButton"));
+    outer->layout()->addWidget(inner);
+    fx.navigator->setRoot(outer);
+    QVERIFY_ACCESSIBLE(outer);
+    QVERIFY_RENDERED(outer);
+    // The screen that holds the focus asks, once.
+    QVERIFY(fx.tabTo(QStringLiteral("outerButton")));
+    fx.press(Qt::Key_F5);
+    QCOMPARE(outer->refreshes, 1);
+    QCOMPARE(inner->refreshes, 0);
+    QVERIFY(fx.tabTo(QStringLiteral("innerButton")));
+    fx.press(Qt::Key_F5);
+    QCOMPARE(inner->refreshes, 1);
+    QCOMPARE(outer->refreshes, 1);
+    showMessageAlert(outer, QStringLiteral("Hello"));
+    fx.press(Qt::Key_F5);
+    QCOMPARE(inner->refreshes + outer->refreshes, 2); // not under a dialog
+}
+
+void TestNavigation::ctrlFGoesToTheSearchField_data() {
+    QTest::addColumn<bool>("ownField");
+    QTest::newRow("the search field") << true;
+    QTest::newRow("a line edit with the search glass") << false;
+}
+
+void TestNavigation::ctrlFGoesToTheSearchField() {
+    QFETCH(bool, ownField);
+    Fixture fx;
+    auto* page = new FormPage;
+    QLineEdit* search = ownField ? new SearchField(QStringLiteral("Search by Name")) : new QLineEdit;
+    if (!ownField) {
+        search->setAccessibleName(QStringLiteral("Search by Name"));
+        SearchField::addSearchMark(search);
+    }
+    search->setObjectName(QStringLiteral("search"));
+    search->setText(QStringLiteral("abc"));
+    page->layout()->addWidget(search);
+    fx.navigator->setRoot(page);
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+    QVERIFY(fx.tabTo(QStringLiteral("firstField")));
+    fx.press(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(fx.focused(), search);
+    // Its text selected, so typing starts a new search.
+    fx.typeHere(QStringLiteral("d"));
+    QCOMPARE(search->text(), QStringLiteral("d"));
+    // A page without one keeps the focus where it is.
+    auto* plain = new FormPage;
+    fx.navigator->push(plain);
+    QVERIFY(fx.tabTo(QStringLiteral("secondField")));
+    QVERIFY_ACCESSIBLE(plain);
+    QVERIFY_RENDERED(plain);
+    fx.press(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(fx.focused(), plain->findChild<QLineEdit*>(QStringLiteral("secondField")));
 }
 
 // F5 on a card brings every row anew: the keyboard stays on the same row, not on Back.

@@ -29,6 +29,11 @@ public:
     int selectedSegment() const { return m_roles.selected; }
     SegmentedControl* segments() const { return m_segments; }
     FlowView* cards() const { return m_cards; }
+    // F5: the projects are asked for again; those shown stay until the answer replaces them.
+    bool refreshContent() override {
+        fetchProjectDetails();
+        return true;
+    }
 
 protected:
     void initState() override;

@@ -17,6 +17,7 @@
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/screen.h"
 #include "ui/widgets/focus_order.h"
+#include "ui/widgets/search_field.h"
 
 namespace {
 QString classOf(const QWidget* w) {
@@ -127,6 +128,21 @@ Navigator::Navigator(const AppServices& services, QWidget* parent)
             back();
     });
     goBack->setContext(Qt::WidgetWithChildrenShortcut);
+    // Ctrl+F: to the search field of the top route, the first in Tab order, with its text selected.
+    auto* find = new QShortcut(QKeySequence::Find, this, [this] {
+        QWidget* t = top();
+        if (!t)
+            return;
+        for (QWidget* stop : FocusOrder::stops(t)) {
+            auto* field = qobject_cast<QLineEdit*>(stop);
+            if (field && SearchField::marksSearch(field) && field->isVisible() && field->isEnabled()) {
+                field->setFocus(Qt::ShortcutFocusReason);
+                field->selectAll();
+                return;
+            }
+        }
+    });
+    find->setContext(Qt::WidgetWithChildrenShortcut);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusInTop(now); });
 }
 
@@ -203,8 +219,21 @@ void Navigator::refreshList() {
         if (!chosen || list->isAncestorOf(focused))
             chosen = list;
     }
-    if (chosen)
+    if (chosen) {
         chosen->refresh();
+        return;
+    }
+    // Else the innermost screen around the focus that has something to ask again, else any shown one.
+    QList<Screen*> screens;
+    for (QWidget* w = t->isAncestorOf(focused) ? focused : nullptr; w && w != t->parentWidget(); w = w->parentWidget())
+        if (auto* screen = qobject_cast<Screen*>(w))
+            screens.append(screen);
+    if (auto* own = qobject_cast<Screen*>(t); own && !screens.contains(own))
+        screens.append(own);
+    screens += t->findChildren<Screen*>();
+    for (Screen* screen : std::as_const(screens))
+        if (screen->isVisible() && screen->refreshContent())
+            return;
 }
 
 Navigator::~Navigator() {

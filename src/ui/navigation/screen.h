@@ -30,6 +30,9 @@ public:
     virtual void back();
     // A dialog's default button: Enter that no control took runs it. None on a page.
     virtual QPushButton* defaultButton() const { return nullptr; }
+    // F5 on a screen without a paged list: asks the service again for what it shows; false where it has nothing
+    // to ask again.
+    virtual bool refreshContent() { return false; }
 
     // What a screen reader says of the page while it holds the focus, as it does once opened: its heading, else its
     // bar's title. A name the page gives itself stands.

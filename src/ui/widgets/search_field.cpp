@@ -61,6 +61,10 @@ QWidget* SearchField::band(SearchField* field, int sides, int ends) {
     return band;
 }
 
+bool SearchField::marksSearch(const QLineEdit* field) {
+    return field && field->findChild<QLabel*>(QLatin1String(kMarkName), Qt::FindDirectChildrenOnly);
+}
+
 void SearchField::addSearchMark(QLineEdit* field, int inset) {
     auto* mark = new QLabel(field);
     mark->setObjectName(QLatin1String(kMarkName));

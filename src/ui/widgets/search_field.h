@@ -19,6 +19,8 @@ public:
     static QWidget* band(SearchField* field, int sides, int ends);
     // The search glass at the start of any line edit: a picture, not a button of its own.
     static void addSearchMark(QLineEdit* field, int inset = 6);
+    // Whether `field` carries the search glass: a search field, where Ctrl+F goes.
+    static bool marksSearch(const QLineEdit* field);
 
 signals:
     // The close mark emptied the field.
