@@ -211,7 +211,8 @@ QWidget* PaymentTermsView::buildContent() {
 }
 
 void PaymentTermsView::initState() {
-    m_paymentStages = {SharedStage::create(PaymentTermsRules::blankStage())};
+    m_paymentStages.clear();
+    m_paymentStages.append(SharedStage::create(PaymentTermsRules::blankStage()));
     updateContent();
     webServiceForGetBuyerList();
 }
@@ -417,7 +418,8 @@ void PaymentTermsView::redrawTabs() {
 
 void PaymentTermsView::tapCustom() {
     m_templateType = Kind::Custom;
-    m_paymentStages = {SharedStage::create(PaymentTermsRules::blankStage())};
+    m_paymentStages.clear();
+    m_paymentStages.append(SharedStage::create(PaymentTermsRules::blankStage()));
     updateContent();
 }
 

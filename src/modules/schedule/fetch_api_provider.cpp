@@ -655,8 +655,9 @@ bool FetchApiProvider::updateExistingPmsApi(QWidget* screen, const ProjectScope&
                                             std::function<void()> onSaved) {
     const QList<DupliacateDataPms> rows = childUpdateRecords.all();
     const PmsPtr item = view.selectedPms;
-    const std::optional<QDate> first = rows.isEmpty() ? std::nullopt : rows.first().pmsStartDate;
-    const std::optional<QDate> last = rows.isEmpty() ? std::nullopt : rows.first().pmsEndDate;
+    // The first child's dates, else the item's own.
+    const QDate first = rows.isEmpty() ? startDate : rows.first().pmsStartDate.value_or(startDate);
+    const QDate last = rows.isEmpty() ? endDate : rows.first().pmsEndDate.value_or(endDate);
     const Fields scoped = static_cast<Screen*>(screen)->scopeFields(scope);
     auto scopeValue = [&scoped](int i) { return scoped.value(i).second; };
     const auto& wo = view.selectedWorkOrder;
@@ -668,8 +669,8 @@ bool FetchApiProvider::updateExistingPmsApi(QWidget* screen, const ProjectScope&
         {QStringLiteral("project_id"), scopeValue(1)},
         {QStringLiteral("towar_id"), scopeValue(2)},
         {QStringLiteral("parent_id"), parentId},
-        {QStringLiteral("start_date"), sentDate(first.value_or(startDate))},
-        {QStringLiteral("end_date"), sentDate(last.value_or(endDate))},
+        {QStringLiteral("start_date"), sentDate(first)},
+        {QStringLiteral("end_date"), sentDate(last)},
         {QStringLiteral("remark"), remark},
         {QStringLiteral("store_date"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         {QStringLiteral("work_order_id"), woId},

@@ -33,10 +33,10 @@ public:
         int padX = 12;
         int height = 0; // the least height; 0: the text's own
         bool fullWidth = false;
-        QColor focusLine;    // the border, 2 wide, while focused; the ink's colour when invalid
-        QColor focusFill;    // the fill while focused; unchanged when invalid
-        QColor disabledInk;  // the text while disabled; unchanged when invalid
-        QColor disabledLine; // the border while disabled; unchanged when invalid
+        QColor focusLine{};    // the border, 2 wide, while focused; the ink's colour when invalid
+        QColor focusFill{};    // the fill while focused; unchanged when invalid
+        QColor disabledInk{};  // the text while disabled; unchanged when invalid
+        QColor disabledLine{}; // the border while disabled; unchanged when invalid
     };
 
     BorderButton(const QString& text, std::function<void()> action, const QColor& color = Qt::white,

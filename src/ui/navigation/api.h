@@ -95,13 +95,13 @@ void fetch(const QString& operation, const Fields& fields, QWidget* context, Lat
            OnProblem onProblem = {}, const Options& options = {});
 
 struct ActOptions {
-    QPointer<QAbstractButton> button; // disabled while the request runs
-    OnProblem onProblem;              // replaces the message alert of a problem
-    Options call;
+    QPointer<QAbstractButton> button{}; // disabled while the request runs
+    OnProblem onProblem{};              // replaces the message alert of a problem
+    Options call{};
     int dialogDelayMs = 0;    // the loading dialog opens this long after the start; a sooner reply leaves none
     bool busyOverlay = false; // the application's busy overlay (a ring spinner) in place of the loading animation
     // A busy sign of the screen's own in place of the loading dialog: opens it and returns what takes it down.
-    std::function<std::function<void()>(QWidget* screen)> busySign;
+    std::function<std::function<void()>(QWidget* screen)> busySign{};
 };
 
 // A user's submit: refuses a second start while one of `screen` runs (returns false, sends nothing), shows the
