@@ -1270,24 +1270,30 @@ void TestUtils::logFileIsNamedByOptionOrEnvironment() {
     qunsetenv("KELMAREN_LOG_FILE");
 }
 
+namespace {
+Q_LOGGING_CATEGORY(lcShown, "logfile.shown", QtDebugMsg)
+Q_LOGGING_CATEGORY(lcHidden, "logfile.hidden", QtWarningMsg)
+} // namespace
+
 void TestUtils::logFileHoldsTheEnabledCategories() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kelmaren.log"));
     QVERIFY(!LogFile::open(dir.filePath(QStringLiteral("missing/folder.log"))));
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("kelmaren.network.debug=true\nkelmaren.app.debug=false\nkelmaren.startup.info=true"));
+    const bool startupOn = lcStartup().isInfoEnabled();
+    auto& startup = const_cast<QLoggingCategory&>(lcStartup()); // the suite turns kelmaren.* off
+    startup.setEnabled(QtInfoMsg, true);
     QVERIFY(LogFile::open(path));
-    qCDebug(lcNetwork) << "asked"
-                       << "/kelmaren-new/ws-x";
-    qCDebug(lcApp) << "not enabled";
+    qCDebug(lcShown) << "asked"
+                     << "/kelmaren-new/ws-x";
+    qCDebug(lcHidden) << "not enabled";
     Startup::milestone("root", QStringLiteral("LoadingPage"));
     LogFile::close();
-    qCDebug(lcNetwork) << "after closing";
-    QLoggingCategory::setFilterRules({});
+    qCDebug(lcShown) << "after closing";
+    startup.setEnabled(QtInfoMsg, startupOn);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray log = file.readAll();
-    QVERIFY2(log.contains("kelmaren.network debug: asked /kelmaren-new/ws-x\n"), log.constData());
+    QVERIFY2(log.contains("logfile.shown debug: asked /kelmaren-new/ws-x\n"), log.constData());
     QVERIFY(!log.contains("not enabled"));
     QVERIFY(!log.contains("after closing"));
     QVERIFY(log.contains(" kelmaren.startup info: root LoadingPage "));
