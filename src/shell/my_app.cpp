@@ -246,21 +246,22 @@ std::optional<qint64> MyApp::getExtendedVersionNumber(const QString& version) {
     return total;
 }
 
-MyApp::Placement MyApp::windowPlacementFor(const QRect& workArea) {
+MyApp::Placement MyApp::windowPlacementFor(const QRect& outer, const QMargins& frame) {
     constexpr QSize first(1000, 650);
     constexpr QSize smallest(1100, 650);
-    const int left = static_cast<int>(std::lround((workArea.width() - first.width()) / 2.0));
-    const int top = static_cast<int>(std::lround((workArea.height() - first.height()) / 3.0));
-    // The window is drawn at least as large as its minimum, so that is the size that has to fit.
+    const int left = static_cast<int>(std::lround((outer.width() - first.width()) / 2.0));
+    const int top = static_cast<int>(std::lround((outer.height() - first.height()) / 3.0));
+    // The window itself has the work area less its frame, and is drawn at least as large as its minimum.
+    const QRect workArea = outer.marginsRemoved(frame);
     const QRect drawn(left, top, std::max(first.width(), smallest.width()),
                       std::max(first.height(), smallest.height()));
     if (workArea.contains(drawn))
         return {QRect(QPoint(left, top), first), smallest};
     const QSize minimum = smallest.boundedTo(workArea.size());
     const QSize size = first.boundedTo(workArea.size());
-    const QSize outer = size.expandedTo(minimum);
-    const int x = std::clamp(left, workArea.left(), workArea.left() + workArea.width() - outer.width());
-    const int y = std::clamp(top, workArea.top(), workArea.top() + workArea.height() - outer.height());
+    const QSize drawnSize = size.expandedTo(minimum);
+    const int x = std::clamp(left, workArea.left(), workArea.left() + workArea.width() - drawnSize.width());
+    const int y = std::clamp(top, workArea.top(), workArea.top() + workArea.height() - drawnSize.height());
     return {QRect(QPoint(x, y), size), minimum};
 }
 
@@ -334,7 +335,17 @@ int runApplication(QApplication& app) {
     }
     MyApp myApp(*navigator);
     // The first request would otherwise pay for the connection (and its TLS) itself.
-    window.afterFirstFrame = [&network] {
+    window.afterFirstFrame = [&network, &window] {
+        // A title bar drawn above a window placed at the top of the work area would lie off the screen.
+        const QMargins frame(window.x() - window.frameGeometry().x(), window.y() - window.frameGeometry().y(),
+                             window.frameGeometry().right() - window.geometry().right(),
+                             window.frameGeometry().bottom() - window.geometry().bottom());
+        if (QScreen* screen = window.screen();
+            screen && !frame.isNull() && !screen->availableGeometry().contains(window.frameGeometry())) {
+            const MyApp::Placement placement = MyApp::windowPlacementFor(screen->availableGeometry(), frame);
+            window.setMinimumSize(placement.minimum);
+            window.setGeometry(placement.frame);
+        }
         Theme::loadFontsAhead();
         const QUrl base(ServiceConfig::baseUrl());
         const quint16 port = quint16(base.port(base.scheme() == u"https" ? 443 : 80));

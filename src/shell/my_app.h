@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -42,7 +43,8 @@ public:
         QSize minimum;
         bool operator==(const Placement&) const = default;
     };
-    static Placement windowPlacementFor(const QRect& workArea);
+    // `frame`: what the window system draws around the window (title bar, borders), once it is known.
+    static Placement windowPlacementFor(const QRect& workArea, const QMargins& frame = {});
     static void registerRoutes(Navigator& navigator);
 
     // The page shown at the root, or null once a named route has replaced it.

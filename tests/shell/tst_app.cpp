@@ -296,30 +296,42 @@ void TestApp::windowFrame_data() {
     QTest::addColumn<QRect>("workArea");
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QMargins>("frameMargins");
     const QSize part(1100, 650);
-    QTest::newRow("1920x1040") << QRect(0, 0, 1920, 1040) << QRect(460, 130, 1000, 650) << part;
-    QTest::newRow("1366x728") << QRect(0, 0, 1366, 728) << QRect(183, 26, 1000, 650) << part;
-    QTest::newRow("odd width rounds half away") << QRect(0, 0, 1367, 650) << QRect(184, 0, 1000, 650) << part;
-    QTest::newRow("offset work area ignored") << QRect(100, 40, 1920, 1040) << QRect(460, 130, 1000, 650) << part;
+    QTest::newRow("1920x1040") << QRect(0, 0, 1920, 1040) << QRect(460, 130, 1000, 650) << part << QMargins();
+    QTest::newRow("1366x728") << QRect(0, 0, 1366, 728) << QRect(183, 26, 1000, 650) << part << QMargins();
+    QTest::newRow("odd width rounds half away")
+        << QRect(0, 0, 1367, 650) << QRect(184, 0, 1000, 650) << part << QMargins();
+    QTest::newRow("offset work area ignored")
+        << QRect(100, 40, 1920, 1040) << QRect(460, 130, 1000, 650) << part << QMargins();
     // The window is drawn 1100 wide, so a frame at 75 would reach past 1150.
-    QTest::newRow("1150 wide moves left") << QRect(0, 0, 1150, 800) << QRect(50, 50, 1000, 650) << part;
-    QTest::newRow("a top panel pushes it down") << QRect(0, 30, 1280, 690) << QRect(140, 30, 1000, 650) << part;
+    QTest::newRow("1150 wide moves left") << QRect(0, 0, 1150, 800) << QRect(50, 50, 1000, 650) << part << QMargins();
+    QTest::newRow("a top panel pushes it down")
+        << QRect(0, 30, 1280, 690) << QRect(140, 30, 1000, 650) << part << QMargins();
     // 1366 x 768 at 125 % with a task bar, and 1600 x 1000 at 200 %.
-    QTest::newRow("1093x590 shrinks") << QRect(0, 0, 1093, 590) << QRect(0, 0, 1000, 590) << QSize(1093, 590);
-    QTest::newRow("800x500 shrinks") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 500) << QSize(800, 500);
+    QTest::newRow("1093x590 shrinks") << QRect(0, 0, 1093, 590) << QRect(0, 0, 1000, 590) << QSize(1093, 590)
+                                      << QMargins();
+    QTest::newRow("800x500 shrinks") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 500) << QSize(800, 500) << QMargins();
     QTest::newRow("shrinks inside an offset area")
-        << QRect(40, 24, 800, 476) << QRect(40, 24, 800, 476) << QSize(800, 476);
+        << QRect(40, 24, 800, 476) << QRect(40, 24, 800, 476) << QSize(800, 476) << QMargins();
+    // With a title bar and borders around the window, all of it lies in the work area: at 150 % on 1920 x 1080
+    // the first frame's top of 13 would put the title bar above the screen.
+    const QMargins titleBar(8, 31, 8, 8);
+    QTest::newRow("title bar kept on the screen")
+        << QRect(0, 0, 1280, 690) << QRect(140, 31, 1000, 650) << part << titleBar;
+    QTest::newRow("title bar with room") << QRect(0, 0, 1920, 1040) << QRect(460, 130, 1000, 650) << part << titleBar;
 }
 
 void TestApp::windowFrame() {
     QFETCH(QRect, workArea);
     QFETCH(QRect, frame);
     QFETCH(QSize, minimum);
-    const MyApp::Placement placement = MyApp::windowPlacementFor(workArea);
+    QFETCH(QMargins, frameMargins);
+    const MyApp::Placement placement = MyApp::windowPlacementFor(workArea, frameMargins);
     QCOMPARE(placement.frame, frame);
     QCOMPARE(placement.minimum, minimum);
-    // Drawn at least as large as its minimum, the window still lies within the work area.
-    QVERIFY(workArea.contains(QRect(frame.topLeft(), frame.size().expandedTo(minimum))));
+    // Drawn at least as large as its minimum, the window and its frame still lie within the work area.
+    QVERIFY(workArea.contains(QRect(frame.topLeft(), frame.size().expandedTo(minimum)).marginsAdded(frameMargins)));
 }
 
 QTEST_MAIN(TestApp)
