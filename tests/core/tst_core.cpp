@@ -416,7 +416,7 @@ void TestUtils::documentsWaitWhileBytesArrive() {
         fx.network.get(url, &context, take);
     else
         fx.network.post(url, {}, &context, take);
-    QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+    QTRY_VERIFY(done);
     if (whole) {
         QVERIFY2(!r.failed(), qPrintable(r.error));
         QVERIFY(r.bytes == body);

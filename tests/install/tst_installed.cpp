@@ -108,8 +108,8 @@ Run runInstalled(const QString& program, const QString& home, const QString& ser
         run.log += client.errorString().toUtf8();
         return run;
     }
-    const bool seen =
-        QTest::qWaitFor([&] { return run.log.contains(until) || client.state() == QProcess::NotRunning; }, 120'000);
+    const bool seen = QTest::qWaitFor([&] { return run.log.contains(until) || client.state() == QProcess::NotRunning; },
+                                      kStateWaitMs);
     run.reached = seen && client.state() == QProcess::Running;
     client.kill();
     client.waitForFinished();

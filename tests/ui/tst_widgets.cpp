@@ -595,7 +595,7 @@ void TestWidgets::flowViewFirstStepFindsItsCards() {
     QFETCH(bool, fillWidth);
     Fixture fx;
     auto* flow = showSized(fx, new FlowView, {600, 800});
-    QVERIFY(QTest::qWaitForWindowExposed(flow->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(flow->window(), kStateWaitMs));
     FlowGeometry geometry;
     geometry.cell = cell;
     geometry.fillWidth = fillWidth;
