@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -109,7 +110,7 @@ struct Check {
     QStringList problems;
     QList<QPointer<QAbstractButton>> pressed;          // went down; their click is swallowed
     QList<QPointer<QWidget>> blocked;                  // signals blocked until the end
-    QList<QPair<QString, QPointer<QWidget>>> controls; // the named ones that take clicks
+    QList<QPair<QString, QPointer<QWidget>>> controls; // the named ones that take clicks or the focus
 
     void block(QWidget* w) {
         if (!w->signalsBlocked()) {
@@ -175,7 +176,7 @@ struct Check {
         }
         if (iface->text(QAccessible::Name).trimmed().isEmpty())
             problems << at + u": no accessible name";
-        else if (clicks)
+        else
             controls << qMakePair(iface->text(QAccessible::Name), QPointer<QWidget>(w));
         if (!usableRole(iface->role()))
             problems << at + u": role " + QString::number(int(iface->role())) + u" is not one that can be used";
@@ -331,9 +332,6 @@ QStringList walkTabs(QWidget* root) {
             problems << QStringLiteral("the focus is not in the dialog ") + describe(route);
         else if (!named(before))
             problems << QStringLiteral("the focus rests on ") + describe(before) + u", which has no accessible name";
-        // Read as it opens, with the control that has the focus.
-        if (!named(route))
-            problems << QStringLiteral("the dialog ") + describe(route) + u" has no accessible name";
     }
     // A page holds the focus itself once opened: its name is what a screen reader says of it.
     if (!dialog && before == route && !named(route))
@@ -490,16 +488,22 @@ const QWidget* childHolding(const QWidget* top, const QWidget* w) {
     return w;
 }
 
-// Two controls of one screen with one name, each in its own one of a run of like rows (cards of a list, rows of a
-// form): a screen reader hears "Delete", "Delete" with nothing to say which row either would delete.
+QAccessible::Role roleOf(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->role() : QAccessible::NoRole;
+}
+
+// Two controls of one screen with one name and one role (buttons, fields, check boxes), each in its own one of a run
+// of like rows (cards of a list, rows of a form): a screen reader hears "Delete", "Delete" with nothing to say which
+// row either would delete.
 QStringList sameNamesOnRows(const QList<QPair<QString, QPointer<QWidget>>>& controls) {
     QStringList problems;
     QSet<QString> told;
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const auto& [name, a] = controls.at(i);
-            const QWidget* b = controls.at(j).second;
-            if (!a || !b || name != controls.at(j).first || told.contains(name))
+            QWidget* b = controls.at(j).second;
+            if (!a || !b || name != controls.at(j).first || told.contains(name) || roleOf(a) != roleOf(b))
                 continue;
             QWidget* common = a->parentWidget();
             while (common && !common->isAncestorOf(b))
@@ -515,6 +519,131 @@ QStringList sameNamesOnRows(const QList<QPair<QString, QPointer<QWidget>>>& cont
             problems << describe(a) + u" and " + describe(b) + u" lie on different rows but are both named \"" + name +
                             u"\": the name does not say which row";
         }
+    return problems;
+}
+
+// The widget an accessible node stands for, or the nearest one it is a painted part of.
+QWidget* widgetOf(QAccessibleInterface* iface) {
+    for (QAccessibleInterface* up = iface; up; up = up->parent())
+        if (auto* w = qobject_cast<QWidget*>(up->object()))
+            return w;
+    return nullptr;
+}
+
+QString describePart(QAccessibleInterface* iface) {
+    const QWidget* w = widgetOf(iface);
+    return (w ? describe(w) : QStringLiteral("an object")) +
+           (iface->object() ? QString() : u" part \"" + iface->text(QAccessible::Name) + u'"');
+}
+
+// A control drawn as the chosen one of its set (a ticked ring, the black tab, a "selected" note) must be heard so:
+// its checked or selected state says it, and one heard as a radio button or check box can be checked at all.
+QStringList chosenWithoutState(QWidget* root) {
+    QStringList problems;
+    walkTree(QAccessible::queryAccessibleInterface(root), [&problems](QAccessibleInterface* iface) {
+        const QAccessible::State s = iface->state();
+        if (s.invisible)
+            return false;
+        const bool heard = s.checked || s.selected;
+        const QString note = iface->text(QAccessible::Description).trimmed().toLower();
+        bool drawnChosen = note == u"selected" || note == u"chosen" || note == u"ticked";
+        if (auto* button = qobject_cast<QAbstractButton*>(iface->object()); button && button->isCheckable())
+            drawnChosen = drawnChosen || button->isChecked();
+        // A mark drawn as chosen on a control (a ticked circle at a row's end).
+        if (auto* w = qobject_cast<QWidget*>(iface->object()); w && usableRole(iface->role()))
+            for (const QWidget* mark : w->findChildren<QWidget*>())
+                if (mark->objectName().startsWith(u"chosen") && mark->isVisibleTo(w))
+                    drawnChosen = true;
+        if (drawnChosen && !heard)
+            problems << describePart(iface) + u": drawn as chosen, but neither checked nor selected to a screen reader";
+        if ((iface->role() == QAccessible::RadioButton || iface->role() == QAccessible::CheckBox) && !s.checkable)
+            problems << describePart(iface) + u": heard as a radio button or check box that cannot be checked";
+        return false;
+    });
+    return problems;
+}
+
+// A tab of a tab bar (a control named "…Tab", or a part of a tab list) is heard as a page tab, selected when shown:
+// read as a check box or a button, a screen reader gives no hint that it turns the page below.
+QStringList tabsThatAreNoTabs(QWidget* root) {
+    QStringList problems;
+    walkTree(QAccessible::queryAccessibleInterface(root), [&problems](QAccessibleInterface* iface) {
+        if (iface->state().invisible)
+            return false;
+        const QObject* o = iface->object();
+        QAccessibleInterface* up = iface->parent();
+        const bool inTabList = up && up->role() == QAccessible::PageTabList && !actionsOf(iface).isEmpty();
+        const bool namedTab = o && o->isWidgetType() && o->objectName().endsWith(u"Tab") &&
+                              (qobject_cast<const QAbstractButton*>(o) || !actionsOf(iface).isEmpty());
+        if ((inTabList || namedTab) && iface->role() != QAccessible::PageTab)
+            problems << describePart(iface) + u": a tab heard with role " + QString::number(int(iface->role())) +
+                            u", not as a page tab";
+        return false;
+    });
+    return problems;
+}
+
+// A widget shown but wholly outside its parent (a slide moved off the carousel, an entry a ticker has passed) is read
+// by a screen reader as showing. Inside a scroll area it is only scrolled away: the reader scrolls to it. A part of a
+// child its parent shows in part (the end of an entry the ticker cuts) is read with that child. Only the outermost
+// is told.
+QStringList offScreenShowing(QWidget* root) {
+    QStringList problems;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    QList<const QWidget*> told;
+    for (QWidget* w : std::as_const(all)) {
+        if (!w->isVisible() || w->size().isEmpty() || w->isWindow())
+            continue;
+        if (std::any_of(told.begin(), told.end(), [w](const QWidget* t) { return t->isAncestorOf(w); }))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->state().invisible || iface->state().offscreen)
+            continue;
+        auto isViewport = [](const QWidget* p) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+            return area && area->viewport() == p;
+        };
+        QWidget* parent = w->parentWidget();
+        if (!parent || isViewport(parent))
+            continue;
+        if (!w->geometry().intersects(parent->rect())) {
+            problems << describe(w) + u": lies wholly outside " + describe(parent) +
+                            u" yet is reported as showing to a screen reader";
+            told << w;
+        }
+    }
+    return problems;
+}
+
+// A dialog is read by its name as it opens: one without a name is heard only by its buttons ("CLOSE").
+QStringList unnamedDialogs(QWidget* root) {
+    QStringList problems;
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : std::as_const(all)) {
+        auto* nav = qobject_cast<Navigator*>(w->parentWidget());
+        if (nav && w->isVisible() && nav->isDialog(w) && !named(w))
+            problems << QStringLiteral("the dialog ") + describe(w) + u" has no accessible name";
+    }
+    return problems;
+}
+
+// A painted part (a list's row) reported as focused while its widget has no focus: a screen reader hears two
+// focused things, the part beside the real focus.
+QStringList focusedBesideTheFocus(QWidget* root) {
+    QStringList problems;
+    walkTree(QAccessible::queryAccessibleInterface(root), [&problems](QAccessibleInterface* iface) {
+        if (iface->object() || iface->state().invisible || !iface->state().focused)
+            return false;
+        QWidget* w = widgetOf(iface);
+        // The window's focus, whether or not the window is active (an editor in the part holds it for the part).
+        const QWidget* focus = w ? w->window()->focusWidget() : nullptr;
+        if (w && focus != w &&
+            (!focus || (focus->focusProxy() != w && w->focusProxy() != focus && !w->isAncestorOf(focus))))
+            problems << describePart(iface) + u": reported as focused, but the focus is on " +
+                            (focus ? describe(focus) : QStringLiteral("nothing"));
+        return false;
+    });
     return problems;
 }
 
@@ -606,6 +735,7 @@ QStringList accessibilityProblems(QWidget* root) {
         if (w)
             check.widget(w);
     check.finish();
-    return falls + check.problems + markedNames(root) + sameNamesOnRows(check.controls) +
+    return falls + check.problems + markedNames(root) + sameNamesOnRows(check.controls) + chosenWithoutState(root) +
+           tabsThatAreNoTabs(root) + offScreenShowing(root) + unnamedDialogs(root) + focusedBesideTheFocus(root) +
            unreachableCellControls(root) + walkTabs(root);
 }

@@ -20,8 +20,15 @@ class QWidget;
 // walking the accessible children down from the window, as a tool that finds controls by name walks them.
 //
 // Every name under `root` that a screen reader hears (texts and painted parts too) is free of control, direction
-// and invisible marks. Two named controls that take clicks may share a name only when they do not lie on different
-// ones of a run of like rows (the cards of a list): "Delete" on every row must say which row it deletes.
+// and invisible marks. Two named controls of one role (buttons, fields, check boxes) may share a name only when they
+// do not lie on different ones of a run of like rows (the cards of a list): "Delete" on every row must say which row
+// it deletes.
+//
+// What is drawn must be what is heard: a control drawn as chosen (checked, noted "selected", or holding a mark named
+// "chosen…") is checked or selected to a screen reader, and one heard as a radio button or check box can be checked;
+// a tab of a tab bar (named "…Tab", or a part of a tab list) is a page tab; a widget wholly outside its parent (not
+// merely scrolled away in a scroll area) is not reported as showing; a dialog under `root` has a name; and no painted
+// part (a list's row) is reported as focused while the focus is elsewhere.
 //
 // When `root` is (or lies on) the topmost route of a navigator, Tab is then pressed round that route once: every
 // stop under `root` (also one a list hands the focus to without its asking for Tab) must have a name and must look

@@ -121,9 +121,13 @@ bool matches(QWidget* w, const QString& name) {
     // A control on a row is named after its row too ("Upload, Survey Deed"): "Upload" finds it.
     if (w->accessibleName().startsWith(name + QStringLiteral(", ")))
         return true;
-    // A button is found by the text it shows.
+    // A button is found by the text it shows, a field by the hint it shows.
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return buttonShownText(b->text()) == name;
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return !line->placeholderText().isEmpty() && line->placeholderText() == name;
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        return !text->placeholderText().isEmpty() && text->placeholderText() == name;
     return false;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -135,6 +136,13 @@ inline double shareDrawnIn(QWidget* w, const QColor& colour) {
                 ++near;
         }
     return double(near) / (qsizetype(shot.width()) * shot.height());
+}
+
+// Whether a screen reader hears `w` as the chosen one of its set: checked (a radio tile, a ticked row) or selected
+// (a tab); false without a `w`.
+inline bool heardChosen(QWidget* w) {
+    QAccessibleInterface* iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+    return iface && (iface->state().checked || iface->state().selected);
 }
 
 } // namespace ScreenReads

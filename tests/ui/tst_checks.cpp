@@ -2,11 +2,13 @@
 #include <QAccessibleActionInterface>
 #include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -22,9 +24,11 @@
 #include "ui/look/buttons.h"
 #include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
+#include "ui/widgets/carousel.h"
 #include "ui/widgets/cell_widgets_accessible.h"
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
+#include "ui/widgets/tab_button.h"
 #include "ui/widgets/tap_card.h"
 #include "ui_test_support.h"
 
@@ -179,6 +183,8 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                            << "";
     QTest::newRow("a dialog without a name") << "dialog unnamed"
                                              << "has no accessible name";
+    QTest::newRow("a dialog without a title, named by its message") << "dialog message"
+                                                                    << "";
     QTest::newRow("one name on two rows") << "same name"
                                           << "does not say which row";
     QTest::newRow("each row's name its own") << "own names"
@@ -189,6 +195,28 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                           << "control or direction characters";
     QTest::newRow("a page without a name, holding the focus") << "unnamed page"
                                                               << "holds the focus but has no accessible name";
+    QTest::newRow("one field name on two rows") << "same field name"
+                                                << "does not say which row";
+    QTest::newRow("one check box name on two rows") << "same box name"
+                                                    << "does not say which row";
+    QTest::newRow("a field and a slider of one name on one row") << "field and slider"
+                                                                 << "";
+    QTest::newRow("a tile noted as selected, heard as a button") << "noted chosen"
+                                                                 << "neither checked nor selected";
+    QTest::newRow("a card with a chosen mark, heard as a button") << "marked chosen"
+                                                                  << "neither checked nor selected";
+    QTest::newRow("a radio tile, checked") << "radio tile"
+                                           << "";
+    QTest::newRow("a tab heard as a check box") << "check box tab"
+                                                << "not as a page tab";
+    QTest::newRow("a tab heard as a page tab") << "page tab"
+                                               << "";
+    QTest::newRow("a strip past its frame's edge") << "off the frame"
+                                                   << "lies wholly outside";
+    QTest::newRow("a carousel's slides out of sight") << "carousel"
+                                                      << "";
+    QTest::newRow("a list's current row beside the focus") << "current row"
+                                                           << "reported as focused";
 }
 
 void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
@@ -204,14 +232,21 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
             new HandingOn(fault == u"handed" ? QString() : QStringLiteral("Site photo"), fault != u"handed, no ring"));
     } else if (fault.startsWith(u"dialog")) {
         fx.navigator->setRoot(page);
-        auto* dialog = new PlainDialog(fault == u"dialog unnamed" ? QString() : QStringLiteral("Change Status"));
+        const bool titled = fault != u"dialog unnamed" && fault != u"dialog message";
+        auto* dialog = new PlainDialog(titled ? QStringLiteral("Change Status") : QString());
         auto* content = new QWidget;
         auto* inside = new QVBoxLayout(content);
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("box"));
         box->setMinimumSize(40, 40);
         inside->addWidget(box);
-        dialog->setContent(content);
+        if (fault == u"dialog message") {
+            delete content; // the message alone, as a notice shows it
+            box = nullptr;
+            dialog->setContent(new AppText(QStringLiteral("Booked successfully.")));
+        } else {
+            dialog->setContent(content);
+        }
         QPushButton* close = dialog->addButton(QStringLiteral("Close"), [] {});
         fx.navigator->pushDialog(dialog);
         QTRY_VERIFY(dialog->isVisible());
@@ -245,6 +280,74 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
             tabs->addWidget(tab);
         }
         column->addLayout(tabs);
+    } else if (fault == u"same field name" || fault == u"same box name" || fault == u"field and slider") {
+        for (const QString& row : {QStringLiteral("Slab 1"), QStringLiteral("Slab 2")}) {
+            auto* line = new QWidget;
+            auto* h = new QHBoxLayout(line);
+            h->addWidget(new AppText(row));
+            QWidget* control = fault == u"same box name" ? static_cast<QWidget*>(new QCheckBox) : new QLineEdit;
+            control->setAccessibleName(fault == u"same box name" ? QStringLiteral("Curing") : QStringLiteral("Share"));
+            h->addWidget(control);
+            if (fault == u"field and slider") {
+                // Told apart by their role on one row; the rows by their own names.
+                control->setAccessibleName(QStringLiteral("Share, ") + row);
+                auto* slider = new QSlider(Qt::Horizontal);
+                slider->setAccessibleName(QStringLiteral("Share, ") + row);
+                h->addWidget(slider);
+            }
+            column->addWidget(line);
+        }
+    } else if (fault == u"noted chosen" || fault == u"marked chosen" || fault == u"radio tile") {
+        auto* tile = new TapCard;
+        tile->setAccessibleName(QStringLiteral("End Buyer"));
+        tile->setMinimumSize(120, 40);
+        if (fault == u"noted chosen")
+            tile->setAccessibleDescription(QStringLiteral("selected"));
+        if (fault == u"marked chosen") {
+            auto* line = new QHBoxLayout(tile);
+            auto* mark = new QLabel(QStringLiteral("✓"));
+            mark->setObjectName(QStringLiteral("chosenMark"));
+            line->addWidget(mark);
+        }
+        if (fault == u"radio tile") {
+            tile->setChoice(QAccessible::RadioButton);
+            tile->setChosen(true);
+        }
+        column->addWidget(tile);
+    } else if (fault == u"check box tab" || fault == u"page tab") {
+        QPushButton* tab = fault == u"page tab" ? new TabButton(QStringLiteral("Exterior"))
+                                                : new QPushButton(QStringLiteral("Exterior"));
+        tab->setObjectName(QStringLiteral("exteriorTab"));
+        tab->setCheckable(true);
+        tab->setChecked(true);
+        column->addWidget(tab);
+    } else if (fault == u"off the frame" || fault == u"carousel") {
+        if (fault == u"carousel") {
+            auto* slides = new Carousel;
+            for (const QString& text : {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")})
+                slides->addSlide(new QLabel(text));
+            slides->setViewportFraction(1.0);
+            slides->setFixedSize(300, 120);
+            column->addWidget(slides);
+        } else {
+            auto* frame = new QWidget;
+            frame->setFixedSize(300, 60);
+            auto* strip = new QLabel(QStringLiteral("Slide two"), frame);
+            strip->setGeometry(320, 0, 280, 60);
+            column->addWidget(frame);
+        }
+    } else if (fault == u"current row") {
+        auto* model = new QStandardItemModel(page);
+        model->appendRow(new QStandardItem(QStringLiteral("Cement")));
+        model->appendRow(new QStandardItem(QStringLiteral("Steel")));
+        auto* list = new QListView;
+        list->setAccessibleName(QStringLiteral("Suggestions"));
+        list->setModel(model);
+        // Read only, as a list whose rows the field beside it picks.
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->setFocusPolicy(Qt::NoFocus);
+        list->setCurrentIndex(model->index(1, 0));
+        column->addWidget(list);
     } else if (fault == u"unnamed page") {
         page->setAccessibleName(QString());
         column->addWidget(new QLabel(QStringLiteral("Site notes")));

@@ -27,8 +27,8 @@ public:
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return c.text;
-        case Qt::AccessibleDescriptionRole:
-            return c.ticked ? QStringLiteral("chosen") : QStringLiteral("not chosen");
+        case Qt::CheckStateRole:
+            return c.ticked ? Qt::Checked : Qt::Unchecked;
         case TickedRole:
             return c.ticked;
         case GreyedRole:

@@ -120,7 +120,6 @@ void PriceTicker::fill() {
         covered += e->width();
     for (qsizetype i = m_entries.size(); covered < wanted; ++i) {
         QWidget* e = entry(m_changes.at(i % m_changes.size()), this);
-        e->show();
         covered += e->width();
         m_entries << e;
     }
@@ -131,6 +130,8 @@ void PriceTicker::place() {
     int x = -int(std::lround(m_offset));
     for (QWidget* e : std::as_const(m_entries)) {
         e->move(x, 0);
+        // An entry scrolled out of the strip is hidden, so a screen reader does not read it as showing.
+        e->setVisible(x + e->width() > 0 && x < width());
         x += e->width();
     }
 }

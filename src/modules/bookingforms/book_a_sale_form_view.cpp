@@ -110,7 +110,7 @@ void BookaSaleFormView::buildBuyerSection(FormFrame* form) {
         line->setContentsMargins(0, 0, 0, 0);
         QList<RingTile*> tiles;
         for (const QString& text : {a, b}) {
-            auto* tile = new RingTile(text, text, 26);
+            auto* tile = new RingTile(text, text, QAccessible::RadioButton, 26);
             connect(tile, &TapCard::tapped, this, [this, text, value] {
                 this->*value = text;
                 redraw();
@@ -465,6 +465,8 @@ void BookaSaleFormView::customChargesCalculation() {
             m_oneTimeCharges.at(i)->total_value = *r->oneTimeTotals.at(i);
     m_selectedTotalOtherCharges = r->selectedTotalOtherCharges;
     m_totalOtherCharges->setText(r->totalOtherChargesText);
+    // A field that takes no focus is read by its name alone: the name carries the amount.
+    m_totalOtherCharges->setAccessibleName(QStringLiteral("Total Other Charges ") + r->totalOtherChargesText);
     if (r->rateText)
         setFieldText(m_rate, *r->rateText);
     if (r->agreementText)

@@ -263,7 +263,7 @@ void BookaSaleFormView::openBasisDialog() {
     auto rows = std::make_shared<QList<RingTile*>>();
     const QStringList options{QStringLiteral("Flat Agreement Value"), QStringLiteral("Flat Market Value")};
     for (qsizetype basis = 0; basis < options.size(); ++basis) {
-        auto* row = new RingTile(QStringLiteral("basisOption"), options.at(basis));
+        auto* row = new RingTile(QStringLiteral("basisOption"), options.at(basis), QAccessible::RadioButton);
         row->setTicked(m_stampDutyBasis == basis);
         connect(row, &TapCard::tapped, this, [this, basis, rows] {
             m_stampDutyBasis = basis;
@@ -315,7 +315,7 @@ void BookaSaleFormView::openCharges() {
             ChargeRow entry;
             entry.charge = charge;
             entry.oneTime = oneTime;
-            entry.ring = new RingTile(QStringLiteral("chargeRing"), textOf(charge->name));
+            entry.ring = new RingTile(QStringLiteral("chargeRing"), textOf(charge->name), QAccessible::CheckBox);
             connect(entry.ring, &TapCard::tapped, this, [this, charge] {
                 charge->selected = BookingRules::isChosen(*charge) ? QStringLiteral("false") : QStringLiteral("true");
                 redrawCharges();
@@ -519,7 +519,8 @@ QWidget* BookaSaleFormView::podiumEntry(int podium) {
             return;
         const QList<SharedPlace>& list = m_podiumRecords.at(podium).places;
         for (int i = 0; i < list.size(); ++i) {
-            auto* row = new RingTile(QStringLiteral("placeEntry"), textOf(list.at(i)->parking_serial_no), 26);
+            auto* row = new RingTile(QStringLiteral("placeEntry"), textOf(list.at(i)->parking_serial_no),
+                                     QAccessible::CheckBox, 26);
             connect(row, &TapCard::tapped, this, [this, podium, i] { tapPlace(podium, i); });
             placeColumn->addWidget(row);
             m_placeRows.append({podium, i, row});

@@ -172,9 +172,11 @@ void askToReserve(QWidget* form, std::function<void()> reserve) {
 
 } // namespace BookingFormLook
 
-RingTile::RingTile(const QString& objectName, const QString& text, int markSize, QWidget* parent)
+RingTile::RingTile(const QString& objectName, const QString& text, QAccessible::Role role, int markSize,
+                   QWidget* parent)
     : TapCard(parent) {
     setObjectName(objectName);
+    setChoice(role);
     setAccessibleName(TextFilter::shown(text, false));
     setRadius(4);
     setMinimumHeight(std::max(40, markSize + 12));
@@ -188,18 +190,17 @@ RingTile::RingTile(const QString& objectName, const QString& text, int markSize,
     auto* label = new AppText(text, 15);
     label->setSingleLine(true);
     line->addWidget(label, 1);
-    m_ticked = true;
+    setChosen(true);
     setTicked(false);
 }
 
 void RingTile::setTicked(bool ticked) {
-    if (ticked == m_ticked)
+    if (ticked == isChosen())
         return;
-    m_ticked = ticked;
+    setChosen(ticked);
     const int size = m_mark->width();
     m_mark->setPixmap(ticked ? Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2E, 0x7D, 0x32), size)
                              : Glyph::pixmap(Glyph::Kind::Circle, Theme::grey, size));
-    setAccessibleDescription(ticked ? QStringLiteral("selected") : QString());
 }
 
 PickerTile::PickerTile(const QString& objectName, const QString& name, const QString& title, const QString& placeholder,

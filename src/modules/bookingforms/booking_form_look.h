@@ -57,18 +57,18 @@ ReserveBar reserveBar(QWidget* totals, std::function<void()> reserve, std::funct
 void askToReserve(QWidget* form, std::function<void()> reserve);
 } // namespace BookingFormLook
 
-// A tap row with a round mark, green and ticked while it is chosen: a radio tile, a charge, a parking place. Named
-// by its text; "selected" while ticked.
+// A tap row with a round mark, green and ticked while it is chosen: a radio tile (`role` RadioButton), a charge or a
+// parking place (CheckBox, any of several). Named by its text; checked while ticked.
 class RingTile final : public TapCard {
     Q_OBJECT
 public:
-    RingTile(const QString& objectName, const QString& text, int markSize = 30, QWidget* parent = nullptr);
+    RingTile(const QString& objectName, const QString& text, QAccessible::Role role, int markSize = 30,
+             QWidget* parent = nullptr);
     void setTicked(bool ticked);
-    bool isTicked() const { return m_ticked; }
+    bool isTicked() const { return isChosen(); }
 
 private:
     QLabel* m_mark;
-    bool m_ticked = false;
 };
 
 // A picker's row: its title over the chosen names (its placeholder while none is chosen), one tap target named

@@ -17,6 +17,7 @@
 #include "ui/look/text_filter.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/bottom_buttons.h"
+#include "ui/widgets/row_controls.h"
 
 using flat_buyers_list::BuyerListDetail;
 
@@ -84,8 +85,6 @@ void BuyerDetailsView::goOn() {
 QWidget* BuyerDetailsView::entryWidget(int index) {
     const BuyerListDetail& entry = m_documents.arrBuyerDetails->at(index);
     const bool investor = m_booking.flag_investor != u"0";
-    // An investor's entries are told apart by their flat.
-    const QString suffix = investor ? QStringLiteral(", ") + entry.flatNo.value_or(QString()) : QString();
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("buyerEntry"));
     auto* column = new QVBoxLayout(box);
@@ -105,7 +104,6 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
     QPointer<BuyerDetailsView> self(this);
     auto field = [&](const QString& objectName, const QString& hint, const Text& value, Text BuyerListDetail::*member) {
         QLineEdit* edit = BookingFormLook::field(objectName, hint);
-        edit->setAccessibleName(hint + suffix);
         edit->setText(value.value_or(QString()));
         edit->setCursorPosition(int(edit->text().size()));
         connect(edit, &QLineEdit::textChanged, this, [this, index, member](const QString& typed) {
@@ -135,7 +133,7 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
         auto* line = new QHBoxLayout(w);
         line->setContentsMargins(240, 0, 0, 0);
         line->setSpacing(kFileNameGap);
-        QPushButton* button = uploadButton(text, text + suffix);
+        QPushButton* button = uploadButton(text, text);
         connect(button, &QPushButton::clicked, this, [self, index, card] {
             if (self)
                 self->pick(index, card);
@@ -156,7 +154,6 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
 
     QPlainTextEdit* address =
         BookingFormLook::textBox(QStringLiteral("entryAddressField"), QStringLiteral("Enter buyer full address"), 4);
-    address->setAccessibleName(address->accessibleName() + suffix);
     address->setPlainText(entry.address.value_or(QString()));
     address->moveCursor(QTextCursor::End);
     connect(address, &QPlainTextEdit::textChanged, this, [this, index, address] {
@@ -169,6 +166,9 @@ QWidget* BuyerDetailsView::entryWidget(int index) {
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background: black; border: none;"));
     column->addWidget(rule);
+    // An investor's entries are told apart by their flat.
+    if (investor)
+        nameControlsAfterRow(box, entry.flatNo.value_or(QString()));
     return box;
 }
 

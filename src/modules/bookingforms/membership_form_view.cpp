@@ -59,8 +59,8 @@ QWidget* MembershipFormView::buildForm() {
     auto* types = new QWidget;
     auto* typeLine = new QHBoxLayout(types);
     typeLine->setContentsMargins(0, 0, 0, 0);
-    m_gold = new RingTile(QStringLiteral("Gold"), QStringLiteral("Gold"), 26);
-    m_silver = new RingTile(QStringLiteral("Silver"), QStringLiteral("Silver"), 26);
+    m_gold = new RingTile(QStringLiteral("Gold"), QStringLiteral("Gold"), QAccessible::RadioButton, 26);
+    m_silver = new RingTile(QStringLiteral("Silver"), QStringLiteral("Silver"), QAccessible::RadioButton, 26);
     for (RingTile* tile : {m_gold, m_silver}) {
         connect(tile, &TapCard::tapped, this, [this, tile] {
             m_memberType = tile == m_gold ? QStringLiteral("Gold") : QStringLiteral("Silver");

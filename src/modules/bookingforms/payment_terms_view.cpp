@@ -27,6 +27,7 @@
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/reorder_list.h"
+#include "ui/widgets/tab_button.h"
 #include "ui/widgets/tap_card.h"
 
 using get_buyer_template::ResponseWebgetbuyertemplate;
@@ -69,7 +70,7 @@ void numbersOnly(QLineEdit* field) {
 }
 
 QPushButton* tabButton(const QString& label) {
-    auto* b = new QPushButton(label);
+    auto* b = new TabButton(label);
     b->setObjectName(QStringLiteral("templateTab"));
     b->setFont(Theme::font(16, QFont::DemiBold));
     b->setCursor(Qt::PointingHandCursor);
@@ -84,7 +85,7 @@ void paintTab(QPushButton* tab, bool chosen) {
                               : QStringLiteral("QPushButton { color: black; background: white; border: none; }"
                                                "QPushButton:focus { border: 2px solid black; }"));
     Theme::declareTextColor(tab, chosen ? Qt::white : Qt::black);
-    tab->setAccessibleDescription(chosen ? QStringLiteral("selected") : QString());
+    tab->setChecked(chosen);
 }
 } // namespace
 
@@ -448,7 +449,7 @@ void PaymentTermsView::openTemplates() {
     column->setSpacing(0);
     QPointer<PlainDialog> guard(dialog);
     for (int i = 0; i < m_templates.size(); ++i) {
-        auto* row = new RingTile(QStringLiteral("templateOption"), m_templates.at(i).name);
+        auto* row = new RingTile(QStringLiteral("templateOption"), m_templates.at(i).name, QAccessible::RadioButton);
         row->setTicked(m_templates.at(i).name == m_selectedTemplateName);
         connect(row, &TapCard::tapped, this, [this, i, guard] {
             changeTemplate(i);

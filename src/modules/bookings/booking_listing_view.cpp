@@ -128,7 +128,7 @@ void BookingListingView::redraw() {
                                              : QStringLiteral("TapCard { background: white; }"));
         m_tiles.at(i)->setRingColor(current ? Qt::white : Qt::black);
         m_tiles.at(i)->setAccessibleName(kTypeLabels.at(i) + u' ' + totals.at(i));
-        m_tiles.at(i)->setAccessibleDescription(current ? QStringLiteral("chosen") : QString());
+        m_tiles.at(i)->setChosen(current);
         m_tileLabels.at(i)->setColor(current ? QColor(Qt::white) : inks.at(i));
         m_tileValues.at(i)->setColor(current ? QColor(Qt::white) : inks.at(i));
         m_tileValues.at(i)->setFullText(totals.at(i));
@@ -145,6 +145,7 @@ QWidget* BookingListingView::buildTotals() {
         if (i > 0)
             row->addWidget(BookingListLook::blackLine(true));
         auto* tile = new TapCard;
+        tile->setChoice(QAccessible::PageTab);
         tile->setObjectName(QStringLiteral("typeTile"));
         tile->setRadius(0);
         tile->setAttribute(Qt::WA_StyledBackground);

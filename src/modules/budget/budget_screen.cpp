@@ -257,7 +257,8 @@ void BudgetScreen::selectTowarModal() {
             fetchProjectBudget();
         });
         entry->setObjectName(QStringLiteral("towerEntry"));
-        entry->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
+        entry->setChoice(QAccessible::RadioButton);
+        entry->setChosen(chosen);
         auto* line = new QHBoxLayout(entry);
         line->setContentsMargins(8, 8, 8, 8);
         line->addWidget(TableLook::text(name, 15), 1);

@@ -29,6 +29,7 @@
 #include "ui/widgets/cell_widgets_accessible.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/tab_button.h"
 
 using namespace get_finishing_exterior_list_new;
 using FinishingRules::quantity;
@@ -36,15 +37,6 @@ using FinishingRules::quantity;
 namespace {
 enum Column { NameColumn, QuantityColumn, BoqColumn, UnitColumn, CompletedColumn, CertifyColumn, ColumnCount };
 const QList<double> kShares{0.3, 0.1, 0.1, 0.1, 0.1, 0.11};
-
-// A tab: a click checks it and never unchecks it, so a click on the shown tab chooses it again.
-class FinishingTabButton final : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void nextCheckState() override { setChecked(true); }
-};
 
 } // namespace
 
@@ -181,9 +173,8 @@ void FinishingManagement::buildTabBar() {
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(0);
     auto tab = [](const QString& text, const QString& name) {
-        auto* b = new FinishingTabButton(text);
+        auto* b = new TabButton(text);
         b->setObjectName(name);
-        b->setCheckable(true);
         b->setAutoDefault(true);
         b->setMinimumHeight(44);
         b->setStyleSheet(QStringLiteral("QPushButton { background: #fafafa; color: black; border: 1px solid black; "
@@ -197,32 +188,9 @@ void FinishingManagement::buildTabBar() {
     tabs->addWidget(m_exteriorTab, 1);
     tabs->addWidget(m_interiorTab, 1);
     m_frame.addAboveBody(tabBar);
-    // Exactly one tab is checked, whatever chose it: toggling a tab on chooses it; toggling the shown one off (an
-    // assistive tool's toggle) keeps it and chooses it again, as a click on it does.
-    for (QPushButton* button : {m_exteriorTab, m_interiorTab}) {
-        connect(button, &QPushButton::toggled, this, [this, button](bool on) {
-            const bool shown = m_isInterior == (button == m_interiorTab);
-            if (on == shown)
-                return;
-            if (!on) {
-                button->setChecked(true);
-                chooseTab(button);
-                return;
-            }
-            // A click that toggles a tab on follows at once; a toggle alone has none.
-            m_toggledTab = button;
-            QTimer::singleShot(0, this, [this] { m_toggledTab = nullptr; });
-            chooseTab(button);
-        });
-        // A click on the tab shown already chooses it again.
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            if (m_toggledTab == button) {
-                m_toggledTab = nullptr;
-                return;
-            }
-            chooseTab(button);
-        });
-    }
+    // A click on the tab shown already chooses it again.
+    for (QPushButton* button : {m_exteriorTab, m_interiorTab})
+        connect(button, &QPushButton::clicked, this, [this, button] { chooseTab(button); });
 }
 
 // The exterior table, or its empty text.

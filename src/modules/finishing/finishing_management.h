@@ -83,7 +83,6 @@ private:
     QPushButton* m_quantities;
     QPushButton* m_exteriorTab;
     QPushButton* m_interiorTab;
-    QPushButton* m_toggledTab = nullptr; // the tab just toggled on, whose click then repeats nothing
     QStackedWidget* m_tabs;
     QStackedWidget* m_exteriorPages;
     QTableView* m_table = nullptr;

@@ -1,6 +1,7 @@
 #include "modules/finishing/inventory_quantification.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -239,6 +240,12 @@ QTableView* gridView(const QString& name, const QString& accessible) {
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setWordWrap(false);
+    // A cell left current once the focus has gone elsewhere is still read as focused beside the real focus; its
+    // editor, if open, keeps what was typed as it closes.
+    QObject::connect(qApp, &QApplication::focusChanged, view, [view](QWidget*, QWidget* now) {
+        if (now && now != view && !view->isAncestorOf(now) && view->selectionModel())
+            view->selectionModel()->clearCurrentIndex();
+    });
     return view;
 }
 } // namespace

@@ -391,7 +391,8 @@ void SalesManagementView::selectTower() {
                 guard->closeDialog();
         });
         entry->setObjectName(QStringLiteral("towerEntry"));
-        entry->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
+        entry->setChoice(QAccessible::RadioButton);
+        entry->setChosen(chosen);
         auto* line = new QHBoxLayout(entry);
         line->setContentsMargins(8, 10, 8, 10);
         line->addWidget(TableLook::text(name, 15), 1);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/look/app_text.h"
@@ -133,6 +134,11 @@ ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& sear
     m_search->setPlaceholderText(searchLabel);
     m_search->setAccessibleName(searchLabel);
     m_search->setClearButtonEnabled(true);
+    // The clear mark is a button of its own: named, and reached with Tab as the close mark of a search field is.
+    for (QToolButton* clear : m_search->findChildren<QToolButton*>()) {
+        clear->setAccessibleName(tr("Clear search"));
+        clear->setFocusPolicy(Qt::TabFocus);
+    }
     m_search->setMinimumHeight(36);
     connect(m_search, &QLineEdit::textChanged, this, &ChoicePickerDialog::searchEdited);
     column->addWidget(m_search);

@@ -64,7 +64,10 @@ void PlainDialog::setContent(QWidget* content) {
         return;
     m_column->insertWidget(1, content);
     // Without a title, the dialog is read by the first text it shows (a question over its remark box).
-    if (auto* text = content->findChild<AppText*>())
+    auto* text = qobject_cast<AppText*>(content);
+    if (!text)
+        text = content->findChild<AppText*>();
+    if (text)
         nameAfter(text->fullText(), NameFrom::Title);
 }
 

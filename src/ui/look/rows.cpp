@@ -30,11 +30,14 @@ QWidget* rowThreeText(const QString& title, const QString& value, const QString&
     layout->addWidget(sub);
     layout->addStretch(1);
     if (!buttonText.isEmpty()) {
-        auto* button = new BorderButton(buttonText, nullptr,
-                                        BorderButton::Look{.textSize = 16,
-                                                           .fill = isActionButtonBlack ? Qt::black : Qt::white,
-                                                           .ink = isActionButtonBlack ? Qt::white : Qt::black,
-                                                           .radius = 4});
+        // A white ring on a black chip reads as the chip shrinking into the white card: grey stands out of both.
+        auto* button = new BorderButton(
+            buttonText, nullptr,
+            BorderButton::Look{.textSize = 16,
+                               .fill = isActionButtonBlack ? Qt::black : Qt::white,
+                               .ink = isActionButtonBlack ? Qt::white : Qt::black,
+                               .radius = 4,
+                               .focusLine = isActionButtonBlack ? QColor(0x9e, 0x9e, 0x9e) : QColor()});
         button->setObjectName(QStringLiteral("rowButton"));
         button->setEnabled(static_cast<bool>(onTapButton));
         if (onTapButton)

@@ -27,6 +27,7 @@
 #include "ui/widgets/flow_view.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/tab_button.h"
 #include "ui/widgets/tap_card.h"
 
 namespace Chips {
@@ -41,10 +42,9 @@ QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange,
 
 QPushButton* tabButton(const QString& name, const QString& count, bool on, const QString& objectName,
                        const QString& off) {
-    auto* tab = new QPushButton(name + u'\n' + count);
+    auto* tab = new TabButton(name + u'\n' + count);
     tab->setObjectName(objectName);
     tab->setAccessibleName(name + u' ' + count);
-    tab->setCheckable(true);
     tab->setChecked(on);
     tab->setCursor(Qt::PointingHandCursor);
     tab->setStyleSheet(

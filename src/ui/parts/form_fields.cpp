@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/number_format.h"
@@ -44,6 +45,14 @@ QIcon circleMark(int size, const QColor& color, bool plus) {
     return QIcon(pm);
 }
 
+// The hint a field shows while empty, or none for another control.
+QString hintOf(const QWidget* control) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->placeholderText();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return text->placeholderText();
+    return {};
+}
 } // namespace
 
 namespace FormFields {
@@ -57,6 +66,14 @@ QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
     text->setFixedWidth(labelWidth);
     text->setContentsMargins(0, 12, 0, 0);
     text->setBuddy(control);
+    // A field named only by its hint is read by the label beside it, the hint as what it asks for.
+    const QString said = TextFilter::shown(label, false).simplified();
+    const QString hint = hintOf(control);
+    if (!said.isEmpty() && !hint.isEmpty() &&
+        (control->accessibleName().isEmpty() || control->accessibleName() == hint)) {
+        control->setAccessibleName(said);
+        control->setAccessibleDescription(hint);
+    }
     layout->addWidget(text, 0, Qt::AlignTop);
     // A control that cannot widen (a tick box) stands at the column's left, where the wider ones begin.
     if (control->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed) {

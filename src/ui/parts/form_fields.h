@@ -11,7 +11,7 @@ class QWidget;
 // The form fields of the request and booking forms: light grey boxes, their labelled rows and the small round
 // add and remove marks.
 namespace FormFields {
-// A label `labelWidth` wide and its control.
+// A label `labelWidth` wide and its control; a field named by its hint is named by the label instead.
 QWidget* formRow(const QString& label, QWidget* control, int labelWidth = 230);
 // A one-line field in the flow's light grey box.
 QLineEdit* textField(const QString& objectName, const QString& hint);

@@ -13,6 +13,7 @@
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/suggestion_field.h"
 
 namespace {
@@ -180,11 +181,7 @@ void RequirementRowCard::display(const POformDataArrayList& row, const std::opti
 }
 
 void RequirementRowCard::setRowNumber(int number) {
-    const QString row = QStringLiteral(", row ") + QString::number(number);
-    m_type->setAccessibleName(QStringLiteral("Requirement Type") + row);
-    m_slab->setAccessibleName(QStringLiteral("SELECT SLAB") + row);
-    m_unit->setAccessibleName(QStringLiteral("Unit") + row);
-    m_date->setAccessibleName(QStringLiteral("Requirement Date") + row);
+    nameControlsAfterRow(this, QStringLiteral("row ") + QString::number(number));
 }
 
 void RequirementRowCard::setEditable(bool editable) {

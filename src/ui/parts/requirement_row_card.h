@@ -30,7 +30,7 @@ public:
     // Shows the row and the form's requirement date (none while none is picked).
     void display(const POformDataArrayList& row, const std::optional<QDate>& requirementDate);
     SuggestionField* descriptionField() const { return m_description; }
-    // Names its choices after its place among the rows ("Requirement Type, row 2"), so each row's are told apart.
+    // Names its controls after its place among the rows ("Requirement Type, row 2"), so each row's are told apart.
     void setRowNumber(int number);
 
 signals:

@@ -6,6 +6,46 @@
 
 namespace {
 
+const char* const kChoiceRole = "kelmarenChoiceRole";
+
+class ChoiceAccessible final : public QAccessibleWidget {
+public:
+    ChoiceAccessible(QAbstractButton* button, QAccessible::Role role)
+        : QAccessibleWidget(button, role) {}
+
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(object()); }
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? TextFilter::shown(button()->text(), false) : own;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        if (role() == QAccessible::PageTab) {
+            s.selectable = true;
+            s.selected = button()->isChecked();
+        } else {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name != pressAction())
+            return QAccessibleWidget::doAction(name);
+        // A click at once: an animated one of a checkable button would also take the focus to it.
+        if (button()->isEnabled())
+            button()->click();
+    }
+};
+
+QAccessibleInterface* choiceFactory(const QString&, QObject* object) {
+    auto* button = qobject_cast<QAbstractButton*>(object);
+    const QVariant role = button ? button->property(kChoiceRole) : QVariant();
+    return role.isValid() ? new ChoiceAccessible(button, QAccessible::Role(role.toInt())) : nullptr;
+}
+
 class PartAccessible final : public PaintedPartAccessible {
 public:
     PartAccessible(QWidget* owner, int index)
@@ -175,4 +215,18 @@ void AccessibleButtonLike::doAction(const QString& name) {
         return;
     }
     QAccessibleWidget::doAction(name);
+}
+
+void exposeAsChoice(QAbstractButton* button, QAccessible::Role role) {
+    static const bool installed = (QAccessible::installFactory(&choiceFactory), true);
+    Q_UNUSED(installed);
+    button->setProperty(kChoiceRole, int(role));
+    button->setCheckable(true);
+    if (role == QAccessible::PageTab)
+        QObject::connect(button, &QAbstractButton::toggled, button, [button] {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(button, changed);
+            QAccessible::updateAccessibility(&event);
+        });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -90,3 +91,9 @@ private:
     std::function<void()> m_press;
     std::function<QString()> m_value;
 };
+
+// Makes `button` heard as one of a set of choices, with `role` (RadioButton: one of several, CheckBox: any of
+// several, PageTab: a tab of a tab bar) and its checked state as whether it is the chosen one. Its default action is
+// a click, as a tap is, so the owner decides what is chosen (its class keeps a click from toggling it: its
+// nextCheckState does nothing); no tool toggles it behind the owner's back. Call it before the button is first shown.
+void exposeAsChoice(QAbstractButton* button, QAccessible::Role role);

@@ -34,7 +34,6 @@ void Carousel::addSlide(QWidget* slide) {
     slide->setParent(this);
     m_slides.append(slide);
     placeSlides();
-    slide->show();
     update();
 }
 
@@ -90,7 +89,10 @@ void Carousel::placeSlides() {
             d += n;
         d -= n / 2.0;
         const int left = static_cast<int>(std::lround((area.width() - slideWidth) / 2.0 + d * slideWidth));
-        m_slides[i]->setGeometry(left, area.top(), slideWidth, area.height());
+        const QRect at(left, area.top(), slideWidth, area.height());
+        m_slides[i]->setGeometry(at);
+        // A slide out of sight is hidden, so a screen reader does not read it as showing.
+        m_slides[i]->setVisible(at.intersects(area));
     }
 }
 

@@ -118,6 +118,8 @@ void SuggestionField::showBox() {
 
 void SuggestionField::closeBox() {
     m_box->hide();
+    // A row left current is still read as focused beside the field that has the focus.
+    m_list->selectionModel()->clearCurrentIndex();
 }
 
 void SuggestionField::pick(int row) {

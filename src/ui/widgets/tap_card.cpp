@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ui/look/theme.h"
+#include "ui/widgets/accessible_parts.h"
 
 bool isEnterKey(const QKeyEvent* event) {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
@@ -49,6 +50,10 @@ TapCard::TapCard(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, &TapCard::tapped);
     connect(this, &QAbstractButton::pressed, this, &TapCard::refreshOverlay);
     connect(this, &QAbstractButton::released, this, &TapCard::refreshOverlay);
+}
+
+void TapCard::setChoice(QAccessible::Role role) {
+    exposeAsChoice(this, role);
 }
 
 void TapCard::setRadius(int radius) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMargins>
 
 class QKeyEvent;
@@ -23,6 +24,11 @@ public:
     void setRingMargins(const QMargins& margins);
     // Black unless set: white on a card filled black.
     void setRingColor(const QColor& color);
+    // A card that is one of a set of choices (RadioButton, CheckBox or PageTab) is heard as that, checked while
+    // setChosen(true) says it is drawn as the chosen one; a tap leaves that to its owner. Set it before it is shown.
+    void setChoice(QAccessible::Role role);
+    void setChosen(bool chosen) { setChecked(chosen); }
+    bool isChosen() const { return isChecked(); }
 
 signals:
     void tapped();
@@ -35,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void childEvent(QChildEvent* event) override;
+    void nextCheckState() override {}
 
 private:
     class Overlay;

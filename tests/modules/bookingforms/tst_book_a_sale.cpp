@@ -177,9 +177,9 @@ private slots:
         for (const char* name : {"buyerNameField", "emailField", "mobileField", "flatAreaField", "rateField",
                                  "agreementField", "marketField"})
             QCOMPARE(edit(form, QString::fromLatin1(name))->text(), QString());
-        QCOMPARE(f.find(QStringLiteral("End Buyer"))->accessibleDescription(), QStringLiteral("selected"));
-        QCOMPARE(f.find(QStringLiteral("Self Funding"))->accessibleDescription(), QStringLiteral("selected"));
-        QCOMPARE(f.find(QStringLiteral("Investor"))->accessibleDescription(), QString());
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("End Buyer"))));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Self Funding"))));
+        QVERIFY(!ScreenReads::heardChosen(f.find(QStringLiteral("Investor"))));
         QVERIFY(!shownNamed(form, QStringLiteral("reserveStrip")));
         QCOMPARE(textOf(form, QStringLiteral("totalValue")), QStringLiteral("Total Value (Excl. G.S.T) : ₹ 0.00"));
         QCOMPARE(f.find(QStringLiteral("stampDutyBox"))->accessibleName(), QStringLiteral("Stamp Duty Value (6%)"));
@@ -488,7 +488,7 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Flat Market Value")));
-        QCOMPARE(f.find(QStringLiteral("Flat Market Value"))->accessibleDescription(), QStringLiteral("selected"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Flat Market Value"))));
         QVERIFY(f.tap(QStringLiteral("CANCEL")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
         QVERIFY(box->isChecked());
@@ -656,7 +656,7 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QVERIFY(f.tap(QStringLiteral("Podium 2")));
         QTRY_VERIFY(f.find(QStringLiteral("P-14")) && f.find(QStringLiteral("P-14"))->isVisible());
-        QCOMPARE(f.find(QStringLiteral("P-14"))->accessibleDescription(), QStringLiteral("selected"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("P-14"))));
         QVERIFY(f.tap(QStringLiteral("OK")));
         QTRY_COMPARE(f.top<BookaSaleFormView>(), form);
         QVERIFY(reserveAndConfirm(f));
@@ -976,9 +976,9 @@ private slots:
         auto* details = f.top<BuyerDetailsView>();
         QVERIFY(details);
         QTRY_COMPARE(details->findChildren<QWidget*>(QStringLiteral("buyerEntry")).size(), 2);
-        QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Enter Buyer Mobile Number, A-301")))->text(),
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Mobile Number, A-301")))->text(),
                  QStringLiteral("9822030101"));
-        QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Enter Buyer Name, A-301")))->text(), QString());
+        QCOMPARE(qobject_cast<QLineEdit*>(f.find(QStringLiteral("Buyer's Name, A-301")))->text(), QString());
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
@@ -999,8 +999,8 @@ private slots:
         QWidget* button = f.find(QStringLiteral("Upload Pan Card, A-102"));
         QVERIFY(picked->mapTo(details, QPoint(0, 0)).x() - button->mapTo(details, QPoint(button->width(), 0)).x() >=
                 16);
-        QVERIFY(f.type(QStringLiteral("Enter Pan Card Number, A-102"), QStringLiteral("ABCPV1234K")));
-        QVERIFY(f.type(QStringLiteral("Enter buyer full address, A-102"), QStringLiteral("Baner, Pune")));
+        QVERIFY(f.type(QStringLiteral("Pan Card No., A-102"), QStringLiteral("ABCPV1234K")));
+        QVERIFY(f.type(QStringLiteral("Address, A-102"), QStringLiteral("Baner, Pune")));
         const PaymentTermsHandOver p = details->paymentTermsHandOver();
         QCOMPARE(p.documents.arrPanFilesUpload->size(), 1);
         QCOMPARE(p.documents.arrPanFilesUpload->first().name, QStringLiteral("pan-again.PDF"));

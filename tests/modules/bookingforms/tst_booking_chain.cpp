@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 1);
         QCOMPARE(textOf(terms, "totalPercent"), QStringLiteral("0.00 %"));
         QCOMPARE(textOf(terms, "totalAmount"), QStringLiteral("₹ 0.00"));
-        QCOMPARE(f.find(QStringLiteral("Custom Template"))->accessibleDescription(), QStringLiteral("selected"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Custom Template"))));
         QVERIFY(!shownNamed(terms, QStringLiteral("templateChooser")));
         // The title chooser is the grey box its neighbours are, as high.
         QWidget* title = f.find(QStringLiteral("Title, stage 1"));
@@ -319,7 +319,7 @@ private slots:
         PaymentTermsView* terms = openTerms(f);
         QVERIFY(terms);
         QVERIFY(f.tap(QStringLiteral("Slab Wise Payment")));
-        QCOMPARE(f.find(QStringLiteral("Slab Wise Payment"))->accessibleDescription(), QStringLiteral("selected"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Slab Wise Payment"))));
         QCOMPARE(terms->findChildren<QWidget*>(QStringLiteral("stageCard")).size(), 4);
         QCOMPARE(edit(f, QStringLiteral("Title, stage 1"))->text(), QStringLiteral("Plinth"));
         QCOMPARE(edit(f, QStringLiteral("Amount, stage 1"))->text(), QStringLiteral("500000.00"));
@@ -627,7 +627,7 @@ private slots:
         QVERIFY(f.top<BuyerDetailsView>());
         QCOMPARE(ScreenReads::drawnHeights(f.navigator->top(), {"SKIP FOR NOW", "SET PAYMENT TERMS"}),
                  (QList<int>{45, 45}));
-        QVERIFY(f.type(QStringLiteral("Enter Buyer Name, A-201"), QStringLiteral("Ravi Kulkarni")));
+        QVERIFY(f.type(QStringLiteral("Buyer's Name, A-201"), QStringLiteral("Ravi Kulkarni")));
         f.picker.nextFiles = {f.makeFile(QStringLiteral("ravi-pan.png"))};
         QVERIFY(f.tap(QStringLiteral("Upload Pan Card, A-201")));
         QVERIFY(f.tap(QStringLiteral("SET PAYMENT TERMS")));
@@ -667,7 +667,7 @@ private slots:
                                                                   {"buyer_id", ""},
                                                                   {"gst_flag", "1"}}));
         QCOMPARE(form->findChild<AppBar*>()->title(), QStringLiteral("GODAVARI RESIDENCY BOOK A SALE"));
-        QCOMPARE(f.find(QStringLiteral("Gold"))->accessibleDescription(), QStringLiteral("selected"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Gold"))));
         // The date rows are the light grey boxes of the text rows around them, as high and as padded.
         QWidget* name = f.find(QStringLiteral("Enter Member Name"));
         for (const char* hint :
@@ -775,7 +775,7 @@ private slots:
         MembershipFormView* form = openMembership(f, QStringLiteral("Reserve"), named);
         QVERIFY(form);
         QCOMPARE(f.service.lastRequest(kFlats).field("buyer_id"), QStringLiteral("7201"));
-        QCOMPARE(f.find(QStringLiteral("Silver"))->accessibleDescription(), QStringLiteral("selected"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Silver"))));
         QCOMPARE(edit(f, QStringLiteral("Enter Member Name"))->text(), QStringLiteral("Kavita Rao"));
         QCOMPARE(edit(f, QStringLiteral("Enter Membership Amount"))->text(), QStringLiteral("₹ 1,23,456.00"));
         QCOMPARE(edit(f, QStringLiteral("Select Member Date of Birth"))->text(), QStringLiteral("1985-03-07"));

@@ -27,6 +27,7 @@
 #include "ready_log.h"
 #include "sample_data.h"
 #include "screen_checks.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/busy_overlay.h"
 #include "ui/frame/page_scaffold.h"
@@ -191,7 +192,7 @@ private slots:
         for (const QString& tile : {u"Total Sold 45"_qs, u"Registered 12"_qs, u"Non-Registered 33"_qs}) {
             QAccessibleInterface* heard = accessibleNamed(list->window(), tile);
             QVERIFY2(heard, qPrintable(tile));
-            QCOMPARE(heard->role(), QAccessible::Button);
+            QCOMPARE(heard->role(), QAccessible::PageTab);
         }
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
@@ -221,7 +222,7 @@ private slots:
         QTRY_COMPARE(view->count(), 12);
         QTRY_COMPARE(f.answered(kList), f.asked(kList));
         QCOMPARE(view->count(), 12);
-        QCOMPARE(findNamed<TapCard>(list, "typeTile")->accessibleDescription(), QString());
+        QVERIFY(!ScreenReads::heardChosen(findNamed<TapCard>(list, "typeTile")));
         QVERIFY_RENDERED(f.navigator->top());
     }
 

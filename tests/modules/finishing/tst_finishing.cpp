@@ -263,7 +263,6 @@ private slots:
         QTest::newRow("mouse") << "mouse";
         QTest::newRow("keyboard") << "keyboard";
         QTest::newRow("press action") << "press";
-        QTest::newRow("toggle action") << "toggle";
     }
     void tabsFollowEveryWayOfChoosing() {
         QFETCH(QString, way);
@@ -281,18 +280,23 @@ private slots:
                 f.press(Qt::Key_Space);
                 return true;
             }
+            // A page tab offers its press alone: no tool can toggle the shown tab off behind the screen's back.
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.find(name));
-            if (!a || !a->actionInterface())
+            if (!a || !a->actionInterface() || a->role() != QAccessible::PageTab ||
+                a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()))
                 return false;
-            a->actionInterface()->doAction(way == u"press" ? QAccessibleActionInterface::pressAction()
-                                                           : QAccessibleActionInterface::toggleAction());
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             return true;
         };
+        // The tabs drawn as chosen, each also heard as selected by a screen reader.
         auto checked = [&] {
             QStringList on;
-            for (const char* name : {"exteriorTab", "interiorTab"})
-                if (qobject_cast<QPushButton*>(f.find(QString::fromLatin1(name)))->isChecked())
+            for (const char* name : {"exteriorTab", "interiorTab"}) {
+                QWidget* tab = f.find(QString::fromLatin1(name));
+                if (qobject_cast<QPushButton*>(tab)->isChecked() &&
+                    QAccessible::queryAccessibleInterface(tab)->state().selected)
                     on << QString::fromLatin1(name);
+            }
             return on;
         };
         QVERIFY(choose(QStringLiteral("interiorTab")));

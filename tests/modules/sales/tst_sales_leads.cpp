@@ -607,7 +607,7 @@ private slots:
         QTRY_COMPARE(leadList(page)->count(), 3);
         QCOMPARE(f.service.lastRequest(kList).field("lead_status"), QStringLiteral("2"));
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("0"));
-        QCOMPARE(f.find(QStringLiteral("Cancelled Leads 3"))->accessibleDescription(), QStringLiteral("chosen"));
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Cancelled Leads 3"))));
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("Back")));
         QTRY_COMPARE(f.navigator->top(), below);

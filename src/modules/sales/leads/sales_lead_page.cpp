@@ -101,6 +101,7 @@ SalesLeadPage::SalesLeadPage(const ProjectScope& scope, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* tab = new TapCard;
         tab->setObjectName(QStringLiteral("statusTab"));
+        tab->setChoice(QAccessible::PageTab);
         tab->setRadius(0);
         tab->setAttribute(Qt::WA_StyledBackground);
         tab->setMinimumHeight(58);
@@ -233,7 +234,7 @@ void SalesLeadPage::redraw() {
         m_tabTitles.at(i)->setColor(chosen ? Qt::white : Qt::black);
         m_tabCounts.at(i)->setColor(chosen ? Qt::white : Qt::black);
         m_tabs.at(i)->setAccessibleName(QString(LeadRules::tabTitles().at(i) + u' ' + count).trimmed());
-        m_tabs.at(i)->setAccessibleDescription(chosen ? QStringLiteral("chosen") : QString());
+        m_tabs.at(i)->setChosen(chosen);
     }
     const bool applied = !m_appliedFilters.isEmpty();
     m_filter->setIcon(filterIcon(applied));

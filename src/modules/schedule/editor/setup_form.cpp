@@ -272,6 +272,8 @@ QWidget* SetupForm::defaultRow(const ProjectDefaultLsit& t, int number) {
     auto* card = new TapCard;
     card->setRadius(0);
     card->setAccessibleName(TextFilter::shown(textOf(t.project_pms_name), false));
+    card->setChoice(QAccessible::RadioButton);
+    card->setChosen(SetupRules::isChosen(t, selectedTemplate));
     if (t.selected_flag == QLatin1String("1")) {
         card->setObjectName(QStringLiteral("currentTemplate"));
         card->setStyleSheet(QStringLiteral("#currentTemplate { background: #EEEEEE; }"));
@@ -303,6 +305,8 @@ QWidget* SetupForm::savedRow(const ProjectDefaultLsit& t, int number) {
     if (auto* card = qobject_cast<TapCard*>(row)) {
         card->setRadius(0);
         card->setAccessibleName(TextFilter::shown(textOf(t.project_pms_name), false));
+        card->setChoice(QAccessible::RadioButton);
+        card->setChosen(SetupRules::isChosen(t, selectedTemplate));
         connect(card, &TapCard::tapped, this, [this, t] { choose(t, textOf(t.project_pms_name)); });
     }
     auto* line = new QHBoxLayout(row);
