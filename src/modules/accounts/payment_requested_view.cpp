@@ -27,6 +27,7 @@
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/icon_button.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/search_delay.h"
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/tap_card.h"
@@ -311,5 +312,6 @@ QWidget* PaymentRequestedView::buildRow(int row, QWidget* parent) {
     column->addWidget(divider());
     outer->addLayout(column, 1);
     outer->addWidget(arrow(), 0, Qt::AlignVCenter);
+    nameControlsAfterRow(card, card->accessibleName());
     return card;
 }

@@ -15,6 +15,7 @@
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/status_marks.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 using StatusMarks::StatusMark;
@@ -176,5 +177,7 @@ QWidget* MasonryStructure::SlabCheckList(const MasonryCheck& check, const QStrin
         column->addWidget(row);
     }
     column->addWidget(StatusMarks::divider(StatusMarks::grey));
+    // Heads share check titles ("Curing"): each row says its head.
+    nameControlsAfterRow(block, check.head_title.value_or(QString()));
     return block;
 }

@@ -22,6 +22,7 @@
 #include "ui/viewers/pdf_viewer.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/network_image.h"
+#include "ui/widgets/row_controls.h"
 
 void RowCountModel::reset(int count) {
     beginResetModel();
@@ -138,6 +139,8 @@ QWidget* withCloseMark(QWidget* body, QToolButton* close, const QString& caption
         name->setSingleLine(true);
         name->setMaximumWidth(140);
         column->addWidget(name);
+        // Every tile's mark says which file it removes.
+        nameControlsAfterRow(t, caption);
     }
     column->addStretch(1);
     return t;

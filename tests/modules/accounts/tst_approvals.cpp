@@ -555,6 +555,12 @@ private slots:
         QVERIFY(texts(list->card(2)).contains(QStringLiteral("R. Kulkarni")));
         QVERIFY(!list->card(2)->findChild<QWidget*>("viewInvoiceButton"));
         QVERIFY(!list->card(0)->findChild<QWidget*>("holdButton"));
+        // Each row's invoice button says whose invoice it opens.
+        QCOMPARE(ScreenReads::visibleNames(view, QStringLiteral("viewInvoiceButton")),
+                 (QStringList{"VIEW INVOICE, Invoice No. INV-1, Deccan Steel",
+                              "VIEW INVOICE, Invoice No. INV-1, Kaveri Sand"}));
+        QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
 
         QVERIFY(f.tap(list->card(0)->findChild<QWidget*>("viewInvoiceButton")));
         QVERIFY(f.top<PdfViewer>());

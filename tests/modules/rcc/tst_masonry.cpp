@@ -9,6 +9,7 @@
 #include "hub_test_support.h"
 #include "modules/rcc/masonry_structure.h"
 #include "modules/rcc/revision_rcc_structure_view.h"
+#include "screen_reads.h"
 #include "ui/frame/app_bar.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/placeholder_page.h"
@@ -31,9 +32,13 @@ QJsonObject head(const QString& id, const QString& title, const QString& done) {
     return {{"head_title", title},
             {"head_id", id},
             {"head_check", done},
-            {"inner_block", QJsonArray{QJsonObject{{"check_title", QString(title + u" line")},
-                                                   {"check_id", QString(u'k' + id)},
-                                                   {"check_status_ok", done}}}}};
+            // Every head has a check of the same title: its rows must say their head.
+            {"inner_block",
+             QJsonArray{
+                 QJsonObject{{"check_title", QString(title + u" line")},
+                             {"check_id", QString(u'k' + id)},
+                             {"check_status_ok", done}},
+                 QJsonObject{{"check_title", "Curing"}, {"check_id", QString(u'c' + id)}, {"check_status_ok", "0"}}}}};
 }
 
 QJsonObject item(int n, const QJsonObject& over = {}) {
@@ -205,6 +210,9 @@ private slots:
         QVERIFY(f.tap(in(list, 1, "masonryCard")));
         QTRY_VERIFY(in(list, 1, "masonryExpanded"));
         QCOMPARE(list->card(1)->findChildren<QWidget*>("headCheckBlock").size(), 3);
+        QCOMPARE(
+            ScreenReads::visibleNames(list->card(1), QStringLiteral("innerCheckRow")).filter(QStringLiteral("Curing")),
+            (QStringList{"Curing, Block Work", "Curing, Internal", "Curing, External"}));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(in(list, 1, "innerCheckRow")));

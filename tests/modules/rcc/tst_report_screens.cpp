@@ -734,7 +734,12 @@ private slots:
         auto* s = f.push(new CreateCheckList(scope(), QStringLiteral("Footing"), QStringLiteral("1001"),
                                              QStringLiteral("5001"), docs));
         QTRY_COMPARE(visibleCount(s, "deleteDocumentButton"), 2);
-        QVERIFY(f.tap(QStringLiteral("deleteDocumentButton"), 0));
+        // Each mark says which document it deletes.
+        QCOMPARE(ScreenReads::visibleNames(s, QStringLiteral("deleteDocumentButton")),
+                 (QStringList{"Delete document, a.jpg", "Delete document, b.pdf"}));
+        QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
+        QVERIFY(f.tap(QStringLiteral("Delete document, a.jpg")));
         QVERIFY(f.pressAlertButton(QStringLiteral("NO")));
         QCOMPARE(f.service.count(QStringLiteral("slab-check-document-delect")), 0);
         QVERIFY(f.tap(QStringLiteral("deleteDocumentButton"), 0));

@@ -25,6 +25,7 @@
 #include "ready_log.h"
 #include "render_check.h"
 #include "sample_data.h"
+#include "screen_reads.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
@@ -360,6 +361,10 @@ private slots:
         QVERIFY(tapInForm(f, "Residential Tower"));
         QCOMPARE(textOf(f, "templateName"), QString());
         QCOMPARE(chosenMarks(form), 1);
+        // The ticked row is heard as the chosen one of the templates, the others as not chosen.
+        QVERIFY(ScreenReads::heardChosen(f.find(QStringLiteral("Residential Tower"))));
+        QVERIFY(!ScreenReads::heardChosen(f.find(QStringLiteral("Wing A Schedule 2024"))));
+        QVERIFY_ACCESSIBLE(page);
         QVERIFY(typeInForm(f, "Template Name", " residential tower"));
         QVERIFY(tapInForm(f, "Create Schedule Management"));
         QCOMPARE(errors(form), QStringList{"Please write unique name"});

@@ -106,6 +106,7 @@ bool gstRowAligned(Fixture& f) {
 using ScreenReads::dialogTitle;
 using ScreenReads::fieldText;
 using ScreenReads::texts;
+using ScreenReads::visibleNames;
 
 // Clicks the index-th field of that name (as a user puts the cursor there) and types into it.
 [[nodiscard]] bool typeInto(Fixture& f, const QString& name, int index, const QString& text) {
@@ -256,6 +257,16 @@ private slots:
         QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalPercentage")), QStringList{"100.00 %"});
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+        // A second item: each item's fields say which item and heading they belong to.
+        QVERIFY(f.tap(QStringLiteral("Add sub-item, item 1, heading 1")));
+        QTRY_COMPARE(visibleNames(f.navigator->top(), QStringLiteral("percentageField")),
+                     (QStringList{"Percentage, item 1, heading 1", "Percentage, item 2, heading 1"}));
+        QCOMPARE(visibleNames(f.navigator->top(), QStringLiteral("subTitleField")),
+                 (QStringList{"Sub Title, item 1, heading 1", "Sub Title, item 2, heading 1"}));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("Remove sub-item, item 2, heading 1")));
+        QTRY_COMPARE(visibleNames(f.navigator->top(), QStringLiteral("percentageField")).size(), 1);
         QVERIFY(f.tap(QStringLiteral("nextButton")));
 
         QVERIFY(f.top<WorkOrderPercentagePreview>());

@@ -457,7 +457,8 @@ QWidget* ItemEditor::buildProgress() {
     column->addLayout(row);
     m_slider = new QSlider(Qt::Horizontal);
     m_slider->setObjectName(QStringLiteral("workOrderSlider"));
-    m_slider->setAccessibleName(QStringLiteral("Work Order Percentage"));
+    // Named apart from the field beside it, which sets the same figure by typing.
+    m_slider->setAccessibleName(QStringLiteral("Work Order Percentage slider"));
     m_slider->setRange(0, 10000);
     m_slider->setPageStep(500);
     m_slider->setSingleStep(100);

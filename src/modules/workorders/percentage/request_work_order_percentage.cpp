@@ -20,6 +20,7 @@
 #include "ui/widgets/chooser_field.h"
 #include "ui/widgets/glyph.h"
 #include "ui/widgets/reorder_list.h"
+#include "ui/widgets/row_controls.h"
 #include "ui/widgets/tap_card.h"
 
 namespace {
@@ -247,7 +248,13 @@ QWidget* RequestWorkOrderPercentage::headingBox(int h) {
             });
             grid->addWidget(removeItem, row, 5);
         }
+        // Every item's fields and marks say which item they belong to, and (below) which heading.
+        for (int column = 1; column < grid->columnCount(); ++column)
+            if (QLayoutItem* cell = grid->itemAtPosition(row, column); cell && cell->widget())
+                cell->widget()->setAccessibleName(cell->widget()->accessibleName() + QStringLiteral(", item ") +
+                                                  QString::number(row));
     }
+    nameControlsAfterRow(box, QStringLiteral("heading ") + QString::number(h + 1));
     return box;
 }
 
