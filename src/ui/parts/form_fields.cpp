@@ -66,13 +66,21 @@ QWidget* formRow(const QString& label, QWidget* control, int labelWidth) {
     text->setFixedWidth(labelWidth);
     text->setContentsMargins(0, 12, 0, 0);
     text->setBuddy(control);
-    // A field named only by its hint is read by the label beside it, the hint as what it asks for.
+    // A field named only by its hint (the control, or the one field of a control made of several) is read by the
+    // label beside it, the hint as what it asks for.
+    QWidget* field = control;
+    if (hintOf(field).isEmpty()) {
+        QList<QWidget*> fields;
+        for (QWidget* w : control->findChildren<QWidget*>())
+            if (!hintOf(w).isEmpty())
+                fields << w;
+        field = fields.size() == 1 ? fields.first() : nullptr;
+    }
     const QString said = TextFilter::shown(label, false).simplified();
-    const QString hint = hintOf(control);
-    if (!said.isEmpty() && !hint.isEmpty() &&
-        (control->accessibleName().isEmpty() || control->accessibleName() == hint)) {
-        control->setAccessibleName(said);
-        control->setAccessibleDescription(hint);
+    const QString hint = field ? hintOf(field) : QString();
+    if (!said.isEmpty() && !hint.isEmpty() && (field->accessibleName().isEmpty() || field->accessibleName() == hint)) {
+        field->setAccessibleName(said);
+        field->setAccessibleDescription(hint);
     }
     layout->addWidget(text, 0, Qt::AlignTop);
     // A control that cannot widen (a tick box) stands at the column's left, where the wider ones begin.

@@ -82,6 +82,7 @@ void Carousel::placeSlides() {
         return;
     const QRect area = slideArea();
     const int slideWidth = static_cast<int>(std::lround(area.width() * m_fraction));
+    const QRect centre((area.width() - slideWidth) / 2, area.top(), slideWidth, area.height());
     for (int i = 0; i < n; ++i) {
         // The distance from the centre, taken the short way round so the first slide follows the last.
         double d = std::fmod(i - m_position + n / 2.0, n);
@@ -91,8 +92,9 @@ void Carousel::placeSlides() {
         const int left = static_cast<int>(std::lround((area.width() - slideWidth) / 2.0 + d * slideWidth));
         const QRect at(left, area.top(), slideWidth, area.height());
         m_slides[i]->setGeometry(at);
-        // A slide out of sight is hidden, so a screen reader does not read it as showing.
-        m_slides[i]->setVisible(at.intersects(area));
+        // Only what takes the centre shows (the current slide, and the next while it moves in): the neighbours'
+        // blank edges at the sides hold nothing to read, and a screen reader reads every slide shown.
+        m_slides[i]->setVisible(at.intersects(centre));
     }
 }
 

@@ -7,8 +7,8 @@ class QTimer;
 class QVariantAnimation;
 
 // Slides side by side, the current one centred, each taking a share of the width; moves on by itself and
-// wraps from the last slide to the first. Dots along the bottom mark the current slide. A slide wholly out of sight
-// is hidden.
+// wraps from the last slide to the first. Dots along the bottom mark the current slide. Only the slides in the centre
+// (the current one, and the next while it moves in) are shown.
 class Carousel final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Carousel)

@@ -535,6 +535,9 @@ private slots:
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(textOf(f.navigator->top(), "bookedMessage"), QStringLiteral("Successfully booked a flat."));
         QCOMPARE(f.loadingDialogs(), 0);
+        // Read by its message as it opens, not by its button alone.
+        QCOMPARE(f.navigator->top()->accessibleName(), QStringLiteral("Successfully booked a flat."));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("CLOSE")));
         QTRY_COMPARE(f.navigator->top(), opener);

@@ -677,6 +677,15 @@ private slots:
         for (int i = 0; i < 7; ++i)
             order << moves.at(i).at(0).toInt();
         QCOMPARE(order, QList<int>({1, 2, 3, 4, 5, 0, 1}));
+        // At rest only the current slide shows: a screen reader reads none of those out of sight.
+        auto shown = [carousel] {
+            QList<int> on;
+            for (int i = 0; i < carousel->count(); ++i)
+                if (carousel->slide(i)->isVisible())
+                    on << i;
+            return on;
+        };
+        QTRY_COMPARE(shown(), QList<int>{carousel->currentIndex()});
         QVERIFY_ACCESSIBLE(tutorial);
         QVERIFY_RENDERED(tutorial);
     }
