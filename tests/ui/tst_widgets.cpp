@@ -83,6 +83,8 @@ private slots:
     void networkImageOutlivedByItsDecode();
     void networkImageSkipsPicturesNoLongerWanted();
     void tapCardTapsOnReleaseKeysAndAction();
+    void choiceCardsAreHeardChosen_data();
+    void choiceCardsAreHeardChosen();
     void iconButtonsShowOnWhatTheySitOn();
     void segmentsAreNamedTabs();
     void choosersAreNamedAndPressable();
@@ -411,6 +413,46 @@ void TestWidgets::tapCardTapsOnReleaseKeysAndAction() {
     QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(taps.size(), 6);
+}
+
+void TestWidgets::choiceCardsAreHeardChosen_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("askedBefore"); // a screen reader asked for the card before it was made a choice
+    QTest::newRow("radio tile") << int(QAccessible::RadioButton) << false;
+    QTest::newRow("ticked row, asked for first") << int(QAccessible::CheckBox) << true;
+    QTest::newRow("tab, asked for first") << int(QAccessible::PageTab) << true;
+}
+
+void TestWidgets::choiceCardsAreHeardChosen() {
+    QFETCH(int, role);
+    QFETCH(bool, askedBefore);
+    Fixture fx;
+    auto* card = showSized(fx, new TapCard, {160, 60});
+    card->setAccessibleName(QStringLiteral("End Buyer"));
+    if (askedBefore)
+        QVERIFY(QAccessible::queryAccessibleInterface(card));
+    card->setChoice(QAccessible::Role(role));
+    QSignalSpy taps(card, &TapCard::tapped);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(int(iface->role()), role);
+    const auto chosen = [&] {
+        const QAccessible::State s = QAccessible::queryAccessibleInterface(card)->state();
+        return role == QAccessible::PageTab ? s.selectable && s.selected : s.checkable && s.checked;
+    };
+    QVERIFY(!chosen());
+    card->setChosen(true);
+    QVERIFY(chosen());
+    // A tap, a key or the reader's press reaches the owner; what is chosen stays the owner's to say.
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(80, 30));
+    QTest::keyClick(card, Qt::Key_Space);
+    iface = QAccessible::queryAccessibleInterface(card);
+    QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    QVERIFY(!iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(taps.size(), 3);
+    QVERIFY(chosen());
+    card->setChosen(false);
+    QVERIFY(!chosen());
 }
 
 void TestWidgets::iconButtonsShowOnWhatTheySitOn() {

@@ -222,6 +222,11 @@ void exposeAsChoice(QAbstractButton* button, QAccessible::Role role) {
     Q_UNUSED(installed);
     button->setProperty(kChoiceRole, int(role));
     button->setCheckable(true);
+    // An interface made before (a name set while a screen reader listens makes one) is dropped: the next one asked
+    // for is the choice's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
+        made && !dynamic_cast<ChoiceAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     if (role == QAccessible::PageTab)
         QObject::connect(button, &QAbstractButton::toggled, button, [button] {
             QAccessible::State changed;

@@ -95,5 +95,5 @@ private:
 // Makes `button` heard as one of a set of choices, with `role` (RadioButton: one of several, CheckBox: any of
 // several, PageTab: a tab of a tab bar) and its checked state as whether it is the chosen one. Its default action is
 // a click, as a tap is, so the owner decides what is chosen (its class keeps a click from toggling it: its
-// nextCheckState does nothing); no tool toggles it behind the owner's back. Call it before the button is first shown.
+// nextCheckState does nothing); no tool toggles it behind the owner's back.
 void exposeAsChoice(QAbstractButton* button, QAccessible::Role role);

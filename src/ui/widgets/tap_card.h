@@ -25,7 +25,7 @@ public:
     // Black unless set: white on a card filled black.
     void setRingColor(const QColor& color);
     // A card that is one of a set of choices (RadioButton, CheckBox or PageTab) is heard as that, checked while
-    // setChosen(true) says it is drawn as the chosen one; a tap leaves that to its owner. Set it before it is shown.
+    // setChosen(true) says it is drawn as the chosen one; a tap leaves that to its owner.
     void setChoice(QAccessible::Role role);
     void setChosen(bool chosen) { setChecked(chosen); }
     bool isChosen() const { return isChecked(); }
