@@ -1072,6 +1072,10 @@ private slots:
         QVERIFY(f.tapRow(QStringLiteral("suggestionList"), 0));
         QCOMPARE(textOf(f, QStringLiteral("descriptionEdit")), QStringLiteral("50 KG Bag"));
         QVERIFY(!f.find(QStringLiteral("suggestionBox"))->isVisible());
+        // The picked row is not left focused beside the field that has the focus.
+        QAccessibleInterface* picked = QAccessible::queryAccessibleInterface(list)->child(0);
+        QVERIFY(!picked || !picked->state().focused);
+        QVERIFY_ACCESSIBLE(f.navigator->top());
 
         // A type whose reply has no descriptions keeps the suggestions of the one before, also for a later form.
         Delivered delivered(f);
