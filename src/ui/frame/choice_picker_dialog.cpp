@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/look/app_text.h"
+#include "ui/look/focus_ring.h"
 #include "ui/look/theme.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/tap_card.h"
@@ -134,10 +135,12 @@ ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& sear
     m_search->setPlaceholderText(searchLabel);
     m_search->setAccessibleName(searchLabel);
     m_search->setClearButtonEnabled(true);
-    // The clear mark is a button of its own: named, and reached with Tab as the close mark of a search field is.
+    // The clear mark is a button of its own: named, and reached with Tab as the close mark of a search field is,
+    // with a ring while it has the focus (it draws none of its own).
     for (QToolButton* clear : m_search->findChildren<QToolButton*>()) {
         clear->setAccessibleName(tr("Clear search"));
         clear->setFocusPolicy(Qt::TabFocus);
+        FocusRing::attach(clear, Qt::black, 4);
     }
     m_search->setMinimumHeight(36);
     connect(m_search, &QLineEdit::textChanged, this, &ChoicePickerDialog::searchEdited);

@@ -889,6 +889,10 @@ private slots:
         // Narrowed by three characters, it stays narrowed with two.
         QTest::keyClick(f.find(QStringLiteral("pickerSearchField")), Qt::Key_Backspace);
         QCOMPARE(pickerTitles(f).size(), 3);
+        // With text in it, the field's clear mark shows: a named button Tab reaches.
+        QVERIFY(f.find(QStringLiteral("Clear search")));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tap(QStringLiteral("pickerOkButton")));
         QCOMPARE(textOf(f, QStringLiteral("requirementForField"), 0), QStringLiteral("Footing, Slab 1"));
         QCOMPARE(textOf(f, QStringLiteral("requirementForField"), 1), QStringLiteral("Footing, Slab 1"));
