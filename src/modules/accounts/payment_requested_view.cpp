@@ -278,8 +278,10 @@ QWidget* PaymentRequestedView::buildRow(int row, QWidget* parent) {
     QWidget* amountLine = labelLine(QStringLiteral("Payment Requested"), {amount});
     auto* amountRow = static_cast<QHBoxLayout*>(amountLine->layout());
     if (m_requested && p.hold_status == u"1") {
+        // Yellow on the white row would not read: the mark takes the ink that does, as text on a fill does.
         auto* onHold =
-            new AppText(QStringLiteral("On Hold"), 14, QColor(0xFD, 0xD8, 0x35), Qt::AlignCenter, QFont::Bold);
+            new AppText(QStringLiteral("On Hold"), 14, Theme::readableOn(Qt::white, QColor(0xFD, 0xD8, 0x35)),
+                        Qt::AlignCenter, QFont::Bold);
         onHold->setObjectName(QStringLiteral("onHoldMark"));
         onHold->setFixedSize(90, 30);
         amountRow->addWidget(onHold);

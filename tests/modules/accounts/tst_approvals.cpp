@@ -560,6 +560,7 @@ private slots:
                  (QStringList{"VIEW INVOICE, Invoice No. INV-1, Deccan Steel",
                               "VIEW INVOICE, Invoice No. INV-1, Kaveri Sand"}));
         QVERIFY_ACCESSIBLE(view);
+        QVERIFY_RENDERED(view);
 
         QVERIFY(f.tap(list->card(0)->findChild<QWidget*>("viewInvoiceButton")));
         QVERIFY(f.top<PdfViewer>());
