@@ -211,6 +211,11 @@ void TestFrame::datePickerTakesTypedDatesWithinBounds_data() {
         << QDate(2000, 1, 1) << QDate(2025, 3, 10) << QStringLiteral("28022025") << QDate(2025, 2, 28);
     QTest::newRow("whole date before the first day")
         << QDate(2025, 3, 31) << QDate(2101, 1, 1) << QStringLiteral("01032025") << QDate();
+    // Its day typed first makes 15/04/2025, within the bounds; the month then takes it outside.
+    QTest::newRow("whole date outside, its prefix within")
+        << QDate(2025, 4, 1) << QDate(2101, 1, 1) << QStringLiteral("15032025") << QDate();
+    QTest::newRow("whole date after the last day")
+        << QDate(2000, 1, 1) << QDate(2025, 3, 10) << QStringLiteral("11032025") << QDate();
 }
 
 // A date typed digit by digit is taken once whole and within the bounds; one outside them is not picked.
@@ -234,30 +239,41 @@ void TestFrame::datePickerTakesTypedDatesWithinBounds() {
         QTRY_VERIFY(!fx.top<DatePickerDialog>());
         QCOMPARE(got, picked);
     } else {
+        // A second Enter picks nothing either: the calendar never left the day it showed, and the line says why.
+        fx.press(Qt::Key_Return);
         QCOMPARE(fx.top<DatePickerDialog>(), picker);
         QVERIFY(!got.isValid());
         QCOMPARE(picker->calendar()->selectedDate(), initial);
+        auto* why = picker->findChild<AppText*>(QStringLiteral("datePickerOutside"));
+        QVERIFY(why && why->isVisible());
+        QVERIFY(why->fullText().contains(first.toString(QStringLiteral("dd/MM/yyyy"))));
+        QCOMPARE(picker->findChild<QDateEdit*>()->date(), QDate::fromString(typed, QStringLiteral("ddMMyyyy")));
+        QVERIFY_RENDERED(picker);
     }
 }
 
 void TestFrame::dialogButtonsTakeTheWidthAsked_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("buttons");
-    QTest::newRow("own width") << 0 << 2;
-    QTest::newRow("250 each") << 250 << 2;
-    QTest::newRow("one 450") << 450 << 1;
-    QTest::newRow("one across the card") << int(PlainDialog::fullWidth) << 1;
-    QTest::newRow("two across the card") << int(PlainDialog::fullWidth) << 2;
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("own width") << 0 << 2 << false;
+    QTest::newRow("250 each") << 250 << 2 << false;
+    QTest::newRow("one 450") << 450 << 1 << false;
+    QTest::newRow("one across the card") << int(PlainDialog::fullWidth) << 1 << false;
+    QTest::newRow("two across the card") << int(PlainDialog::fullWidth) << 2 << false;
+    QTest::newRow("a bar at the card's bottom") << 0 << 1 << true;
 }
 
 // Buttons are drawn at the width a dialog asks for; "full width" shares the card's width between them.
 void TestFrame::dialogButtonsTakeTheWidthAsked() {
     QFETCH(int, width);
     QFETCH(int, buttons);
+    QFETCH(bool, bar);
     Fixture fx;
     auto* page = new FormPage;
     fx.navigator->setRoot(page);
-    auto* dialog = new PlainDialog(QStringLiteral("Asha Patil"), {.titleBar = true, .buttonWidth = width});
+    auto* dialog =
+        new PlainDialog(QStringLiteral("Asha Patil"), {.titleBar = true, .buttonWidth = width, .buttonBar = bar});
     auto* content = new QLabel(QStringLiteral("Mobile Number : 9876543210"));
     content->setMinimumWidth(400);
     dialog->setContent(content);
@@ -268,7 +284,9 @@ void TestFrame::dialogButtonsTakeTheWidthAsked() {
     QTRY_VERIFY(added.first()->isVisible());
     const QWidget* card = findNamed<QWidget>(dialog, QStringLiteral("plainDialogCard"));
     for (const QPushButton* b : added) {
-        if (width > 0)
+        if (bar)
+            QCOMPARE(b->geometry(), QRect(0, card->height() - b->height(), card->width(), b->height()));
+        else if (width > 0)
             QCOMPARE(b->width(), width);
         else if (width == PlainDialog::fullWidth)
             QVERIFY2(b->width() * buttons >= card->width() - 2 * 24 - 16 * (buttons - 1),

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/look/app_text.h"
 #include "ui/look/focus_ring.h"
 #include "ui/navigation/navigator.h"
 
@@ -46,6 +47,7 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     : PlainDialog(tr("Select Date"), parent)
     , m_calendar(new BoundedCalendar)
     , m_entry(new QDateEdit)
+    , m_outside(new AppText(QString(), 13, QColor(0xc6, 0x28, 0x28)))
     , m_onPicked(std::move(onPicked)) {
     setObjectName(QStringLiteral("datePickerDialog"));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -63,11 +65,18 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     m_entry->setMinimumHeight(36);
     m_entry->installEventFilter(this);
     column->addWidget(m_entry);
+    m_outside->setObjectName(QStringLiteral("datePickerOutside"));
+    m_outside->setWordWrap(true);
+    m_outside->hide();
+    column->addWidget(m_outside);
     m_calendar->setObjectName(QStringLiteral("datePicker"));
     m_calendar->setLocale(english);
     m_calendar->setDateRange(first, last);
     m_calendar->setSelectedDate(initial);
     m_entry->setDate(m_calendar->selectedDate()); // an initial day outside the bounds is brought within them
+    m_beforeTyping = m_calendar->selectedDate();
+    m_outside->setText(
+        tr("Choose a date from %1 to %2.").arg(english.toString(first, pattern), english.toString(last, pattern)));
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setGridVisible(false);
     m_calendar->setMinimumSize(320, 260);
@@ -90,14 +99,13 @@ DatePickerDialog::DatePickerDialog(const QDate& initial, const QDate& first, con
     column->addWidget(m_calendar);
     setContent(content);
     connect(m_calendar, &QCalendarWidget::activated, this, [this] { pick(); });
-    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { m_entry->setDate(m_calendar->selectedDate()); });
-    // A date typed outside the bounds leaves the calendar where it was, rather than brought within them under the
-    // digits still being typed.
-    connect(m_entry, &QDateEdit::dateChanged, this, [this](const QDate& date) {
-        if (date >= m_calendar->minimumDate() && date <= m_calendar->maximumDate())
-            m_calendar->setSelectedDate(date);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
+        if (m_following)
+            return;
+        m_beforeTyping = m_calendar->selectedDate();
+        m_entry->setDate(m_beforeTyping);
     });
+    connect(m_entry, &QDateEdit::dateChanged, this, &DatePickerDialog::followEntry);
     setCancelButton(addButton(tr("CANCEL"), [this] { closeDialog(); }));
     setDefaultButton(addButton(tr("OK"), [this] { pick(); }));
     setFocusProxy(m_calendar);
@@ -136,12 +144,21 @@ void DatePickerDialog::selectSection(int index) {
     m_entry->setSelectedSection(m_entry->sectionAt(index));
 }
 
+void DatePickerDialog::followEntry(const QDate& date) {
+    // A day within the bounds, typed whole or on its way, moves the calendar; one outside them puts it back on the
+    // day it showed before the typing, so a prefix of a refused date is never the one picked.
+    const bool within = date >= m_calendar->minimumDate() && date <= m_calendar->maximumDate();
+    m_following = true;
+    m_calendar->setSelectedDate(within ? date : m_beforeTyping);
+    m_following = false;
+    m_outside->setVisible(!within);
+}
+
 void DatePickerDialog::pick() {
     if (m_entry->date() != m_calendar->selectedDate()) {
-        // A whole date typed outside the bounds is not one to pick: the entry shows the calendar's day again.
-        m_entry->setDate(m_calendar->selectedDate());
+        // A date typed outside the bounds is not one to pick: it stays typed, and the line under it says why.
+        m_outside->show();
         m_entry->setFocus(Qt::OtherFocusReason);
-        selectSection(0);
         return;
     }
     const QDate date = m_calendar->selectedDate();

@@ -5,6 +5,7 @@
 
 #include "ui/frame/plain_dialog.h"
 
+class AppText;
 class QCalendarWidget;
 class QDateEdit;
 
@@ -12,7 +13,8 @@ class QDateEdit;
 // move by days and weeks, Page Up/Down by months, digits start a typed date; "OK" (or Enter, or a double click on
 // a day) picks the day shown, "CANCEL" (or Escape, or a tap outside) picks nothing. Days outside the range are
 // painted in the disabled grey and take neither a click nor the keys' cursor; a date typed within the range is
-// taken even where the digits typed so far made one outside it.
+// taken even where the digits typed so far made one outside it; one typed outside it leaves the calendar on the
+// day it showed before the typing and says why, and neither "OK" nor Enter picks it.
 class DatePickerDialog final : public PlainDialog {
     Q_OBJECT
 public:
@@ -32,7 +34,11 @@ private:
     bool typingSection() const;
     void selectSection(int index);
     void pick();
+    void followEntry(const QDate& date);
     QCalendarWidget* m_calendar;
     QDateEdit* m_entry;
+    AppText* m_outside;
+    QDate m_beforeTyping; // the calendar's day before a typed date began moving it
+    bool m_following = false;
     OnPicked m_onPicked;
 };
