@@ -28,6 +28,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/theme.h"
 
@@ -305,6 +306,19 @@ struct Check {
                             QString::number(w->maximumHeight()) + u" (a style sheet sets its minimum)";
     }
 
+    // A button drawn as a dialog's bottom bar spans its card from side to side and closes it at the bottom.
+    void bar(const QWidget* w) {
+        const QWidget* card = w->parentWidget();
+        if (!card || !w->property(PlainDialog::barProperty).toBool())
+            return;
+        const QRect r = w->geometry();
+        if (r.left() > 0 || r.right() < card->width() - 1 || r.bottom() < card->height() - 1)
+            problems << describe(w, shownText(w)) + u": a bar drawn " + QString::number(r.width()) + u" wide from " +
+                            QString::number(r.left()) + u" and ending " +
+                            QString::number(card->height() - 1 - r.bottom()) + u" above the bottom of a card " +
+                            QString::number(card->width()) + u" wide";
+    }
+
     // The rows of a list running down are no wider than what shows them: a mark at a row's right end is in sight.
     void rows(const QListView* view) {
         if (view->viewMode() != QListView::ListMode || view->flow() != QListView::TopToBottom || view->isWrapping() ||
@@ -490,6 +504,7 @@ struct Check {
         if (!w->isVisible() || visibleInWindow(w).isEmpty())
             return;
         height(w);
+        bar(w);
         if (const auto* view = qobject_cast<const QListView*>(w))
             rows(view);
         if (const auto* cal = qobject_cast<const QCalendarWidget*>(w))

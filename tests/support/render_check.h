@@ -22,6 +22,7 @@ class QWidget;
 //   outline and marks.
 // - A text paints "&" as meant: never "&&" (escaped twice), never a lone "&" a button takes for a shortcut mark.
 // - A widget whose height is set in code is drawn that high: no style sheet lowers its minimum below it.
+// - A button a dialog draws as its bottom bar spans the card's whole width at its bottom.
 // - A calendar bounded by a first or last day paints the days outside its bounds visibly lighter than the days
 //   inside them, as measured in its pixels.
 // - A ticked check box shows a mark in its box, not a plain fill.

@@ -99,6 +99,7 @@ private slots:
     void renderCheckFindsSizesAmpersandsAndRows();
     void renderCheckFindsCalendarBoundsNotDrawn();
     void renderCheckFindsTicksNotDrawn();
+    void renderCheckFindsABarNotAcrossItsCard();
     void renderCheckFindsFieldTextsCut_data();
     void renderCheckFindsFieldTextsCut();
 };
@@ -610,6 +611,26 @@ void TestChecks::renderCheckFindsTicksNotDrawn() {
 }
 
 // A box scrolled partly into sight, with a bar drawn over what shows of it: a click there opens the bar.
+// A dialog's bottom bar left at a button's own width, as a bar built with a button's defaults is.
+void TestChecks::renderCheckFindsABarNotAcrossItsCard() {
+    Fixture fx;
+    auto* page = new FormPage;
+    fx.navigator->setRoot(page);
+    auto* dialog = new PlainDialog(QStringLiteral("View Documents"), {.titleBar = true, .buttonBar = true});
+    dialog->setMinimumCardSize({500, 0});
+    QPushButton* okay = dialog->addButton(QStringLiteral("OKAY"), [] {});
+    okay->setObjectName(QStringLiteral("okay"));
+    fx.navigator->pushDialog(dialog);
+    QTRY_VERIFY(okay->isVisible());
+    QVERIFY2(renderProblems(dialog).filter(QStringLiteral("\"okay\"")).isEmpty(),
+             qPrintable(renderProblems(dialog).join(u'\n')));
+    okay->setFixedWidth(90);
+    QVERIFY(renderProblems(dialog)
+                .filter(QStringLiteral("\"okay\""))
+                .join(u'\n')
+                .contains(QStringLiteral("a bar drawn 90 wide")));
+}
+
 void TestChecks::renderCheckFindsAControlPartlyUnderABar() {
     Fixture fx;
     auto* page = new QWidget;

@@ -65,7 +65,9 @@ TapCard* build(const get_project_my_contracts::ContractList& contract, const QSt
                                         true,
                                         QStringLiteral("CLOSE"),
                                         {400, 320},
-                                        QStringLiteral("No Result Found")},
+                                        QStringLiteral("No Result Found"),
+                                        false,
+                                        true},
                                        RecordParts::attachments(images));
         };
         e.showWo = true;

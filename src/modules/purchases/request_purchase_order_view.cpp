@@ -363,7 +363,8 @@ void RequestPurchaseOrderView::openUnitPicker(const QString& id) {
     };
     RequirementPickers::show(
         this, &m_picker,
-        new ChoicePickerDialog(QStringLiteral("SELECT UNIT TYPE"), QStringLiteral("Search Unit Type"), QString()),
+        new ChoicePickerDialog(QStringLiteral("SELECT UNIT TYPE"), QStringLiteral("Search Unit Type"), QString(),
+                               PlainDialog::Options{.buttonBar = true}),
         RequirementPickers::Kind::Unit, id,
         {&m_shownUnits, names, [this](const QString& text) { m_typeUnitSearch = text; }},
         [this, id](int row) { pickUnit(id, row); }, [this] { refreshPicker(); });
@@ -389,7 +390,8 @@ void RequestPurchaseOrderView::pickUnit(const QString& id, int shownRow) {
 void RequestPurchaseOrderView::openSlabPicker(const QString& id) {
     RequirementPickers::show(
         this, &m_picker,
-        new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch),
+        new ChoicePickerDialog(QStringLiteral("SELECT SLAB"), QStringLiteral("Search Slab"), m_slabSearch,
+                               PlainDialog::Options{.buttonBar = true}),
         RequirementPickers::Kind::Slab, id,
         {&m_shownSlabs, [this] { return requirementSlabNames(m_slabs); },
          [this](const QString& text) { m_slabSearch = text; }},

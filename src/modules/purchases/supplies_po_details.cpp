@@ -404,7 +404,9 @@ void SuppliesPoDetails::openPicker(Picker kind) {
                   {"SELECT CONTRACTOR", "Search Contractor"},
                   {"SELECT WORK ORDER NO.", "Search Work Order No."}};
     const auto& t = kTexts[int(kind)];
-    auto* picker = new ChoicePickerDialog(QString::fromLatin1(t.title), QString::fromLatin1(t.search), QString());
+    auto* picker = new ChoicePickerDialog(QString::fromLatin1(t.title), QString::fromLatin1(t.search), QString(),
+                                          PlainDialog::Options{.buttonBar = true});
+    picker->fillTwoThirds();
     connect(picker, &ChoicePickerDialog::searchEdited, this, &SuppliesPoDetails::searchPicker);
     connect(picker, &ChoicePickerDialog::entryTapped, this, &SuppliesPoDetails::tapPicker);
     m_picker = picker;

@@ -64,6 +64,7 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
         QStringLiteral("Detailed Checklist"), [this] { _launchURL(); }, Qt::black, Qt::black);
     detailed->setObjectName(QStringLiteral("detailedChecklistButton"));
     m_frame.setHeading(QStringLiteral("RCC CHECKLIST"), detailed);
+    m_frame.setHeadingInset(kCheckInset);
 
     auto* form = new FormFrame;
     form->column()->setContentsMargins(kCheckInset, 8, kCheckInset, 8);
@@ -80,6 +81,7 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
                               });
         });
     form->addAction(create);
+    form->setActionsEdgeToEdge();
     m_frame.stack()->setContent(form);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &CheckListScreen::getCheckStatus);
 }
@@ -182,7 +184,8 @@ void CheckListScreen::edit(int index) {
 }
 
 void CheckListScreen::viewDocs(const QList<SlabCheckDocument>& documents) {
-    auto* dialog = new PlainDialog(QStringLiteral("View Documents"), {.titleBar = true});
+    auto* dialog = new PlainDialog(QStringLiteral("View Documents"), {.titleBar = true, .buttonBar = true});
+    dialog->setMinimumCardSize({500, 0});
     dialog->setObjectName(QStringLiteral("documentsDialog"));
     auto* scroll = new QScrollArea;
     scroll->setFixedSize(400, 320);

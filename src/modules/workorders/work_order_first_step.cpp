@@ -318,7 +318,7 @@ void WorkOrderFirstStep::openTypeChooser() {
         m_shownTypes = allChoices(m_types.size());
     if (m_shownTypes.isEmpty() && !v.typeOpensEmpty)
         return;
-    auto* dialog = new SearchChoiceDialog(v.typeTitle, v.typeSearch);
+    auto* dialog = new SearchChoiceDialog(v.typeTitle, v.typeSearch, {.buttonBar = true});
     dialog->setObjectName(QStringLiteral("typeChooser"));
     auto redraw = [this, dialog] {
         QStringList names;
@@ -349,7 +349,7 @@ void WorkOrderFirstStep::openCompanyChooser() {
         m_shownCompanies = m_typeCompanies;
     if (m_shownCompanies.isEmpty())
         return;
-    auto* dialog = new SearchChoiceDialog(v.companyTitle, v.companySearch);
+    auto* dialog = new SearchChoiceDialog(v.companyTitle, v.companySearch, {.buttonBar = true});
     dialog->setObjectName(QStringLiteral("companyChooser"));
     auto redraw = [this, dialog] {
         QStringList names;

@@ -123,8 +123,8 @@ public:
 } // namespace
 
 ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& searchLabel, const QString& searchText,
-                                       QWidget* parent)
-    : PlainDialog(title, parent) {
+                                       Options options, QWidget* parent)
+    : PlainDialog(title, options, parent) {
     setObjectName(QStringLiteral("choicePicker"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -168,6 +168,13 @@ ChoicePickerDialog::ChoicePickerDialog(const QString& title, const QString& sear
     setDefaultButton(m_ok);
     setFocusProxy(m_search);
     m_search->installEventFilter(this);
+}
+
+void ChoicePickerDialog::fillTwoThirds() {
+    m_list->setMinimumSize(0, 0);
+    m_list->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCardShare(2.0 / 3, 2.0 / 3);
 }
 
 void ChoicePickerDialog::setCloseText(const QString& text) {

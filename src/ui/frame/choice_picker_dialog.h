@@ -32,8 +32,10 @@ public:
     };
 
     ChoicePickerDialog(const QString& title, const QString& searchLabel, const QString& searchText,
-                       QWidget* parent = nullptr);
+                       Options options = {}, QWidget* parent = nullptr);
 
+    // The dialog takes two thirds of the window's width and height, its list what the search leaves.
+    void fillTwoThirds();
     void setEntries(const QList<Entry>& entries);
     // The closing button's text ("OK" unless set).
     void setCloseText(const QString& text);

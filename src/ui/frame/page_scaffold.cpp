@@ -298,6 +298,13 @@ AppText* PageScaffold::setHeading(const QString& text, QWidget* trailing, QWidge
     return label;
 }
 
+void PageScaffold::setHeadingInset(int side) {
+    if (!m_heading)
+        return;
+    if (auto* band = m_heading->findChild<QWidget*>(QStringLiteral("headingBand")); band && band->layout())
+        band->layout()->setContentsMargins(side, 0, side, 0);
+}
+
 void PageScaffold::setHeadingVisible(bool visible) {
     if (m_heading)
         m_heading->setVisible(visible);
@@ -394,6 +401,11 @@ void FormFrame::clearErrors() {
 void FormFrame::addAction(QWidget* action) {
     m_actions->addWidget(action);
     m_actionBar->show();
+}
+
+void FormFrame::setActionsEdgeToEdge() {
+    m_actions->setContentsMargins(0, 0, 0, 0);
+    m_actions->setSpacing(0);
 }
 
 bool FormFrame::showFirstError() {

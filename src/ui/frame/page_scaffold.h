@@ -116,6 +116,8 @@ public:
     // (either may be null). Hiding either leaves the title where it is.
     AppText* setHeading(const QString& text, QWidget* trailing = nullptr, QWidget* leading = nullptr);
     void setHeadingVisible(bool visible);
+    // The heading's text and actions stand `side` in from both edges (12 unless set).
+    void setHeadingInset(int side);
     // A widget placed between the bar (or heading) and the stack, e.g. a search field or a filter row.
     void addAboveBody(QWidget* widget);
     // A page drawn from what it was handed, that asks the service nothing: the widgets added above the body stand
@@ -156,6 +158,8 @@ public:
     void clearErrors();
     // A button in the bottom bar, after the ones added before.
     void addAction(QWidget* action);
+    // The bottom bar's buttons touch the form's sides and bottom, one bar across its width.
+    void setActionsEdgeToEdge();
     QVBoxLayout* column() const { return m_column; }
 
 private:

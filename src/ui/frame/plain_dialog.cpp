@@ -46,10 +46,16 @@ PlainDialog::PlainDialog(const QString& title, Options options, QWidget* parent)
         }
     }
     m_buttons = new QHBoxLayout;
-    m_buttons->setContentsMargins(options.buttonsEdgeToEdge ? QMargins() : QMargins(24, 0, 24, 0));
-    m_buttons->setSpacing(options.buttonsEdgeToEdge ? 0 : 16);
+    const bool edgeToEdge = options.buttonsEdgeToEdge || options.buttonBar;
+    m_buttons->setContentsMargins(edgeToEdge ? QMargins() : QMargins(24, 0, 24, 0));
+    m_buttons->setSpacing(edgeToEdge ? 0 : 16);
+    // The bar is the card's bottom edge.
+    if (options.buttonBar) {
+        const QMargins m = m_column->contentsMargins();
+        m_column->setContentsMargins(m.left(), m.top(), m.right(), 0);
+    }
     // Centred between two stretches, unless the buttons share the whole width.
-    if (options.buttonWidth != fullWidth) {
+    if (options.buttonWidth != fullWidth && !options.buttonBar) {
         m_buttons->addStretch(1);
         m_buttons->addStretch(1);
     }
@@ -75,11 +81,37 @@ void PlainDialog::setMinimumCardSize(const QSize& size) {
     m_card->setMinimumSize(m_card->minimumSize().expandedTo(size));
 }
 
+void PlainDialog::setCardShare(qreal width, qreal height) {
+    m_cardShare = QSizeF(width, height);
+    fitCardShare();
+}
+
+void PlainDialog::fitCardShare() {
+    if (m_cardShare.isEmpty())
+        return;
+    m_card->setFixedSize(qRound(width() * m_cardShare.width()), qRound(height() * m_cardShare.height()));
+}
+
+void PlainDialog::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    fitCardShare();
+}
+
 QPushButton* PlainDialog::addButton(const QString& text, std::function<void()> action) {
     auto* b = new AlertButton(text, std::move(action), m_card);
     b->setObjectName(QStringLiteral("dialogButton"));
     b->setAutoDefault(true);
-    if (m_options.buttonWidth == fullWidth) {
+    if (m_options.buttonBar) {
+        b->setProperty(barProperty, true);
+        b->setMinimumHeight(50);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { background: black; color: white; border: none; "
+                           "border-radius: 0; border-bottom-left-radius: 8px; "
+                           "border-bottom-right-radius: 8px; padding: 0 16px; }"
+                           "QPushButton:focus, QPushButton[dialogDefault=\"true\"] { border: 2px solid #9e9e9e; }"));
+        m_buttons->addWidget(b, 1);
+    } else if (m_options.buttonWidth == fullWidth) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_buttons->addWidget(b, 1);
     } else {

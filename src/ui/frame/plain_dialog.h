@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -22,8 +23,11 @@ public:
         bool titleBar = false;          // the title in white on a black bar
         int buttonWidth = 0;            // the buttons' width, 0 for their own, fullWidth to share the card's width
         bool buttonsEdgeToEdge = false; // the buttons touch each other and the card's sides
+        bool buttonBar = false;         // the buttons are one black bar across the card's bottom, in its corners
     };
     static constexpr int fullWidth = -1;
+    // Set on a button drawn as the card's bottom bar, so a check can tell it is meant to span the card.
+    static constexpr const char* barProperty = "dialogBar";
     PlainDialog(const QString& title, Options options, QWidget* parent = nullptr);
     explicit PlainDialog(const QString& title, QWidget* parent = nullptr)
         : PlainDialog(title, Options{}, parent) {}
@@ -33,6 +37,8 @@ public:
     void setContent(QWidget* content);
     // The card is at least this large; it still grows to hold its texts.
     void setMinimumCardSize(const QSize& size);
+    // The card is these shares of the dialog's (the window's) width and height, whatever its content asks.
+    void setCardShare(qreal width, qreal height);
     // A button at the bottom, after the ones added before; its action decides whether the dialog closes.
     QPushButton* addButton(const QString& text, std::function<void()> action);
     // Takes this dialog off the navigator.
@@ -48,8 +54,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitCardShare();
     QString m_title;
     Options m_options;
     QWidget* m_card;
@@ -59,6 +67,7 @@ private:
     QPointer<QPushButton> m_cancel;
     QPointer<QPushButton> m_default;
     QList<QPushButton*> m_added;
+    QSizeF m_cardShare;
 };
 
 // Shows a plain dialog whose title is `message`; each button closes it, then runs its action. Of several buttons,

@@ -291,7 +291,8 @@ void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Documen
     Navigator* navigator = Navigator::of(from);
     if (!navigator)
         return;
-    auto* dialog = new PlainDialog(look.title, {.closesOnOutsideTap = false, .titleBar = look.titleBar});
+    auto* dialog = new PlainDialog(
+        look.title, {.closesOnOutsideTap = false, .titleBar = look.titleBar, .buttonBar = look.closeBar});
     dialog->setObjectName(QStringLiteral("documentsDialog"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

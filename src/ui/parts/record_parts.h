@@ -87,6 +87,7 @@ struct DocumentsLook {
     QSize area;               // the scrolling area of the tiles
     QString emptyText = {};   // shown in place of the tiles when there are none
     bool namesAsSent = false; // the file names as the service sent them, not capitalised
+    bool closeBar = false;    // the close button is a bar across the dialog's bottom
 };
 void showDocuments(QWidget* from, const DocumentsLook& look, const QList<Document>& documents);
 

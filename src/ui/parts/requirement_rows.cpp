@@ -41,8 +41,9 @@ void syncCards(QHash<QString, RequirementRowCard*>& cards, const QList<POformDat
 }
 
 ChoicePickerDialog* typePicker(QWidget* addCustom) {
-    auto* picker = new ChoicePickerDialog(QStringLiteral("Select Requirement Type"),
-                                          QStringLiteral("Search Requirement Type"), QString());
+    auto* picker =
+        new ChoicePickerDialog(QStringLiteral("Select Requirement Type"), QStringLiteral("Search Requirement Type"),
+                               QString(), PlainDialog::Options{.buttonBar = true});
     auto* emptyView = new QWidget;
     auto* emptyColumn = new QVBoxLayout(emptyView);
     emptyColumn->addWidget(addCustom, 0, Qt::AlignHCenter | Qt::AlignTop);

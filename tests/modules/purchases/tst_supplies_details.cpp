@@ -299,6 +299,25 @@ private slots:
         QCOMPARE(fieldText(f, "gradeField"), QStringLiteral("Steel"));
     }
 
+    // The grade and contractor choices fill two thirds of the window at each size, their "OK" a bar across them.
+    void choicesTakeTwoThirdsOfTheWindow() {
+        Fixture f;
+        open(f, {delivery("50", "MH12AB1234", "CH-1")});
+        for (const char* field : {"gradeField", "handoverField"}) {
+            QVERIFY(tapIn(f, field));
+            auto* picker = f.top<ChoicePickerDialog>();
+            QVERIFY(picker);
+            const QWidget* card = picker->findChild<QWidget*>(QStringLiteral("plainDialogCard"));
+            const QWidget* ok = f.find(QStringLiteral("pickerOkButton"));
+            QTRY_COMPARE(card->size(), QSize(qRound(picker->width() * 2.0 / 3), qRound(picker->height() * 2.0 / 3)));
+            QCOMPARE(ok->geometry(), QRect(0, card->height() - ok->height(), card->width(), ok->height()));
+            QVERIFY_ACCESSIBLE(picker);
+            QVERIFY_RENDERED(picker);
+            QVERIFY(f.tap(QStringLiteral("pickerOkButton")));
+            QTRY_VERIFY(!f.top<ChoicePickerDialog>());
+        }
+    }
+
     void handoverFollowsTheNewestContractor() {
         Fixture f;
         open(f, {delivery("50", "MH12AB1234", "CH-1")});
