@@ -155,7 +155,7 @@ QWidget* RequestPurchaseOrderView::buildContent() {
     m_form->addWidget(buildRemark());
     auto* more = new BorderButton(QStringLiteral("ADD MORE REQUEST"), [this] { addMoreRequest(); });
     more->setObjectName(QStringLiteral("addMoreRequestButton"));
-    more->setFixedSize(220, 50);
+    more->setFixedSize(220, 40);
     auto* moreRow = new QWidget;
     auto* moreLayout = new QHBoxLayout(moreRow);
     moreLayout->setContentsMargins(0, 8, 0, 8);

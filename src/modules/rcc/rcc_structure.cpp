@@ -260,7 +260,7 @@ QWidget* RccStructure::buildExpanded(const SlabDetail& slab) {
         },
         StatusMarks::grey, StatusMarks::greenText);
     print->setObjectName(QStringLiteral("printButton"));
-    print->setIcon(Glyph::icon(Glyph::Kind::Download, StatusMarks::greenText, 18));
+    print->setIcon(Glyph::icon(Glyph::Kind::Print, StatusMarks::greenText, 18));
     column->addWidget(StatusMarks::drawingsHeader(print));
     column->addWidget(StatusMarks::divider(Qt::black));
     const QPointer<RccStructure> self(this);

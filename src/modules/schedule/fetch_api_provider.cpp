@@ -248,11 +248,11 @@ QWidget* insetBox(QWidget* box, int height = 0) {
     return inset;
 }
 
-// The dialogs' fields: 13-point black text and grey hints, a content inset of 12, a thin black outline with round
+// The dialogs' fields: 13-pixel black text and grey hints, a content inset of 12, a thin black outline with round
 // corners.
 void lookOfField(QLineEdit* field) {
     // The focus widens the border by a pixel the padding gives up, so nothing moves.
-    field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 13pt; color: black; background: white; border: 1px "
+    field->setStyleSheet(QStringLiteral("QLineEdit { font-size: 13px; color: black; background: white; border: 1px "
                                         "solid black; border-radius: 4px; padding: 12px; }"
                                         "QLineEdit:focus { border-width: 2px; padding: 11px; }"));
     QPalette p = field->palette();

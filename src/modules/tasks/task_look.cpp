@@ -170,7 +170,8 @@ TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onD
     column->addLayout(head);
     auto* assigned = new QHBoxLayout;
     QWidget* assignedOn = rowThreeText(QStringLiteral("Assigned On"), textOf(task.task_create_at));
-    if (auto* value = assignedOn->findChild<AppText*>(QStringLiteral("rowValue"))) {
+    // Only a meeting's own tasks set the date in bold.
+    if (auto* value = inMeeting ? assignedOn->findChild<AppText*>(QStringLiteral("rowValue")) : nullptr) {
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);

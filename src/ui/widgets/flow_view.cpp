@@ -95,6 +95,21 @@ void FlowView::setBinder(Binder binder) {
     }
 }
 
+void FlowView::setHeader(QWidget* header) {
+    delete m_header;
+    m_header = header;
+    if (header) {
+        header->setParent(viewport());
+        header->show();
+    }
+    updateScrollBar();
+    relayout();
+}
+
+int FlowView::headerHeight() const {
+    return m_header ? m_header->sizeHint().height() : 0;
+}
+
 void FlowView::setCount(int count) {
     for (QWidget* c : std::as_const(m_cards))
         release(c);
@@ -125,7 +140,7 @@ QList<int> FlowView::builtIndexes() const {
 void FlowView::ensureVisible(int index) {
     if (index < 0 || index >= m_count)
         return;
-    const QRect r = m_geometry.cellRect(index, viewport()->width());
+    const QRect r = m_geometry.cellRect(index, viewport()->width()).translated(0, headerHeight());
     QScrollBar* bar = verticalScrollBar();
     if (r.top() - m_geometry.spacing < bar->value())
         bar->setValue(r.top() - m_geometry.spacing);
@@ -142,7 +157,7 @@ void FlowView::release(QWidget* card) {
 }
 
 void FlowView::updateScrollBar() {
-    const int content = m_geometry.contentHeight(m_count, viewport()->width());
+    const int content = headerHeight() + m_geometry.contentHeight(m_count, viewport()->width());
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(viewport()->height());
     bar->setRange(0, std::max(0, content - viewport()->height()));
@@ -154,7 +169,11 @@ void FlowView::relayout() {
 
 void FlowView::place(bool ahead) {
     const int width = viewport()->width();
-    const int top = verticalScrollBar()->value();
+    const int header = headerHeight();
+    if (m_header)
+        m_header->setGeometry(0, -verticalScrollBar()->value(), width, header);
+    // The cells' own coordinates start under the header.
+    const int top = verticalScrollBar()->value() - header;
     // One screenful above and below stays built, so a short scroll finds its cards ready; one more each side is
     // built while the view is idle and kept while it lasts. Entries taken afresh also build what one wheel step
     // beyond that brings in.

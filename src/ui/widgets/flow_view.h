@@ -44,6 +44,8 @@ public:
     void setGeometrySpec(const FlowGeometry& geometry);
     void setFactory(Factory factory);
     void setBinder(Binder binder);
+    // A band above the cells that scrolls with them, as wide as the view (owned by the view).
+    void setHeader(QWidget* header);
     // Shows `count` entries from the top; every card is built anew, or rebound when there is a binder.
     void setCount(int count);
     // Shows `count` entries where the first ones stay as they are (a further page appended): the cards built
@@ -69,7 +71,9 @@ private:
     // Deletes the card, or keeps it for the next entry when there is a binder.
     void release(QWidget* card);
 
+    int headerHeight() const;
     FlowGeometry m_geometry;
+    QWidget* m_header = nullptr;
     Factory m_factory;
     Binder m_binder;
     int m_count = 0;

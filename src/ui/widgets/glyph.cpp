@@ -203,6 +203,15 @@ void draw(QPainter& p, Glyph::Kind kind, const QColor& c) {
         p.drawPath(handset);
         break;
     }
+    case Glyph::Kind::Print:
+        // A printer: the paper going in at the top, the body, and a printed sheet coming out below.
+        p.drawRect(QRectF(40, 18, 48, 26));
+        p.drawRoundedRect(QRectF(16, 44, 96, 46), 10, 10);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(36, 72, 56, 40));
+        p.drawLine(QPointF(48, 88), QPointF(80, 88));
+        p.drawLine(QPointF(48, 100), QPointF(72, 100));
+        break;
     default:
         drawThin(p, kind, c);
         break;

@@ -36,7 +36,8 @@ enum class Kind {
     Close,        // remove a file or a row
     Search,
     DropDown, // opens a list of choices
-    Phone     // calls or contacts
+    Phone,    // calls or contacts
+    Print
 };
 QPixmap pixmap(Kind kind, const QColor& color, int size, qreal devicePixelRatio = 2.0);
 QIcon icon(Kind kind, const QColor& color, int size = 24);

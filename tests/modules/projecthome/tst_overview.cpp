@@ -478,6 +478,24 @@ private slots:
     }
 
     // Crore amounts in the budget card at the first window size: each is drawn whole, however narrow its column.
+    // The band heads the scrolling column: a turn of the wheel takes it up with the cards, and back.
+    void bandScrollsWithTheCards() {
+        Fixture f;
+        serve(f, body(ok(allModules())));
+        QList<Opened> opened;
+        OverviewScreen* page = open(f, &opened);
+        f.navigator->resize(1100, 650);
+        QTRY_VERIFY(contentShown(page));
+        QTRY_VERIFY(settled());
+        const QWidget* band = findNamed<QWidget>(page, "overviewBand");
+        const int bandTop = band->mapTo(page, QPoint()).y();
+        QVERIFY(f.wheel(QStringLiteral("overviewCards"), -1));
+        QTRY_VERIFY(band->mapTo(page, QPoint()).y() < bandTop);
+        QVERIFY_RENDERED(page);
+        QVERIFY(f.wheel(QStringLiteral("overviewCards"), 1));
+        QTRY_COMPARE(band->mapTo(page, QPoint()).y(), bandTop);
+    }
+
     void budgetAmountsWholeAtTheFirstSize() {
         Fixture f;
         QJsonObject modules = allModules();

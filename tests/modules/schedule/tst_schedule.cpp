@@ -1578,7 +1578,7 @@ private slots:
             QCOMPARE(fields.size(), dialog.startsWith(u"ADD TO") ? 4 : 3);
             for (int i = 0; i < fields.size(); ++i) {
                 QLineEdit* field = fields.at(i);
-                QCOMPARE(field->font().pointSize(), 13);
+                QCOMPARE(field->font().pixelSize(), 13); // the 13 of every other text here, not 13 points
                 QVERIFY2(field->height() >= field->fontMetrics().height() + 2 * 12, qPrintable(field->objectName()));
                 QVERIFY(ScreenReads::shownImage(field).pixelColor(field->width() / 2, 0).lightness() < 60);
                 if (i > 0)

@@ -51,16 +51,18 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     content->setAttribute(Qt::WA_StyledBackground);
     content->setStyleSheet(QStringLiteral("#overviewContent { background: black; }"));
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 14, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* label = new AppText(QStringLiteral("OVERVIEW"), 16, Qt::white, Qt::AlignCenter, QFont::Bold);
     label->setObjectName(QStringLiteral("overviewLabel"));
     label->setFixedHeight(40);
     label->setStyleSheet(QStringLiteral("border: 1px solid white; border-radius: 6px; background: black;"));
-    auto* labelRow = new QHBoxLayout;
-    labelRow->setContentsMargins(cardSpacing, 0, cardSpacing, 0);
+    // The band heads the scrolling column: it leaves with the cards.
+    auto* band = new QWidget;
+    band->setObjectName(QStringLiteral("overviewBand"));
+    auto* labelRow = new QHBoxLayout(band);
+    labelRow->setContentsMargins(cardSpacing, 14, cardSpacing, 0);
     labelRow->addWidget(label);
-    column->addLayout(labelRow);
     m_noRecord = new AppText(QStringLiteral("No Record Found"), 16, Qt::white, Qt::AlignCenter);
     m_noRecord->setObjectName(QStringLiteral("noRecord"));
     m_noRecord->hide();
@@ -69,6 +71,7 @@ OverviewScreen::OverviewScreen(const ProjectScope& scope, QWidget* parent)
     m_flow->setObjectName(QStringLiteral("overviewCards"));
     m_flow->setStyleSheet(QStringLiteral("QAbstractScrollArea, QAbstractScrollArea > QWidget { background: black; }"));
     m_flow->setFactory([this](int index, QWidget* parent) { return makeCard(index, parent); });
+    m_flow->setHeader(band);
     column->addWidget(m_flow, 1);
     m_frame.stack()->setContent(content);
     m_frame.stack()->setInk(Qt::white);
