@@ -501,7 +501,7 @@ private slots:
         QJsonObject modules = allModules();
         QJsonObject budget = budgetModule();
         budget.insert(QStringLiteral("raw_material_over_budget"),
-                      QJsonArray{QJsonObject{{"name", "Cement OPC 53"}, {"amount", "Rs 48,20,000"}}});
+                      QJsonArray{QJsonObject{{"name", "Cement OPC 53 Grade"}, {"amount", "Rs 48,20,000"}}});
         budget.insert(QStringLiteral("contract_over_budget"),
                       QJsonArray{QJsonObject{{"name", "RCC Labour"}, {"amount", "Rs 2,40,00,000"}}});
         modules.insert(QStringLiteral("budget_module"), budget);
@@ -547,6 +547,18 @@ private slots:
                     table ? BudgetTableDelegate::texts(*table->row(row), rect)
                           : OverBudgetDelegate::texts(index.data(OverBudgetModel::NameRole).toString(),
                                                       index.data(OverBudgetModel::AmountRole).toString(), rect);
+                // An item's name is drawn whole, wrapped at its blanks where the entry is narrow.
+                QString name;
+                for (const PaintedText& t : texts) {
+                    if (table || amounts.contains(t.text))
+                        continue;
+                    QVERIFY2(QFontMetrics(t.font).horizontalAdvance(t.text) <= t.box.width() &&
+                                 view->viewport()->rect().contains(t.box),
+                             qPrintable(t.text));
+                    name += (name.isEmpty() || name.endsWith(u' ') ? QString() : QStringLiteral(" ")) + t.text;
+                }
+                if (!table)
+                    QCOMPARE(name, QStringLiteral("•  ") + index.data(OverBudgetModel::NameRole).toString() + u' ');
                 for (const PaintedText& t : texts) {
                     if (!amounts.contains(t.text))
                         continue;

@@ -208,6 +208,7 @@ QWidget* BudgetModuleScreen::overBudgetLists(const QList<ContractOverBudget>& ra
         c->addWidget(OverviewLook::text(heading, 13, OverviewLook::blue, Qt::AlignLeft, QFont::Bold));
         QListView* view = cardList(name, heading + QStringLiteral(" over budget"), new OverBudgetModel(items),
                                    new OverBudgetDelegate, OverBudgetDelegate::rowHeight);
+        view->setUniformItemSizes(false); // an entry takes the lines its name wraps onto
         m_overBudgetViews << view;
         c->addWidget(view, 1);
         return w;
@@ -253,6 +254,15 @@ void BudgetModuleScreen::place() {
     // Both columns stay inside the card, however narrow: 14 either side, 6 inside the row, the right one set in 4.
     const int room = std::max(40, (w - 2 * 14 - 2 * 6 - 4) / 2);
     const int entryWidth = std::min(room, isWide ? std::max(40, width() - 264) : 150);
-    for (QListView* v : std::as_const(m_overBudgetViews))
+    for (QListView* v : std::as_const(m_overBudgetViews)) {
         v->setFixedWidth(entryWidth);
+        // Rows as high as their wrapped lines at this width; the list no taller than they are.
+        if (auto* d = qobject_cast<OverBudgetDelegate*>(v->itemDelegate()))
+            d->setEntryWidth(entryWidth);
+        v->doItemsLayout();
+        int height = 2;
+        for (int row = 0; row < v->model()->rowCount(); ++row)
+            height += v->sizeHintForRow(row);
+        v->setMaximumHeight(height);
+    }
 }

@@ -140,17 +140,43 @@ QVariant OverBudgetModel::data(const QModelIndex& index, int role) const {
 }
 
 QList<PaintedText> OverBudgetDelegate::texts(const QString& name, const QString& amount, const QRect& rect) {
-    const QFont amountFont = Theme::fittedFont(10, amount, rect.width());
-    const int amountWidth = std::min(rect.width(), QFontMetrics(amountFont).horizontalAdvance(amount));
+    const int width = std::max(1, rect.width());
     const QFont nameFont = Theme::font(kTablePixels);
-    const QString lead = QStringLiteral("•  ") + name + u' ';
-    const QString shown =
-        QFontMetrics(nameFont).elidedText(lead, Qt::ElideRight, std::max(0, rect.width() - amountWidth));
-    const int used = QFontMetrics(nameFont).horizontalAdvance(shown);
-    return {{QRect(rect.left(), rect.top(), used, rect.height()), nameFont, Qt::white, Qt::AlignLeft | Qt::AlignVCenter,
-             shown},
-            {QRect(rect.left() + used, rect.top(), std::max(0, rect.width() - used), rect.height()), amountFont,
-             OverviewLook::red, Qt::AlignLeft | Qt::AlignVCenter, amount}};
+    const QFontMetrics names(nameFont);
+    const QFont amountFont = Theme::fittedFont(10, amount, width);
+    const int amountWidth = std::min(width, QFontMetrics(amountFont).horizontalAdvance(amount));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    QList<PaintedText> out;
+    int top = rect.top();
+    const auto put = [&](const QString& text) {
+        out << PaintedText{QRect(rect.left(), top, std::min(width, names.horizontalAdvance(text)), rowHeight), nameFont,
+                           Qt::white, flags, text};
+        top += rowHeight;
+    };
+    QString line = QStringLiteral("•  ");
+    bool lineHasWord = false;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = lineHasWord ? QString(line + u' ' + word) : QString(line + word);
+        if (lineHasWord && names.horizontalAdvance(longer) > width) {
+            put(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        lineHasWord = true;
+    }
+    line += u' ';
+    // The amount ends the name's last line where it fits there, else it takes a line of its own under it.
+    const int used = names.horizontalAdvance(line);
+    if (used + amountWidth > width) {
+        put(line);
+        out << PaintedText{QRect(rect.left(), top, width, rowHeight), amountFont, OverviewLook::red, flags, amount};
+        return out;
+    }
+    out << PaintedText{QRect(rect.left(), top, used, rowHeight), nameFont, Qt::white, flags, line};
+    out << PaintedText{QRect(rect.left() + used, top, width - used, rowHeight), amountFont, OverviewLook::red, flags,
+                       amount};
+    return out;
 }
 
 void OverBudgetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -160,8 +186,9 @@ void OverBudgetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-QSize OverBudgetDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    // No width of its own: a row is as wide as the list shows it. The list keeps the first hint of its uniform
-    // rows, so a width read from a layout not yet settled would hold for good.
-    return {1, rowHeight};
+QSize OverBudgetDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    // No width of its own: a row is as wide as the list shows it, as high as its lines at the entries' width.
+    const QList<PaintedText> lines = texts(index.data(OverBudgetModel::NameRole).toString(),
+                                           index.data(OverBudgetModel::AmountRole).toString(), QRect(0, 0, m_width, 0));
+    return {1, lines.isEmpty() ? rowHeight : lines.last().box.bottom() + 1};
 }

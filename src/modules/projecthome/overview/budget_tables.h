@@ -71,13 +71,20 @@ private:
     QList<get_over_view::ContractOverBudget> m_items;
 };
 
-// An entry's amount is drawn whole; its name takes the room left and is cut there.
+// An entry's name and amount are drawn whole: the name wraps at its blanks onto further lines of the entry's box,
+// and the amount follows it on its last line or, where it does not fit there, on a line of its own.
 class OverBudgetDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    static constexpr int rowHeight = 22;
+    static constexpr int rowHeight = 22; // a line
+    // One text a line, from the top of `rect` down, as many lines as the entry needs at the rect's width.
     static QList<PaintedText> texts(const QString& name, const QString& amount, const QRect& rect);
+    // The width the entries are laid out at.
+    void setEntryWidth(int width) { m_width = width; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_width = 150;
 };

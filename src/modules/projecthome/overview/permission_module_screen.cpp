@@ -38,7 +38,9 @@ QWidget* legend(const QList<PieChart>& entries) {
     row->setObjectName(QStringLiteral("permissionLegend"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(0);
+    // Each item as wide as its texts, the room left spread evenly between them.
+    layout->addStretch(1);
     for (int i = 0; i < entries.size(); ++i) {
         auto* item = new QWidget(row);
         item->setObjectName(QStringLiteral("legendItem"));
@@ -50,8 +52,9 @@ QWidget* legend(const QList<PieChart>& entries) {
         const QString value = entries.at(i).value.value_or(QString());
         auto* texts = OverviewLook::text(name + u'\n' + value, 12);
         item->setAccessibleName(TextFilter::shown(name + u' ' + value, false));
-        itemRow->addWidget(texts, 1);
-        layout->addWidget(item, 1);
+        itemRow->addWidget(texts);
+        layout->addWidget(item);
+        layout->addStretch(1);
     }
     return row;
 }
