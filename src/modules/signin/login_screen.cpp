@@ -80,7 +80,7 @@ void LoginScreen::rebuild() {
 QWidget* LoginScreen::buildForm() {
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("loginForm"));
-    QVBoxLayout* column = LoginStep::formColumn(form, 50, {200, 200}, true);
+    QVBoxLayout* column = LoginStep::formColumn(form, 50, {200, 200});
     column->setSpacing(0);
     column->addSpacing(10);
 

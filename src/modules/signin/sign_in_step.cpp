@@ -30,15 +30,14 @@ void requestCode(QWidget* from, const CodeRequest& request, std::function<void(c
         options);
 }
 
-QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize, bool hideScrollBar) {
+QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize) {
     auto* outer = new QVBoxLayout(host);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its scroll bar shows where the window is too low for the whole form, a sign that more lies below.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (hideScrollBar)
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);

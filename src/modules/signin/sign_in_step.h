@@ -20,5 +20,5 @@ struct CodeRequest {
 // lives, with the reply when it is a success ("error_code" "0"), else null; a failure shows its message.
 void requestCode(QWidget* from, const CodeRequest& request, std::function<void(const login_model::Response*)> done);
 // Fills `host` with a scrolling column inset `margin` at the sides, led by the logo.
-QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize, bool hideScrollBar);
+QVBoxLayout* formColumn(QWidget* host, int margin, const QSize& logoSize);
 } // namespace LoginStep

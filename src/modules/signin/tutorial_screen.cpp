@@ -13,7 +13,8 @@
 
 namespace {
 
-// A slide's picture: at most 400 high, fitted into its width, with rounded corners.
+// A slide's picture: 400 high with rounded corners, covering its box; a box narrower than the picture's shape
+// shows its middle.
 class SlidePicture final : public QWidget {
 public:
     explicit SlidePicture(const QString& path)
@@ -27,13 +28,13 @@ protected:
         if (m_pixmap.isNull())
             return;
         QSizeF size = m_pixmap.size();
-        size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
+        size.scale(QSizeF(this->size()), Qt::KeepAspectRatioByExpanding);
         const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         QPainterPath clip;
-        clip.addRoundedRect(target, 5, 5);
+        clip.addRoundedRect(target.intersected(QRectF(rect())), 5, 5);
         p.setClipPath(clip);
         p.drawPixmap(target, m_pixmap, QRectF(m_pixmap.rect()));
     }

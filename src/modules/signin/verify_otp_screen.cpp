@@ -34,7 +34,7 @@ VerifyOtpScreen::VerifyOtpScreen(std::function<void()> back, const QString& nick
     , m_snackBar(new QLabel(this))
     , m_snackTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("verifyOtpScreen"));
-    QVBoxLayout* column = LoginStep::formColumn(this, 70, {300, 250}, false);
+    QVBoxLayout* column = LoginStep::formColumn(this, 70, {300, 250});
     column->setSpacing(10);
     column->addWidget(
         new AppText(QStringLiteral("Mobile Number Verification"), 16, Qt::black, Qt::AlignHCenter, QFont::Bold));
