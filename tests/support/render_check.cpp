@@ -248,7 +248,8 @@ struct Check {
     // A line edit shows its whole text: what its room cannot hold is scrolled out of sight (a cut figure reads
     // as another).
     void fits(const QLineEdit* edit) {
-        const QString text = edit->displayText();
+        // An empty field shows its hint, which reads as cut as a text does.
+        const QString text = edit->displayText().isEmpty() ? edit->placeholderText() : edit->displayText();
         if (text.isEmpty())
             return;
         QStyleOptionFrame option;

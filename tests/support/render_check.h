@@ -18,8 +18,8 @@ class QWidget;
 //   that surrounds the glyphs.
 // - A text is not cut: a wrapping label is as high as its text needs at its width, a single-line text fits or is
 //   elided with its whole text as tool tip and accessible name, and no text runs outside a widget that holds it
-//   (a scroll area's viewport may hide it: scrolling brings it in). A line edit's text fits inside its padding,
-//   outline and marks.
+//   (a scroll area's viewport may hide it: scrolling brings it in). A line edit's text (its hint while it is empty)
+//   fits inside its padding, outline and marks.
 // - A text paints "&" as meant: never "&&" (escaped twice), never a lone "&" a button takes for a shortcut mark.
 // - A widget whose height is set in code is drawn that high: no style sheet lowers its minimum below it.
 // - A button a dialog draws as its bottom bar spans the card's whole width at its bottom.

@@ -752,7 +752,9 @@ void TestChecks::renderCheckFindsFieldTextsCut_data() {
     // A chooser's mark takes its room from the text.
     QTest::newRow("date beside a mark") << 120 << true << QStringLiteral("17-12-2026") << true;
     QTest::newRow("date beside a mark, room") << 160 << true << QStringLiteral("17-12-2026") << false;
-    QTest::newRow("empty, a long hint") << 100 << false << QString() << false;
+    // An empty field shows its hint, cut like any text where its room is short.
+    QTest::newRow("empty, a long hint") << 100 << false << QString() << true;
+    QTest::newRow("empty, a hint with room") << 300 << false << QString() << false;
 }
 
 void TestChecks::renderCheckFindsFieldTextsCut() {

@@ -26,7 +26,7 @@ QWidget* labelLine(const QString& label, const QList<QWidget*>& value) {
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(6);
     auto* title = new AppText(label, 15, QColor(0x55, 0x55, 0x55), Qt::AlignLeft | Qt::AlignVCenter);
-    title->setFixedWidth(170);
+    title->setFixedWidth(200);
     row->addWidget(title);
     row->addWidget(new AppText(QStringLiteral("-"), 15, Qt::black, Qt::AlignLeft | Qt::AlignVCenter));
     for (QWidget* w : value)

@@ -79,5 +79,11 @@ ChoiceDialog::ChoiceDialog(const QString& heading, const QString& button, const 
 void ChoiceDialog::setChoices(const QList<Choice>& choices) {
     m_model->setChoices(choices);
     const int rows = static_cast<int>(choices.size());
-    m_list->setFixedHeight(qBound(48, rows * 48 + 4, 340));
+    if (!m_listSize.isValid())
+        m_list->setFixedHeight(qBound(48, rows * 48 + 4, 340));
+}
+
+void ChoiceDialog::setListSize(const QSize& size) {
+    m_listSize = size;
+    m_list->setFixedSize(size);
 }

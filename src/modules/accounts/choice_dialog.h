@@ -24,8 +24,11 @@ public:
                  std::function<void(int row)> onTap, bool closesOnOutsideTap = true, QWidget* parent = nullptr);
 
     void setChoices(const QList<Choice>& choices);
+    // The list is this size, scrolling what it cannot hold, rather than as high as its choices.
+    void setListSize(const QSize& size);
 
 private:
+    QSize m_listSize;
     MarkedChoices* m_model;
     ChoiceList* m_list;
 };

@@ -133,6 +133,7 @@ void PaymentRequestedView::selectFilterModal() {
             (*dialog)->closeDialog();
     });
     (*dialog)->setObjectName(QStringLiteral("sortDialog"));
+    (*dialog)->setListSize({200, 144});
     navigator()->pushDialog(*dialog);
 }
 

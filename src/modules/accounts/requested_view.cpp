@@ -115,8 +115,8 @@ void RequestedView::search(const QString& text) {
     reload();
 }
 
-void RequestedView::chooseOne(const QString& title, const QString& objectName,
-                              const QList<ChoiceDialog::Choice>& choices, std::function<bool(int)> take) {
+ChoiceDialog* RequestedView::chooseOne(const QString& title, const QString& objectName,
+                                       const QList<ChoiceDialog::Choice>& choices, std::function<bool(int)> take) {
     auto dialog = std::make_shared<QPointer<ChoiceDialog>>();
     *dialog = new ChoiceDialog(title, QStringLiteral("OKAY"), choices, [this, take = std::move(take), dialog](int row) {
         if (!take(row))
@@ -129,6 +129,7 @@ void RequestedView::chooseOne(const QString& title, const QString& objectName,
     });
     (*dialog)->setObjectName(objectName);
     navigator()->pushDialog(*dialog);
+    return *dialog;
 }
 
 void RequestedView::openAndReload(QWidget* page, bool clearSearch) {

@@ -54,8 +54,8 @@ protected:
     virtual void searchEmptied() {}
     // A single-choice dialog; `take` applies the tapped row (false for one it does not know), then the list loads
     // again without its search.
-    void chooseOne(const QString& title, const QString& objectName, const QList<ChoiceDialog::Choice>& choices,
-                   std::function<bool(int)> take);
+    ChoiceDialog* chooseOne(const QString& title, const QString& objectName, const QList<ChoiceDialog::Choice>& choices,
+                            std::function<bool(int)> take);
     // Opens `page`; the handled order may have changed its state, so the list loads again on return.
     void openAndReload(QWidget* page, bool clearSearch);
 

@@ -87,12 +87,14 @@ void WoRequestedView::selectFilterModal() {
     for (const InvoiceFilterList& e : m_entries)
         choices << ChoiceDialog::Choice{WoRequestedRules::invoiceEntryText(e.name, e.invoice_count),
                                         e.id.value_or(QString()) == m_invoiceStatus};
-    chooseOne(QStringLiteral("FILTER"), QStringLiteral("invoiceDialog"), choices, [this, entries = m_entries](int row) {
-        if (row < 0 || row >= entries.size())
-            return false;
-        m_invoiceStatus = entries.at(row).id.value_or(QString());
-        return true;
-    });
+    ChoiceDialog* dialog = chooseOne(QStringLiteral("FILTER"), QStringLiteral("invoiceDialog"), choices,
+                                     [this, entries = m_entries](int row) {
+                                         if (row < 0 || row >= entries.size())
+                                             return false;
+                                         m_invoiceStatus = entries.at(row).id.value_or(QString());
+                                         return true;
+                                     });
+    dialog->setListSize({200, 144});
 }
 
 void WoRequestedView::open(const Order& order) {

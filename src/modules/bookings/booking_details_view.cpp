@@ -199,7 +199,10 @@ BookingDetailsView::BookingDetailsView(const ProjectScope& scope, const QString&
     m_table->setShowGrid(false);
     m_table->setWordWrap(true);
     m_table->setFrameShape(QFrame::NoFrame);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Title, Percentage and Remarks/Date a quarter of the window each; Amount takes the rest.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     column->addWidget(m_table, 1);
@@ -217,6 +220,16 @@ BookingDetailsView::BookingDetailsView(const ProjectScope& scope, const QString&
     column->addLayout(m_totals);
     m_frame.stack()->setContent(content);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &BookingDetailsView::fetchBookingPaymentDetails);
+}
+
+void BookingDetailsView::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    fitStageColumns();
+}
+
+void BookingDetailsView::fitStageColumns() {
+    for (int c = 0; c < 3; ++c)
+        m_table->setColumnWidth(c, width() / 4);
 }
 
 QWidget* BookingDetailsView::buildHeader() {
@@ -350,10 +363,9 @@ void BookingDetailsView::redraw() {
         m_badge->setEnabled(registered);
         m_badge->show();
     }
-    if (m_table->model()->columnCount() == 5) {
-        m_table->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Fixed);
+    if (m_table->model()->columnCount() == 5)
         m_table->setColumnWidth(4, 44);
-    }
+    fitStageColumns();
 
     if (m_summaryColumn) {
         clearLayout(m_summaryColumn);

@@ -51,8 +51,10 @@ public:
 
 protected:
     void initState() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitStageColumns();
     void fetchBookingPaymentDetails();
     void apply(ws_get_buyer_payment_details::ResponseGetBuyerPaymentsDetails&& r);
     void redraw();

@@ -116,9 +116,10 @@ CashFlowView::CashFlowView(const ProjectScope& scope, bool gst, QWidget* parent)
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 8, 16, 8);
-    header->addStretch(47);
+    m_headingLead = new QWidget;
+    header->addWidget(m_headingLead);
     header->addWidget(new AppText(QStringLiteral("CASH FLOW"), 16, Qt::black, Qt::AlignLeft, QFont::Bold));
-    header->addStretch(40);
+    header->addStretch(1);
     m_switch = GstSwitch::addGstSwitch(header, 17, QFont::Normal, this, [this](bool on) {
         // The figures shown stay until the new reply replaces them.
         m_gst = on;
@@ -169,6 +170,7 @@ void CashFlowView::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
     for (int column = 0; column < m_model->columnCount(); ++column)
         m_table->setColumnWidth(column, width() / 6);
+    m_headingLead->setFixedWidth(width() * 47 / 100);
 }
 
 bool CashFlowView::eventFilter(QObject* watched, QEvent* event) {

@@ -61,6 +61,7 @@ private:
     qint64 m_markedBalance = 0; // in hundredths
     CashFlowModel* m_model;
     QTableView* m_table;
+    QWidget* m_headingLead; // holds the heading 47 per cent of the width in
     ToggleSwitch* m_switch;
     QVBoxLayout* m_totalsArea;
 };

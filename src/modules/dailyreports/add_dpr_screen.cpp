@@ -411,7 +411,7 @@ void AddDprScreen::todaysPlanActivity() {
         auto* target = new DateField(tr("Please Select Target Completion Date"), QStringLiteral("dd/MM/yyyy"));
         target->setObjectName(QStringLiteral("targetDateField"));
         target->setText(row.targetDateEdit);
-        target->setMinimumWidth(260);
+        target->setMinimumWidth(target->sizeHint().width()); // its hint whole
         connect(target, &DateField::dateChanged, this, [this, i, target](const QDate&) {
             if (i >= m_draft.todayPlanList.size())
                 return;

@@ -23,6 +23,7 @@
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
 #include "ui/look/text_filter.h"
+#include "ui/look/theme.h"
 #include "ui/navigation/card_list_view.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/navigator.h"
@@ -366,6 +367,10 @@ void FinishingManagement::attachRowWidgets() {
         auto* edit = new QLineEdit(r.typed);
         edit->setObjectName(QStringLiteral("quantityField"));
         edit->setPlaceholderText(QStringLiteral("Please Enter Quantity"));
+        // The column is a tenth of the window: the hint is drawn small enough to be read whole in it (the cell's
+        // margins, the field's frame and padding take about 28).
+        const int size = edit->font().pixelSize() > 0 ? edit->font().pixelSize() : 15;
+        edit->setFont(Theme::fittedFont(size, edit->placeholderText(), m_table->columnWidth(QuantityColumn) - 28));
         edit->setAccessibleName(QStringLiteral("Quantity of ") + name);
         edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
         l->addWidget(edit);

@@ -340,7 +340,7 @@ void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>&
             const QString file = textOf(entry.file_name);
             if (!file.isEmpty())
                 row->addWidget(picture(QStringLiteral("lodFileMark"),
-                                       Glyph::pixmap(Glyph::Kind::CircleTicked, QColor(0x2e, 0x7d, 0x32), 20)));
+                                       Glyph::pixmap(Glyph::Kind::CircleTick, QColor(0x2e, 0x7d, 0x32), 20)));
             const QString title = textOf(entry.document_name);
             connect(line, &TapCard::tapped, dialog, [dialog, file, title] {
                 const QString address = ServiceConfig::mediaUrl(kLod, file).toString();

@@ -81,7 +81,7 @@ CheckListScreen::CheckListScreen(const ProjectScope& scope, const QString& slabN
                               });
         });
     form->addAction(create);
-    form->setActionsEdgeToEdge();
+    form->setActionMargins({});
     m_frame.stack()->setContent(form);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &CheckListScreen::getCheckStatus);
 }

@@ -30,7 +30,8 @@ CreateNewMeeting::CreateNewMeeting(const ProjectScope& scope, QWidget* parent)
     m_participants->setObjectName(QStringLiteral("participantsField"));
     connect(m_participants, &ChooserField::tapped, this, &CreateNewMeeting::customShowUpdateDialog);
     m_form->addField(TaskLook::labelled(QStringLiteral("Participants"), m_participants));
-    m_form->addAction(TaskLook::bandButton(QStringLiteral("ADD TASK"), Qt::black, [this] { addTask(); }));
+    m_form->addAction(TaskLook::lineBandButton(QStringLiteral("ADD TASK"), [this] { addTask(); }));
+    m_form->setActionMargins({});
     m_frame.stack()->setContent(m_form);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &CreateNewMeeting::getMembersByProject);
 }

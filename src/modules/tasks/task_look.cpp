@@ -23,6 +23,7 @@
 #include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
+#include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
 #include "ui/parts/file_tiles.h"
@@ -93,6 +94,20 @@ QWidget* bandButton(const QString& text, const QColor& background, std::function
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 0;"
                                     " font-weight: 600; } QPushButton:focus { border: 2px solid #9e9e9e; }")
                          .arg(background.name()));
+    QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
+    return b;
+}
+
+QWidget* lineBandButton(const QString& text, std::function<void()> action) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(text);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFixedHeight(48);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: black; border: none; border-top: 1px solid "
+                       "black; border-radius: 0; font-weight: 600; }"
+                       " QPushButton:focus { border: 2px solid #9e9e9e; }"));
+    Theme::declareTextColor(b, Qt::black);
     QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
     return b;
 }

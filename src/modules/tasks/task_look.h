@@ -33,6 +33,8 @@ void underline(QWidget* row);
 // A black band of two halves, or one, with white texts.
 QWidget* bottomBar(const QList<QWidget*>& buttons);
 QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action, int height = 48);
+// A white band across the bottom with a thin black line on top and semi-bold black text.
+QWidget* lineBandButton(const QString& text, std::function<void()> action);
 // A row of a task list. With `onDelete` the row carries "Delete task" (the meeting's own list).
 TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onDelete = {});
 // The green check of a done choice or task, or an empty circle.

@@ -137,9 +137,11 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     });
     auto* heading = new QWidget;
     auto* headingRow = new QHBoxLayout(heading);
-    headingRow->setContentsMargins(12, 8, 12, 8);
+    // The percentage request stands its heading between a 280 gap and the invite button with 64 after it.
+    const bool percentage = flow == Flow::Percentage;
+    headingRow->setContentsMargins(12, 8, percentage ? 64 : 12, 8);
     const int side = invite->sizeHint().width();
-    headingRow->addSpacing(side);
+    headingRow->addSpacing(percentage ? 280 - 12 : side);
     auto* title = new AppText(v.heading, flow == Flow::Percentage ? 14 : 16, Qt::black, Qt::AlignCenter,
                               flow == Flow::Percentage ? QFont::Bold : QFont::DemiBold);
     title->setObjectName(QStringLiteral("requestHeading"));
@@ -212,6 +214,8 @@ WorkOrderFirstStep::WorkOrderFirstStep(const ProjectScope& scope, const QString&
     m_nextButton = new SimpleButton(QStringLiteral("NEXT"), [this] { next(); });
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
     form->addAction(m_nextButton);
+    if (percentage)
+        form->setActionMargins({70, 10, 70, 10});
     column->addWidget(form, 1);
     m_frame.stack()->setContent(body);
     connect(m_frame.stack(), &StateStack::retryRequested, this, &WorkOrderFirstStep::load);

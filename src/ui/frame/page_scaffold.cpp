@@ -384,6 +384,10 @@ bool FormFrame::setError(QWidget* field, const QString& text) {
     if (!label)
         return false;
     label->setText(text);
+    // Under the field's input, not under its label: the line starts where the field's first stop does (an indent:
+    // the line's style sheet resets its margins).
+    if (const QWidget* input = FocusOrder::stops(field).value(0); input && input != field && field->isAncestorOf(input))
+        label->setIndent(input->mapTo(field, QPoint()).x());
     label->setVisible(!text.isEmpty());
     return true;
 }
@@ -403,9 +407,10 @@ void FormFrame::addAction(QWidget* action) {
     m_actionBar->show();
 }
 
-void FormFrame::setActionsEdgeToEdge() {
-    m_actions->setContentsMargins(0, 0, 0, 0);
-    m_actions->setSpacing(0);
+void FormFrame::setActionMargins(const QMargins& margins) {
+    m_actions->setContentsMargins(margins);
+    if (margins.isNull())
+        m_actions->setSpacing(0);
 }
 
 bool FormFrame::showFirstError() {

@@ -147,7 +147,7 @@ public:
     // Adds anything that has no error of its own (a heading, a row of buttons).
     void addWidget(QWidget* widget);
     void addSpacing(int height);
-    // Shows `text` under the field ("" hides it); false when the field was not added.
+    // Shows `text` under the field's input, past its label ("" hides it); false when the field was not added.
     bool setError(QWidget* field, const QString& text);
     QString error(QWidget* field) const;
     // The line under `field` that shows its error (to place it), or null when the field was not added.
@@ -158,8 +158,9 @@ public:
     void clearErrors();
     // A button in the bottom bar, after the ones added before.
     void addAction(QWidget* action);
-    // The bottom bar's buttons touch the form's sides and bottom, one bar across its width.
-    void setActionsEdgeToEdge();
+    // The room around the bottom bar's buttons (16 at the sides, 8 above, 12 below unless set); none makes them
+    // one bar across the form's width. No room between them either then.
+    void setActionMargins(const QMargins& margins);
     QVBoxLayout* column() const { return m_column; }
 
 private:

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionFrame>
 
 #include "ui/widgets/accessible_parts.h"
 
@@ -42,6 +43,21 @@ void ChooserField::setMark(const QIcon& icon) {
     m_mark = icon;
     setTextMargins(textMargins().left(), 0, icon.isNull() ? 0 : kMarkSize + kMarkMargin, 0);
     update();
+}
+
+QSize ChooserField::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    const QFontMetrics fm = fontMetrics();
+    const int longest = std::max(fm.horizontalAdvance(placeholderText()), fm.horizontalAdvance(text()));
+    // The frame and the style's padding, measured on a wide probe, then the margins and two pixels either side.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, 1000, hint.height());
+    const int chrome = 1000 - style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    const QMargins m = textMargins();
+    const int room = longest + chrome + m.left() + m.right() + 4 + 2;
+    hint.setWidth(std::max(hint.width(), room));
+    return hint;
 }
 
 void ChooserField::paintEvent(QPaintEvent* event) {

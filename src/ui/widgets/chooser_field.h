@@ -13,6 +13,8 @@ public:
     // A mark at the right end (a calendar, a search glass). It is painted, not a button of its own: a click on
     // it is a click on the field. The text keeps its left margin.
     void setMark(const QIcon& icon);
+    // Wide enough for its hint or its choice, whichever is longer, with its margins and mark.
+    QSize sizeHint() const override;
 
 signals:
     void tapped();

@@ -781,6 +781,12 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("UPDATE")));
         QCOMPARE(fieldErrors(detail), QStringList{"(Update Cannot Be Empty)"});
         QCOMPARE(f.service.count(kUpdate), 0);
+        // The message starts under its field, past the label column.
+        for (QLabel* l : detail->findChildren<QLabel*>())
+            if (!qobject_cast<AppText*>(l) && l->objectName().endsWith(QLatin1String("Error")) &&
+                l->isVisibleTo(detail))
+                QCOMPARE(l->mapTo(detail, l->contentsRect().topLeft()).x() + l->indent(),
+                         f.find(QStringLiteral("Update"))->mapTo(detail, QPoint()).x());
         QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.type(QStringLiteral("Update"), QStringLiteral("Asked for a second visit")));
         QVERIFY(pick(f, QStringLiteral("Status"), 1));

@@ -210,9 +210,6 @@ QWidget* AddVehicle::labelled(const QString& label, QWidget* vehicleInput, Row::
     layout->addWidget(text);
     layout->addWidget(vehicleInput, 1);
     m_form->addField(row);
-    // The message stands under the field, past the label column (an indent: the style sheet resets margins).
-    if (QLabel* error = m_form->errorOf(row))
-        error->setIndent(kVehicleLabelWidth + layout->spacing());
     // A message shown is checked again as its field changes: it goes once the field is filled.
     if (missing)
         for (QLineEdit* field : row->findChildren<QLineEdit*>())

@@ -81,6 +81,7 @@ QWidget* ExcavationDetailPage::documentTile(const QString& fileName) {
     tile->setAccessibleName(caption);
     tile->setRadius(5);
     tile->setFixedSize(129, 140);
+    tile->setAttribute(Qt::WA_StyledBackground); // a card's sheet draws only on a styled background
     tile->setStyleSheet(QStringLiteral("TapCard#documentTile { border: 1px solid #9e9e9e; border-radius: 5px; }"));
     auto* column = new QVBoxLayout(tile);
     column->setContentsMargins(4, 6, 4, 4);
