@@ -358,7 +358,7 @@ void BookaSaleFormView::openCharges() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(rows);
-    scroll->setFixedWidth(520);
+    scroll->setFixedWidth(300);
     new FitToWindow(dialog, scroll, {1.0, 200, false, 0});
     dialog->setContent(scroll);
     addCancelSubmit(dialog);

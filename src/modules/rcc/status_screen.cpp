@@ -51,9 +51,10 @@ StatusScreen::StatusScreen(Variant variant, bool reported, QWidget* parent)
     : Screen(parent)
     , m_variant(std::move(variant))
     , m_reported(reported)
-    , m_frame(this, m_variant.title) {
+    , m_frame(this, m_variant.title, {.centred = m_variant.titleCentred}) {
     m_form = new FormFrame;
-    m_form->column()->setContentsMargins(kInset, 12, kInset, 12);
+    // The number and the band span the page; the lines under them stand 80 in from both sides.
+    m_form->column()->setContentsMargins(0, 12, 0, 12);
     auto* number = new AppText(m_variant.number, 18, Qt::black, Qt::AlignHCenter);
     number->setObjectName(QStringLiteral("statusNumber"));
     m_form->addWidget(number);
@@ -61,7 +62,7 @@ StatusScreen::StatusScreen(Variant variant, bool reported, QWidget* parent)
     m_form->addSpacing(12);
     m_body = new QWidget;
     auto* column = new QVBoxLayout(m_body);
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(kInset, 0, kInset, 0);
     column->setSpacing(8);
     m_form->addWidget(m_body);
     m_submit = FileTiles::barButton(QStringLiteral("submitButton"), QStringLiteral("SUBMIT"), [this] { submit(); });
@@ -298,7 +299,8 @@ SlabStatusScreen::SlabStatusScreen(const ProjectScope& scope, const QString& sla
                     true,
                     false,
                     false,
-                    Timing::dialogDelayMs},
+                    Timing::dialogDelayMs,
+                    false},
                    reported, parent) {
     nameAfter(QStringLiteral("SLAB STATUS"), NameFrom::Heading); // the heading it draws itself
     setObjectName(QStringLiteral("slabStatusScreen"));

@@ -37,6 +37,7 @@ public:
         bool fetchesInEntryMode; // masonry: a report filed meanwhile removes the bar
         bool closesAfterSubmit;  // masonry: closes; slab: turns to view mode
         int dialogDelayMs;
+        bool titleCentred = true; // slab: at the left
     };
     // What a filed report shows.
     struct Filed {

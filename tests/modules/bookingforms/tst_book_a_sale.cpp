@@ -509,6 +509,7 @@ private slots:
         QVERIFY(f.tap(QStringLiteral("Select Other Charges")));
         QTRY_VERIFY(f.top<PlainDialog>());
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("OTHER CHARGES"));
+        QCOMPARE(f.find(QStringLiteral("chargesScroll"))->width(), 300);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
         for (const char* name : {"Floor Rise", "Legal Charges", "Maintenance Deposit", "Development Charges"})
