@@ -395,9 +395,11 @@ void TestFrame::appBarColumnsNeverOverlap() {
     QCOMPARE(text->fullText(), title);
     const bool middle = std::abs(inBar(text).center().x() - bar->rect().center().x()) <= 1;
     if (placed == u"cut") {
-        // All the room between the arrow and the actions, the whole text kept for tool tip and assistive tools.
-        QCOMPARE(inBar(text).left(), inBar(leading).right() + 1);
-        QCOMPARE(inBar(text).right() + 1, inBar(trailing).left());
+        // All the room between the arrow and the actions but a gap that keeps it off them, the whole text kept for
+        // tool tip and assistive tools.
+        const int gap = 12;
+        QCOMPARE(inBar(text).left(), inBar(leading).right() + 1 + (centred ? gap : 0));
+        QCOMPARE(inBar(text).right() + 1 + gap, inBar(trailing).left());
         QVERIFY(text->shownLine() != title);
         QCOMPARE(text->toolTip(), title);
         QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), title);
@@ -405,6 +407,9 @@ void TestFrame::appBarColumnsNeverOverlap() {
         QCOMPARE(text->shownLine(), title);
         QCOMPARE(text->toolTip(), QString());
         QCOMPARE(middle, placed == u"middle");
+        // Moved aside, it still keeps off the actions.
+        if (actions > 0)
+            QVERIFY(inBar(text).right() + 1 + 12 <= inBar(trailing).left());
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name), QStringLiteral("Back"));
     QVERIFY_ACCESSIBLE(bar);

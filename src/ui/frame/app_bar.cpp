@@ -48,9 +48,12 @@ public:
         const int right = std::min(width(m_items[2]), r.width() - left);
         m_items[0]->setGeometry(QRect(r.left(), r.top(), left, r.height()));
         m_items[2]->setGeometry(QRect(r.right() + 1 - right, r.top(), right, r.height()));
-        // The title has all the room between the sides. Centred, it keeps to the middle of the bar as far as its
-        // whole text allows, and moves aside before it is cut.
-        QRect title(r.left() + left, r.top(), std::max(0, r.width() - left - right), r.height());
+        // The title has all the room between the sides, a gap short of each. Centred, it keeps to the middle of
+        // the bar as far as its whole text allows, and moves aside before it is cut.
+        const int gapLeft = left > 0 && m_balanced ? kTitleGap : 0;
+        const int gapRight = right > 0 ? kTitleGap : 0;
+        QRect title(r.left() + left + gapLeft, r.top(), std::max(0, r.width() - left - right - gapLeft - gapRight),
+                    r.height());
         if (m_balanced) {
             const int need = m_items[1]->sizeHint().width();
             if (need < title.width()) {
@@ -62,6 +65,7 @@ public:
     }
 
 private:
+    static constexpr int kTitleGap = 12; // a title never touches the arrow or the actions beside it
     static int width(QLayoutItem* item) { return item->isEmpty() ? 0 : item->sizeHint().width(); }
     QSize measure(bool minimum) const {
         if (m_items.size() != 3)
@@ -76,7 +80,8 @@ private:
         for (QLayoutItem* item : m_items)
             height = std::max(height, item->sizeHint().height());
         const QMargins m = contentsMargins();
-        return {left + centre.width() + right + m.left() + m.right(), height + m.top() + m.bottom()};
+        const int gaps = (left > 0 && m_balanced ? kTitleGap : 0) + (right > 0 ? kTitleGap : 0);
+        return {left + centre.width() + right + gaps + m.left() + m.right(), height + m.top() + m.bottom()};
     }
 
     bool m_balanced;

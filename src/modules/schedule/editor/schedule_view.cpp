@@ -246,7 +246,7 @@ ScheduleView::ScheduleView(const ProjectScope& scope, bool isSetupNotDone, QWidg
     m_scales->setOnDark(true);
     m_scales->setFont(Theme::font(15));
     m_frame.bar()->addAction(m_scales);
-    m_frame.bar()->addSpacing(10);
+    m_frame.bar()->addSpacing(2); // with the bar's own 8, the 10 the selector keeps from the edge
     connect(m_scales, &SegmentedControl::segmentTapped, this, [this](int i) {
         if (i < 0 || i >= scaleWords().size())
             return;
