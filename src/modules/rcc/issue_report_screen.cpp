@@ -26,6 +26,7 @@
 #include "ui/parts/status_marks.h"
 #include "ui/widgets/choice_list.h"
 #include "ui/widgets/chooser_field.h"
+#include "ui/widgets/glyph.h"
 
 namespace {
 // The people an issue can be reported to, with the screen's ticks.
@@ -217,9 +218,12 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
     chooser->setObjectName(QStringLiteral("reportedToField"));
     chooser->setAccessibleName(QStringLiteral("Reported To"));
     chooser->setText(entry.selectReportingToController);
+    chooser->setMark(Glyph::icon(Glyph::Kind::DropDown, Qt::black, 20));
     chooser->setMaximumWidth(550);
     connect(chooser, &ChooserField::tapped, this, [this, index] { setReportingToModal(index); });
     reportTo->addWidget(chooser, 1);
+    // The room the 550 leaves goes after the field, so the labels keep to the column's left edge.
+    reportTo->addStretch(0);
     form->addLayout(reportTo);
 
     auto* remarks = new QHBoxLayout;
@@ -237,6 +241,7 @@ QWidget* IssueReportScreen::AddRccIssueReport(int index) {
             m_entries[index].issueTextEditingController = edit->toPlainText();
     });
     remarks->addWidget(edit, 1);
+    remarks->addStretch(0);
     form->addLayout(remarks);
     line->addLayout(form, 1);
 

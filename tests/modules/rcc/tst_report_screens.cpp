@@ -338,6 +338,16 @@ private slots:
                 lefts << QString::number(t->mapTo(s, QPoint()).x());
         QCOMPARE(lefts.size(), 3);
         QCOMPARE(lefts.count(lefts.first()), 3);
+        // The entry's labels stand one under another at the left of its form, at the first size too.
+        s->window()->resize(kRenderSizes.first());
+        QTRY_VERIFY([s] {
+            QList<int> entry;
+            for (AppText* t : s->findChildren<AppText*>())
+                if (t->isVisible() && (t->fullText() == u"Issue In :" || t->fullText() == u"Reported To : " ||
+                                       t->fullText() == u"Remarks : "))
+                    entry << t->mapTo(s, QPoint()).x();
+            return entry.size() >= 3 && entry.count(entry.first()) == entry.size();
+        }());
     }
 
     void issueSubmitSendsRowsAndFiles() {
