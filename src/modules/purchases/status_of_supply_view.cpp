@@ -47,6 +47,9 @@ StatusOfSupplyView::StatusOfSupplyView(const ProjectScope& scope, QWidget* paren
     m_tabs = new SegmentedControl;
     m_tabs->setObjectName(QStringLiteral("sortTabs"));
     m_tabs->setSegments({QStringLiteral("Sort By Recent"), QStringLiteral("Sort By P.O. No.")});
+    // Two halves of the width, the chosen one black with white text.
+    m_tabs->setLook(SegmentedControl::Look::Halves);
+    m_tabs->setFrame(SegmentedControl::Frame::None);
     connect(m_tabs, &SegmentedControl::segmentTapped, this, &StatusOfSupplyView::sortBy);
     column->addWidget(m_tabs);
     const OrderCard::OrderList orders = OrderCard::addSearchedOrders(
@@ -135,7 +138,7 @@ void StatusOfSupplyView::redraw() {
     if (!fromSideMenu() && !m_towers.isEmpty()) {
         TapCard* tower = RecordParts::pickerCaption(m_towerName, QStringLiteral("towerChoice"));
         connect(tower, &TapCard::tapped, this, &StatusOfSupplyView::openTowerChoice);
-        m_towerRow->addWidget(tower);
+        m_towerRow->addWidget(tower, 0, Qt::AlignHCenter);
     }
     m_tabs->setCurrentIndex(m_sort);
     m_listArea->setCurrentIndex(m_list.rowCount() == 0 ? 1 : 0);
