@@ -202,7 +202,7 @@ void TenantManagementList::sortBy() {
         line->setContentsMargins(16, 0, 16, 0);
         line->setFixedHeight(48);
         line->setChecked(!id.isEmpty() && id == m_filter);
-        connect(line, &QRadioButton::clicked, this, [this, guard, id] {
+        connect(line, &RadioLine::taken, this, [this, guard, id] {
             m_filter = id;
             getAllTenants();
             if (guard)

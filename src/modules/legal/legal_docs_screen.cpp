@@ -117,16 +117,17 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
 }
 
 void LegalDocsScreen::setNotifyDateRemarkModal(const SubLegalDetail& row) {
-    Chips::showNotifyDialog(this, [self = QPointer(this), id = textOf(row.sub_legal_id)](
-                                      const QDate& initiated, const QDate& notify, const QString& remark) {
+    Chips::showNotifyDialog(this, [self = QPointer(this),
+                                   id = textOf(row.sub_legal_id)](const QDate& initiated, const QDate& notify,
+                                                                  const QString& remark, std::function<void()> taken) {
         if (self)
-            self->setNotifyDatelLegal(id, initiated, notify, remark);
+            self->setNotifyDatelLegal(id, initiated, notify, remark, std::move(taken));
     });
 }
 
 void LegalDocsScreen::setNotifyDatelLegal(const QString& subLegalId, const QDate& initiated, const QDate& notify,
-                                          const QString& remark) {
-    LegalList::sendNotify(this, kSubDocument, subLegalId, initiated, notify, remark,
+                                          const QString& remark, std::function<void()> taken) {
+    LegalList::sendNotify(this, kSubDocument, subLegalId, initiated, notify, remark, std::move(taken),
                           [this] { fetchGetAllLegalDocs(); });
 }
 

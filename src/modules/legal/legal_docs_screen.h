@@ -31,7 +31,7 @@ private:
     QWidget* buildRow(int row, QWidget* parent);
     void setNotifyDateRemarkModal(const SubLegalDetail& row);
     void setNotifyDatelLegal(const QString& subLegalId, const QDate& initiated, const QDate& notify,
-                             const QString& remark);
+                             const QString& remark, std::function<void()> taken);
     void setuploadLegalDoc(const SubLegalDetail& row);
 
     ProjectScope m_scope;

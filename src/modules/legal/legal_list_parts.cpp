@@ -43,14 +43,17 @@ QHBoxLayout* nameLine(const QString& name, const QString& objectName, bool uploa
 }
 
 void sendNotify(Screen* screen, const Target& target, const QString& id, const QDate& initiated, const QDate& notify,
-                const QString& remark, std::function<void()> done) {
+                const QString& remark, std::function<void()> taken, std::function<void()> done) {
     const Fields fields{{QStringLiteral("user_id"), screen->userId()},
                         {target.idKey, id},
                         {QStringLiteral("legal_remark"), remark},
                         {target.notifyKey, LegalRules::formatDate(notify)},
                         {target.initiatedKey, LegalRules::formatDate(initiated)}};
     Api::act<Api::NoPayload>(screen, target.remarkOperation, fields,
-                             [done = std::move(done)](Api::NoPayload&&) { done(); });
+                             [taken = std::move(taken), done = std::move(done)](Api::NoPayload&&) {
+                                 taken();
+                                 done();
+                             });
 }
 
 void uploadPdf(Screen* screen, const Target& target, const QString& id, std::function<void()> uploaded,

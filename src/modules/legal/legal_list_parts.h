@@ -24,9 +24,10 @@ struct Target {
     QString fileField;
 };
 
-// Sends user_id, the document's id, legal_remark, then the notify and the initiated date; `done` once taken.
+// Sends user_id, the document's id, legal_remark, then the notify and the initiated date; `taken` (closing the
+// dialog) and then `done` once taken.
 void sendNotify(Screen* screen, const Target& target, const QString& id, const QDate& initiated, const QDate& notify,
-                const QString& remark, std::function<void()> done);
+                const QString& remark, std::function<void()> taken, std::function<void()> done);
 // Picks one PDF and uploads it for the document `id`; once taken, `uploaded` runs and "Document Upload
 // Successfully." shows, its "Okay" running `okay`.
 void uploadPdf(Screen* screen, const Target& target, const QString& id, std::function<void()> uploaded,

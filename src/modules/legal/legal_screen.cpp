@@ -225,16 +225,18 @@ void LegalScreen::updateLegalStatus(const QString& status, const LegalDetail& ro
 }
 
 void LegalScreen::setNotifyDateRemarkModal(const LegalDetail& row) {
-    Chips::showNotifyDialog(this, [self = QPointer(this), id = textOf(row.project_legal_id)](
-                                      const QDate& initiated, const QDate& notify, const QString& remark) {
-        if (self)
-            self->setNotifyDatelLegal(id, initiated, notify, remark);
-    });
+    Chips::showNotifyDialog(
+        this, [self = QPointer(this), id = textOf(row.project_legal_id)](
+                  const QDate& initiated, const QDate& notify, const QString& remark, std::function<void()> taken) {
+            if (self)
+                self->setNotifyDatelLegal(id, initiated, notify, remark, std::move(taken));
+        });
 }
 
 void LegalScreen::setNotifyDatelLegal(const QString& legalId, const QDate& initiated, const QDate& notify,
-                                      const QString& remark) {
-    LegalList::sendNotify(this, kDocument, legalId, initiated, notify, remark, [this] { fetchGetAllLegal(); });
+                                      const QString& remark, std::function<void()> taken) {
+    LegalList::sendNotify(this, kDocument, legalId, initiated, notify, remark, std::move(taken),
+                          [this] { fetchGetAllLegal(); });
 }
 
 void LegalScreen::viewDocumentsModal(const QStringList& names, const QString& title) {

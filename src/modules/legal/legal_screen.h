@@ -38,8 +38,8 @@ private:
     void changeStatusModal(const LegalDetail& row, int current);
     void updateLegalStatus(const QString& status, const LegalDetail& row);
     void setNotifyDateRemarkModal(const LegalDetail& row);
-    void setNotifyDatelLegal(const QString& legalId, const QDate& initiated, const QDate& notify,
-                             const QString& remark);
+    void setNotifyDatelLegal(const QString& legalId, const QDate& initiated, const QDate& notify, const QString& remark,
+                             std::function<void()> taken);
     void viewDocumentsModal(const QStringList& names, const QString& title);
     void setuploadLegalDoc(const LegalDetail& row);
 

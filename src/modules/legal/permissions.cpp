@@ -371,7 +371,7 @@ void Permissions::changeStatusModal(const Record& permission) {
     column->setSpacing(0);
     // The status marked: the row's own, until another is confirmed by the service.
     auto selection = std::make_shared<QString>(textOf(permission->status));
-    QList<QRadioButton*> radios;
+    QList<RadioLine*> radios;
     const QStringList& names = PermissionRules::statusNames();
     for (int i = 0; i < names.size(); ++i) {
         auto* radio = new RadioLine(names.at(i));
@@ -393,7 +393,7 @@ void Permissions::changeStatusModal(const Record& permission) {
         }
     };
     for (int i = 0; i < radios.size(); ++i) {
-        connect(radios.at(i), &QRadioButton::clicked, dialog, [this, dialog, permission, selection, mark, i] {
+        connect(radios.at(i), &RadioLine::taken, dialog, [this, dialog, permission, selection, mark, i] {
             const QString chosen = QString::number(i);
             if (chosen == *selection) {
                 mark();
@@ -448,24 +448,27 @@ void Permissions::setExpiryAndDateModal(const Record& permission) {
     QPushButton* close = dialog->addButton(QStringLiteral("CLOSE"), [dialog] { dialog->closeDialog(); });
     dialog->setCancelButton(close);
     dialog->addButton(QStringLiteral("SUBMIT"), [this, dialog, date, remark, permission] {
-        const std::optional<QDate> picked = date->date();
-        const QString text = remark->toPlainText();
-        dialog->closeDialog();
-        // Without a picked date there is nothing to send; the dialog closes all the same.
-        if (picked)
-            setPermisionRemarkWebervice(permission, *picked, text);
+        // Without a picked date there is nothing to send; the dialog closes all the same. With one, it stays with
+        // what was typed until the service has taken it.
+        if (const std::optional<QDate> picked = date->date())
+            setPermisionRemarkWebervice(permission, *picked, remark->toPlainText(), dialog);
+        else
+            dialog->closeDialog();
     });
     navigator()->pushDialog(dialog);
 }
 
-void Permissions::setPermisionRemarkWebervice(const Record& permission, const QDate& date, const QString& remark) {
+void Permissions::setPermisionRemarkWebervice(const Record& permission, const QDate& date, const QString& remark,
+                                              PlainDialog* dialog) {
     const Fields fields{{QStringLiteral("user_id"), userId()},
                         {QStringLiteral("trans_project_per_id"), textOf(permission->trans_project_per_id)},
                         {QStringLiteral("exp_date"), date.toString(QStringLiteral("yyyy-MM-dd"))},
                         {QStringLiteral("permission_remark"), remark}};
     Api::act<upload_permission_res::ResponsePermissionPersionResponse>(
         this, kPermissionRemark, fields,
-        [this, permission](upload_permission_res::ResponsePermissionPersionResponse&& r) {
+        [this, permission, dialog = QPointer(dialog)](upload_permission_res::ResponsePermissionPersionResponse&& r) {
+            if (dialog)
+                dialog->closeDialog();
             if (!r.remark_data || textOf(r.remark_data->exp_date).isEmpty())
                 return;
             permission->exp_date = textOf(r.remark_data->exp_date);

@@ -11,6 +11,7 @@
 #include "ui/navigation/screen.h"
 
 class CardListView;
+class PlainDialog;
 class QHBoxLayout;
 class QLineEdit;
 class QStackedWidget;
@@ -43,7 +44,9 @@ private:
     void listOfDocumnetsModal(const QList<project_permission::LodList>& lodList);
     void changeStatusModal(const Record& permission);
     void setExpiryAndDateModal(const Record& permission);
-    void setPermisionRemarkWebervice(const Record& permission, const QDate& date, const QString& remark);
+    // Closes `dialog` once the service has taken the date and remark.
+    void setPermisionRemarkWebervice(const Record& permission, const QDate& date, const QString& remark,
+                                     PlainDialog* dialog);
     void uploadPermissionDoc(const Record& permission);
 
     ProjectScope m_scope;

@@ -11,10 +11,34 @@
 #include "ui/navigation/loading_dialog.h"
 #include "ui/navigation/message_alert.h"
 #include "ui/navigation/navigator.h"
+#include "ui/widgets/focus_order.h"
 
 namespace {
 constexpr char actingProperty[] = "kelmarenActing";
+
+// The route (a page or a dialog) `w` stands in.
+QWidget* routeOf(QWidget* w) {
+    while (w && w->parentWidget() && !qobject_cast<Navigator*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w && w->parentWidget() ? w : nullptr;
 }
+
+// The focus goes back to the control that started a submit once its outcome is known, so the next key acts where
+// the user was, never on Back. A control that has gone hands it to the stop after its place; one in a dialog that
+// has closed, to the control that opened that dialog.
+void giveFocusBack(const Api::detail::Busy& busy) {
+    QWidget* target = busy.starter ? busy.starter.data() : busy.asker.data();
+    Navigator* nav = target ? Navigator::of(target) : nullptr;
+    QWidget* top = nav ? nav->top() : nullptr;
+    // Another route opened meanwhile gives the focus back itself when it closes.
+    if (!top || !(top == target || top->isAncestorOf(target)))
+        return;
+    if (!FocusOrder::isTabStop(target))
+        target = FocusOrder::nearest(top, target);
+    if (target && target != top)
+        target->setFocus(Qt::OtherFocusReason);
+}
+} // namespace
 
 namespace Api {
 
@@ -127,9 +151,19 @@ std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options) {
     if (!screen || screen->property(actingProperty).toBool())
         return nullptr;
     screen->setProperty(actingProperty, true);
-    if (options.button)
-        options.button->setEnabled(false);
     auto busy = std::make_shared<Busy>();
+    Navigator* nav = Navigator::of(screen);
+    QWidget* focused = screen->window()->focusWidget();
+    busy->starter = nav && nav->isAncestorOf(focused) ? focused : options.button.data();
+    busy->asker = nav ? nav->openerOf(busy->starter) : nullptr;
+    if (options.button) {
+        // A focused button that is disabled hands the focus on to the next stop, which wraps round to Back: the
+        // route holds it meanwhile.
+        if (options.button == focused)
+            if (QWidget* route = routeOf(focused))
+                route->setFocus(Qt::OtherFocusReason);
+        options.button->setEnabled(false);
+    }
     if (options.busySign) {
         busy->closeSign = options.busySign(screen);
         return busy;
@@ -158,6 +192,7 @@ void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy
     // The button belongs to the screen, so it lives while the screen does.
     if (button)
         button->setEnabled(true);
+    giveFocusBack(*busy);
 }
 
 void showProblem(QWidget* screen, const Problem& problem) {

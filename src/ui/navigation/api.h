@@ -132,6 +132,10 @@ void upload(QWidget* context, const MultipartUpload& upload, std::function<void(
 // The busy signs of one submit.
 struct Busy {
     QPointer<LoadingDialog> dialog;
+    // Had the focus as the submit started (the button, the field Enter was pressed in, the control whose question
+    // was answered); it has the focus again once the outcome is known. `asker` opened the dialog it stood in.
+    QPointer<QWidget> starter;
+    QPointer<QWidget> asker;
     std::function<void()> closeSign; // takes down a screen's own busy sign
     bool ended = false;
 };

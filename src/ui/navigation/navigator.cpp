@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QTextEdit>
@@ -56,6 +57,12 @@ void focusFirstField(QWidget* dialog) {
                 stop->setFocus(Qt::OtherFocusReason);
                 return;
             }
+    // A dialog of choices opens on the one chosen.
+    for (QWidget* stop : stops)
+        if (auto* radio = qobject_cast<QRadioButton*>(stop); radio && radio->isChecked()) {
+            radio->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     QWidget* now = QApplication::focusWidget();
     if (now && (now == dialog || dialog->isAncestorOf(now)) && FocusOrder::isTabStop(now) && hasName(now))
         return;
@@ -315,9 +322,14 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
         dispose(r.widget);
         relayout();
         // The control that opened the route has the focus again (the card the user came back from).
+        // One that went or was turned off meanwhile hands it to the stop after its place.
         QWidget* now = top();
-        if (wasTop && r.opener && now && now->isAncestorOf(r.opener) && r.opener->isVisible() && r.opener->isEnabled())
-            r.opener->setFocus(Qt::OtherFocusReason);
+        if (wasTop && r.opener && now && now->isAncestorOf(r.opener)) {
+            QWidget* to =
+                r.opener->isVisible() && r.opener->isEnabled() ? r.opener.data() : FocusOrder::nearest(now, r.opener);
+            if (to)
+                to->setFocus(Qt::OtherFocusReason);
+        }
         emit stackChanged();
         if (r.onReturn)
             r.onReturn(result);
@@ -370,6 +382,13 @@ void Navigator::setRoot(QWidget* route, bool announce) {
 
 QWidget* Navigator::top() const {
     return m_routes.isEmpty() ? nullptr : m_routes.last().widget.data();
+}
+
+QWidget* Navigator::openerOf(const QWidget* inside) const {
+    for (const Route& r : m_routes)
+        if (r.dialog && r.widget && (r.widget == inside || r.widget->isAncestorOf(inside)))
+            return r.opener;
+    return nullptr;
 }
 
 QWidget* Navigator::topPage() const {

@@ -45,6 +45,8 @@ public:
     int depth() const { return static_cast<int>(m_routes.size()); }
     QList<QWidget*> routes() const;
     bool isDialog(const QWidget* route) const;
+    // The control that had the focus when the dialog holding `inside` opened (null on a page, or when none had).
+    QWidget* openerOf(const QWidget* inside) const;
     template <class T> QList<T*> routesOfType() const {
         QList<T*> out;
         for (const Route& r : m_routes)

@@ -190,7 +190,7 @@ AppText* errorLine(const QString& name) {
 }
 } // namespace
 
-void showNotifyDialog(QWidget* from, std::function<void(const QDate&, const QDate&, const QString&)> onSubmit) {
+void showNotifyDialog(QWidget* from, NotifySubmit onSubmit) {
     Navigator* navigator = Navigator::of(from);
     if (!navigator)
         return;
@@ -244,9 +244,10 @@ void showNotifyDialog(QWidget* from, std::function<void(const QDate&, const QDat
         notifyError->setVisible(!end);
         if (!start || !end)
             return;
-        const QString text = remark->toPlainText();
-        dialog->closeDialog();
-        onSubmit(*start, *end, text);
+        onSubmit(*start, *end, remark->toPlainText(), [guard = QPointer(dialog)] {
+            if (guard)
+                guard->closeDialog();
+        });
     });
     navigator->pushDialog(dialog);
 }

@@ -52,9 +52,11 @@ QPushButton* smallButton(const QString& text, bool black, std::function<void()> 
 // outside only close.
 void showStatusDialog(QWidget* from, const QStringList& names, int current, std::function<void(int)> onChosen);
 
-// "Set Notify Date & Remark": both dates required, the remark optional. Submit with both set closes it and
-// hands the dates (initiated, notify) and the remark on.
-void showNotifyDialog(QWidget* from, std::function<void(const QDate&, const QDate&, const QString&)> onSubmit);
+// "Set Notify Date & Remark": both dates required, the remark optional. Submit with both set hands the dates
+// (initiated, notify) and the remark on, with what closes the dialog once the service has taken them: after a
+// failure it stays with everything typed.
+using NotifySubmit = std::function<void(const QDate&, const QDate&, const QString&, std::function<void()> taken)>;
+void showNotifyDialog(QWidget* from, NotifySubmit onSubmit);
 
 // A dialog of a document's PDFs under `folder`: a tile per file, wrapped with 24 between; "No Record Found"
 // without any. A tile opens its PDF; a tap outside closes it.
