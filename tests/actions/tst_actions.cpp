@@ -6,11 +6,13 @@
 #include "accessibility_check.h"
 #include "action_check.h"
 #include "fixture.h"
+#include "modules/bookingforms/book_a_sale_form_view.h"
 #include "modules/bookings/tenant_management_list.h"
 #include "modules/legal/legal_docs_screen.h"
 #include "modules/legal/legal_screen.h"
 #include "modules/legal/permissions.h"
 #include "sample_data.h"
+#include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 
@@ -60,9 +62,25 @@ bool notifyDialogFilled(Fixture& f) {
            f.tap(QStringLiteral("OK")) && f.type(QStringLiteral("remarkField"), QStringLiteral("Filed at the office"));
 }
 
+// The booking form with the first flat, an agreement value, a mobile number and a buyer's name.
+bool bookingFilled(Fixture& f) {
+    return loaded(f) && f.tap(QStringLiteral("Select one or multiple flats.")) && f.top<ChoicePickerDialog>() &&
+           f.tapRow(QStringLiteral("pickerList"), 0) && f.tap(QStringLiteral("SUBMIT")) &&
+           !f.top<ChoicePickerDialog>() &&
+           f.type(QStringLiteral("Enter flat agreement value"), QStringLiteral("5000000")) &&
+           f.key(QStringLiteral("Enter flat agreement value"), Qt::Key_Return) &&
+           f.type(QStringLiteral("Enter mobile number"), QStringLiteral("9822000001")) &&
+           f.type(QStringLiteral("Enter Buyer Name"), QStringLiteral("Asha Rao"));
+}
+
 QList<ActionCase> cases() {
     const ProjectScope a = towerA();
+    const ProjectScope project{a.projectId, a.towarId, a.projectName, a.origin, QString()};
     return {
+        {"Book a sale RESERVE",
+         [project] { return new BookaSaleFormView(QStringLiteral("BookNewSale"), project); },
+         bookingFilled,
+         {QStringLiteral("RESERVE"), 0, QStringLiteral("set-flat-book"), QStringLiteral("YES")}},
         {"Legal notify date",
          [a] { return new LegalScreen(a); },
          notifyDialogFilled,
@@ -122,6 +140,58 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
         const QStringList faults = ActionCheck::failedPress(f, c.press, static_cast<Failure>(failure));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    void arrowsOnlyMoveInChoiceDialogs_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::newRow("permission status") << 0;
+        QTest::newRow("tenants sort") << 1;
+    }
+    // The arrows move among the lines and send nothing; Space takes the line the focus is on, once.
+    void arrowsOnlyMoveInChoiceDialogs() {
+        QFETCH(int, dialog);
+        struct Choices {
+            std::function<QWidget*()> make;
+            QString opener, line, operation;
+        };
+        const ProjectScope a = towerA();
+        const QList<Choices> all{
+            {[a] { return new Permissions(a); }, "statusChip", "statusRadio", "update-permission-status"},
+            {[a] { return new TenantManagementList(a); }, "sortButton", "sortOption", "project-tenant-list"},
+        };
+        const Choices c = all.at(dialog);
+        Fixture f;
+        f.signIn();
+        installSample(f.service);
+        f.push(c.make());
+        QVERIFY(loaded(f));
+        QVERIFY(tapShown(f, c.opener));
+        QTRY_VERIFY(f.find(c.line));
+        QWidget* choices = f.navigator->top();
+        QVERIFY_ACCESSIBLE(choices);
+        QVERIFY_RENDERED(choices);
+        const int sent = f.service.count(c.operation);
+        const QStringList marks = ActionCheck::fieldsOf(choices);
+        const QList<QRadioButton*> lines = choices->findChildren<QRadioButton*>(c.line);
+        QVERIFY(lines.size() > 2);
+        // It opens on the line chosen, or on the first where none is.
+        QRadioButton* chosen = nullptr;
+        for (QRadioButton* line : lines)
+            if (line->isChecked())
+                chosen = line;
+        QCOMPARE(f.focused(), chosen ? chosen : lines.first());
+        const qsizetype at = lines.indexOf(qobject_cast<QRadioButton*>(f.focused()));
+        const qsizetype next = at + 1 < lines.size() ? at + 1 : at - 1;
+        f.press(next > at ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(f.focused(), lines.at(next));
+        QCOMPARE(f.navigator->top(), choices);
+        QCOMPARE(ActionCheck::fieldsOf(choices), marks);
+        QVERIFY_ACCESSIBLE(choices);
+        f.press(Qt::Key_Space);
+        QTRY_COMPARE(f.service.count(c.operation), sent + 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
     }

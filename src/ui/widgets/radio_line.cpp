@@ -6,7 +6,6 @@
 #include <QStylePainter>
 
 #include "ui/widgets/accessible_parts.h"
-#include "ui/widgets/focus_order.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void RadioLine::keyPressEvent(QKeyEvent* event) {
     QList<RadioLine*> lines;
     if (QWidget* p = parentWidget())
         for (RadioLine* line : p->findChildren<RadioLine*>(Qt::FindDirectChildrenOnly))
-            if (line == this || FocusOrder::isTabStop(line))
+            if (line == this || (line->isVisible() && line->isEnabled()))
                 lines << line;
     const qsizetype at = lines.indexOf(this) + (on ? 1 : -1);
     if (at >= 0 && at < lines.size())
