@@ -192,9 +192,10 @@ void StatusScreen::entryMode(QVBoxLayout* column) {
         chip->setAccessibleName(choices[i]);
         chip->setCheckable(true);
         chip->setChecked(i == m_choice);
+        // The chip drawn anew keeps the focus: a second Space chooses again, never submits.
         connect(chip, &QPushButton::clicked, this, [this, i] {
             m_choice = i;
-            redraw();
+            redrawKeepingFocus(m_body, [this] { redraw(); });
         });
         chips << chip;
     }

@@ -196,6 +196,23 @@ private slots:
         QCOMPARE(fieldText(f, QStringLiteral("commentField")), QStringLiteral("kept"));
     }
 
+    // Choosing by keyboard keeps the focus on the chip chosen, so the next Space does not submit the report.
+    void verdictChipKeepsTheFocus() {
+        Fixture f;
+        auto* s = openSlabEntry(f);
+        for (const QString chip : {QStringLiteral("Ok Work"), QStringLiteral("Add Comments")}) {
+            QVERIFY(f.tabTo(chip));
+            f.press(Qt::Key_Space);
+            QTRY_COMPARE(f.focused() ? f.focused()->accessibleName() : QString(), chip);
+            QVERIFY(qobject_cast<QPushButton*>(f.focused())->isChecked());
+            f.press(Qt::Key_Space);
+            QCOMPARE(f.alertText(), QString());
+            QCOMPARE(dialogTitle(f), QString());
+            QVERIFY_ACCESSIBLE(s);
+            QVERIFY_RENDERED(s);
+        }
+    }
+
     void failedUploadKeepsEverything_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
