@@ -1,4 +1,5 @@
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QtTest>
@@ -46,6 +47,33 @@ public:
     QPushButton* disabled;
 };
 
+// A form as the window has it: a first stop standing for Back, a field, the submit and a stop after it.
+class ActPage final : public Screen {
+public:
+    ActPage() {
+        auto* layout = new QVBoxLayout(this);
+        for (QPushButton** b : {&first, &submit, &after}) {
+            *b = new QPushButton(this);
+            if (b == &submit)
+                layout->addWidget(field = new QLineEdit(this));
+            layout->addWidget(*b);
+        }
+        first->setText(QStringLiteral("Back"));
+        first->setObjectName(QStringLiteral("firstButton"));
+        field->setObjectName(QStringLiteral("nameField"));
+        field->setAccessibleName(QStringLiteral("Name"));
+        submit->setText(QStringLiteral("SUBMIT"));
+        submit->setObjectName(QStringLiteral("submitButton"));
+        after->setText(QStringLiteral("Cancel"));
+        after->setObjectName(QStringLiteral("afterButton"));
+        layout->addStretch(1);
+    }
+    QPushButton* first = nullptr;
+    QLineEdit* field = nullptr;
+    QPushButton* submit = nullptr;
+    QPushButton* after = nullptr;
+};
+
 // What a call handed back: "ok:<name>" or "problem:<kind>:<msg>".
 struct Seen {
     QStringList events;
@@ -91,6 +119,8 @@ private slots:
     void actRefusesASecondStartAndDisablesItsButton();
     void actClosesItsDialogWhenTheScreenHasGone();
     void actOpensALateDialogOnlyForASlowReply();
+    void actGivesTheFocusBackToItsStarter_data();
+    void actGivesTheFocusBackToItsStarter();
 
     void pagedList_data();
     void pagedList();
@@ -499,6 +529,59 @@ void TestApi::actClosesItsDialogWhenTheScreenHasGone() {
     QTRY_COMPARE(f.loadingDialogs(), 0);
     QCOMPARE(f.alertText(), QString()); // nobody is left to tell
     QCOMPARE(f.navigator->topPage(), below);
+}
+
+void TestApi::actGivesTheFocusBackToItsStarter_data() {
+    QTest::addColumn<int>("dialogDelayMs");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("starterGoes");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("loading dialog at once") << 0 << false << false << "submitButton";
+    QTest::newRow("late loading dialog") << 20 << false << false << "submitButton";
+    QTest::newRow("after a question's YES") << 0 << true << false << "submitButton";
+    QTest::newRow("starter hidden meanwhile") << 0 << false << true << "afterButton";
+}
+
+// After a failed submit and the alert's CLOSE, the next key acts where the user was: never on the first stop (Back).
+void TestApi::actGivesTheFocusBackToItsStarter() {
+    QFETCH(int, dialogDelayMs);
+    QFETCH(bool, question);
+    QFETCH(bool, starterGoes);
+    QFETCH(QString, focused);
+    Fixture f;
+    f.service.setJson("submit", R"({"Response":{"error_code":"1","msg":"Slab locked"}})", 200, 40);
+    auto* page = f.push(new ActPage);
+    auto send = [page, dialogDelayMs, starterGoes] {
+        Api::ActOptions options;
+        options.button = page->submit;
+        options.dialogDelayMs = dialogDelayMs;
+        Api::act<Payload>(
+            page, "submit", {}, [](const Payload&) {}, options);
+        if (starterGoes)
+            page->submit->hide();
+    };
+    QObject::connect(page->submit, &QPushButton::clicked, page, [page, question, send] {
+        if (question)
+            showConfirmAlert(page, QStringLiteral("Sure?"), send);
+        else
+            send();
+    });
+    QVERIFY(f.type(QStringLiteral("nameField"), QStringLiteral("typed")));
+    QVERIFY(f.tabTo(QStringLiteral("submitButton")));
+    f.press(Qt::Key_Space);
+    if (question) {
+        QTRY_COMPARE(f.alertText(), QStringLiteral("Sure?"));
+        QVERIFY(f.pressAlertButton(QStringLiteral("YES")));
+    }
+    QTRY_COMPARE(f.alertText(), QStringLiteral("Slab locked"));
+    QTRY_COMPARE(f.loadingDialogs(), 0);
+    f.press(Qt::Key_Return);
+    QTRY_COMPARE(f.alertText(), QString());
+    QVERIFY(f.focused());
+    QCOMPARE(f.focused()->objectName(), focused);
+    QCOMPARE(page->field->text(), QStringLiteral("typed"));
+    QCOMPARE(f.service.count("submit"), 1);
+    QVERIFY(page->submit->isEnabled());
 }
 
 void TestApi::actOpensALateDialogOnlyForASlowReply() {
