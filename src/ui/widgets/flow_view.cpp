@@ -111,6 +111,18 @@ int FlowView::headerHeight() const {
 }
 
 void FlowView::setCount(int count) {
+    // The entry that had the focus has it again once drawn anew (the tile a page came back to), at the same stop;
+    // dropped with its card, the focus would fall on the page and the next Tab on Back.
+    QWidget* focused = window()->focusWidget();
+    int focusIndex = -1;
+    qsizetype focusAt = -1;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it)
+        if (focused && (it.value() == focused || it.value()->isAncestorOf(focused))) {
+            focusIndex = it.key();
+            focusAt = FocusOrder::stops(it.value()).indexOf(focused);
+            focused->clearFocus();
+            break;
+        }
     for (QWidget* c : std::as_const(m_cards))
         release(c);
     m_cards.clear();
@@ -119,6 +131,16 @@ void FlowView::setCount(int count) {
     verticalScrollBar()->setValue(0);
     updateScrollBar();
     relayout();
+    if (focusIndex < 0 || focusIndex >= m_count)
+        return;
+    ensureVisible(focusIndex);
+    relayout();
+    if (QWidget* c = card(focusIndex)) {
+        c->show();
+        const QList<QWidget*> stops = FocusOrder::stops(c);
+        if (QWidget* to = stops.value(focusAt, stops.value(0)))
+            to->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void FlowView::grow(int count) {

@@ -427,6 +427,11 @@ private slots:
         home->fetchProjectWorkProgressList();
         QTRY_COMPARE(replies.size(), reloads ? 2 : 1);
         QCOMPARE(f.service.count(kOp), reloads ? 3 : 2);
+        // Whether the tiles were drawn anew or not, the one opened has the focus again.
+        QTRY_VERIFY(f.focused());
+        QCOMPARE(f.focused()->objectName(), QStringLiteral("gridList"));
+        QCOMPARE(f.focused()->accessibleName(), tileNamed(home, title)->accessibleName());
+        QVERIFY_ACCESSIBLE(home);
     }
 
     void firstMatchingRowWins() {
