@@ -1,5 +1,6 @@
 #include "ui/widgets/code_field.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QVariantAnimation>
@@ -108,4 +109,17 @@ void CodeField::paintEvent(QPaintEvent*) {
             p.drawText(box, Qt::AlignCenter, digits.at(i));
         }
     }
+}
+
+void CodeField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (text().size() == m_length)
+        selectAll();
+}
+
+void CodeField::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (text().size() == m_length && !hasSelectedText() && typed.size() == 1 && typed.at(0).isDigit())
+        clear();
+    QLineEdit::keyPressEvent(event);
 }

@@ -4,7 +4,9 @@
 
 class QVariantAnimation;
 
-// A one-time-code field: one box per digit, digits only (typed or pasted), and a shake for a wrong entry.
+// A one-time-code field: one box per digit, digits only (typed or pasted), and a shake for a wrong entry. A full
+// code is selected when the focus comes back to it, and a digit typed on a full code starts a new one, so a
+// wrong code is typed again as it stands.
 class CodeField final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CodeField)
@@ -27,6 +29,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_length;
