@@ -1,6 +1,5 @@
 #include "ui/widgets/code_field.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QVariantAnimation>
@@ -115,11 +114,4 @@ void CodeField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (text().size() == m_length)
         selectAll();
-}
-
-void CodeField::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    if (text().size() == m_length && !hasSelectedText() && typed.size() == 1 && typed.at(0).isDigit())
-        clear();
-    QLineEdit::keyPressEvent(event);
 }

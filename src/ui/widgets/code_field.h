@@ -5,8 +5,7 @@
 class QVariantAnimation;
 
 // A one-time-code field: one box per digit, digits only (typed or pasted), and a shake for a wrong entry. A full
-// code is selected when the focus comes back to it, and a digit typed on a full code starts a new one, so a
-// wrong code is typed again as it stands.
+// code is selected when the focus comes back to it, so a wrong code is typed over as it stands.
 class CodeField final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CodeField)
@@ -30,7 +29,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int m_length;

@@ -475,12 +475,10 @@ private slots:
         // The code is typed again where it was typed.
         QVERIFY(f->pressAlertButton(QStringLiteral("CLOSE")));
         QTRY_COMPARE(f->focused(), static_cast<QWidget*>(codeField()));
-        // The old code is selected, and a new one takes its place as typed, on a full field too.
+        // The old code is selected, and a new one takes its place as typed.
         QCOMPARE(codeField()->selectedText(), QStringLiteral("4321"));
         f->typeHere(QStringLiteral("5678"));
         QCOMPARE(codeField()->text(), QStringLiteral("5678"));
-        f->typeHere(QStringLiteral("9"));
-        QCOMPARE(codeField()->text(), QStringLiteral("9"));
         QVERIFY_ACCESSIBLE(f->navigator->top());
         QVERIFY_RENDERED(f->navigator->top());
     }
