@@ -73,6 +73,14 @@ bool bookingFilled(Fixture& f) {
            f.type(QStringLiteral("Enter Buyer Name"), QStringLiteral("Asha Rao"));
 }
 
+// The name of the card `w` stands in.
+QString ownerOf(const QWidget* w) {
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (!p->accessibleName().isEmpty())
+            return p->accessibleName();
+    return {};
+}
+
 QList<ActionCase> cases() {
     const ProjectScope a = towerA();
     const ProjectScope project{a.projectId, a.towarId, a.projectName, a.origin, QString()};
@@ -142,6 +150,51 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
+    }
+
+    void successKeepsTheFocusOnTheRow_data() {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("legal status") << 0;
+        QTest::newRow("permission status") << 1;
+    }
+    // A status changed redraws its row (or the whole list): the focus is on the row's chip again, never the page.
+    void successKeepsTheFocusOnTheRow() {
+        QFETCH(int, screen);
+        struct Change {
+            std::function<QWidget*()> make;
+            QString choice;
+            int choiceIndex;
+            QString operation, okay;
+        };
+        const ProjectScope a = towerA();
+        const QList<Change> all{
+            {[a] { return new LegalScreen(a); }, "statusRow", 1, "update-legal-status", "Okay"},
+            {[a] { return new Permissions(a); }, "statusRadio", 0, "update-permission-status", ""},
+        };
+        const Change c = all.at(screen);
+        Fixture f;
+        f.signIn();
+        installSample(f.service);
+        QWidget* page = f.push(c.make());
+        QVERIFY(loaded(f));
+        // By keyboard: Tab to the first row's chip, Space, and the choice.
+        QVERIFY(f.tabTo(QStringLiteral("statusChip")));
+        const QString row = ownerOf(f.focused());
+        QVERIFY(!row.isEmpty());
+        f.press(Qt::Key_Space);
+        QVERIFY(tapShown(f, c.choice, c.choiceIndex));
+        QTRY_COMPARE(f.service.count(c.operation), 1);
+        QTRY_COMPARE(f.loadingDialogs(), 0);
+        if (!c.okay.isEmpty()) {
+            QTRY_VERIFY(f.find(c.okay));
+            f.press(Qt::Key_Return);
+        }
+        QTRY_COMPARE(f.navigator->top(), page);
+        QVERIFY(loaded(f));
+        QTRY_VERIFY(f.focused() && f.focused()->objectName() == u"statusChip");
+        QCOMPARE(ownerOf(f.focused()), row);
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void arrowsOnlyMoveInChoiceDialogs_data() {

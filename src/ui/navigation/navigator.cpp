@@ -38,6 +38,15 @@ bool takesTyping(const QWidget* w) {
     return false;
 }
 
+// The name of the nearest widget above `w` (below its route) that has one: the card or row it belongs to.
+QString ownerName(const QWidget* w) {
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && !qobject_cast<const Navigator*>(p->parentWidget());
+         p = p->parentWidget())
+        if (!p->accessibleName().isEmpty())
+            return p->accessibleName();
+    return {};
+}
+
 bool hasName(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface && !iface->text(QAccessible::Name).trimmed().isEmpty();
@@ -271,7 +280,13 @@ void Navigator::add(QWidget* widget, bool dialog, OnReturn onReturn) {
     QWidget* focused = window()->focusWidget();
     widget->setParent(this);
     widget->setGeometry(rect());
-    m_routes.append({widget, dialog, std::move(onReturn), isAncestorOf(focused) ? focused : nullptr});
+    QWidget* opener = isAncestorOf(focused) ? focused : nullptr;
+    m_routes.append({widget, dialog, std::move(onReturn), opener});
+    if (opener) {
+        m_routes.last().openerObject = opener->objectName();
+        m_routes.last().openerName = opener->accessibleName();
+        m_routes.last().openerOwner = ownerName(opener);
+    }
     // A page opens with the focus on itself, as the first page does: its name is read, and Tab starts at its first
     // stop. The control that opened it would otherwise hand the focus on as it is hidden, onto the new page's Back,
     // where a second Enter takes the user straight back.
@@ -322,11 +337,16 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
         dispose(r.widget);
         relayout();
         // The control that opened the route has the focus again (the card the user came back from).
-        // One that went or was turned off meanwhile hands it to the stop after its place.
+        // One drawn anew meanwhile (a list reloaded after a success) hands it to its successor; one that went or was
+        // turned off, to the stop after its place.
         QWidget* now = top();
-        if (wasTop && r.opener && now && now->isAncestorOf(r.opener)) {
-            QWidget* to =
-                r.opener->isVisible() && r.opener->isEnabled() ? r.opener.data() : FocusOrder::nearest(now, r.opener);
+        if (wasTop && now) {
+            const bool there = r.opener && now->isAncestorOf(r.opener);
+            QWidget* to = there && r.opener->isVisible() && r.opener->isEnabled() ? r.opener.data() : nullptr;
+            if (!to && (!there || !r.opener->isVisible()))
+                to = drawnInPlaceOf(r, now);
+            if (!to && there)
+                to = FocusOrder::nearest(now, r.opener);
             if (to)
                 to->setFocus(Qt::OtherFocusReason);
         }
@@ -335,6 +355,23 @@ void Navigator::remove(QWidget* route, const QVariant& result) {
             r.onReturn(result);
         return;
     }
+}
+
+QWidget* Navigator::drawnInPlaceOf(const Route& route, QWidget* top) {
+    if (route.openerObject.isEmpty() && route.openerName.isEmpty())
+        return nullptr;
+    // The same control of the same card first; one of the same card whose own name changed with what was done
+    // (a status chip naming the new status) next.
+    QWidget* sameCard = nullptr;
+    for (QWidget* w : FocusOrder::stops(top)) {
+        if (w->objectName() != route.openerObject || ownerName(w) != route.openerOwner)
+            continue;
+        if (w->accessibleName() == route.openerName)
+            return w;
+        if (!sameCard)
+            sameCard = w;
+    }
+    return sameCard;
 }
 
 void Navigator::replaceTop(QWidget* route) {

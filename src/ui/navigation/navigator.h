@@ -76,7 +76,11 @@ private:
         OnReturn onReturn;
         QPointer<QWidget> opener; // had the focus when the route opened; gets it back when it closes
         QPointer<QWidget> held{}; // the button whose press opened this dialog, disabled until it closes
+        // What the opener is known by, to find the one drawn in its place when a list or a card was built anew.
+        QString openerObject{}, openerName{}, openerOwner{};
     };
+    // The control drawn in place of a route's opener that has gone, under `top`; null when none.
+    static QWidget* drawnInPlaceOf(const Route& route, QWidget* top);
     // Gives back the button a closing dialog held.
     static void release(Route& route);
     void add(QWidget* widget, bool dialog, OnReturn onReturn);
