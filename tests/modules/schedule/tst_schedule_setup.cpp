@@ -414,12 +414,22 @@ private slots:
         auto* page = openSetUp(f);
         SetupForm* form = page->setupForm();
         QVERIFY(f.tabTo("Residential Tower"));
+        // Where the focus passes on its way is announced: only to the row, never the field after the list.
+        QStringList passed;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, this, [&passed](QWidget*, QWidget* now) {
+                if (now)
+                    passed << now->accessibleName();
+            });
         f.press(key);
         QTRY_COMPARE(chosenMarks(form), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(f.focused());
+        disconnect(watch);
         QCOMPARE(f.focused()->accessibleName(), QStringLiteral("Residential Tower"));
         QVERIFY(f.focused()->isVisible());
+        passed.removeDuplicates();
+        QCOMPARE(passed, QStringList{"Residential Tower"});
         QVERIFY_ACCESSIBLE(page);
     }
 

@@ -354,9 +354,12 @@ QList<TapCard*> SetupForm::rows() const {
 }
 
 void SetupForm::showTemplates() {
-    // The keyboard stays on the row it was on, drawn anew.
-    const QWidget* focused = QApplication::focusWidget();
-    const qsizetype focusedRow = rows().indexOf(qobject_cast<TapCard*>(const_cast<QWidget*>(focused)));
+    // The keyboard stays on the row it was on, drawn anew. Taken off first: a focused row that goes hands the
+    // focus down the window's chain, and a screen reader would announce the field after the list.
+    QWidget* focused = window()->focusWidget();
+    const qsizetype focusedRow = rows().indexOf(qobject_cast<TapCard*>(focused));
+    if (focusedRow >= 0)
+        focused->clearFocus();
     clearLayout(m_listColumn);
     const QList<ProjectDefaultLsit> defaults = builtIn();
     const QList<ProjectDefaultLsit> saved = m_page.savedTemplates.value_or(QList<ProjectDefaultLsit>());
