@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "modules/bookingforms/book_a_sale_form_view.h"
 #include "modules/bookings/tenant_management_list.h"
+#include "modules/dailyreports/add_dpr_screen.h"
 #include "modules/legal/legal_docs_screen.h"
 #include "modules/legal/legal_screen.h"
 #include "modules/legal/permissions.h"
@@ -85,6 +86,18 @@ QList<ActionCase> cases() {
     const ProjectScope a = towerA();
     const ProjectScope project{a.projectId, a.towarId, a.projectName, a.origin, QString()};
     return {
+        {"Daily report save",
+         [] {
+             return new AddDprScreen({"105", QString(), "Green Valley", "Project", QString()}, "S1", "1", "S1", "");
+         },
+         [](Fixture& f) {
+             return loaded(f) && waitFor([&f] {
+                        QWidget* save = f.find(QStringLiteral("saveButton"));
+                        return save && save->isVisible() && save->isEnabled();
+                    }) &&
+                    f.type(QStringLiteral("workTypeField"), QStringLiteral("Pour"));
+         },
+         {QStringLiteral("saveButton"), 0, QStringLiteral("set-project-dpr")}},
         {"Book a sale RESERVE",
          [project] { return new BookaSaleFormView(QStringLiteral("BookNewSale"), project); },
          bookingFilled,
