@@ -498,7 +498,13 @@ private slots:
         QCOMPARE(f.alertText(), QStringLiteral("Please match total percentage to 100."));
         QVERIFY(f.pressAlertButton(QStringLiteral("CLOSE")));
         QVERIFY(typeInto(f, QStringLiteral("percentageField"), 0, QStringLiteral("60")));
-        QVERIFY(f.tap(QStringLiteral("addSubItemButton")));
+        // By keyboard the focus goes to the row added, so what is typed next lands there.
+        QVERIFY(f.tabTo(QStringLiteral("addSubItemButton")));
+        f.press(Qt::Key_Return);
+        QTRY_VERIFY(f.focused() == f.find(QStringLiteral("subTitleField"), 1));
+        f.typeHere(QStringLiteral("Plaster"));
+        QCOMPARE(fieldText(f, QStringLiteral("subTitleField"), 1), QStringLiteral("Plaster"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY(typeInto(f, QStringLiteral("percentageField"), 1, QStringLiteral("40")));
         QCOMPARE(texts(f.navigator->top(), QStringLiteral("totalAmount")), QStringList{"₹ 50000.00"});
         QVERIFY(f.tap(QStringLiteral("removeSubItemButton")));

@@ -232,8 +232,20 @@ QWidget* RequestWorkOrderPercentage::headingBox(int h) {
             if (h >= m_headings.size())
                 return;
             QList<WoSubItem>& items = m_headings[h].inner_wo_data;
-            items.insert(std::min<qsizetype>(i + 1, items.size()), WoSubItem{});
+            const qsizetype added = std::min<qsizetype>(i + 1, items.size());
+            items.insert(added, WoSubItem{});
+            // The button pressed is drawn anew: the focus goes to the row it added, never on to the form's NEXT.
+            if (QWidget* focused = window()->focusWidget(); focused && m_list->isAncestorOf(focused))
+                focused->clearFocus();
             updateContent();
+            if (QWidget* box = m_list->item(h)) {
+                const QList<QLineEdit*> names = box->findChildren<QLineEdit*>(QStringLiteral("subTitleField"));
+                if (added < names.size()) {
+                    box->show();
+                    names.at(added)->show();
+                    names.at(added)->setFocus(Qt::OtherFocusReason);
+                }
+            }
         });
         grid->addWidget(addItem, row, 4);
         if (i > 0) {
