@@ -26,17 +26,31 @@ QWidget* routeOf(QWidget* w) {
 // The focus goes back to the control that started a submit once its outcome is known, so the next key acts where
 // the user was, never on Back. A control that has gone hands it to the stop after its place; one in a dialog that
 // has closed, to the control that opened that dialog.
-void giveFocusBack(const Api::detail::Busy& busy) {
+// Runs once the reply is in and again once the screen has handled it (`settled`): a control hidden meanwhile (under
+// a loading state) may be shown again by then, and an alert the screen opened gives the focus to it when closed.
+void giveFocusBack(const Api::detail::Busy& busy, bool settled) {
     QWidget* target = busy.starter ? busy.starter.data() : busy.asker.data();
     Navigator* nav = target ? Navigator::of(target) : nullptr;
     QWidget* top = nav ? nav->top() : nullptr;
-    // Another route opened meanwhile gives the focus back itself when it closes.
-    if (!top || !(top == target || top->isAncestorOf(target)))
+    if (!top)
         return;
-    if (!FocusOrder::isTabStop(target))
-        target = FocusOrder::nearest(top, target);
-    if (target && target != top)
-        target->setFocus(Qt::OtherFocusReason);
+    QWidget* route = routeOf(target);
+    if (!route)
+        return;
+    if (!FocusOrder::isTabStop(target)) {
+        if (!settled)
+            return;
+        target = FocusOrder::nearest(route, target);
+        if (!target)
+            return;
+    }
+    if (top == route) {
+        if (target != top)
+            target->setFocus(Qt::OtherFocusReason);
+    } else if (settled && nav->isDialog(top) && nav->routes().indexOf(route) == nav->depth() - 2) {
+        // The screen's own message over it: closing that comes back here.
+        nav->returnFocusTo(top, target);
+    }
 }
 } // namespace
 
@@ -192,7 +206,11 @@ void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy
     // The button belongs to the screen, so it lives while the screen does.
     if (button)
         button->setEnabled(true);
-    giveFocusBack(*busy);
+    giveFocusBack(*busy, false);
+}
+
+void settleFocus(const std::shared_ptr<Busy>& busy) {
+    giveFocusBack(*busy, true);
 }
 
 void showProblem(QWidget* screen, const Problem& problem) {

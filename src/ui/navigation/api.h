@@ -142,6 +142,9 @@ struct Busy {
 // Starts the busy signs of a submit; null when one of `screen` is running already.
 std::shared_ptr<Busy> beginAct(QWidget* screen, const ActOptions& options);
 void endAct(QWidget* screen, QAbstractButton* button, const std::shared_ptr<Busy>& busy);
+// Once the screen has handled the outcome: the focus is on the control that started the submit, or goes to it when
+// the message the screen opened is closed.
+void settleFocus(const std::shared_ptr<Busy>& busy);
 void showProblem(QWidget* screen, const Problem& problem);
 } // namespace detail
 
@@ -253,9 +256,18 @@ template <class R> auto actDone(QWidget* screen, ActOptions options, OnOk<R> onO
         endAct(screen, options.button, busy);
         if (!screen)
             return;
-        OnProblem problem =
+        OnProblem shown =
             options.onProblem ? options.onProblem : OnProblem([screen](const Problem& p) { showProblem(screen, p); });
-        readThenHand<R>(r, options.call, screen, {}, onOk, problem);
+        OnOk<R> ok = [onOk = std::move(onOk), busy](R&& payload) {
+            if (onOk)
+                onOk(std::move(payload));
+            settleFocus(busy);
+        };
+        OnProblem problem = [shown = std::move(shown), busy](const Problem& p) {
+            shown(p);
+            settleFocus(busy);
+        };
+        readThenHand<R>(r, options.call, screen, {}, ok, problem);
     };
 }
 } // namespace detail

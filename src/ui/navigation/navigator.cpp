@@ -428,6 +428,16 @@ QWidget* Navigator::openerOf(const QWidget* inside) const {
     return nullptr;
 }
 
+void Navigator::returnFocusTo(QWidget* route, QWidget* to) {
+    for (Route& r : m_routes)
+        if (r.widget == route && r.dialog && to) {
+            r.opener = to;
+            r.openerObject = to->objectName();
+            r.openerName = to->accessibleName();
+            r.openerOwner = ownerName(to);
+        }
+}
+
 QWidget* Navigator::topPage() const {
     for (qsizetype i = m_routes.size() - 1; i >= 0; --i)
         if (!m_routes[i].dialog)

@@ -47,6 +47,8 @@ public:
     bool isDialog(const QWidget* route) const;
     // The control that had the focus when the dialog holding `inside` opened (null on a page, or when none had).
     QWidget* openerOf(const QWidget* inside) const;
+    // The dialog `route` gives the focus to `to` when it closes.
+    void returnFocusTo(QWidget* route, QWidget* to);
     template <class T> QList<T*> routesOfType() const {
         QList<T*> out;
         for (const Route& r : m_routes)

@@ -277,6 +277,9 @@ private slots:
                                 R"("delivery_date":""}])"));
         QCOMPARE(f.loadingDialogs(), 0);
         QVERIFY(f.tap("CLOSE"));
+        // The page was drawn anew under its loading state: the focus is back on the button pressed.
+        QTRY_COMPARE(f.focused() ? f.focused()->objectName() : QString(), QStringLiteral("addMoreButton"));
+        QVERIFY_ACCESSIBLE(page);
         QCOMPARE(page->findChildren<QWidget*>("deliveryCard").size(), 3);
         for (const char* name : {"gradeField", "quantityField", "vehicleField"})
             QCOMPARE(fieldText(f, name), QString());
@@ -295,6 +298,7 @@ private slots:
         QCOMPARE(f.loadingDialogs(), 0);
         QCOMPARE(page->findChild<StateStack*>()->state(), StateStack::State::Content);
         QVERIFY(f.pressAlertButton("CLOSE"));
+        QTRY_COMPARE(f.focused() ? f.focused()->objectName() : QString(), QStringLiteral("addMoreButton"));
         QCOMPARE(fieldText(f, "quantityField"), QStringLiteral("1"));
         QCOMPARE(fieldText(f, "gradeField"), QStringLiteral("Steel"));
     }
