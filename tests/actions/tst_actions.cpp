@@ -36,7 +36,7 @@ ProjectScope towerA() {
 }
 
 bool waitFor(const std::function<bool()>& state) {
-    return QTest::qWaitFor(state, 10000);
+    return QTest::qWaitFor(state, kStateWaitMs);
 }
 
 // The page's content is drawn and nothing is loading.

@@ -99,23 +99,25 @@ QStringList failedPress(Fixture& f, const Press& press, Failure failure) {
     // The one pressed (a list may have drawn its rows anew before).
     const QPointer<QWidget> control = f.navigator->top() == route ? f.find(press.control, press.index) : nullptr;
     if (!press.then.isEmpty()) {
-        if (!QTest::qWaitFor([&] {
-                QWidget* next = f.navigator->top() != route ? f.find(press.then, press.thenIndex) : nullptr;
-                return next && next->isVisible();
-            }))
+        if (!QTest::qWaitFor(
+                [&] {
+                    QWidget* next = f.navigator->top() != route ? f.find(press.then, press.thenIndex) : nullptr;
+                    return next && next->isVisible();
+                },
+                kStateWaitMs))
             return {QStringLiteral("%1 opened no %2").arg(press.control, press.then)};
         if (!f.tap(press.then, press.thenIndex))
             return {QStringLiteral("%1 could not be pressed").arg(press.then)};
     }
-    if (!QTest::qWaitFor([&] { return f.service.count(press.operation) > sent; }, 10000))
+    if (!QTest::qWaitFor([&] { return f.service.count(press.operation) > sent; }, kStateWaitMs))
         return {QStringLiteral("%1 sent nothing").arg(press.control)};
-    if (!QTest::qWaitFor([&f] { return !f.alertText().isEmpty() && f.loadingDialogs() == 0; }, 10000))
+    if (!QTest::qWaitFor([&f] { return !f.alertText().isEmpty() && f.loadingDialogs() == 0; }, kStateWaitMs))
         return {QStringLiteral("no alert after the failure")};
     if (failure == Failure::Refused && f.alertText() != QLatin1String(refusal))
         faults << QStringLiteral("the alert says '%1', not the service's message").arg(f.alertText());
     // Closed by keyboard: Enter on the alert's button, which has the focus.
     f.press(Qt::Key_Return);
-    if (!QTest::qWaitFor([&f] { return f.alertText().isEmpty(); }))
+    if (!QTest::qWaitFor([&f] { return f.alertText().isEmpty(); }, kStateWaitMs))
         return faults << QStringLiteral("Enter did not close the alert");
     if (f.navigator->top() != route)
         return faults << QStringLiteral("the screen or dialog closed after the failure");

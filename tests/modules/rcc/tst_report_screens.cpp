@@ -200,7 +200,7 @@ private slots:
     void verdictChipKeepsTheFocus() {
         Fixture f;
         auto* s = openSlabEntry(f);
-        for (const QString chip : {QStringLiteral("Ok Work"), QStringLiteral("Add Comments")}) {
+        for (const QString& chip : {QStringLiteral("Ok Work"), QStringLiteral("Add Comments")}) {
             QVERIFY(f.tabTo(chip));
             f.press(Qt::Key_Space);
             QTRY_COMPARE(f.focused() ? f.focused()->accessibleName() : QString(), chip);
