@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 
 #include "core/logging.h"
 #include "core/multipart_upload.h"
@@ -57,6 +58,42 @@ bool isStatusError(QNetworkReply::NetworkError e) {
            e == QNetworkReply::ProtocolInvalidOperationError ||
            (code >= QNetworkReply::InternalServerError && code <= QNetworkReply::UnknownServerError);
 }
+
+// A request body that goes out once. Qt's HTTP layer sends a request again when its connection closes before a
+// reply, rewinding the body to do so; the service is not idempotent (a second booking, a second task), so once a
+// byte of it was read the body cannot be rewound, and such a reply ends as ContentReSendError: a cut connection.
+class OnceBody final : public QIODevice {
+public:
+    explicit OnceBody(QByteArray data)
+        : m_data(std::move(data)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_data.size(); }
+    bool seek(qint64 pos) override {
+        if (m_read && pos != m_at)
+            return false;
+        if (!QIODevice::seek(pos))
+            return false;
+        m_at = pos;
+        return true;
+    }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        m_read = true;
+        const qint64 n = std::clamp<qint64>(m_data.size() - m_at, 0, max);
+        std::memcpy(out, m_data.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_at = 0;
+    bool m_read = false;
+};
 
 constexpr char timedOutProperty[] = "kelmarenTimedOut";
 constexpr char tooLargeProperty[] = "kelmarenTooLarge";
@@ -142,7 +179,11 @@ void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* contex
     QNetworkRequest request(url);
     request.setRawHeader("Content-type", "application/x-www-form-urlencoded; charset=utf-8");
     (void)trace;
-    watch(m_manager->post(request, formEncode(fields)), context, std::move(onDone), maxJsonReplyBytes);
+    auto* body = new OnceBody(formEncode(fields));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    QNetworkReply* reply = m_manager->post(request, body);
+    body->setParent(reply);
+    watch(reply, context, std::move(onDone), maxJsonReplyBytes);
 }
 
 HttpResponse::Cause connectionCause(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors,
@@ -159,6 +200,7 @@ HttpResponse::Cause connectionCause(QNetworkReply::NetworkError error, const QLi
     }
     switch (error) {
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError: // closed after the request went out: it is not sent again
         return Cause::Cut;
     case QNetworkReply::SslHandshakeFailedError: {
         // The handshake names no fault of its own beyond its text.

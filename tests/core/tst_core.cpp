@@ -161,6 +161,8 @@ private slots:
     void connectionFailureIsReported();
     void tlsIsVerified();
     void cutConnectionIsReportedAsCut();
+    void cutConnectionSendsOnce_data();
+    void cutConnectionSendsOnce();
     void replyAfterContextIsGoneIsDropped();
     void largeBodyComesWhole();
     void documentsWaitWhileBytesArrive_data();
@@ -353,6 +355,33 @@ void TestUtils::cutConnectionIsReportedAsCut() {
         network, QUrl(QStringLiteral("http://127.0.0.1:%1/kelmaren-new/ws-x").arg(server.serverPort())), {});
     QVERIFY(r.failed());
     QCOMPARE(r.cause, HttpResponse::Cause::Cut);
+}
+
+void TestUtils::cutConnectionSendsOnce_data() {
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("new connection") << false;
+    // The connection of a finished exchange, closed by the service as the next request goes out on it.
+    QTest::newRow("reused connection") << true;
+}
+
+void TestUtils::cutConnectionSendsOnce() {
+    QFETCH(bool, reused);
+    Fixture fx;
+    if (reused) {
+        fx.service.setJson("warm", R"({"Response":{"error_code":"0"}})");
+        QVERIFY(!postAndWait(fx.network, ServiceConfig::operationUrl("warm"), {}).failed());
+    }
+    fx.service.setReply("book", {.reset = true});
+    const Fields fields{{"user_id", "98"}, {"flat_id", "12"}};
+    const HttpResponse r = postAndWait(fx.network, ServiceConfig::operationUrl("book"), fields);
+    QVERIFY(r.failed());
+    QCOMPARE(r.cause, HttpResponse::Cause::Cut);
+    // The service is not idempotent: a second copy would book twice. Another request on the same road shows
+    // whether a copy was still on its way.
+    fx.service.setJson("after", R"({"Response":{"error_code":"0"}})");
+    QVERIFY(!postAndWait(fx.network, ServiceConfig::operationUrl("after"), {}).failed());
+    QCOMPARE(fx.service.count("book"), 1);
+    QCOMPARE(fx.service.lastRequest("book").fields, fields);
 }
 
 void TestUtils::replyAfterContextIsGoneIsDropped() {

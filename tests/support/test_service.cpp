@@ -222,6 +222,11 @@ bool TestService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     auto send = [responder, reply, socket] {
+        if (reply.reset) {
+            // Not from inside the server's own read of the socket: it still uses it when this returns.
+            QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
+            return;
+        }
         const QByteArray type = reply.contentType.isEmpty() ? QByteArray("text/plain") : reply.contentType;
         const bool plain = reply.headers.isEmpty() && reply.trickleMs <= 0 && reply.cutAt < 0;
         if (plain) {

@@ -21,6 +21,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers{}; // further headers (Location, Set-Cookie)
         int trickleMs = 0;                              // > 0: the body goes out one byte at a time, this far apart
         qsizetype cutAt = -1; // >= 0: the whole length is announced, this many bytes sent, then the line closed
+        bool reset = false;   // the request is read and logged, then the connection is reset without a reply
     };
     struct Part {
         QString name;
