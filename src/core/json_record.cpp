@@ -296,8 +296,20 @@ void JsonReader::textOrNumber(const char* key, Text& v) {
     if (j != ParsedJson::kNone && m_json.kind(j) == Kind::Number) {
         const double n = m_json.number(j);
         v = showableNumber(n) ? std::optional(shortestNumberText(n, false)) : std::nullopt;
-    } else
-        text(key, v);
+    } else {
+        numberText(key, v);
+    }
+}
+
+void JsonReader::numberText(const char* key, Text& v) {
+    text(key, v);
+    v = shownNumberText(v);
+}
+
+void JsonReader::numberText(const char* key, QString& v) {
+    Text t;
+    numberText(key, t);
+    v = t.value_or(QString());
 }
 
 void JsonReader::anyText(const char* key, Text& v) {

@@ -90,8 +90,11 @@ public:
     void text(const char* key, Text& v);
     void textOrEmpty(const char* key, QString& v);
     void requiredText(const char* key, QString& v);
-    // Accepts a text or a number (written as its shortest text, absent when not showable); for keys the service
-    // sends either way.
+    // A count, amount, quantity, area or percentage sent as a text: as shownNumberText() gives it, so absent when it
+    // spells a number that is not showable ("NaN", "-1e308", 23 digits). Any other kind fails, as for text().
+    void numberText(const char* key, Text& v);
+    void numberText(const char* key, QString& v); // "" when absent
+    // The same for keys the service sends as a text or as a number: a number as its shortest text.
     void textOrNumber(const char* key, Text& v);
     // Any value through its text form: a text as it is, a number, true or false as written, a list or object
     // as compact JSON; null counts as absent.
@@ -185,6 +188,8 @@ public:
     void text(const char* key, const Text& v);
     void textOrEmpty(const char* key, const QString& v) { put(key, quote(v)); }
     void requiredText(const char* key, const QString& v) { put(key, quote(v)); }
+    void numberText(const char* key, const Text& v) { text(key, v); }
+    void numberText(const char* key, const QString& v) { put(key, quote(v)); }
     void textOrNumber(const char* key, const Text& v) { text(key, v); }
     void anyText(const char* key, const Text& v) { text(key, v); }
     void number(const char* key, const std::optional<double>& v);

@@ -86,6 +86,16 @@ struct Unshown {
     }
 };
 
+// A count the service writes as a text, kept optional and kept as "".
+struct Count {
+    Text c;
+    QString e;
+    template <class Io> void io(Io& f) {
+        f.numberText("c", c);
+        f.numberText("e", e);
+    }
+};
+
 // One key of each kind a value of which may not read.
 struct Odd {
     std::optional<QDateTime> at;
@@ -205,6 +215,8 @@ private slots:
     void numberTextsThatCannotBeShown();
     void unshowableValuesReadAsAbsent_data();
     void unshowableValuesReadAsAbsent();
+    void countTextsReadThroughTheNumberRule_data();
+    void countTextsReadThroughTheNumberRule();
     void datesUseEnglishNames();
     void oneUnreadableValueIsAbsent_data();
     void oneUnreadableValueIsAbsent();
@@ -1155,6 +1167,14 @@ void TestUtils::unshowableValuesReadAsAbsent_data() {
                                << "-|-|-";
     QTest::newRow("subnormal") << QByteArray(R"({"n":1e-320,"t":1e-320})") << "-|-|-";
     QTest::newRow("2^53") << QByteArray(R"({"n":9007199254740992,"t":9007199254740991})") << "-|9007199254740991|-";
+    // A count or amount sent as a text follows the same rule as one sent as a number.
+    for (const char* unshown : {"NaN", "Infinity", "-inf", "-1e308", "99999999999999999999999", "9007199254740993"})
+        QTest::newRow(qPrintable(QStringLiteral("text %1").arg(QLatin1String(unshown))))
+            << QByteArray(R"({"t":")") + unshown + R"("})"
+            << "-|-|-";
+    QTest::newRow("text as written") << QByteArray(R"({"t":"12.50"})") << "-|12.50|-";
+    QTest::newRow("text exponent written out") << QByteArray(R"({"t":"1.5e3"})") << "-|1500|-";
+    QTest::newRow("text no number") << QByteArray(R"({"t":"--"})") << "-|--|-";
     // The service's zero dates print as nothing.
     for (const char* zero : {"0000-00-00", "00-00-0000", "0000-00-00 00:00:00"})
         QTest::newRow(zero) << QByteArray(R"({"d":")") + zero + R"("})"
@@ -1170,6 +1190,31 @@ void TestUtils::unshowableValuesReadAsAbsent() {
     const QString got = QStringList{u.n ? shortestNumberText(*u.n, false) : QStringLiteral("-"),
                                     u.t.value_or(QStringLiteral("-")), u.d.value_or(QStringLiteral("-"))}
                             .join(u'|');
+    QCOMPARE(got, read);
+}
+
+void TestUtils::countTextsReadThroughTheNumberRule_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("read"); // c|e, "-" for absent, or "fails"
+    QTest::newRow("as written") << QByteArray(R"({"c":"12","e":" 4.50"})") << "12| 4.50";
+    QTest::newRow("absent and null") << QByteArray(R"({"c":null})") << "-|";
+    QTest::newRow("NaN, Infinity") << QByteArray(R"({"c":"NaN","e":"Infinity"})") << "-|";
+    QTest::newRow("-1e308, 23 digits") << QByteArray(R"({"c":"-1e308","e":"99999999999999999999999"})") << "-|";
+    QTest::newRow("words stay") << QByteArray(R"({"c":"--","e":"N/A"})") << "--|N/A";
+    // The kind is the record's: a number where a text is due fails the reply.
+    QTest::newRow("a number") << QByteArray(R"({"c":12})") << "fails";
+}
+
+void TestUtils::countTextsReadThroughTheNumberRule() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, read);
+    QString got;
+    try {
+        const Count c = parseBody<Count>(json);
+        got = c.c.value_or(QStringLiteral("-")) + u'|' + c.e;
+    } catch (const ParseError&) {
+        got = QStringLiteral("fails");
+    }
     QCOMPARE(got, read);
 }
 

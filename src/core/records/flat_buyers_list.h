@@ -24,7 +24,7 @@ struct BuyerListDetail {
         f.text("emailid", emailid);
         f.text("address", address);
         f.text("flatNo", flatNo);
-        f.text("flatArea", flatArea);
+        f.numberText("flatArea", flatArea);
         f.text("flat_id", flat_id);
         f.text("index", index);
         f.text("pan", pan);

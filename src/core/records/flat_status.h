@@ -62,8 +62,8 @@ struct CustomCharge {
         f.text("charges_id", charges_id);
         f.text("collected", collected);
         f.text("id", id);
-        f.text("value", value);
-        f.text("total_value", total_value);
+        f.numberText("value", value);
+        f.numberText("total_value", total_value);
         enumField(f, "name", name, nameValues);
         f.text("charges_gst", charges_gst);
         f.text("status", status);
@@ -94,7 +94,7 @@ struct FlatDetail {
         f.text("flat_name", flat_name);
         f.text("flat_id", flat_id);
         f.text("inventry_flat_name", inventry_flat_name);
-        f.text("flat_area", flat_area);
+        f.numberText("flat_area", flat_area);
         f.text("inventry_flat_type", inventry_flat_type);
         f.text("floor_number", floor_number);
         f.text("masnory_name", masnory_name);

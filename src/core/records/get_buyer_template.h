@@ -39,9 +39,9 @@ struct MasoryList {
         f.text("payment_date", payment_date);
         f.text("masonry_name", masonry_name);
         f.text("payment_name", payment_name);
-        f.text("payment_amount", payment_amount);
-        f.text("masonry_percentage", masonry_percentage);
-        f.text("payment_percentage", payment_percentage);
+        f.numberText("payment_amount", payment_amount);
+        f.numberText("masonry_percentage", masonry_percentage);
+        f.numberText("payment_percentage", payment_percentage);
         f.text("masnory_date", masnory_date);
         f.text("select_type_id", select_type_id);
         f.text("template_remark", template_remark);

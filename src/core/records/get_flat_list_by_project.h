@@ -28,7 +28,7 @@ struct FlatList {
         f.text("flat_name", flat_name);
         f.text("flat_id", flat_id);
         f.text("inventry_flat_name", inventry_flat_name);
-        f.text("flat_area", flat_area);
+        f.numberText("flat_area", flat_area);
         f.text("masonry_id_fk", masonry_id_fk);
         f.text("masnory_name", masnory_name);
         f.text("floor_number", floor_number);
@@ -63,7 +63,7 @@ struct PodiumList {
         f.text("flat_name", flat_name);
         f.text("flat_id", flat_id);
         f.text("inventry_flat_name", inventry_flat_name);
-        f.text("flat_area", flat_area);
+        f.numberText("flat_area", flat_area);
         if constexpr (std::is_same_v<Io, JsonWriter>) {
             f.textOrEmpty("available", available);
         } else {
@@ -80,7 +80,7 @@ struct Percentagate {
     Text gst_per;
     template <class Io> void io(Io& f) {
         f.text("stamp_durty", stamp_durty);
-        f.text("gst_per", gst_per);
+        f.numberText("gst_per", gst_per);
     }
 };
 
@@ -100,16 +100,16 @@ struct CustomCharge {
         f.text("id", id);
         f.text("charges_id", charges_id);
         f.text("name", name);
-        f.text("value", value);
+        f.numberText("value", value);
         f.text("calculated", calculated);
         f.text("collected", collected);
         f.text("charges_gst", charges_gst);
         if constexpr (std::is_same_v<Io, JsonWriter>) {
             f.text("selected", selected);
-            f.text("total_value", total_value);
+            f.numberText("total_value", total_value);
             f.text("unit", unit);
         } else {
-            f.text("total_value", total_value);
+            f.numberText("total_value", total_value);
             f.text("unit", unit);
             f.text("selected", selected);
         }
@@ -123,7 +123,7 @@ struct BorkerList {
     template <class Io> void io(Io& f) {
         f.text("company_name", company_name);
         f.text("broker_id", broker_id);
-        f.text("brokerage_percent", brokerage_percent);
+        f.numberText("brokerage_percent", brokerage_percent);
     }
 };
 

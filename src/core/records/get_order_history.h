@@ -57,14 +57,14 @@ struct OrderDetail {
         f.text("grade_type_name", grade_type_name);
         f.text("grade_type_id", grade_type_id);
         f.text("supplie_id", supplie_id);
-        f.text("order_quantity", order_quantity);
+        f.numberText("order_quantity", order_quantity);
         f.text("casting_for", casting_for);
-        f.text("unit_price", unit_price);
+        f.numberText("unit_price", unit_price);
         f.text("grade_name", grade_name);
         f.text("grade_id", grade_id);
         f.text("casting_unit_name", casting_unit_name);
         f.text("casting_unit_id", casting_unit_id);
-        f.text("delivery_quantity", delivery_quantity);
+        f.numberText("delivery_quantity", delivery_quantity);
     }
 };
 
@@ -147,11 +147,11 @@ struct RccBookingHistory {
         f.text("po_approve_by", po_approve_by);
         f.text("user_id_fk", user_id_fk);
         f.text("po_created_at", po_created_at);
-        f.text("invoice_amount", invoice_amount);
-        f.text("gst_per", gst_per);
+        f.numberText("invoice_amount", invoice_amount);
+        f.numberText("gst_per", gst_per);
         f.text("order_status", order_status);
         calendarDateField(f, "order_delivery_date", order_delivery_date);
-        f.text("order_quantity", order_quantity);
+        f.numberText("order_quantity", order_quantity);
         f.text("order_id", order_id);
         f.text("grade_name", grade_name);
         f.text("grade_unit", grade_unit);
@@ -162,7 +162,7 @@ struct RccBookingHistory {
         f.text("po_no", po_no);
         f.text("vender_id_fk", vender_id_fk);
         f.text("po_status", po_status);
-        f.text("po_amount", po_amount);
+        f.numberText("po_amount", po_amount);
         f.text("vender_name", vender_name);
         f.text("po_checked_by", po_checked_by);
         f.requiredList("vender_phone", vender_phone);
@@ -172,7 +172,7 @@ struct RccBookingHistory {
         f.text("project_name", project_name);
         f.requiredList("order_details", order_details);
         f.text("checked_by", checked_by);
-        f.text("delivery_quantity", delivery_quantity);
+        f.numberText("delivery_quantity", delivery_quantity);
         f.textList("po_document", po_document);
     }
 };

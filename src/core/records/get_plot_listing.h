@@ -39,7 +39,7 @@ struct FlatDetail {
         f.text("flat_name", flat_name);
         f.text("flat_id", flat_id);
         f.text("inventry_flat_name", inventry_flat_name);
-        f.text("flat_area", flat_area);
+        f.numberText("flat_area", flat_area);
         f.text("inventry_flat_type", inventry_flat_type);
         f.text("floor_number", floor_number);
         f.text("masnory_name", masnory_name);
@@ -76,7 +76,7 @@ struct PlotDetail {
         f.text("flat_name", flat_name);
         f.text("inventry_flat_type", inventry_flat_type);
         f.text("inventry_flat_name", inventry_flat_name);
-        f.text("flat_area", flat_area);
+        f.numberText("flat_area", flat_area);
         f.text("masonry_id_fk", masonry_id_fk);
         f.text("masnory_name", masnory_name);
         if constexpr (std::is_same_v<Io, JsonWriter>) {

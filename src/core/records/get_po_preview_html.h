@@ -33,11 +33,11 @@ struct PriceStructure {
         f.text("trans_grade_type_name", trans_grade_type_name);
         f.text("grade_id_fk", grade_id_fk);
         f.text("slab_supplier_id", slab_supplier_id);
-        f.text("unit_price", unit_price);
-        f.text("old_price", old_price);
+        f.numberText("unit_price", unit_price);
+        f.numberText("old_price", old_price);
         f.text("po_no", po_no);
-        f.text("unit_price_percentage", unit_price_percentage);
-        f.text("unit_price_difference", unit_price_difference);
+        f.numberText("unit_price_percentage", unit_price_percentage);
+        f.numberText("unit_price_difference", unit_price_difference);
     }
 };
 

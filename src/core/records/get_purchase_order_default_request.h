@@ -27,7 +27,7 @@ struct FinishingTypeList {
     template <class Io> void io(Io& f) {
         f.text("finishing_id", finishing_id);
         f.text("finishing_name", finishing_name);
-        f.text("count", count);
+        f.numberText("count", count);
         f.list("finishing_unit", finishing_unit);
     }
 };
@@ -126,9 +126,9 @@ struct POformDataArrayList {
         f.textOrEmpty("casting_for", casting_for);
         f.textOrEmpty("casting_unit_name", casting_unit_name);
         f.textOrEmpty("casting_unit", casting_unit);
-        f.textOrEmpty("quantity", quantity);
-        f.textOrEmpty("unit_price", unit_price);
-        f.textOrEmpty("total_amount", total_amount);
+        f.numberText("quantity", quantity);
+        f.numberText("unit_price", unit_price);
+        f.numberText("total_amount", total_amount);
         f.textOrEmpty("description", description);
         f.textOrEmpty("id", id);
     }

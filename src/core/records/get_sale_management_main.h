@@ -53,26 +53,26 @@ struct ProjectBuyerList {
     Text avg_flat_rate;
     Text new_avg_flat_rate;
     template <class Io> void io(Io& f) {
-        f.text("flat_request", flat_request);
+        f.numberText("flat_request", flat_request);
         f.text("flat_approved", flat_approved);
-        f.text("total_flat_area", total_flat_area);
-        f.text("total_sold_flat_area", total_sold_flat_area);
-        f.text("total_avi_flat_area", total_avi_flat_area);
+        f.numberText("total_flat_area", total_flat_area);
+        f.numberText("total_sold_flat_area", total_sold_flat_area);
+        f.numberText("total_avi_flat_area", total_avi_flat_area);
         f.text("avaliable_inventory", avaliable_inventory);
         f.text("inventry_sold", inventry_sold);
-        f.text("total_record", total_record);
+        f.numberText("total_record", total_record);
         f.text("payment_to_collect", payment_to_collect);
-        f.text("total_sold", total_sold);
-        f.text("total_receive", total_receive);
+        f.numberText("total_sold", total_sold);
+        f.numberText("total_receive", total_receive);
         f.text("unsold_inventory", unsold_inventory);
-        f.text("flat_reserved", flat_reserved);
-        f.text("total_podium_count", total_podium_count);
-        f.text("total_podium_sold_count", total_podium_sold_count);
-        f.text("podium_area_cost", podium_area_cost);
-        f.text("total_remaining_podium_cost", total_remaining_podium_cost);
-        f.text("total_collect", total_collect);
-        f.text("avg_flat_rate", avg_flat_rate);
-        f.text("new_avg_flat_rate", new_avg_flat_rate);
+        f.numberText("flat_reserved", flat_reserved);
+        f.numberText("total_podium_count", total_podium_count);
+        f.numberText("total_podium_sold_count", total_podium_sold_count);
+        f.numberText("podium_area_cost", podium_area_cost);
+        f.numberText("total_remaining_podium_cost", total_remaining_podium_cost);
+        f.numberText("total_collect", total_collect);
+        f.numberText("avg_flat_rate", avg_flat_rate);
+        f.numberText("new_avg_flat_rate", new_avg_flat_rate);
     }
 };
 

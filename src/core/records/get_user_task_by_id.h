@@ -78,7 +78,7 @@ struct GetUserTaskByIdResponse {
     template <class Io> void io(Io& f) {
         f.text("error_code", error_code);
         f.text("msg", msg);
-        f.text("total_task_pending", total_task_pending);
+        f.numberText("total_task_pending", total_task_pending);
         f.list("user_task", userTask);
         f.value("order_list", order_list);
         f.text("offset", offset);

@@ -20,8 +20,8 @@ struct InvoiceDatum {
         f.text("invoice_no", invoice_no);
         f.text("invoice_image", invoice_image);
         f.text("invoice_date", invoice_date);
-        f.text("total_paid", total_paid);
-        f.text("total_amount", total_amount);
+        f.numberText("total_paid", total_paid);
+        f.numberText("total_amount", total_amount);
         f.text("status", status);
     }
 };

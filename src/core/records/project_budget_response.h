@@ -16,7 +16,7 @@ struct ArrBudgetCost {
     template <class Io> void io(Io& f) {
         f.text("id", id);
         f.text("title", title);
-        f.text("amount", amount);
+        f.numberText("amount", amount);
     }
 };
 
@@ -31,7 +31,7 @@ struct FinalBudgetResult {
         f.text("id", id);
         f.text("title", title);
         f.text("subtitle", subtitle);
-        f.text("totalcost", totalcost);
+        f.numberText("totalcost", totalcost);
         f.list("arr_budget_cost", arr_budget_cost);
     }
 };
@@ -70,17 +70,17 @@ struct ProjectBudgetResponse {
         f.text("budget_status", budget_status);
         f.text("contract_status", contract_status);
         f.text("statutory_status", statutory_status);
-        f.text("cost_per_sqft", cost_per_sqft);
-        f.text("rear_area_cost", rear_area_cost);
-        f.text("total_cost", total_cost);
-        f.text("total_statutory", total_statutory);
-        f.text("total_contract_cost", total_contract_cost);
-        f.text("total_material_cost", total_material_cost);
-        f.text("over_budget_wo_amount", over_budget_wo_amount);
-        f.text("over_budget_po_amount", over_budget_po_amount);
-        f.text("total_paid", total_paid);
-        f.text("total_cost_to_incur", total_cost_to_incur);
-        f.text("total_over_budget_cost", total_over_budget_cost);
+        f.numberText("cost_per_sqft", cost_per_sqft);
+        f.numberText("rear_area_cost", rear_area_cost);
+        f.numberText("total_cost", total_cost);
+        f.numberText("total_statutory", total_statutory);
+        f.numberText("total_contract_cost", total_contract_cost);
+        f.numberText("total_material_cost", total_material_cost);
+        f.numberText("over_budget_wo_amount", over_budget_wo_amount);
+        f.numberText("over_budget_po_amount", over_budget_po_amount);
+        f.numberText("total_paid", total_paid);
+        f.numberText("total_cost_to_incur", total_cost_to_incur);
+        f.numberText("total_over_budget_cost", total_over_budget_cost);
         f.list("final_budget_result", final_budget_result);
         f.list("towar_list", towar_list);
     }

@@ -16,6 +16,7 @@
 #include "core/file_picker.h"
 #include "core/logging.h"
 #include "core/multipart_upload.h"
+#include "core/number_format.h"
 #include "core/service_config.h"
 #include "modules/legal/records/upload_permission_res.h"
 #include "modules/legal/records/upload_permission_response.h"
@@ -195,7 +196,8 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
                     Pictures::asset(QStringLiteral(":/images/projectmanagement/red_flagI_icon.png"), {20, 20})));
     first->addSpacing(10);
     const int status = PermissionRules::statusPosition(d.status);
-    const QString statusName = status < 0 ? textOf(d.status) : PermissionRules::statusNames().at(status);
+    // An unknown code is shown as the service sent it, unless it is a number that cannot be shown.
+    const QString statusName = status < 0 ? numberTextOf(d.status) : PermissionRules::statusNames().at(status);
     first->addWidget(Chips::statusChip(
         statusName, PermissionRules::statusColour(status), [this, permission] { changeStatusModal(permission); }, 100));
     lines->addLayout(first);

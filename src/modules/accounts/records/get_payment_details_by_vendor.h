@@ -39,7 +39,7 @@ struct VenderGrade {
     Text grade_type_name;
     Text grade_unit;
     template <class Io> void io(Io& f) {
-        f.text("grade_price", grade_price);
+        f.numberText("grade_price", grade_price);
         f.text("grade_type_name", grade_type_name);
         f.text("grade_unit", grade_unit);
     }
@@ -80,7 +80,7 @@ struct PaymentHistory {
         f.textOrEmpty("invoice_number", invoice_number);
         f.textOrEmpty("due_date", due_date);
         f.textOrEmpty("delivery_date", delivery_date);
-        f.textOrEmpty("amount", amount);
+        f.numberText("amount", amount);
         f.textOrEmpty("credit_type", credit_type);
         f.textOrEmpty("due_type", due_type);
         f.textOrEmpty("order_id", order_id);

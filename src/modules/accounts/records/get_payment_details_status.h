@@ -44,7 +44,7 @@ struct PoWoPayment {
         f.textOrEmpty("invoice_payment_created_at", invoice_payment_created_at);
         f.textOrEmpty("hold_status", hold_status);
         f.textOrEmpty("approved_by", approved_by);
-        f.textOrEmpty("advance_amount", advance_amount);
+        f.numberText("advance_amount", advance_amount);
     }
 };
 

@@ -32,7 +32,7 @@ struct BookingType {
     template <class Io> void io(Io& f) {
         f.text("grade_id", grade_id);
         f.text("name", name);
-        f.text("count", count);
+        f.numberText("count", count);
         f.requiredList("details", details, ListRule::NullFails);
     }
 };
@@ -67,14 +67,14 @@ struct OrderDetail {
         f.textOrEmpty("grade_type_name", grade_type_name);
         f.textOrEmpty("grade_type_id", grade_type_id);
         f.textOrEmpty("supplie_id", supplie_id);
-        f.textOrEmpty("order_quantity", order_quantity);
+        f.numberText("order_quantity", order_quantity);
         f.textOrEmpty("casting_for", casting_for);
-        f.textOrEmpty("unit_price", unit_price);
+        f.numberText("unit_price", unit_price);
         f.textOrEmpty("grade_name", grade_name);
         f.textOrEmpty("grade_id", grade_id);
         f.textOrEmpty("casting_unit_name", casting_unit_name);
         f.textOrEmpty("casting_unit_id", casting_unit_id);
-        f.textOrEmpty("delivery_quantity", delivery_quantity);
+        f.numberText("delivery_quantity", delivery_quantity);
     }
 };
 
@@ -138,11 +138,11 @@ struct RccBookingHistory {
         f.textOrEmpty("po_approve_by", po_approve_by);
         f.textOrEmpty("user_id_fk", user_id_fk);
         f.textOrEmpty("po_created_at", po_created_at);
-        f.textOrEmpty("invoice_amount", invoice_amount);
-        f.textOrEmpty("gst_per", gst_per);
+        f.numberText("invoice_amount", invoice_amount);
+        f.numberText("gst_per", gst_per);
         f.textOrEmpty("order_status", order_status);
         f.textOrEmpty("order_delivery_date", order_delivery_date);
-        f.textOrEmpty("order_quantity", order_quantity);
+        f.numberText("order_quantity", order_quantity);
         f.textOrEmpty("order_id", order_id);
         f.textOrEmpty("grade_name", grade_name);
         f.textOrEmpty("grade_unit", grade_unit);
@@ -156,7 +156,7 @@ struct RccBookingHistory {
         f.text("po_checked_by", po_checked_by);
         f.textOrEmpty("vender_id_fk", vender_id_fk);
         f.textOrEmpty("po_status", po_status);
-        f.textOrEmpty("po_amount", po_amount);
+        f.numberText("po_amount", po_amount);
         f.textOrEmpty("sort_dt", sort_dt);
         f.textOrEmpty("po_requsition", po_requsition);
         f.textOrEmpty("vender_name", vender_name);
@@ -167,7 +167,7 @@ struct RccBookingHistory {
         f.textOrEmpty("project_name", project_name);
         f.requiredList("order_details", order_details, ListRule::NullFails);
         f.textOrEmpty("checked_by", checked_by);
-        f.textOrEmpty("delivery_quantity", delivery_quantity);
+        f.numberText("delivery_quantity", delivery_quantity);
         f.textOrEmpty("re_approved_reson", re_approved_reson);
         f.textOrEmpty("re_approved_date", re_approved_date);
         f.textOrEmpty("is_star_marked", is_star_marked);

@@ -41,9 +41,9 @@ struct ResponseGetProjectAccountManagement {
         f.text("po_assing", po_assing);
         f.text("po_issued", po_issued);
         f.text("po_dispute", po_dispute);
-        f.text("payment_due", payment_due);
-        f.text("payment_overdue", payment_overdue);
-        f.text("total_cost", total_cost);
+        f.numberText("payment_due", payment_due);
+        f.numberText("payment_overdue", payment_overdue);
+        f.numberText("total_cost", total_cost);
         f.list("towar_list", towar_list);
     }
 };

@@ -21,7 +21,7 @@ struct Vendor {
         f.text("vender_name", vender_name);
         f.text("vender_id", vender_id);
         f.text("grad_id_fk", grad_id_fk);
-        f.text("dueamount", dueamount);
+        f.numberText("dueamount", dueamount);
         f.text("grade_name", grade_name);
         f.text("pending_invoice", pending_invoice);
     }
@@ -40,9 +40,9 @@ struct GetProjectAccountManagementNewResponse {
         f.text("msg", msg);
         f.list("vendor_due_list", vendor_due_list);
         f.list("vendor_over_due", vendor_over_due);
-        f.text("payment_due", payment_due);
-        f.text("payment_overdue", payment_overdue);
-        f.text("total_paid_amount", total_paid_amount);
+        f.numberText("payment_due", payment_due);
+        f.numberText("payment_overdue", payment_overdue);
+        f.numberText("total_paid_amount", total_paid_amount);
     }
 };
 

@@ -77,7 +77,7 @@ struct InvoiceFilterList {
     template <class Io> void io(Io& f) {
         f.text("id", id);
         f.textOrEmpty("name", name);
-        f.textOrEmpty("invoice_count", invoice_count);
+        f.numberText("invoice_count", invoice_count);
     }
 };
 

@@ -13,9 +13,9 @@ struct SalesTotalBar {
     Text total_collected;
     Text total_balance;
     template <class Io> void io(Io& f) {
-        f.text("total_collectable_bill", total_collectable_bill);
-        f.text("total_collected", total_collected);
-        f.text("total_balance", total_balance);
+        f.numberText("total_collectable_bill", total_collectable_bill);
+        f.numberText("total_collected", total_collected);
+        f.numberText("total_balance", total_balance);
     }
 };
 
@@ -35,7 +35,7 @@ struct CashFlowList {
         f.text("select_type_id", select_type_id);
         f.text("collectable_bill", collectable_bill);
         f.text("collected", collected);
-        f.text("balance", balance);
+        f.numberText("balance", balance);
         f.text("order_no", order_no);
         f.text("cash_flow_payment_type", cash_flow_payment_type);
     }

@@ -16,7 +16,7 @@ struct FlatBuyer {
     Text view_pdf; // a file name
     template <class Io> void io(Io& f) {
         f.text("title", title);
-        f.text("amount_due", amount_due);
+        f.numberText("amount_due", amount_due);
         f.text("due_date", due_date);
         f.text("view_pdf", view_pdf);
     }

@@ -32,9 +32,9 @@ struct ResponseGetSaleBuyerRequest {
         f.text("error_code", error_code);
         f.text("msg", msg);
         f.list("order_short", order_short);
-        f.text("total_sold", total_sold);
-        f.text("total_registered", total_registered);
-        f.text("total_unregistered", total_unregistered);
+        f.numberText("total_sold", total_sold);
+        f.numberText("total_registered", total_registered);
+        f.numberText("total_unregistered", total_unregistered);
         f.list("flat_buyer_request", flat_buyer_request);
         f.text("offset", offset);
     }

@@ -32,7 +32,7 @@ struct RentYear {
     Text amount_per_year;
     template <class Io> void io(Io& f) {
         f.text("year_name", year_name);
-        f.text("paid", paid);
+        f.numberText("paid", paid);
         f.textOrNumber("amount_per_year", amount_per_year);
     }
 };
@@ -81,10 +81,10 @@ struct TenantListElement {
         f.text("number_allocated", number_allocated);
         f.text("number_allocated_details", number_allocated_details);
         f.text("category_id_fk", category_id_fk);
-        f.text("area_in_sqft", area_in_sqft);
-        f.text("proposed_area_in_sqft", proposed_area_in_sqft);
+        f.numberText("area_in_sqft", area_in_sqft);
+        f.numberText("proposed_area_in_sqft", proposed_area_in_sqft);
         f.text("total_number_of_year", total_number_of_year);
-        f.text("month_rent", month_rent);
+        f.numberText("month_rent", month_rent);
         f.text("category_name", category_name);
         f.text("doc_name_1", doc_name_1);
         f.text("doc_name_2", doc_name_2);
@@ -92,7 +92,7 @@ struct TenantListElement {
         f.text("doc_name_4", doc_name_4);
         f.text("doc_name_5", doc_name_5);
         f.list("details", details);
-        f.text("month_rent_grand_tot", month_rent_grand_tot);
+        f.numberText("month_rent_grand_tot", month_rent_grand_tot);
     }
 };
 
@@ -110,7 +110,7 @@ struct ResponseTenantList {
         f.text("msg", msg);
         f.text("offset", offset);
         f.list("filter_arr", filter_arr);
-        f.text("total_tenants", total_tenants);
+        f.numberText("total_tenants", total_tenants);
         f.text("signed_consents", signed_consents);
         f.text("registered_paa", registered_paa);
         f.list("tenant_list", tenant_list);

@@ -28,7 +28,7 @@ struct TenantPaymentListElement {
         f.text("tenant_pay_puch_user_id", tenant_pay_puch_user_id);
         f.text("tenant_pay_delete_user_id", tenant_pay_delete_user_id);
         f.text("trans_tenant_pay_status", trans_tenant_pay_status);
-        f.text("paid_amount", paid_amount);
+        f.numberText("paid_amount", paid_amount);
         f.text("remark", remark);
         f.text("tenant_date_punch", tenant_date_punch);
         f.text("tenant_pay_mode", tenant_pay_mode);

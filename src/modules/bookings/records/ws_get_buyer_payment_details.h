@@ -55,10 +55,10 @@ struct BuyerPaymentDetail {
         f.text("masonry_id_fk", masonry_id_fk);
         dateTime(f, "flat_payment_date", flat_payment_date, true);
         f.text("flat_payment_test", flat_payment_test);
-        f.text("flat_payment_percentage", flat_payment_percentage);
-        f.text("flat_payment_amount", flat_payment_amount);
-        f.text("flat_gst_per_value", flat_gst_per_value);
-        f.text("flat_payment_gst_amount", flat_payment_gst_amount);
+        f.numberText("flat_payment_percentage", flat_payment_percentage);
+        f.numberText("flat_payment_amount", flat_payment_amount);
+        f.numberText("flat_gst_per_value", flat_gst_per_value);
+        f.numberText("flat_payment_gst_amount", flat_payment_gst_amount);
         f.text("flat_payment_order", flat_payment_order);
         f.text("flat_payment_active", flat_payment_active);
         f.text("flat_payment_done_status", flat_payment_done_status);
@@ -103,7 +103,7 @@ struct FlatPaymentHistory {
     template <class Io> void io(Io& f) {
         f.text("mst_flat_buyer_payment_id", mst_flat_buyer_payment_id);
         f.text("flat_buyer_id_fk", flat_buyer_id_fk);
-        f.text("flat_buyer_payment_amount", flat_buyer_payment_amount);
+        f.numberText("flat_buyer_payment_amount", flat_buyer_payment_amount);
         f.textOrEmpty("flat_buyer_payment_date", flat_buyer_payment_date);
         f.text("flat_buyer_payement_mode", flat_buyer_payement_mode);
         f.text("flat_buyer_payment_status", flat_buyer_payment_status);
@@ -137,10 +137,10 @@ struct PaymentBottomBar {
     Text balance;
     Text overdue;
     template <class Io> void io(Io& f) {
-        f.text("total_flat_amount", total_flat_amount);
-        f.text("received", received);
-        f.text("balance", balance);
-        f.text("overdue", overdue);
+        f.numberText("total_flat_amount", total_flat_amount);
+        f.numberText("received", received);
+        f.numberText("balance", balance);
+        f.numberText("overdue", overdue);
     }
 };
 
@@ -194,30 +194,30 @@ struct ResponseGetBuyerPaymentsDetails {
         if constexpr (std::is_same_v<Io, JsonWriter>)
             f.text("other_charges_flag", other_charges_flag);
         f.text("msg", msg);
-        f.text("flat_area", flat_area);
-        f.text("flat_rate_cal", flat_rate_cal);
-        f.text("flat_value", flat_value);
-        f.text("no_of_parking", no_of_parking);
+        f.numberText("flat_area", flat_area);
+        f.numberText("flat_rate_cal", flat_rate_cal);
+        f.numberText("flat_value", flat_value);
+        f.numberText("no_of_parking", no_of_parking);
         f.list("buyer_payment_details", buyer_payment_details);
         f.object("payment_bottom_bar", payment_bottom_bar);
         f.list("flat_payment_history", flat_payment_history);
         wholeNumberField(f, "buyer_payment_details1", buyer_payment_details1);
         f.list("payment_type", payment_type);
-        f.text("flat_payment_amount", flat_payment_amount);
+        f.numberText("flat_payment_amount", flat_payment_amount);
         f.list("arr_registration_doc", arr_registration_doc);
         f.text("flat_stump_duty", flat_stump_duty);
-        f.text("flat_gst_amount", flat_gst_amount);
-        f.text("flat_tds_amount", flat_tds_amount);
-        f.text("flat_stump_percentage", flat_stump_percentage);
-        f.text("flat_gst_percentage", flat_gst_percentage);
-        f.text("flat_tds_percentage", flat_tds_percentage);
-        f.text("flat_total_amount_due", flat_total_amount_due);
+        f.numberText("flat_gst_amount", flat_gst_amount);
+        f.numberText("flat_tds_amount", flat_tds_amount);
+        f.numberText("flat_stump_percentage", flat_stump_percentage);
+        f.numberText("flat_gst_percentage", flat_gst_percentage);
+        f.numberText("flat_tds_percentage", flat_tds_percentage);
+        f.numberText("flat_total_amount_due", flat_total_amount_due);
         f.listOfLists("custom_charges", custom_charges);
-        f.text("total_gst_paid", total_gst_paid);
-        f.text("total_gst_payable", total_gst_payable);
-        f.text("total_gst_generated", total_gst_generated);
+        f.numberText("total_gst_paid", total_gst_paid);
+        f.numberText("total_gst_payable", total_gst_payable);
+        f.numberText("total_gst_generated", total_gst_generated);
         f.text("total_gst_generated_histry", total_gst_generated_histry);
-        f.text("total_gst_due", total_gst_due);
+        f.numberText("total_gst_due", total_gst_due);
         if constexpr (!std::is_same_v<Io, JsonWriter>)
             f.text("other_charges_flag", other_charges_flag);
     }

@@ -32,7 +32,7 @@ struct StatutoryDetailsList {
         f.text("trans_statutory_id", trans_statutory_id);
         f.text("statutory_id_fk", statutory_id_fk);
         f.text("trans_statutory_note", trans_statutory_note);
-        f.text("trans_statutory_amount", trans_statutory_amount);
+        f.numberText("trans_statutory_amount", trans_statutory_amount);
         statutoryDate(f, "trans_statutory_date", trans_statutory_date);
     }
 };
@@ -48,10 +48,10 @@ struct ResponseBudgetStatutoryDetailsResponse {
     template <class Io> void io(Io& f) {
         f.text("error_code", error_code);
         f.text("msg", msg);
-        f.text("total_statutory", total_statutory);
-        f.text("total_amount_paid", total_amount_paid);
-        f.text("total_amount_incur", total_amount_incur);
-        f.text("over_budget_amount", over_budget_amount);
+        f.numberText("total_statutory", total_statutory);
+        f.numberText("total_amount_paid", total_amount_paid);
+        f.numberText("total_amount_incur", total_amount_incur);
+        f.numberText("over_budget_amount", over_budget_amount);
         f.list("statutory_details_list", statutory_details_list);
     }
 };

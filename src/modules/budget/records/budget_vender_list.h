@@ -18,8 +18,8 @@ struct BudgetVenderListElement {
     template <class Io> void io(Io& f) {
         f.text("vender_name", vender_name);
         f.text("vender_id", vender_id);
-        f.text("procured_quantity", procured_quantity);
-        f.text("procured_value", procured_value);
+        f.numberText("procured_quantity", procured_quantity);
+        f.numberText("procured_value", procured_value);
         f.text("grade_id", grade_id);
     }
 };

@@ -21,7 +21,7 @@ struct BudgetCompanyList {
         f.text("mst_company_id", mst_company_id);
         f.text("mst_company_name", mst_company_name);
         f.text("contract_avoided", contract_avoided);
-        f.text("contract_paid", contract_paid);
+        f.numberText("contract_paid", contract_paid);
         f.text("work_order_id", work_order_id);
         f.text("wo_type_order", wo_type_order);
         f.text("grade_id_fk", grade_id_fk);
@@ -39,9 +39,9 @@ struct ContractBudgetListResponse {
         f.text("error_code", error_code);
         f.text("msg", msg);
         f.list("budget_company_list", budget_company_list);
-        f.text("total_contract_cost", total_contract_cost);
-        f.text("total_amount_paid", total_amount_paid);
-        f.text("cost_to_incur", cost_to_incur);
+        f.numberText("total_contract_cost", total_contract_cost);
+        f.numberText("total_amount_paid", total_amount_paid);
+        f.numberText("cost_to_incur", cost_to_incur);
     }
 };
 

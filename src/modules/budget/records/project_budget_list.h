@@ -43,18 +43,18 @@ struct BudgetList {
         f.text("budget_type_name", budget_type_name);
         f.text("grade_id", grade_id);
         f.text("grade_name", grade_name);
-        f.text("budget_est_rate", budget_est_rate);
-        f.text("budget_est_quantity", budget_est_quantity);
+        f.numberText("budget_est_rate", budget_est_rate);
+        f.numberText("budget_est_quantity", budget_est_quantity);
         f.text("budget_est_unit", budget_est_unit);
-        f.text("est_total", est_total);
+        f.numberText("est_total", est_total);
         f.text("over_budget_flag", over_budget_flag);
-        f.text("purchase_total_quantity", purchase_total_quantity);
-        f.text("purchase_amount", purchase_amount);
-        f.text("budget_over_budget_amount", budget_over_budget_amount);
-        f.text("budget_percentage", budget_percentage);
-        f.text("budget_last_price", budget_last_price);
-        f.text("budget_purchase_amount", budget_purchase_amount);
-        f.text("grade_gst_value", grade_gst_value);
+        f.numberText("purchase_total_quantity", purchase_total_quantity);
+        f.numberText("purchase_amount", purchase_amount);
+        f.numberText("budget_over_budget_amount", budget_over_budget_amount);
+        f.numberText("budget_percentage", budget_percentage);
+        f.numberText("budget_last_price", budget_last_price);
+        f.numberText("budget_purchase_amount", budget_purchase_amount);
+        f.numberText("grade_gst_value", grade_gst_value);
     }
 };
 
@@ -72,10 +72,10 @@ struct ProjectBudgetListResponse {
         f.text("msg", msg);
         f.list("order_list", order_list);
         f.list("budget_list", budget_list);
-        f.text("total_estmate_cost", total_estmate_cost);
-        f.text("total_procuite_cost", total_procuite_cost);
-        f.text("total_cost", total_cost);
-        f.text("over_budget_amount", over_budget_amount);
+        f.numberText("total_estmate_cost", total_estmate_cost);
+        f.numberText("total_procuite_cost", total_procuite_cost);
+        f.numberText("total_cost", total_cost);
+        f.numberText("over_budget_amount", over_budget_amount);
     }
 };
 

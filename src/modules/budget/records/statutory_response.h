@@ -34,11 +34,11 @@ struct StatutoryList {
     template <class Io> void io(Io& f) {
         f.text("mst_statutory_id", mst_statutory_id);
         f.text("mst_statutory_name", mst_statutory_name);
-        f.text("mst_statutory_value", mst_statutory_value);
-        f.text("statutory_amount_paid", statutory_amount_paid);
-        f.text("statutory_amount_incur", statutory_amount_incur);
-        f.text("statutory_over_budget_amount", statutory_over_budget_amount);
-        f.text("statutory_percentage", statutory_percentage);
+        f.numberText("mst_statutory_value", mst_statutory_value);
+        f.numberText("statutory_amount_paid", statutory_amount_paid);
+        f.numberText("statutory_amount_incur", statutory_amount_incur);
+        f.numberText("statutory_over_budget_amount", statutory_over_budget_amount);
+        f.numberText("statutory_percentage", statutory_percentage);
         f.text("trans_statutory_id", trans_statutory_id);
         f.text("over_budget_flag", over_budget_flag);
     }
@@ -57,10 +57,10 @@ struct ResponseBudgetStatutoryResponse {
         f.text("error_code", error_code);
         f.text("msg", msg);
         f.list("order_list", order_list);
-        f.text("total_statutory", total_statutory);
-        f.text("total_amount_paid", total_amount_paid);
-        f.text("total_amount_incur", total_amount_incur);
-        f.text("over_budget_amount", over_budget_amount);
+        f.numberText("total_statutory", total_statutory);
+        f.numberText("total_amount_paid", total_amount_paid);
+        f.numberText("total_amount_incur", total_amount_incur);
+        f.numberText("over_budget_amount", over_budget_amount);
         f.list("statutory_list", statutory_list);
     }
 };

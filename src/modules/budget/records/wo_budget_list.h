@@ -40,17 +40,17 @@ struct BudgetWoList {
         f.text("budget_wo_id", budget_wo_id);
         f.text("budget_wo_name", budget_wo_name);
         f.text("budget_wo_type", budget_wo_type);
-        f.text("budget_wo_est_contract_area", budget_wo_est_contract_area);
-        f.text("budget_wo_est_contract_rate", budget_wo_est_contract_rate);
-        f.text("budget_wo_est_contract_value", budget_wo_est_contract_value);
+        f.numberText("budget_wo_est_contract_area", budget_wo_est_contract_area);
+        f.numberText("budget_wo_est_contract_rate", budget_wo_est_contract_rate);
+        f.numberText("budget_wo_est_contract_value", budget_wo_est_contract_value);
         f.text("over_budget_flag", over_budget_flag);
-        f.text("budget_over_budget_amount", budget_over_budget_amount);
-        f.text("budget_wo_contract_percentage", budget_wo_contract_percentage);
+        f.numberText("budget_over_budget_amount", budget_over_budget_amount);
+        f.numberText("budget_wo_contract_percentage", budget_wo_contract_percentage);
         f.text("budget_wo_contract_avoided", budget_wo_contract_avoided);
-        f.text("budget_wo_contract_paid", budget_wo_contract_paid);
+        f.numberText("budget_wo_contract_paid", budget_wo_contract_paid);
         f.text("budget_type_id", budget_type_id);
         f.text("budget_type_name", budget_type_name);
-        f.text("budget_wo_gst_contract_value", budget_wo_gst_contract_value);
+        f.numberText("budget_wo_gst_contract_value", budget_wo_gst_contract_value);
     }
 };
 
@@ -68,10 +68,10 @@ struct WoBudgetListResponse {
         f.text("msg", msg);
         f.list("order_list", order_list);
         f.list("budget_wo_list", budget_wo_list);
-        f.text("total_contract_cost", total_contract_cost);
-        f.text("total_amount_paid", total_amount_paid);
-        f.text("total_cost", total_cost);
-        f.text("over_budget_amount", over_budget_amount);
+        f.numberText("total_contract_cost", total_contract_cost);
+        f.numberText("total_amount_paid", total_amount_paid);
+        f.numberText("total_cost", total_cost);
+        f.numberText("over_budget_amount", over_budget_amount);
     }
 };
 

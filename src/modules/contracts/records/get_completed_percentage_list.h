@@ -22,7 +22,7 @@ struct QuatificationList {
     template <class Io> void io(Io& f) {
         f.text("mst_wo_quatification_id", mst_wo_quatification_id);
         f.text("trans_wo_id_fk", trans_wo_id_fk);
-        f.text("wo_quatification_value", wo_quatification_value);
+        f.numberText("wo_quatification_value", wo_quatification_value);
         f.text("user_id_fk", user_id_fk);
         requiredDateTimeField(f, "wo_quatification_update_at", wo_quatification_update_at);
         requiredDateTimeField(f, "wo_quatification_created_at", wo_quatification_created_at);

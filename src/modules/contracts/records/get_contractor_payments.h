@@ -13,7 +13,7 @@ struct PaymentDetail {
     Text payment_date; // shown as the service writes it
     template <class Io> void io(Io& f) {
         f.text("transaction_no", transaction_no);
-        f.text("payment_amount", payment_amount);
+        f.numberText("payment_amount", payment_amount);
         f.text("payment_mode", payment_mode);
         f.text("payment_date", payment_date);
     }
@@ -28,7 +28,7 @@ struct ResponseGetContractorPayments {
         f.text("error_code", error_code);
         f.text("msg", msg);
         f.requiredList("payment_details", payment_details, ListRule::NullFails);
-        f.text("total_paid", total_paid);
+        f.numberText("total_paid", total_paid);
     }
 };
 

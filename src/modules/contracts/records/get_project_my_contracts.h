@@ -46,21 +46,21 @@ struct TotalBar {
     Text consultant_payables;
     Text consultant_discount_amount;
     template <class Io> void io(Io& f) {
-        f.text("total_amount", total_amount);
+        f.numberText("total_amount", total_amount);
         f.text("work_done", work_done);
-        f.text("total_paid", total_paid);
-        f.text("payables", payables);
-        f.text("discount_amount", discount_amount);
-        f.text("contractor_total_amount", contractor_total_amount);
+        f.numberText("total_paid", total_paid);
+        f.numberText("payables", payables);
+        f.numberText("discount_amount", discount_amount);
+        f.numberText("contractor_total_amount", contractor_total_amount);
         f.text("contractor_work_done", contractor_work_done);
-        f.text("contractor_total_paid", contractor_total_paid);
-        f.text("contractor_payables", contractor_payables);
-        f.text("contractor_discount_amount", contractor_discount_amount);
-        f.text("consultant_total_amount", consultant_total_amount);
+        f.numberText("contractor_total_paid", contractor_total_paid);
+        f.numberText("contractor_payables", contractor_payables);
+        f.numberText("contractor_discount_amount", contractor_discount_amount);
+        f.numberText("consultant_total_amount", consultant_total_amount);
         f.text("consultant_work_done", consultant_work_done);
-        f.text("consultant_total_paid", consultant_total_paid);
-        f.text("consultant_payables", consultant_payables);
-        f.text("consultant_discount_amount", consultant_discount_amount);
+        f.numberText("consultant_total_paid", consultant_total_paid);
+        f.numberText("consultant_payables", consultant_payables);
+        f.numberText("consultant_discount_amount", consultant_discount_amount);
     }
 };
 
@@ -98,9 +98,9 @@ struct ContractList {
         f.text("project_name", project_name);
         f.text("contract_type", contract_type);
         f.text("wo_type_order", wo_type_order);
-        f.text("dueamount", dueamount);
-        f.text("total_percentage", total_percentage);
-        f.text("wo_order_count", wo_order_count);
+        f.numberText("dueamount", dueamount);
+        f.numberText("total_percentage", total_percentage);
+        f.numberText("wo_order_count", wo_order_count);
         f.text("wo_runing_status", wo_runing_status);
         f.textOrEmpty("remarks", remarks);
         noteImageList(f, "upload_note_image", upload_note_image);

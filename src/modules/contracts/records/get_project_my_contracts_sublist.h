@@ -16,11 +16,11 @@ struct TotalBar {
     Text payables;
     Text discount_amount;
     template <class Io> void io(Io& f) {
-        f.text("total_amount", total_amount);
+        f.numberText("total_amount", total_amount);
         f.text("work_done", work_done);
-        f.text("total_paid", total_paid);
-        f.text("payables", payables);
-        f.text("discount_amount", discount_amount);
+        f.numberText("total_paid", total_paid);
+        f.numberText("payables", payables);
+        f.numberText("discount_amount", discount_amount);
     }
 };
 
@@ -55,8 +55,8 @@ struct ContractList {
         f.text("wo_runing_status", wo_runing_status);
         get_project_my_contracts::noteImageList(f, "upload_note_image", upload_note_image, true);
         f.text("contract_type", contract_type);
-        f.text("dueamount", dueamount);
-        f.text("total_percentage", total_percentage);
+        f.numberText("dueamount", dueamount);
+        f.numberText("total_percentage", total_percentage);
     }
 };
 

@@ -16,7 +16,7 @@ struct DiscountArr {
     Text discount_description;
     QDateTime discount_add_date; // written back as its date alone
     template <class Io> void io(Io& f) {
-        f.text("discount_amount", discount_amount);
+        f.numberText("discount_amount", discount_amount);
         f.text("discount_image", discount_image);
         f.text("discount_description", discount_description);
         requiredDateTimeField(f, "discount_add_date", discount_add_date, true);
@@ -37,18 +37,18 @@ struct HeaderPart {
     Text wo_tds;
     Text wo_tds_percentage; // "0" when absent or null
     template <class Io> void io(Io& f) {
-        f.text("value_one", value_one);
-        f.text("value_two", value_two);
-        f.text("value_total", value_total);
-        f.text("gst_percentage", gst_percentage);
-        f.text("discount_amount", discount_amount);
-        f.text("retention_percentage", retention_percentage);
-        f.text("retention_amount", retention_amount);
-        f.text("sub_total", sub_total);
-        f.text("gst_amount", gst_amount);
+        f.numberText("value_one", value_one);
+        f.numberText("value_two", value_two);
+        f.numberText("value_total", value_total);
+        f.numberText("gst_percentage", gst_percentage);
+        f.numberText("discount_amount", discount_amount);
+        f.numberText("retention_percentage", retention_percentage);
+        f.numberText("retention_amount", retention_amount);
+        f.numberText("sub_total", sub_total);
+        f.numberText("gst_amount", gst_amount);
         f.text("wo_type_order", wo_type_order);
         f.text("wo_tds", wo_tds);
-        f.text("wo_tds_percentage", wo_tds_percentage);
+        f.numberText("wo_tds_percentage", wo_tds_percentage);
         if constexpr (!std::is_same_v<Io, JsonWriter>)
             if (!wo_tds_percentage)
                 wo_tds_percentage = QStringLiteral("0");
@@ -81,15 +81,15 @@ struct ContractorDetail {
         f.text("type", type);
         f.text("check_type_id", check_type_id);
         f.text("key", key);
-        f.text("percentage", percentage);
-        f.text("wo_rate", wo_rate);
-        f.text("amount", amount);
+        f.numberText("percentage", percentage);
+        f.numberText("wo_rate", wo_rate);
+        f.numberText("amount", amount);
         f.text("wo_unit_name", wo_unit_name);
-        f.text("percentage_completed", percentage_completed);
+        f.numberText("percentage_completed", percentage_completed);
         f.text("is_paid", is_paid);
         f.text("is_completed", is_completed);
         f.text("is_requested", is_requested);
-        f.text("amount_completed", amount_completed);
+        f.numberText("amount_completed", amount_completed);
     }
 };
 
@@ -99,10 +99,10 @@ struct TotalBar {
     Text total_paid;
     Text payables;
     template <class Io> void io(Io& f) {
-        f.text("total_amount", total_amount);
+        f.numberText("total_amount", total_amount);
         f.text("work_done", work_done);
-        f.text("total_paid", total_paid);
-        f.text("payables", payables);
+        f.numberText("total_paid", total_paid);
+        f.numberText("payables", payables);
     }
 };
 

@@ -15,7 +15,7 @@ struct TruckSize {
     template <class Io> void io(Io& f) {
         f.text("id", id);
         f.text("name", name);
-        f.text("value", value);
+        f.numberText("value", value);
     }
 };
 

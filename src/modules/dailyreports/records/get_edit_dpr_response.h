@@ -53,7 +53,7 @@ struct ProjectDprDetails {
         f.text("drp_sr_no", drp_sr_no);
         f.text("drp_start_no", drp_start_no);
         dateTimeField(f, "drp_issue_date", drp_issue_date);
-        f.text("drp_total_man_power", drp_total_man_power);
+        f.numberText("drp_total_man_power", drp_total_man_power);
         dateTimeField(f, "drp_updated_at", drp_updated_at);
         dateTimeField(f, "drp_created_at", drp_created_at);
         f.text("drp_status", drp_status);

@@ -19,8 +19,8 @@ struct BottomBar {
     template <class Io> void io(Io& f) {
         f.text("id", id);
         f.text("name", name);
-        f.text("value", value);
-        f.text("truck_value", truck_value);
+        f.numberText("value", value);
+        f.numberText("truck_value", truck_value);
     }
 };
 
@@ -64,9 +64,9 @@ struct FinalExcavalionList {
         f.text("vehicel_no", vehicel_no);
         f.text("truck_size", truck_size);
         f.text("royality_type", royality_type);
-        f.text("cum_load_value", cum_load_value);
+        f.numberText("cum_load_value", cum_load_value);
         f.text("excavation_challan_no", excavation_challan_no);
-        f.text("hiring_charges", hiring_charges);
+        f.numberText("hiring_charges", hiring_charges);
         f.text("shift_start_date", shift_start_date);
         f.text("shift_start_time", shift_start_time);
         f.text("shift_end_time", shift_end_time);
@@ -104,7 +104,7 @@ struct GetExcavationListResponse {
         f.text("error_code", error_code);
         f.text("msg", msg);
         f.list("final_excavalion_list", final_excavalion_list);
-        f.text("total_value", total_value);
+        f.numberText("total_value", total_value);
         f.text("hard_rock", hard_rock);
         f.text("soft_rock", soft_rock);
         f.text("murram_rock", murram_rock);

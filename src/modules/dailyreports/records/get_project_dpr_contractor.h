@@ -35,10 +35,10 @@ struct ContrctorList {
             f.text("company_name", company_name);
             f.list("skill", skill);
             f.boolean("isSelected", isSelected);
-            f.text("count", count);
+            f.numberText("count", count);
         } else {
             f.text("company_id", company_id);
-            f.text("count", count);
+            f.numberText("count", count);
             f.text("company_name", company_name);
             f.list("skill", skill);
         }
@@ -53,7 +53,7 @@ struct CustomType {
     template <class Io> void io(Io& f) {
         f.text("name", name);
         f.text("id", id);
-        f.text("value", value);
+        f.numberText("value", value);
     }
 };
 
@@ -97,7 +97,7 @@ struct OrderDeliveredList {
     Text unit;
     template <class Io> void io(Io& f) {
         f.text("name", name);
-        f.text("total_quantity", total_quantity);
+        f.numberText("total_quantity", total_quantity);
         f.text("unit", unit);
     }
 };

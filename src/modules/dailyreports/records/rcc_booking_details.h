@@ -32,10 +32,10 @@ struct BookingDetail {
         f.text("name", name);
         f.text("unit", unit);
         f.text("est_qunatity", est_qunatity);
-        f.text("amount", amount);
-        f.text("order_quantity", order_quantity);
-        f.text("order_amount", order_amount);
-        f.text("grade_percentage", grade_percentage);
+        f.numberText("amount", amount);
+        f.numberText("order_quantity", order_quantity);
+        f.numberText("order_amount", order_amount);
+        f.numberText("grade_percentage", grade_percentage);
         f.list("grade_type", grade_type);
     }
 };

@@ -25,7 +25,7 @@ struct HeaderList {
         f.textOrEmpty("inv_finish_type_sqft", inv_finish_type_sqft);
         f.textOrEmpty("inv_finish_type_status", inv_finish_type_status);
         f.textOrEmpty("inv_finish_type_created_at", inv_finish_type_created_at);
-        f.textOrEmpty("qty_per_flat", qty_per_flat);
+        f.numberText("qty_per_flat", qty_per_flat);
         f.textOrEmpty("input_type_flag", input_type_flag);
     }
 };
@@ -40,8 +40,8 @@ struct Detail {
     template <class Io> void io(Io& f) {
         f.textOrEmpty("id", id);
         f.textOrEmpty("input_punch", input_punch);
-        f.textOrEmpty("total_qty", total_qty);
-        f.textOrEmpty("total_boq", total_boq);
+        f.numberText("total_qty", total_qty);
+        f.numberText("total_boq", total_boq);
         f.textOrEmpty("finishing_id", finishing_id);
         f.textOrEmpty("type_id", type_id);
     }
@@ -58,7 +58,7 @@ struct BodyList {
         f.textOrEmpty("name", name);
         f.textOrEmpty("unit", unit);
         f.list("details", details);
-        f.textOrEmpty("total_boq", total_boq);
+        f.numberText("total_boq", total_boq);
     }
 };
 
@@ -82,7 +82,7 @@ struct DetailTemp {
     QString finishing_id;
     QString type_id;
     template <class Io> void io(Io& f) {
-        f.textOrEmpty("qty", qty);
+        f.numberText("qty", qty);
         f.textOrEmpty("finishing_id", finishing_id);
         f.textOrEmpty("type_id", type_id);
     }

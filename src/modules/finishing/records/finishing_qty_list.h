@@ -40,7 +40,7 @@ struct FinishingConsumeDetail {
         f.text("finishing_id_fk", finishing_id_fk);
         f.text("floor_id_fk", floor_id_fk);
         f.text("company_id_fk", company_id_fk);
-        f.text("finishing_consum_qty", finishing_consum_qty);
+        f.numberText("finishing_consum_qty", finishing_consum_qty);
         f.text("finishing_consum_remark", finishing_consum_remark);
         f.text("user_id_fk", user_id_fk);
         f.text("finishing_consum_status", finishing_consum_status);

@@ -23,7 +23,7 @@ struct FinalResult {
         f.text("finishing_unit", finishing_unit);
         f.text("unit_name", unit_name);
         f.text("cetify_quantity", cetify_quantity);
-        f.text("boq_quantity", boq_quantity);
+        f.numberText("boq_quantity", boq_quantity);
         f.text("finishing_id", finishing_id);
     }
 };
@@ -39,7 +39,7 @@ struct FinalResultTemp {
     Text qty;
     Text id;
     template <class Io> void io(Io& f) {
-        f.text("qty", qty);
+        f.numberText("qty", qty);
         f.text("id", id);
     }
 };

@@ -26,8 +26,8 @@ struct BodyPart {
     template <class Io> void io(Io& f) {
         f.text("name", name);
         f.text("id", id);
-        f.text("finishing_qty", finishing_qty);
-        f.text("consume_qty", consume_qty);
+        f.numberText("finishing_qty", finishing_qty);
+        f.numberText("consume_qty", consume_qty);
         f.text("floor_id", floor_id);
     }
 };

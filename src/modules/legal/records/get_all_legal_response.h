@@ -16,7 +16,7 @@ struct MainCategoryList {
         f.text("id", id);
         f.text("name", name);
         f.text("new_name", new_name);
-        f.text("count", count);
+        f.numberText("count", count);
     }
 };
 
@@ -25,7 +25,7 @@ struct BottomBar {
     Text total_count;
     template <class Io> void io(Io& f) {
         f.text("name", name);
-        f.text("total_count", total_count);
+        f.numberText("total_count", total_count);
     }
 };
 

@@ -74,7 +74,7 @@ struct SelectDetail {
     template <class Io> void io(Io& f) {
         f.text("name", name);
         f.text("select_type", select_type);
-        f.text("total_count", total_count);
+        f.numberText("total_count", total_count);
     }
 };
 

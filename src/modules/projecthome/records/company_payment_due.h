@@ -16,9 +16,9 @@ struct CompanyPaymentDueResponse {
     template <class Io> void io(Io& f) {
         f.text("error_code", error_code);
         f.text("msg", msg);
-        f.text("payment_due", payment_due);
-        f.text("payment_overdue", payment_overdue);
-        f.text("total_paid_amount", total_paid_amount);
+        f.numberText("payment_due", payment_due);
+        f.numberText("payment_overdue", payment_overdue);
+        f.numberText("total_paid_amount", total_paid_amount);
     }
 };
 

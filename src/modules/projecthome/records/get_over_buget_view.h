@@ -30,18 +30,18 @@ struct PoBudgetList {
         f.text("budget_type_name", budget_type_name);
         f.text("grade_id", grade_id);
         f.text("grade_name", grade_name);
-        f.text("budget_est_rate", budget_est_rate);
-        f.text("budget_est_quantity", budget_est_quantity);
+        f.numberText("budget_est_rate", budget_est_rate);
+        f.numberText("budget_est_quantity", budget_est_quantity);
         f.text("budget_est_unit", budget_est_unit);
-        f.text("est_total", est_total);
+        f.numberText("est_total", est_total);
         f.text("over_budget_flag", over_budget_flag);
-        f.text("purchase_total_quantity", purchase_total_quantity);
-        f.text("purchase_amount", purchase_amount);
-        f.text("budget_over_budget_amount", budget_over_budget_amount);
-        f.text("budget_percentage", budget_percentage);
-        f.text("budget_last_price", budget_last_price);
-        f.text("budget_purchase_amount", budget_purchase_amount);
-        f.text("grade_gst_value", grade_gst_value);
+        f.numberText("purchase_total_quantity", purchase_total_quantity);
+        f.numberText("purchase_amount", purchase_amount);
+        f.numberText("budget_over_budget_amount", budget_over_budget_amount);
+        f.numberText("budget_percentage", budget_percentage);
+        f.numberText("budget_last_price", budget_last_price);
+        f.numberText("budget_purchase_amount", budget_purchase_amount);
+        f.numberText("grade_gst_value", grade_gst_value);
     }
 };
 
@@ -65,17 +65,17 @@ struct WoBudgetList {
         f.text("budget_wo_id", budget_wo_id);
         f.text("budget_wo_name", budget_wo_name);
         f.text("budget_wo_type", budget_wo_type);
-        f.text("budget_wo_est_contract_area", budget_wo_est_contract_area);
-        f.text("budget_wo_est_contract_rate", budget_wo_est_contract_rate);
-        f.text("budget_wo_est_contract_value", budget_wo_est_contract_value);
+        f.numberText("budget_wo_est_contract_area", budget_wo_est_contract_area);
+        f.numberText("budget_wo_est_contract_rate", budget_wo_est_contract_rate);
+        f.numberText("budget_wo_est_contract_value", budget_wo_est_contract_value);
         f.text("over_budget_flag", over_budget_flag);
-        f.text("budget_over_budget_amount", budget_over_budget_amount);
-        f.text("budget_wo_contract_percentage", budget_wo_contract_percentage);
+        f.numberText("budget_over_budget_amount", budget_over_budget_amount);
+        f.numberText("budget_wo_contract_percentage", budget_wo_contract_percentage);
         f.text("budget_wo_contract_avoided", budget_wo_contract_avoided);
-        f.text("budget_wo_contract_paid", budget_wo_contract_paid);
+        f.numberText("budget_wo_contract_paid", budget_wo_contract_paid);
         f.text("budget_type_id", budget_type_id);
         f.text("budget_type_name", budget_type_name);
-        f.text("budget_wo_gst_contract_value", budget_wo_gst_contract_value);
+        f.numberText("budget_wo_gst_contract_value", budget_wo_gst_contract_value);
     }
 };
 

@@ -15,7 +15,7 @@ struct LineChart {
     template <class Io> void io(Io& f) {
         f.text("name", name);
         f.text("id", id);
-        f.text("percentage", percentage);
+        f.numberText("percentage", percentage);
     }
 };
 
@@ -26,8 +26,8 @@ struct SlabConsumption {
     Text unit;
     template <class Io> void io(Io& f) {
         f.text("name", name);
-        f.text("quantity", quantity);
-        f.text("total_quantity", total_quantity);
+        f.numberText("quantity", quantity);
+        f.numberText("total_quantity", total_quantity);
         f.text("unit", unit);
     }
 };
@@ -65,10 +65,10 @@ struct OModule {
     QList<LastUpdate> last_update;
     Text is_active;
     template <class Io> void io(Io& f) {
-        f.text("total_open_po", total_open_po);
-        f.text("total_issued_po", total_issued_po);
-        f.text("total_due", total_due);
-        f.text("total_paid", total_paid);
+        f.numberText("total_open_po", total_open_po);
+        f.numberText("total_issued_po", total_issued_po);
+        f.numberText("total_due", total_due);
+        f.numberText("total_paid", total_paid);
         f.list("last_update", last_update);
         f.text("is_active", is_active);
     }
@@ -80,8 +80,8 @@ struct PieChart {
     Text Percentage;
     template <class Io> void io(Io& f) {
         f.text("name", name);
-        f.text("value", value);
-        f.text("Percentage", Percentage);
+        f.numberText("value", value);
+        f.numberText("Percentage", Percentage);
     }
 };
 
@@ -117,7 +117,7 @@ struct ContractOverBudget {
     Text amount;
     template <class Io> void io(Io& f) {
         f.text("name", name);
-        f.text("amount", amount);
+        f.numberText("amount", amount);
     }
 };
 
@@ -131,9 +131,9 @@ struct BudgetModule {
     Text is_active;
     template <class Io> void io(Io& f) {
         f.value("half_pie", half_pie);
-        f.text("half_pie_value", half_pie_value);
-        f.text("total_budget", total_budget);
-        f.text("total_spend", total_spend);
+        f.numberText("half_pie_value", half_pie_value);
+        f.numberText("total_budget", total_budget);
+        f.numberText("total_spend", total_spend);
         f.list("raw_material_over_budget", raw_material_over_budget);
         f.list("contract_over_budget", contract_over_budget);
         f.text("is_active", is_active);
@@ -145,8 +145,8 @@ struct AvailableValue {
     Text percentage;
     Text value;
     template <class Io> void io(Io& f) {
-        f.text("percentage", percentage);
-        f.text("value", value);
+        f.numberText("percentage", percentage);
+        f.numberText("value", value);
     }
 };
 
@@ -165,7 +165,7 @@ struct SalesModule {
         f.list("available_value", available_value);
         f.list("success_lead", success_lead);
         f.text("pending_request", pending_request);
-        f.text("next_target_price", next_target_price);
+        f.numberText("next_target_price", next_target_price);
         f.text("unsold_inventry", unsold_inventry);
         f.text("is_active", is_active);
     }

@@ -26,7 +26,7 @@ struct ChalanDetail {
         f.text("grad_name", grad_name);
         f.text("grad_id", grad_id);
         f.text("chalan_type", chalan_type);
-        f.text("chalan_quantity", chalan_quantity);
+        f.numberText("chalan_quantity", chalan_quantity);
         f.text("chalan_id", chalan_id);
         f.text("stock_remark", stock_remark);
         f.text("company_id", company_id);

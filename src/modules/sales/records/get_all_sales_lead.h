@@ -64,7 +64,7 @@ struct SalesLead {
         f.text("lead_buyer_phone", lead_buyer_phone);
         f.text("lead_buyer_email", lead_buyer_email);
         f.text("lead_requirement", lead_requirement);
-        f.text("lead_budget_value", lead_budget_value);
+        f.numberText("lead_budget_value", lead_budget_value);
         f.text("lead_source", lead_source);
         f.text("lead_intrested", lead_intrested);
         f.text("lead_flat_id_fk", lead_flat_id_fk);
@@ -93,7 +93,7 @@ struct SalesLead {
         f.text("edit_flag", edit_flag);
         f.textMaps("details", details);
         f.text("lead_owner", lead_owner);
-        f.text("total_lead", total_lead);
+        f.numberText("total_lead", total_lead);
         f.text("flat_name", flat_name);
         f.text("broker_name", broker_name);
         f.text("lead_source_manager_id", lead_source_manager_id);

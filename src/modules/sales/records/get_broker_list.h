@@ -13,9 +13,9 @@ struct TotalBar {
     Text total_paid;
     Text total_balance;
     template <class Io> void io(Io& f) {
-        f.text("total_amount", total_amount);
-        f.text("total_paid", total_paid);
-        f.text("total_balance", total_balance);
+        f.numberText("total_amount", total_amount);
+        f.numberText("total_paid", total_paid);
+        f.numberText("total_balance", total_balance);
     }
 };
 
@@ -29,12 +29,12 @@ struct BrokerList {
     Text total_balance;
     template <class Io> void io(Io& f) {
         f.text("broker_id", broker_id);
-        f.text("broker_total", broker_total);
+        f.numberText("broker_total", broker_total);
         f.text("company_name", company_name);
-        f.text("total_flat", total_flat);
-        f.text("total_flat_value", total_flat_value);
-        f.text("total_paid", total_paid);
-        f.text("total_balance", total_balance);
+        f.numberText("total_flat", total_flat);
+        f.numberText("total_flat_value", total_flat_value);
+        f.numberText("total_paid", total_paid);
+        f.numberText("total_balance", total_balance);
     }
 };
 

@@ -66,7 +66,7 @@ struct FlatDetail {
         }
         f.text("flat_id", flat_id);
         f.text("inventry_flat_name", inventry_flat_name);
-        f.text("flat_area", flat_area);
+        f.numberText("flat_area", flat_area);
         f.text("masonry_id_fk", masonry_id_fk);
     }
 };

@@ -43,14 +43,14 @@ struct AddedPmsList {
         schedule_dates::date(f, "pms_start_date", pms_start_date, Missing::EmptyOrAbsentEarly);
         schedule_dates::date(f, "pms_end_date", pms_end_date, Missing::EmptyOrAbsentLate);
         f.text("work_id_fk", work_id_fk);
-        f.text("progress_percentage", progress_percentage);
-        f.text("totol_percentage", totol_percentage);
-        f.text("consume_percentage", consume_percentage);
+        f.numberText("progress_percentage", progress_percentage);
+        f.numberText("totol_percentage", totol_percentage);
+        f.numberText("consume_percentage", consume_percentage);
         f.text("check_status", check_status);
         f.text("parent_start_date", parent_start_date);
         f.text("parent_end_date", parent_end_date);
         ws_get_pms_structure::optionalList(f, "work_order_details", work_order_details);
-        f.text("pms_total_days", pms_total_days);
+        f.numberText("pms_total_days", pms_total_days);
         f.list("remark_list", remark_list);
         schedule_dates::date(f, "min_date", min_date, Missing::EmptyLate);
         schedule_dates::date(f, "max_date", max_date, Missing::EmptyEarly);

@@ -100,9 +100,9 @@ struct PmsStructure {
         schedule_dates::date(f, "pms_end_date", pms_end_date, Missing::EmptyLate);
         schedule_dates::optionalDate(f, "parent_start_date", parent_start_date);
         schedule_dates::optionalDate(f, "parent_end_date", parent_end_date);
-        f.text("totol_percentage", totol_percentage);
-        f.text("consume_percentage", consume_percentage);
-        f.text("pms_total_days", pms_total_days);
+        f.numberText("totol_percentage", totol_percentage);
+        f.numberText("consume_percentage", consume_percentage);
+        f.numberText("pms_total_days", pms_total_days);
         sharedList(f, "details", details);
         f.list("remark_list", remark_list);
         schedule_dates::date(f, "min_date", min_date, Missing::EmptyOrAbsentLate);

@@ -51,13 +51,13 @@ struct MettingDatum {
         f.text("metting_title", metting_title);
         f.text("metting_create", metting_create);
         f.text("assign_by", assign_by);
-        f.text("total_participants", total_participants);
+        f.numberText("total_participants", total_participants);
         anyList(f, "share_details", share_details);
         f.text("participants", participants);
         f.list("member_details", member_details);
         f.text("taskcomple_details", taskcomple_details);
-        f.text("total_task_assign", total_task_assign);
-        f.text("total_task_completed", total_task_completed);
+        f.numberText("total_task_assign", total_task_assign);
+        f.numberText("total_task_completed", total_task_completed);
         f.text("taskcomple_status", taskcomple_status);
         f.list("task_details", task_details);
     }
@@ -73,7 +73,7 @@ struct GetUserMeetingByIdResponse {
     template <class Io> void io(Io& f) {
         f.text("error_code", error_code);
         f.text("msg", msg);
-        f.text("total_task_pending", total_task_pending);
+        f.numberText("total_task_pending", total_task_pending);
         f.list("metting_data", metting_data);
         anyList(f, "order_list", order_list);
         f.textList("filter_data", filter_data);

@@ -18,7 +18,7 @@ struct MettingDetailsByUserResponse {
     template <class Io> void io(Io& f) {
         f.text("error_code", error_code);
         f.text("msg", msg);
-        f.text("total_task_pending", total_task_pending);
+        f.numberText("total_task_pending", total_task_pending);
         f.list("metting_data", metting_data);
         get_meeting_id::anyList(f, "order_list", order_list);
     }

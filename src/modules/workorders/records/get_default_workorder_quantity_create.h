@@ -81,9 +81,9 @@ struct QtyWoItems {
     template <class Io> void io(Io& f) {
         f.textOrEmpty("wo_unit", wo_unit);
         f.textOrEmpty("casting_unit", casting_unit);
-        f.textOrEmpty("wo_quantity", wo_quantity);
-        f.textOrEmpty("wo_unit_price", wo_unit_price);
-        f.textOrEmpty("total_amount", total_amount);
+        f.numberText("wo_quantity", wo_quantity);
+        f.numberText("wo_unit_price", wo_unit_price);
+        f.numberText("total_amount", total_amount);
         f.textOrEmpty("wo_casting_for", wo_casting_for);
         f.textOrEmpty("id", id);
         f.textOrEmpty("selectedUnitId", selectedUnitId);
