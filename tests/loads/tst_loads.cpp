@@ -1,6 +1,9 @@
 // Every screen that loads, opened against a service whose first answer to one of its loads fails: it shows the
 // failed state with "Try again", and once the service answers again, "Try again" asks again and shows the page.
 // A new screen that loads joins the table with one row.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QtTest>
 
 #include "accessibility_check.h"
@@ -91,10 +94,12 @@
 #include "modules/workorders/quantity/quantity_wo_view.h"
 #include "modules/workorders/work_order_widget.h"
 #include "ready_log.h"
+#include "render_check.h"
 #include "sample_data.h"
 #include "shell/notifications/notifications_screen.h"
 #include "shell/projectlist/project_list_screen_view.h"
 #include "ui/frame/page_scaffold.h"
+#include "ui/look/app_text.h"
 
 namespace {
 
@@ -321,31 +326,118 @@ void installSample(TestService& service) {
                       QStringLiteral(KELMAREN_SAMPLE_DIR "/media"));
 }
 
-// Every name, title, serial number and date of a reply led by control characters, as a hostile or broken service
-// may send them.
-QJsonValue ledByControls(const QJsonValue& v, const QString& key = QString()) {
-    if (v.isString()) {
-        // A file's name is part of an address, which such marks make another one; a mobile number is the user.
-        const bool named =
-            (key.contains(u"name", Qt::CaseInsensitive) || key.contains(u"title", Qt::CaseInsensitive) ||
-             key.endsWith(u"sr_no", Qt::CaseInsensitive) || key.endsWith(u"_date", Qt::CaseInsensitive)) &&
-            !key.contains(u"file", Qt::CaseInsensitive) && !key.contains(u"mobile", Qt::CaseInsensitive);
-        return named ? QJsonValue(QStringLiteral("\u0001\u0007\u202e") + v.toString()) : v;
-    }
+// A reply with each value that is not a list or an object put through `leaf`, given the key it stands under.
+QJsonValue eachValue(const QJsonValue& v, const std::function<QJsonValue(const QJsonValue&, const QString&)>& leaf,
+                     const QString& key = QString()) {
     if (v.isArray()) {
         QJsonArray out;
         for (const QJsonValue& item : v.toArray())
-            out.append(ledByControls(item, key));
+            out.append(eachValue(item, leaf, key));
         return out;
     }
     if (v.isObject()) {
         QJsonObject out;
         const QJsonObject o = v.toObject();
         for (auto it = o.begin(); it != o.end(); ++it)
-            out.insert(it.key(), ledByControls(it.value(), it.key()));
+            out.insert(it.key(), eachValue(it.value(), leaf, it.key()));
         return out;
     }
-    return v;
+    return leaf(v, key);
+}
+
+// Every name, title, serial number and date of a reply led by control characters, as a hostile or broken service
+// may send them; with `onlyMarks`, each of them is nothing but a direction mark.
+QJsonValue ledByControls(const QJsonValue& reply, bool onlyMarks) {
+    return eachValue(reply, [onlyMarks](const QJsonValue& v, const QString& key) {
+        // A file's name is part of an address, which such marks make another one; a mobile number is the user.
+        const bool named =
+            v.isString() &&
+            (key.contains(u"name", Qt::CaseInsensitive) || key.contains(u"title", Qt::CaseInsensitive) ||
+             key.endsWith(u"sr_no", Qt::CaseInsensitive) || key.endsWith(u"_date", Qt::CaseInsensitive)) &&
+            !key.contains(u"file", Qt::CaseInsensitive) && !key.contains(u"mobile", Qt::CaseInsensitive);
+        if (!named)
+            return v;
+        return onlyMarks ? QJsonValue(QStringLiteral("\u202e"))
+                         : QJsonValue(QStringLiteral("\u0001\u0007\u202e") + v.toString());
+    });
+}
+
+// Whether a reply's key holds a count, amount, quantity, area or percentage (its ids, codes, serial and phone numbers
+// are no such figure).
+bool figureKey(const QString& key) {
+    static const QRegularExpression figure(
+        QStringLiteral("amount|qty|quant|qunatity|area|sqft|rate|price|value|percent|_per$|total|balance|paid|"
+                       "payable|due|count|cost|no_of_|charges$|rent|received|receive$|days|man_power|reserved|"
+                       "request$|sold|inventory|collect|_lead$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression other(
+        QStringLiteral("_id$|_id_|_fk$|_name|status|date|flag|_msg|type|_doc|remark|number|serial|_no$|^is_|mobile|"
+                       "phone|_user|_by|email|address|letter|image|description|_mode|_unit$|unit_id|_test|_active|"
+                       "select|^show_|histry|file"),
+        QRegularExpression::CaseInsensitiveOption);
+    return figure.match(key).hasMatch() && !other.match(key).hasMatch();
+}
+
+// Every figure of a reply as one no screen may show, one spelling after another; a number stays a number.
+QJsonValue unshowableFigures(const QJsonValue& reply) {
+    static const QStringList spellings{QStringLiteral("NaN"), QStringLiteral("Infinity"), QStringLiteral("-1e308"),
+                                       QStringLiteral("99999999999999999999999")};
+    int turn = 0;
+    return eachValue(reply, [&turn](const QJsonValue& v, const QString& key) -> QJsonValue {
+        if (!figureKey(key))
+            return v;
+        if (v.isString())
+            return spellings.at(turn++ % spellings.size());
+        if (v.isDouble())
+            return turn++ % 2 ? -1e308 : 1e23;
+        return v;
+    });
+}
+
+// The sample service, with the replies of `operation` changed by `change`.
+void serveChanged(Fixture& f, const QString& operation, std::function<QJsonValue(const QJsonValue&)> change) {
+    installSample(f.service);
+    const TestService::Handler sample = f.service.handler(operation);
+    QVERIFY(sample);
+    f.service.setHandler(operation, [sample, change](const TestService::Request& r) {
+        TestService::Reply reply = sample(r);
+        const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
+        reply.body = QJsonDocument(change(doc.object()).toObject()).toJson(QJsonDocument::Compact);
+        return reply;
+    });
+}
+
+// Every text the page shows or a screen reader hears that spells a number no screen may show.
+QStringList unshowableTextsOn(QWidget* page) {
+    static const QRegularExpression spelled(QStringLiteral("\\b(nan|inf|infinity)\\b|e\\+?308|\\d{17,}"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    const auto look = [&found](const QString& text, const QString& where) {
+        if (spelled.match(text).hasMatch())
+            found << where + QStringLiteral(": ") + text;
+    };
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        const QString where = QString::fromLatin1(w->metaObject()->className()) + u" \"" + w->objectName() + u'"';
+        if (const auto* text = qobject_cast<const AppText*>(w))
+            look(text->fullText(), where);
+        else if (const auto* label = qobject_cast<const QLabel*>(w))
+            look(label->text(), where);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            look(button->text(), where);
+    }
+    QList<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(page)};
+    while (!todo.isEmpty()) {
+        QAccessibleInterface* iface = todo.takeLast();
+        if (!iface || iface->state().invisible)
+            continue;
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            look(iface->text(kind), QStringLiteral("an accessible name or description"));
+        for (int i = 0; i < iface->childCount(); ++i)
+            todo << iface->child(i);
+    }
+    return found;
 }
 
 StateStack* stackOf(QWidget* page) {
@@ -361,6 +453,25 @@ bool shown(Fixture& f, QWidget* page) {
     if (!stack || !stack->isVisible())
         return true;
     return stack->state() == StateStack::State::Content || stack->state() == StateStack::State::Empty;
+}
+
+// A row for each load of every screen; with `bothMarkings`, a second row for names that are only a mark.
+void everyLoad(bool bothMarkings) {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("onlyMarks");
+    const QList<LoadingScreen> all = screens();
+    QSet<QString> seen;
+    int row = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        const QString name = all[i].name + u" / " + all[i].operation;
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        if (inTestPart(row++))
+            QTest::newRow(qPrintable(name)) << i << false;
+        if (bothMarkings && inTestPart(row++))
+            QTest::newRow(qPrintable(name + QStringLiteral(" / only a mark"))) << i << true;
+    }
 }
 
 } // namespace
@@ -417,41 +528,58 @@ private slots:
         QVERIFY_ACCESSIBLE(page);
     }
 
-    void textsLedByControlsShowThePage_data() {
-        QTest::addColumn<int>("screen");
-        const QList<LoadingScreen> all = screens();
-        QSet<QString> seen;
-        int row = 0;
-        for (int i = 0; i < all.size(); ++i) {
-            const QString name = all[i].name + u" / " + all[i].operation;
-            if (!seen.contains(name) && inTestPart(row++))
-                QTest::newRow(qPrintable(name)) << i;
-            seen.insert(name);
-        }
-    }
+    void textsLedByControlsShowThePage_data() { everyLoad(true); }
 
     // A name the screen only shows never takes the page away, however it starts, and reaches no accessible name
     // with its marks.
     void textsLedByControlsShowThePage() {
         QFETCH(int, screen);
+        QFETCH(bool, onlyMarks);
         const LoadingScreen s = screens().at(screen);
         Fixture f;
         f.signIn();
-        installSample(f.service);
-        const TestService::Handler sample = f.service.handler(s.operation);
-        QVERIFY(sample);
-        f.service.setHandler(s.operation, [sample](const TestService::Request& r) {
-            TestService::Reply reply = sample(r);
-            const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
-            reply.body = QJsonDocument(ledByControls(doc.object()).toObject()).toJson(QJsonDocument::Compact);
-            return reply;
-        });
+        serveChanged(f, s.operation, [onlyMarks](const QJsonValue& reply) { return ledByControls(reply, onlyMarks); });
+        if (QTest::currentTestFailed())
+            return;
         QWidget* page = f.push(s.make());
         QTRY_VERIFY(f.service.count(s.operation) > 0);
         QTRY_VERIFY(shown(f, page));
         QCOMPARE(f.alertText(), QString());
-        const QStringList faults = accessibilityProblems(page);
+        QStringList faults = accessibilityProblems(page);
+        // Names that are all the same mark leave rows that cannot be told apart: what counts is that none is
+        // empty or that mark.
+        if (onlyMarks)
+            faults = faults.filter(QRegularExpression(
+                QStringLiteral("no accessible name|carries control or direction|without an accessible name")));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    void unshowableFiguresShowNowhere_data() { everyLoad(false); }
+
+    // Every count and amount of a load sent as "NaN", "Infinity", "-1e308" or 23 digits: the page still shows, and
+    // none of them reaches the screen or a screen reader.
+    void unshowableFiguresShowNowhere() {
+        QFETCH(int, screen);
+        QFETCH(bool, onlyMarks);
+        Q_UNUSED(onlyMarks);
+        const LoadingScreen s = screens().at(screen);
+        Fixture f;
+        f.signIn();
+        serveChanged(f, s.operation, unshowableFigures);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* page = f.push(s.make());
+        QTRY_VERIFY(f.service.count(s.operation) > 0);
+        // These two compute their page from the figures, and keep their loading sign without one.
+        if (s.name == u"Contract paid" || s.name == u"Contract details")
+            QTRY_VERIFY_WITH_TIMEOUT(f.answeredPaths.contains(TestService::pathOf(s.operation)), 10000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+        QCOMPARE(f.alertText(), QString());
+        const QStringList found = unshowableTextsOn(page);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY_ACCESSIBLE(page);
+        QVERIFY_RENDERED(page);
     }
 
     void everyScreenSaysReady_data() {

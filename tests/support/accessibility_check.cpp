@@ -463,19 +463,32 @@ QStringList markedNames(QWidget* root) {
     walkTree(QAccessible::queryAccessibleInterface(root), [&problems](QAccessibleInterface* iface) {
         if (iface->state().invisible)
             return false;
+        const auto where = [iface]() -> QString {
+            const QWidget* w = qobject_cast<const QWidget*>(iface->object());
+            QAccessibleInterface* up = iface;
+            while (!w && (up = up->parent()))
+                w = qobject_cast<const QWidget*>(up->object());
+            return (w ? describe(w) : QStringLiteral("an object")) +
+                   (iface->object() ? QString() : QStringLiteral(" part"));
+        };
         const QString name = iface->text(QAccessible::Name);
-        for (const char32_t c : name.toUcs4())
-            if (c != U'\n' && TextFilter::isDropped(c)) {
-                const QWidget* w = qobject_cast<const QWidget*>(iface->object());
-                QAccessibleInterface* up = iface;
-                while (!w && (up = up->parent()))
-                    w = qobject_cast<const QWidget*>(up->object());
-                problems << (w ? describe(w) : QStringLiteral("an object")) +
-                                (iface->object() ? QString() : QStringLiteral(" part")) +
-                                u": its accessible name carries control or direction characters: " +
-                                QString::fromLatin1(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
-                break;
-            }
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = iface->text(kind);
+            for (const char32_t c : text.toUcs4())
+                if (c != U'\n' && TextFilter::isDropped(c)) {
+                    problems << where() +
+                                    (kind == QAccessible::Name ? QStringLiteral(": its accessible name")
+                                                               : QStringLiteral(": its accessible description")) +
+                                    u" carries control or direction characters: " +
+                                    QString::fromLatin1(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+                    break;
+                }
+        }
+        // A row of a list is read by its name alone: one left empty (a name of only marks, filtered) says nothing.
+        const QAccessible::Role role = iface->role();
+        if (!iface->object() && (role == QAccessible::ListItem || role == QAccessible::TreeItem) &&
+            TextFilter::shown(name).trimmed().isEmpty())
+            problems << where() + u": a row of a list without an accessible name";
         return false;
     });
     return problems;

@@ -194,6 +194,11 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows_data() {
                                                         << "control or direction characters";
     QTest::newRow("a label cut at a NUL") << "nul label"
                                           << "control or direction characters";
+    QTest::newRow("a description with a direction mark") << "marked description"
+                                                         << "its accessible description carries";
+    QTest::newRow("a row of a list named by nothing but a mark, filtered")
+        << "empty row"
+        << "a row of a list without an accessible name";
     QTest::newRow("a page without a name, holding the focus") << "unnamed page"
                                                               << "holds the focus but has no accessible name";
     QTest::newRow("one field name on two rows") << "same field name"
@@ -358,6 +363,19 @@ void TestChecks::accessibilityCheckFindsWhatTheWindowShows() {
                                   own ? QStringLiteral("Delete task Foundation check") : QStringLiteral("Delete")));
         column->addWidget(listRow(QStringLiteral("Site survey"),
                                   own ? QStringLiteral("Delete task Site survey") : QStringLiteral("Delete")));
+    } else if (fault == u"marked description") {
+        auto* button = new QPushButton(QStringLiteral("Statutory"));
+        button->setAccessibleDescription(QStringLiteral("\u202eGST"));
+        column->addWidget(button);
+    } else if (fault == u"empty row") {
+        auto* model = new QStandardItemModel(page);
+        model->appendRow(new QStandardItem(QStringLiteral("Cement")));
+        model->appendRow(new QStandardItem(QString()));
+        auto* view = new QListView;
+        view->setModel(model);
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setAccessibleName(QStringLiteral("Budget lines"));
+        column->addWidget(view);
     } else {
         auto* label = new QLabel(fault == u"nul label" ? QStringLiteral("D.P.R No. 7").append(QChar(0)).append(u"12")
                                                        : QStringLiteral("Notify On - \u202e2024-03-01"));

@@ -21,6 +21,8 @@
 #include "ui/look/text_filter.h"
 #include "ui/navigation/screen.h"
 #include "ui/parts/bottom_buttons.h"
+#include "ui/parts/chips.h"
+#include "ui/parts/record_parts.h"
 #include "ui/parts/status_marks.h"
 #include "ui/widgets/code_field.h"
 #include "ui_test_support.h"
@@ -80,6 +82,9 @@ private slots:
     void textFilter();
     void serviceTextIsShownSafely_data();
     void serviceTextIsShownSafely();
+    void serviceTextsOnButtonsReadAsSent_data();
+    void serviceTextsOnButtonsReadAsSent();
+    void namesLeftEmptyByTheFilterSayWhatTheyAre();
     void singleLineFieldsFilterWhatArrives();
     void appTextKeepsWholeTextAndBoundsIt();
     void appTextPaintsWrappedTextAsALabel_data();
@@ -567,6 +572,70 @@ void TestLook::serviceTextIsShownSafely() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), out);
     label.setText(in + in);
     QCOMPARE(label.fullText(), out + out);
+}
+
+namespace {
+// The buttons, tabs and chips that show a text of the service.
+QPushButton* serviceButton(const QString& kind, const QString& text) {
+    if (kind == u"tab")
+        return Chips::tabButton(text, QStringLiteral("4"), false, QStringLiteral("tab"));
+    if (kind == u"date chip")
+        return Chips::dateChip(text, false, [] {});
+    if (kind == u"small button")
+        return Chips::smallButton(text, true, [] {});
+    if (kind == u"row button")
+        return RecordParts::rowButton(text, QStringLiteral("rowButton"), [] {});
+    return RecordParts::blackBar(text, [] {});
+}
+} // namespace
+
+void TestLook::serviceTextsOnButtonsReadAsSent_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("painted"); // the text as the button draws it; its name has the tab's count after it
+    for (const char* kind : {"tab", "date chip", "small button", "row button", "black bar"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, an ampersand").arg(QLatin1String(kind))))
+            << kind << "Sai Steel & Concrete"
+            << "Sai Steel & Concrete";
+        QTest::newRow(qPrintable(QStringLiteral("%1, an entity").arg(QLatin1String(kind)))) << kind << "&amp;"
+                                                                                            << "&amp;";
+        QTest::newRow(qPrintable(QStringLiteral("%1, led by a mark").arg(QLatin1String(kind))))
+            << kind << QStringLiteral("\u202eR&D") << "R&D";
+    }
+}
+
+void TestLook::serviceTextsOnButtonsReadAsSent() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, painted);
+    Fixture fx;
+    auto* page = new QWidget;
+    page->setAccessibleName(QStringLiteral("Test page"));
+    auto* column = new QVBoxLayout(page);
+    QPushButton* button = serviceButton(kind, text);
+    column->addWidget(button);
+    column->addStretch(1);
+    fx.navigator->setRoot(page);
+    QTRY_VERIFY(button->isVisible());
+    const bool tab = kind == u"tab";
+    QCOMPARE(buttonShownText(button->text()), tab ? painted + QStringLiteral("\n4") : painted);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             tab ? painted + QStringLiteral(" 4") : painted);
+    QVERIFY_ACCESSIBLE(page);
+    QVERIFY_RENDERED(page);
+}
+
+// A text of nothing but marks is filtered to nothing: the control is then named by what it is.
+void TestLook::namesLeftEmptyByTheFilterSayWhatTheyAre() {
+    QCOMPARE(TextFilter::named(QStringLiteral("\u202e"), QStringLiteral("Tab")), QStringLiteral("Tab"));
+    QCOMPARE(TextFilter::named(QStringLiteral(" \u200b\u202e "), QStringLiteral("Tab")), QStringLiteral("Tab"));
+    QCOMPARE(TextFilter::named(QStringLiteral("\u202eTaxes"), QStringLiteral("Tab")), QStringLiteral("Taxes"));
+    QPushButton* tab = Chips::tabButton(QStringLiteral("\u202e"), QString(), true, QStringLiteral("tab"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(tab)->text(QAccessible::Name), QStringLiteral("Tab"));
+    delete tab;
+    QPushButton* chip = Chips::statusChip(QStringLiteral("\u202e"), Qt::darkGreen, [] {});
+    QCOMPARE(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), QStringLiteral("Status"));
+    delete chip;
 }
 
 void TestLook::singleLineFieldsFilterWhatArrives() {

@@ -58,9 +58,9 @@ struct CustomCharge {
     Text status;
     std::optional<Unit> unit;
     template <class Io> void io(Io& f) {
-        f.text("calculated", calculated);
+        f.numberText("calculated", calculated);
         f.text("charges_id", charges_id);
-        f.text("collected", collected);
+        f.numberText("collected", collected);
         f.text("id", id);
         f.numberText("value", value);
         f.numberText("total_value", total_value);
@@ -98,7 +98,7 @@ struct FlatDetail {
         f.text("inventry_flat_type", inventry_flat_type);
         f.text("floor_number", floor_number);
         f.text("masnory_name", masnory_name);
-        f.text("available_park", available_park);
+        f.numberText("available_park", available_park);
         f.text("is_parking", is_parking);
         f.text("flat_type", flat_type);
         f.text("available_status", available_status);

@@ -71,9 +71,9 @@ struct CustomCharge {
     Text status;
     Text unit;
     template <class Io> void io(Io& f) {
-        f.text("calculated", calculated);
+        f.numberText("calculated", calculated);
         f.text("charges_id", charges_id);
-        f.text("collected", collected);
+        f.numberText("collected", collected);
         f.text("id", id);
         f.numberText("value", value);
         f.numberText("total_value", total_value);

@@ -65,10 +65,10 @@ struct PodiumList {
         f.text("inventry_flat_name", inventry_flat_name);
         f.numberText("flat_area", flat_area);
         if constexpr (std::is_same_v<Io, JsonWriter>) {
-            f.textOrEmpty("available", available);
+            f.numberText("available", available);
         } else {
             Text t;
-            f.text("available", t);
+            f.numberText("available", t);
             available = t.value_or(QStringLiteral("0"));
         }
         f.list("parking_list", parking_list);
@@ -101,8 +101,8 @@ struct CustomCharge {
         f.text("charges_id", charges_id);
         f.text("name", name);
         f.numberText("value", value);
-        f.text("calculated", calculated);
-        f.text("collected", collected);
+        f.numberText("calculated", calculated);
+        f.numberText("collected", collected);
         f.text("charges_gst", charges_gst);
         if constexpr (std::is_same_v<Io, JsonWriter>) {
             f.text("selected", selected);

@@ -43,7 +43,7 @@ struct FlatDetail {
         f.text("inventry_flat_type", inventry_flat_type);
         f.text("floor_number", floor_number);
         f.text("masnory_name", masnory_name);
-        f.text("available_park", available_park);
+        f.numberText("available_park", available_park);
         f.text("is_parking", is_parking);
         f.text("flat_type", flat_type);
         f.text("available_status", available_status);

@@ -83,7 +83,7 @@ struct ResponsePurchaseDefaultOrderRequest {
         f.text("error_code", error_code);
         f.text("msg", msg);
         f.list("slab_details", slab_details);
-        f.text("po_request", po_request);
+        f.numberText("po_request", po_request);
         f.list("order_list", order_list);
         f.list("finishing_type_list", finishing_type_list);
         f.list("finishing_unit", finishing_unit);

@@ -58,13 +58,13 @@ struct ProjectBuyerList {
         f.numberText("total_flat_area", total_flat_area);
         f.numberText("total_sold_flat_area", total_sold_flat_area);
         f.numberText("total_avi_flat_area", total_avi_flat_area);
-        f.text("avaliable_inventory", avaliable_inventory);
-        f.text("inventry_sold", inventry_sold);
+        f.numberText("avaliable_inventory", avaliable_inventory);
+        f.numberText("inventry_sold", inventry_sold);
         f.numberText("total_record", total_record);
-        f.text("payment_to_collect", payment_to_collect);
+        f.numberText("payment_to_collect", payment_to_collect);
         f.numberText("total_sold", total_sold);
         f.numberText("total_receive", total_receive);
-        f.text("unsold_inventory", unsold_inventory);
+        f.numberText("unsold_inventory", unsold_inventory);
         f.numberText("flat_reserved", flat_reserved);
         f.numberText("total_podium_count", total_podium_count);
         f.numberText("total_podium_sold_count", total_podium_sold_count);

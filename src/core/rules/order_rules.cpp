@@ -80,7 +80,7 @@ QString quantitiesText(const QList<Line>& lines, bool delivered) {
     for (const Line& l : lines) {
         const QString raw = (delivered ? l.delivered : l.ordered).value_or(QString());
         const std::optional<double> value = parseNumber(raw);
-        parts << (value ? fixedDecimals(*value, 2) : raw) + u' ' + l.unit.value_or(QString());
+        parts << (value ? fixedDecimals(*value, 2) : numberTextOf(raw)) + u' ' + l.unit.value_or(QString());
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -125,7 +125,7 @@ TapCard* tile(const QString& objectName, const QString& name, const QString& tit
     auto* card = new TapCard;
     boxLook(card, objectName);
     card->setRadius(5);
-    card->setAccessibleName(TextFilter::shown(name, false));
+    card->setAccessibleName(TextFilter::named(name, QStringLiteral("Choice")));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);
@@ -177,7 +177,7 @@ RingTile::RingTile(const QString& objectName, const QString& text, QAccessible::
     : TapCard(parent) {
     setObjectName(objectName);
     setChoice(role);
-    setAccessibleName(TextFilter::shown(text, false));
+    setAccessibleName(TextFilter::named(text, QStringLiteral("Choice")));
     setRadius(4);
     setMinimumHeight(std::max(40, markSize + 12));
     auto* line = new QHBoxLayout(this);
@@ -209,7 +209,7 @@ PickerTile::PickerTile(const QString& objectName, const QString& name, const QSt
     , m_placeholder(placeholder) {
     boxLook(this, objectName);
     setRadius(5);
-    setAccessibleName(TextFilter::shown(name, false));
+    setAccessibleName(TextFilter::named(name, QStringLiteral("Choice")));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);

@@ -70,7 +70,7 @@ void numbersOnly(QLineEdit* field) {
 }
 
 QPushButton* tabButton(const QString& label) {
-    auto* b = new TabButton(label);
+    auto* b = new TabButton(literalButtonText(label));
     b->setObjectName(QStringLiteral("templateTab"));
     b->setFont(Theme::font(16, QFont::DemiBold));
     b->setCursor(Qt::PointingHandCursor);

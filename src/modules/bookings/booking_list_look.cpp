@@ -72,7 +72,7 @@ TapCard* bookingCard(const QList<RowLine>& lines, const QString& name, std::func
                      std::function<void()> onDocs, int indent) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("bookingRow"));
-    card->setAccessibleName(TextFilter::shown(name, false));
+    card->setAccessibleName(TextFilter::named(name, QStringLiteral("Booking")));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(indent, 12, 16, 0);

@@ -73,7 +73,7 @@ QWidget* DocumentListView::tenantRow(int row, QWidget* parent) {
     const QString name = textOf(m_tenantDocuments.at(row).document_name);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("documentRow"));
-    card->setAccessibleName(TextFilter::shown(name, false));
+    card->setAccessibleName(TextFilter::named(name, QStringLiteral("Document")));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 8, 16, 0);
@@ -100,7 +100,7 @@ QWidget* DocumentListView::buyerRow(int row, QWidget* parent) {
     const QString file = textOf(d.view_pdf);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("documentRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(d.title), false));
+    card->setAccessibleName(TextFilter::named(textOf(d.title), QStringLiteral("Document")));
     card->setRadius(0);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 8, 16, 0);

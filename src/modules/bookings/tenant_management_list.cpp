@@ -233,7 +233,7 @@ QWidget* TenantManagementList::tenantCard(int row, QWidget* parent) {
     const Tenant tenant = *found;
     auto* card = new QWidget(parent);
     card->setObjectName(QStringLiteral("tenantCard"));
-    card->setAccessibleName(TextFilter::shown(textOf(tenant.tenant_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(tenant.tenant_name), QStringLiteral("Tenant")));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 12, 16, 0);
     column->setSpacing(4);

@@ -6,6 +6,7 @@
 
 #include "modules/budget/budget_page.h"
 #include "ui/look/app_text.h"
+#include "ui/look/text_filter.h"
 #include "ui/widgets/share_bar.h"
 #include "ui/widgets/tap_card.h"
 
@@ -121,7 +122,7 @@ QWidget* figureCell(const Figure& top, const Figure& main, const QString& name, 
 QWidget* budgetCard(const LineRow& row, std::function<void()> onTap) {
     QWidget* card = onTap ? static_cast<QWidget*>(tapRow(row.name, std::move(onTap))) : new QWidget;
     card->setObjectName(QStringLiteral("budgetRow"));
-    card->setAccessibleDescription(row.accessibleText());
+    card->setAccessibleDescription(TextFilter::shown(row.accessibleText(), false));
 
     auto* nameCell = new QWidget;
     auto* nameColumn = new QVBoxLayout(nameCell);
@@ -177,6 +178,6 @@ QWidget* labelledRow(const QList<std::pair<QString, QString>>& lines, bool arrow
         column->addLayout(line);
         spoken << lines.at(i).first + QStringLiteral(": ") + lines.at(i).second;
     }
-    card->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+    card->setAccessibleDescription(TextFilter::shown(spoken.join(QStringLiteral(", ")), false));
     return card;
 }

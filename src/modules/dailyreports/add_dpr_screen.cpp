@@ -69,7 +69,8 @@ constexpr int kFieldHeight = 36;
 QLineEdit* input(const QString& name, const QString& hint) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
-    edit->setPlaceholderText(hint);
+    // The hint may hold a name of the service's, and is read out as the field's description.
+    edit->setPlaceholderText(TextFilter::shown(hint, false));
     edit->setAccessibleName(TextFilter::shown(hint, false));
     edit->setMinimumHeight(kFieldHeight);
     return edit;
@@ -516,7 +517,7 @@ void AddDprScreen::uploadRow() {
         } else {
             continue; // sent with the report, shown by no tile
         }
-        body->setAccessibleName(TextFilter::shown(name, false));
+        body->setAccessibleName(TextFilter::named(name, QStringLiteral("Document")));
         QToolButton* close = mark(QStringLiteral("removePickedButton"), Glyph::Kind::Close, tr("Remove ") + name);
         connect(close, &QToolButton::clicked, this, [this, i] {
             if (i < m_pickedFiles.size())
@@ -543,7 +544,7 @@ void AddDprScreen::uploadRow() {
             break;
         }
         }
-        body->setAccessibleName(TextFilter::shown(name, false));
+        body->setAccessibleName(TextFilter::named(name, QStringLiteral("Document")));
         QToolButton* close = mark(QStringLiteral("removeDocumentButton"), Glyph::Kind::Close, tr("Remove ") + name);
         connect(close, &QToolButton::clicked, this, [this, name] { deleteDocUploaded(name, m_reportId); });
         QWidget* t = tile(body, close, name);

@@ -122,7 +122,7 @@ void AddFinishing::redraw() {
         h->setContentsMargins(12, 6, 12, 6);
         auto* tick = new QCheckBox;
         tick->setObjectName(QStringLiteral("workTypeTick"));
-        tick->setAccessibleName(TextFilter::shown(w.mst_work_name, false));
+        tick->setAccessibleName(TextFilter::named(w.mst_work_name, QStringLiteral("Work type")));
         tick->setChecked(w.is_active.toInt() == 1);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) {
             if (i < m_workTypes.size())

@@ -627,7 +627,7 @@ QWidget* CertifyFinishingScreen::storedTile(const DocumentList& d) {
     grid->setContentsMargins(0, 0, 0, 0);
     auto* open = new TapCard;
     open->setObjectName(QStringLiteral("openDocument"));
-    open->setAccessibleName(TextFilter::shown(name, false));
+    open->setAccessibleName(TextFilter::named(name, QStringLiteral("Document")));
     open->setFixedSize(80, 80);
     auto* inner = new QVBoxLayout(open);
     inner->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <cmath>
 
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
 #include "ui/navigation/loading_dialog.h"
 #include "ui/widgets/event_watch.h"
@@ -82,7 +83,7 @@ QWidget* statusBar(FinishingRules::Status status, int width, int radius) {
 }
 
 QPushButton* blackButton(const QString& text, const QString& objectName) {
-    auto* b = new QPushButton(text);
+    auto* b = new QPushButton(literalButtonText(text));
     b->setObjectName(objectName);
     b->setAutoDefault(true);
     b->setMinimumHeight(40);

@@ -89,7 +89,7 @@ QWidget* LegalDocsScreen::buildRow(int row, QWidget* parent) {
     const SubLegalDetail d = *found;
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("subLegalRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(d.sub_legal_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(d.sub_legal_name), QStringLiteral("Legal document")));
     card->setRadius(0);
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(20, 10, 20, 10);

@@ -146,7 +146,7 @@ QWidget* LegalScreen::buildRow(int row, QWidget* parent) {
     const LegalDetail d = *found;
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("legalRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(d.legal_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(d.legal_name), QStringLiteral("Legal entry")));
     card->setRadius(0);
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(20, 10, 12, 10);

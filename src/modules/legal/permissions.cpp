@@ -172,7 +172,7 @@ QWidget* Permissions::myExpandableWidgetList(const Record& permission, int posit
     const project_permission::PermissionDetail& d = *permission;
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("permissionRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(d.permission_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(d.permission_name), QStringLiteral("Permission")));
     card->setRadius(0);
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(60, 8, 60, 14);
@@ -263,7 +263,8 @@ QWidget* Permissions::expandedSection(const Record& permission) {
         row->setContentsMargins(0, 2, 0, 2);
         const bool hasPdf = !sub.sub_permission_pdf.isEmpty();
         if (uploaded) {
-            line->setAccessibleName(TextFilter::shown(textOf(sub.sub_permission_name), false));
+            line->setAccessibleName(
+                TextFilter::named(textOf(sub.sub_permission_name), QStringLiteral("Sub-permission")));
             auto* name = new AppText(textOf(sub.sub_permission_name), 16, hasPdf ? QColor(Qt::black) : kGrey);
             name->setObjectName(QStringLiteral("subPermissionName"));
             row->addWidget(name);
@@ -334,7 +335,7 @@ void Permissions::listOfDocumnetsModal(const QList<project_permission::LodList>&
         for (const project_permission::LodList& entry : lodList) {
             auto* line = new TapCard;
             line->setObjectName(QStringLiteral("lodLine"));
-            line->setAccessibleName(TextFilter::shown(textOf(entry.document_name), false));
+            line->setAccessibleName(TextFilter::named(textOf(entry.document_name), QStringLiteral("Document")));
             line->setRadius(0);
             auto* row = new QHBoxLayout(line);
             row->setContentsMargins(12, 8, 12, 8);

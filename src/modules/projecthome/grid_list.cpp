@@ -63,7 +63,7 @@ GridList::GridList(const ProjectStructure& entry, QWidget* parent)
     setObjectName(QStringLiteral("gridList"));
     setFixedSize(180, 230);
     const QString title = this->title();
-    setAccessibleName(TextFilter::shown(title, false));
+    setAccessibleName(TextFilter::named(title, QStringLiteral("Work")));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 8, 6, 8);

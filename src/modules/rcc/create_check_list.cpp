@@ -243,7 +243,7 @@ void CheckListForm::uploadDocImg() {
         } else {
             body = FileTiles::localPreview(path, 100);
             body->setObjectName(QStringLiteral("pickedFile"));
-            body->setAccessibleName(TextFilter::shown(name, false));
+            body->setAccessibleName(TextFilter::named(name, QStringLiteral("Check")));
         }
         auto* close = FileTiles::closeMark(QStringLiteral("removeFileButton"), FileTiles::removeName(name), [this, i] {
             if (i < m_picked.size())

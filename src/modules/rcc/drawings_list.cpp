@@ -49,7 +49,7 @@ DrawingsList::DrawingsList(const ProjectScope& scope, Row row, bool masonry, con
 void DrawingsList::build() {
     setObjectName(QStringLiteral("drawingRow"));
     setRadius(0);
-    setAccessibleName(TextFilter::shown(m_row.title.isEmpty() ? QStringLiteral("Drawing") : m_row.title, false));
+    setAccessibleName(TextFilter::named(m_row.title, QStringLiteral("Drawing")));
     connect(this, &TapCard::tapped, this, &DrawingsList::openRevisions);
 
     QHBoxLayout* line = StatusMarks::rowLine(this, {12, 8, 12, 8});

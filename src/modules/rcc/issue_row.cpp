@@ -8,6 +8,7 @@
 #include "core/rules/report_rules.h"
 #include "core/service_config.h"
 #include "ui/frame/plain_dialog.h"
+#include "ui/look/buttons.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/api.h"
 #include "ui/navigation/navigator.h"
@@ -19,7 +20,7 @@
 namespace {
 
 QPushButton* statusButton(const QString& name, const QString& label, const QString& style) {
-    auto* b = new QPushButton(label);
+    auto* b = new QPushButton(literalButtonText(label));
     b->setObjectName(name);
     b->setAccessibleName(label);
     b->setFont(Theme::font(13));

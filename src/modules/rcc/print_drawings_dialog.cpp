@@ -90,7 +90,7 @@ void PrintDrawingsDialog::buildRows() {
         auto* row = new TapCard;
         row->setRadius(0);
         row->setObjectName(QStringLiteral("printRow"));
-        row->setAccessibleName(TextFilter::shown(d.drawing_title, false));
+        row->setAccessibleName(TextFilter::named(d.drawing_title, QStringLiteral("Drawing")));
         connect(row, &TapCard::tapped, this, [this, i] {
             m_drawings[i].isSelected = !m_drawings.at(i).isSelected;
             if (m_onToggle)

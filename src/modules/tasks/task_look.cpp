@@ -20,6 +20,7 @@
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/look/rows.h"
 #include "ui/look/text_filter.h"
@@ -87,7 +88,7 @@ void underline(QWidget* row) {
 }
 
 QWidget* bandButton(const QString& text, const QColor& background, std::function<void()> action, int height) {
-    auto* b = new QPushButton(text);
+    auto* b = new QPushButton(literalButtonText(text));
     b->setObjectName(text);
     b->setCursor(Qt::PointingHandCursor);
     b->setFixedHeight(height);
@@ -172,7 +173,7 @@ QWidget* rowAction(const QString& objectName, const QString& name, Glyph::Kind k
 TapCard* taskRow(const UserTask& task, bool inMeeting, std::function<void()> onDelete) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("taskRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(task.task_title), false));
+    card->setAccessibleName(TextFilter::named(textOf(task.task_title), QStringLiteral("Task")));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(2);

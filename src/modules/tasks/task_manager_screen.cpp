@@ -370,7 +370,7 @@ QWidget* TaskManagerScreen::buildMeetingRow(int row, QWidget* parent) {
     const MettingDatum meeting = m_meetings.at(row);
     auto* card = new TapCard(parent);
     card->setObjectName(QStringLiteral("meetingRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(meeting.metting_title), false));
+    card->setAccessibleName(TextFilter::named(textOf(meeting.metting_title), QStringLiteral("Meeting")));
     TaskLook::underline(card);
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(12, 8, 12, 8);

@@ -66,7 +66,7 @@ void QuoteFileStrip::redraw() {
         tile->setFixedSize(110, 90);
         auto* body = new QLabel(tile);
         body->setObjectName(QStringLiteral("quoteFileTile"));
-        body->setAccessibleName(TextFilter::shown(file.name, false));
+        body->setAccessibleName(TextFilter::named(file.name, QStringLiteral("File")));
         body->setGeometry(0, 10, 100, 80);
         body->setAlignment(Qt::AlignCenter);
         body->setStyleSheet(tileStyle);

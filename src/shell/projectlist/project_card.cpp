@@ -41,7 +41,7 @@ ProjectCard::ProjectCard(QWidget* parent)
 void ProjectCard::bind(const ProjectDetails& project, int index, NetworkHandler& network) {
     m_index = index;
     const QString name = project.project_name.value_or(QString());
-    setAccessibleName(TextFilter::shown(name, false));
+    setAccessibleName(TextFilter::named(name, QStringLiteral("Project")));
     m_name->setFullText(name);
     m_place->setFullText(project.place_name.value_or(QString()));
     if (project.tower_name.isEmpty()) {

@@ -90,6 +90,11 @@ QString shown(const QString& text, bool multiLine) {
     return out;
 }
 
+QString named(const QString& text, const QString& fallback) {
+    const QString name = shown(text, false);
+    return name.trimmed().isEmpty() ? fallback : name;
+}
+
 QString singleLine(const QString& text) {
     QString out = text;
     filter(out, nullptr);

@@ -21,6 +21,10 @@ QString singleLine(const QString& text);
 // always do.
 QString shown(const QString& text, bool multiLine = true);
 
+// A service text as a screen reader names a control by it: shown() on one line; when nothing is left of it but
+// blanks (a name of only direction or invisible marks), `fallback`, which says what the control is.
+QString named(const QString& text, const QString& fallback);
+
 // `text` cut to at most `maxChars` characters, with "…" in place of the rest (never inside a surrogate pair).
 QString bounded(const QString& text, qsizetype maxChars);
 

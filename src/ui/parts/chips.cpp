@@ -17,6 +17,7 @@
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 #include "ui/navigation/navigator.h"
@@ -42,9 +43,13 @@ QWidget* searchBar(QObject* owner, std::function<void(const QString&)> onChange,
 
 QPushButton* tabButton(const QString& name, const QString& count, bool on, const QString& objectName,
                        const QString& off) {
-    auto* tab = new TabButton(name + u'\n' + count);
+    // Both come from the service: drawn and named as sent, "&" included.
+    const QString shownName = TextFilter::shown(name, false);
+    const QString shownCount = TextFilter::shown(count, false);
+    auto* tab = new TabButton(literalButtonText(shownName + u'\n' + shownCount));
     tab->setObjectName(objectName);
-    tab->setAccessibleName(name + u' ' + count);
+    tab->setAccessibleName(TextFilter::named(shownName + u' ' + shownCount, QStringLiteral("Tab")));
+    tab->setCheckable(true);
     tab->setChecked(on);
     tab->setCursor(Qt::PointingHandCursor);
     tab->setStyleSheet(
@@ -66,7 +71,7 @@ QScrollArea* scrolling(QWidget* rows) {
 QPushButton* statusChip(const QString& name, const QColor& colour, std::function<void()> onTap, int nameWidth) {
     auto* chip = new QPushButton;
     chip->setObjectName(QStringLiteral("statusChip"));
-    chip->setAccessibleName(TextFilter::shown(QStringLiteral("Status ") + name, false));
+    chip->setAccessibleName(TextFilter::shown(QStringLiteral("Status ") + name, false).trimmed());
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFixedHeight(32);
     chip->setStyleSheet(QStringLiteral("QPushButton#statusChip { background: %1; border: none; border-radius: 6px;"
@@ -79,7 +84,7 @@ QPushButton* statusChip(const QString& name, const QColor& colour, std::function
     row->setSpacing(kInset);
     // White as drawn, unless the fill is too light for it (amber, grey). The name takes whatever width the chip
     // is given, so the black arrow segment ends the chip with no strip of the fill beyond it.
-    auto* text = new AppText(name, 14, Theme::readableOn(colour, Qt::white), Qt::AlignCenter);
+    auto* text = new AppText(TextFilter::shown(name, false), 14, Theme::readableOn(colour, Qt::white), Qt::AlignCenter);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->setMinimumWidth(nameWidth);
     row->addWidget(text, 1);
@@ -102,9 +107,9 @@ QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap
                       const QColor& calmOutline) {
     // Its text is made from the service's dates: shown and named as filtered.
     const QString shown = TextFilter::shown(text, false);
-    auto* chip = new QPushButton(shown);
+    auto* chip = new QPushButton(literalButtonText(shown));
     chip->setObjectName(QStringLiteral("dateChip"));
-    chip->setAccessibleName(shown);
+    chip->setAccessibleName(TextFilter::named(shown, QStringLiteral("Date")));
     chip->setCursor(Qt::PointingHandCursor);
     const QString ink = red ? LegalRules::red.name() : QStringLiteral("black");
     const QString outline = red ? ink : calmOutline.name();
@@ -125,10 +130,10 @@ QPushButton* dateChip(const QString& text, bool red, std::function<void()> onTap
 }
 
 QPushButton* smallButton(const QString& text, bool black, std::function<void()> onTap) {
-    auto* button = new QPushButton(text);
+    auto* button = new QPushButton(literalButtonText(TextFilter::shown(text, false)));
     button->setObjectName(text == QLatin1String("Upload") ? QStringLiteral("uploadButton")
                                                           : QStringLiteral("rowButton"));
-    button->setAccessibleName(text);
+    button->setAccessibleName(TextFilter::named(text, QStringLiteral("Button")));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(black ? QStringLiteral("QPushButton { color: white; background: black; border: none;"
                                                  " border-radius: 6px; padding: 4px 14px; }")

@@ -1,4 +1,5 @@
 #include "ui/parts/file_tiles.h"
+#include "ui/look/buttons.h"
 #include "ui/look/text_filter.h"
 
 #include <QFileInfo>
@@ -170,7 +171,7 @@ QWidget* band(const QString& text) {
 }
 
 QPushButton* barButton(const QString& objectName, const QString& text, std::function<void()> onTap) {
-    auto* b = new QPushButton(text);
+    auto* b = new QPushButton(literalButtonText(text));
     b->setObjectName(objectName);
     b->setAccessibleName(text);
     b->setFont(Theme::font(16, QFont::DemiBold));

@@ -21,6 +21,7 @@
 #include "ui/frame/plain_dialog.h"
 #include "ui/frame/searched_list.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/float_text_input_field.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
@@ -99,7 +100,7 @@ AppText* valueText(const QString& text, const QString& objectName, const QColor&
 }
 
 QPushButton* rowButton(const QString& text, const QString& objectName, std::function<void()> action) {
-    auto* button = new QPushButton(text);
+    auto* button = new QPushButton(literalButtonText(TextFilter::shown(text, false)));
     button->setObjectName(objectName);
     // 110 wide unless its text needs more.
     button->setFixedSize(std::max(110, QFontMetrics(Theme::font(13)).horizontalAdvance(text) + 20), 33);
@@ -117,7 +118,7 @@ QPushButton* rowButton(const QString& text, const QString& objectName, std::func
 }
 
 QPushButton* blackBar(const QString& text, std::function<void()> action) {
-    auto* button = new QPushButton(text);
+    auto* button = new QPushButton(literalButtonText(TextFilter::shown(text, false)));
     button->setObjectName(text.toLower() + QStringLiteral("Bar"));
     button->setAutoDefault(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -259,7 +260,7 @@ CardListView* invoiceList(const QList<get_wo_invoice_list::InvoiceDatum>& rows, 
 TapCard* documentTile(const Document& document, NetworkHandler* network, bool asSent, const TileLook& look) {
     auto* tile = new TapCard;
     tile->setObjectName(QStringLiteral("documentTile"));
-    tile->setAccessibleName(TextFilter::shown(document.name, false));
+    tile->setAccessibleName(TextFilter::named(document.name, QStringLiteral("Document")));
     tile->setFixedSize(look.size);
     tile->setRadius(6);
     tile->setAttribute(Qt::WA_StyledBackground);

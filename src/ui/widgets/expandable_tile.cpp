@@ -71,7 +71,7 @@ ExpandableTile::ExpandableTile(QWidget* header, QWidget* content, QWidget* paren
 }
 
 void ExpandableTile::setTitle(const QString& title) {
-    m_headerRow->setAccessibleName(TextFilter::shown(title, false));
+    m_headerRow->setAccessibleName(TextFilter::named(title, QStringLiteral("Section")));
 }
 
 void ExpandableTile::setExpanded(bool expanded, bool animated) {

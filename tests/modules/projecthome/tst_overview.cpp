@@ -695,7 +695,7 @@ private slots:
         QTest::newRow("module overview 500") << all << 500 << due("1") << QStringList();
         QTest::newRow("module overview unreadable") << QByteArray("{\"Response\":") << 200 << due("1") << QStringList();
         QTest::newRow("module overview refused")
-            << body({{"error_code", "1"}, {"msg", "no"}}) << 200 << due("1") << QStringList{"No Record Found"};
+            << body({{"error_code", "1"}, {"msg", "Project not found"}}) << 200 << due("1") << QStringList();
     }
     void loadingEndsOnceBothRequestsHaveEnded() {
         QFETCH(QByteArray, overview);
@@ -709,15 +709,13 @@ private slots:
         OverviewScreen* page = open(f, &opened);
         QVERIFY(findNamed<QWidget>(page, "overviewLoading")->isVisible());
         QCOMPARE(f.alertText(), QString());
-        // A load that failed shows the failed state, never "No Record Found".
-        if (cards == QStringList{"No Record Found"}) { // the service's own "nothing to show"
-            QTRY_VERIFY(contentShown(page));
-            QVERIFY(findNamed<QWidget>(page, "noRecord")->isVisible());
-            return;
-        }
+        // A load that failed, or that the service refused, shows the failed state, never "No Record Found".
         if (cards.isEmpty()) {
             QTRY_VERIFY(shownNamed(page, "failedState"));
             QVERIFY(!shownNamed(page, "noRecord"));
+            QVERIFY(!findNamed<QWidget>(page, "failedReason")->property("text").toString().isEmpty());
+            QVERIFY_ACCESSIBLE(page);
+            QVERIFY_RENDERED(page);
             return;
         }
         QTRY_VERIFY(contentShown(page));

@@ -236,6 +236,9 @@ private slots:
         QCOMPARE(OrderRules::gradesText(lines), QStringLiteral("Cement, Steel"));
         QCOMPARE(OrderRules::quantitiesText({{Text("X"), Text("n/a"), Text(), Text("MT")}}, false),
                  QStringLiteral("n/a MT"));
+        // A quantity that cannot be shown is left out, its unit kept.
+        QCOMPARE(OrderRules::quantitiesText({{Text("X"), Text("nan"), Text(), Text("Bags")}}, false),
+                 QStringLiteral(" Bags"));
         QCOMPARE(OrderRules::totalText(
                      {{Text("A"), Text("10"), Text("0"), Text()}, {Text("B"), Text("5"), Text(), Text()}}, false),
                  QStringLiteral("15.0"));

@@ -106,7 +106,7 @@ QWidget* PaymentDueList::buildRow(int row, QWidget* parent) {
         card = new QWidget(parent);
     }
     card->setObjectName(QStringLiteral("vendorRow"));
-    card->setAccessibleName(TextFilter::shown(v.vender_name.value_or(QString()), false));
+    card->setAccessibleName(TextFilter::named(v.vender_name.value_or(QString()), QStringLiteral("Vendor")));
     auto* outer = new QHBoxLayout(card);
     outer->setContentsMargins(16, 8, 16, 0);
     auto* column = new QVBoxLayout;

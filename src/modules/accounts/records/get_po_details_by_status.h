@@ -158,7 +158,7 @@ struct RccBookingHistory {
         f.textOrEmpty("po_status", po_status);
         f.numberText("po_amount", po_amount);
         f.textOrEmpty("sort_dt", sort_dt);
-        f.textOrEmpty("po_requsition", po_requsition);
+        f.numberText("po_requsition", po_requsition);
         f.textOrEmpty("vender_name", vender_name);
         rawList(f, "vender_phone", vender_phone);
         f.textOrEmpty("raised_by", raised_by);

@@ -37,9 +37,9 @@ struct ResponseGetProjectAccountManagement {
         f.text("wo_raise", wo_raise);
         f.text("wo_generated", wo_generated);
         f.text("wo_issued", wo_issued);
-        f.text("po_pending", po_pending);
+        f.numberText("po_pending", po_pending);
         f.text("po_assing", po_assing);
-        f.text("po_issued", po_issued);
+        f.numberText("po_issued", po_issued);
         f.text("po_dispute", po_dispute);
         f.numberText("payment_due", payment_due);
         f.numberText("payment_overdue", payment_overdue);

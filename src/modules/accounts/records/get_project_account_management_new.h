@@ -23,7 +23,7 @@ struct Vendor {
         f.text("grad_id_fk", grad_id_fk);
         f.numberText("dueamount", dueamount);
         f.text("grade_name", grade_name);
-        f.text("pending_invoice", pending_invoice);
+        f.numberText("pending_invoice", pending_invoice);
     }
 };
 

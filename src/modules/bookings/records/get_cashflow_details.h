@@ -33,8 +33,8 @@ struct CashFlowList {
         f.text("id", id);
         f.text("name", name);
         f.text("select_type_id", select_type_id);
-        f.text("collectable_bill", collectable_bill);
-        f.text("collected", collected);
+        f.numberText("collectable_bill", collectable_bill);
+        f.numberText("collected", collected);
         f.numberText("balance", balance);
         f.text("order_no", order_no);
         f.text("cash_flow_payment_type", cash_flow_payment_type);

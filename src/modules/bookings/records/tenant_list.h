@@ -78,12 +78,12 @@ struct TenantListElement {
         }
         f.text("user_residnt", user_residnt);
         f.text("user_residnt_name", user_residnt_name);
-        f.text("number_allocated", number_allocated);
+        f.numberText("number_allocated", number_allocated);
         f.text("number_allocated_details", number_allocated_details);
         f.text("category_id_fk", category_id_fk);
         f.numberText("area_in_sqft", area_in_sqft);
         f.numberText("proposed_area_in_sqft", proposed_area_in_sqft);
-        f.text("total_number_of_year", total_number_of_year);
+        f.numberText("total_number_of_year", total_number_of_year);
         f.numberText("month_rent", month_rent);
         f.text("category_name", category_name);
         f.text("doc_name_1", doc_name_1);

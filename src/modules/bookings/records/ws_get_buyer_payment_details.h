@@ -216,7 +216,7 @@ struct ResponseGetBuyerPaymentsDetails {
         f.numberText("total_gst_paid", total_gst_paid);
         f.numberText("total_gst_payable", total_gst_payable);
         f.numberText("total_gst_generated", total_gst_generated);
-        f.text("total_gst_generated_histry", total_gst_generated_histry);
+        f.numberText("total_gst_generated_histry", total_gst_generated_histry);
         f.numberText("total_gst_due", total_gst_due);
         if constexpr (!std::is_same_v<Io, JsonWriter>)
             f.text("other_charges_flag", other_charges_flag);

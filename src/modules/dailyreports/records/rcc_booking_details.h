@@ -31,7 +31,7 @@ struct BookingDetail {
         f.text("grade_id", grade_id);
         f.text("name", name);
         f.text("unit", unit);
-        f.text("est_qunatity", est_qunatity);
+        f.numberText("est_qunatity", est_qunatity);
         f.numberText("amount", amount);
         f.numberText("order_quantity", order_quantity);
         f.numberText("order_amount", order_amount);

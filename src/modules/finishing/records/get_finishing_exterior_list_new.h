@@ -22,7 +22,7 @@ struct FinalResult {
         f.text("finishing_name", finishing_name);
         f.text("finishing_unit", finishing_unit);
         f.text("unit_name", unit_name);
-        f.text("cetify_quantity", cetify_quantity);
+        f.numberText("cetify_quantity", cetify_quantity);
         f.numberText("boq_quantity", boq_quantity);
         f.text("finishing_id", finishing_id);
     }

@@ -107,14 +107,7 @@ void OverviewScreen::fetchOverview() {
             m_ready = m_frame.stack()->arrived() || m_ready;
             redraw();
         },
-        [this](const Api::Problem& p) {
-            if (!p.refused())
-                return failed(p);
-            // The service's refusal is its "nothing to show": "No Record Found".
-            m_overview.reset();
-            m_ready = m_frame.stack()->arrived() || m_ready;
-            redraw();
-        });
+        [this](const Api::Problem& p) { failed(p); }); // a refusal too: the page has nothing to stand on
 }
 
 void OverviewScreen::fetchBudgetOverview() {

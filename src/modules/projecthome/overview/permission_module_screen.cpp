@@ -51,7 +51,7 @@ QWidget* legend(const QList<PieChart>& entries) {
         const QString name = entries.at(i).name.value_or(QString());
         const QString value = entries.at(i).value.value_or(QString());
         auto* texts = OverviewLook::text(name + u'\n' + value, 12);
-        item->setAccessibleName(TextFilter::shown(name + u' ' + value, false));
+        item->setAccessibleName(TextFilter::named(name + u' ' + value, QStringLiteral("Permission")));
         itemRow->addWidget(texts);
         layout->addWidget(item);
         layout->addStretch(1);

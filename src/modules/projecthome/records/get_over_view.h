@@ -164,9 +164,9 @@ struct SalesModule {
         f.text("payment_status_over", payment_status_over);
         f.list("available_value", available_value);
         f.list("success_lead", success_lead);
-        f.text("pending_request", pending_request);
+        f.numberText("pending_request", pending_request);
         f.numberText("next_target_price", next_target_price);
-        f.text("unsold_inventry", unsold_inventry);
+        f.numberText("unsold_inventry", unsold_inventry);
         f.text("is_active", is_active);
     }
 };

@@ -101,7 +101,7 @@ QWidget* BrokerManagementList::buildRow(int row, QWidget* parent) {
     wrapColumn->setSpacing(0);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("brokerRow"));
-    card->setAccessibleName(TextFilter::shown(textOf(broker->company_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(broker->company_name), QStringLiteral("Broker")));
     const BrokerList b = *broker;
     connect(card, &TapCard::tapped, this, [this, b] {
         IndividualBrokerList::Arguments a;

@@ -129,7 +129,7 @@ void LeadFilterDialog::redraw() {
         const QString name = textOf(g.name);
         card->findChild<AppText*>(QStringLiteral("groupName"))->setFullText(name);
         card->findChild<AppText*>(QStringLiteral("groupDot"))->setVisible(g.chosenCount > 0);
-        card->setAccessibleName(TextFilter::shown(name, false));
+        card->setAccessibleName(TextFilter::named(name, QStringLiteral("Filter")));
         card->setAccessibleDescription(g.chosenCount > 0 ? QStringLiteral("values chosen") : QString());
         card->setStyleSheet(i == m_groupIndex ? QStringLiteral("TapCard { background: white; }")
                                               : QStringLiteral("TapCard { background: #EEEEEE; }"));

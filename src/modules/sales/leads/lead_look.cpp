@@ -15,6 +15,7 @@
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/search_choice_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/pictures.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
@@ -89,7 +90,7 @@ QWidget* contactPill(const QString& iconPath, const QString& s, const QString& n
     if (onTap) {
         auto* card = new TapCard;
         card->setRadius(22);
-        card->setAccessibleName(TextFilter::shown(name, false));
+        card->setAccessibleName(TextFilter::named(name, QStringLiteral("Choice")));
         QObject::connect(card, &TapCard::tapped, card, [onTap = std::move(onTap)] { onTap(); });
         pill = card;
     } else {
@@ -140,7 +141,7 @@ QLabel* timerMark(int size) {
 }
 
 QPushButton* blackButton(const QString& s, std::function<void()> action) {
-    auto* button = new QPushButton(s);
+    auto* button = new QPushButton(literalButtonText(s));
     button->setObjectName(s);
     button->setFont(Theme::font(15, QFont::Bold));
     button->setMinimumHeight(38);

@@ -317,7 +317,7 @@ QWidget* SalesLeadPage::buildCard(int row, QWidget* parent) {
     const bool masked = LeadRules::masksContacts(m_pending ? m_pending : state().list.lastLeadReply);
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("leadCard"));
-    card->setAccessibleName(TextFilter::shown(textOf(lead->lead_buyer_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(lead->lead_buyer_name), QStringLiteral("Lead")));
     connect(card, &TapCard::tapped, this, [this, row] { openLead(row); });
     auto* line = new QHBoxLayout(card);
     line->setContentsMargins(16, 10, 12, 10);

@@ -118,9 +118,9 @@ struct ResponseGetAllSalesLead {
         f.text("mask_contact", mask_contact);
         f.list("sales_lead", sales_lead);
         f.text("offset", offset);
-        f.text("generated_lead", generated_lead);
-        f.text("cancel_lead", cancel_lead);
-        f.text("converted_lead", converted_lead);
+        f.numberText("generated_lead", generated_lead);
+        f.numberText("cancel_lead", cancel_lead);
+        f.numberText("converted_lead", converted_lead);
     }
 };
 

@@ -151,7 +151,8 @@ public:
         for (const WorkOrder& w : orders) {
             auto* card = new TapCard;
             card->setRadius(0);
-            card->setAccessibleName(TextFilter::shown(w.work_order_number.value_or(QString()), false));
+            card->setAccessibleName(
+                TextFilter::named(w.work_order_number.value_or(QString()), QStringLiteral("Work order")));
             card->setStyleSheet(QStringLiteral("TapCard { border-bottom: 1px solid black; }"));
             card->setAttribute(Qt::WA_StyledBackground);
             auto* line = new QHBoxLayout(card);

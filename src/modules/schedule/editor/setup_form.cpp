@@ -18,6 +18,7 @@
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/plain_dialog.h"
 #include "ui/look/app_text.h"
+#include "ui/look/buttons.h"
 #include "ui/look/layouts.h"
 #include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
@@ -95,7 +96,7 @@ void fitHint(QLineEdit* field, int least) {
 }
 
 QPushButton* blackButton(const QString& text, const QString& name) {
-    auto* b = new QPushButton(text);
+    auto* b = new QPushButton(literalButtonText(text));
     b->setObjectName(name);
     b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: black; border-radius: 6px; padding: 10px "
                                     "18px; font-size: 16px; font-weight: 600; }"
@@ -271,7 +272,7 @@ QWidget* SetupForm::mark(const ProjectDefaultLsit& t) const {
 QWidget* SetupForm::defaultRow(const ProjectDefaultLsit& t, int number) {
     auto* card = new TapCard;
     card->setRadius(0);
-    card->setAccessibleName(TextFilter::shown(textOf(t.project_pms_name), false));
+    card->setAccessibleName(TextFilter::named(textOf(t.project_pms_name), QStringLiteral("Schedule")));
     card->setChoice(QAccessible::RadioButton);
     card->setChosen(SetupRules::isChosen(t, selectedTemplate));
     if (t.selected_flag == QLatin1String("1")) {
@@ -304,7 +305,7 @@ QWidget* SetupForm::savedRow(const ProjectDefaultLsit& t, int number) {
     QWidget* row = current ? new QWidget : new TapCard;
     if (auto* card = qobject_cast<TapCard*>(row)) {
         card->setRadius(0);
-        card->setAccessibleName(TextFilter::shown(textOf(t.project_pms_name), false));
+        card->setAccessibleName(TextFilter::named(textOf(t.project_pms_name), QStringLiteral("Schedule")));
         card->setChoice(QAccessible::RadioButton);
         card->setChosen(SetupRules::isChosen(t, selectedTemplate));
         connect(card, &TapCard::tapped, this, [this, t] { choose(t, textOf(t.project_pms_name)); });
