@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -42,29 +42,34 @@ QByteArray uploadAuthorizationValue() {
     return "Bearer kelmaren";
 }
 
-QHttpMultiPart* buildMultipart(const MultipartUpload& upload, QString* error) {
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto& [key, value] : upload.fields) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=" + quoted(key));
-        part.setBody(value.toUtf8());
-        multipart->append(part);
-    }
+std::optional<MultipartBody> buildMultipart(const MultipartUpload& upload, QString* error) {
+    QByteArray random(24, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(random.begin(), random.end());
+    const QByteArray boundary =
+        "boundary_.oOo._" + random.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    QByteArray body;
+    auto part = [&body, &boundary](const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& data) {
+        body += "--" + boundary + "\r\n";
+        for (const auto& [name, value] : headers)
+            body += name + ": " + value + "\r\n";
+        body += "\r\n" + data + "\r\n";
+    };
+    for (const auto& [key, value] : upload.fields)
+        part({{"Content-Disposition", "form-data; name=" + quoted(key)}}, value.toUtf8());
     for (const UploadFile& f : upload.files) {
         QFile file(f.path);
         if (!file.open(QIODevice::ReadOnly)) {
             if (error)
                 *error = QStringLiteral("Cannot read %1: %2").arg(f.path, file.errorString());
-            delete multipart;
-            return nullptr;
+            return std::nullopt;
         }
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition",
-                          "form-data; name=" + quoted(f.field) + "; filename=" + quoted(QFileInfo(f.path).fileName()));
+        QList<QPair<QByteArray, QByteArray>> headers{
+            {"Content-Disposition",
+             "form-data; name=" + quoted(f.field) + "; filename=" + quoted(QFileInfo(f.path).fileName())}};
         if (const QByteArray type = uploadMediaType(f.path, upload.mediaType); !type.isEmpty())
-            part.setRawHeader("Content-Type", type);
-        part.setBody(file.readAll());
-        multipart->append(part);
+            headers.append({"Content-Type", type});
+        part(headers, file.readAll());
     }
-    return multipart;
+    body += "--" + boundary + "--\r\n";
+    return MultipartBody{"multipart/form-data; boundary=\"" + boundary + '"', body};
 }

@@ -4,10 +4,9 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 #include "core/network_handler.h"
-
-class QHttpMultiPart;
 
 enum class UploadHeader {
     Authorization, // an Authorization header with the bearer scheme and a fixed placeholder word
@@ -43,5 +42,12 @@ QString fileExtension(const QString& path);
 bool isVideoFile(const QString& path);
 QByteArray uploadAuthorizationValue();
 
-// Builds the multipart body; null with `error` set when a file cannot be read.
-QHttpMultiPart* buildMultipart(const MultipartUpload& upload, QString* error);
+// A multipart/form-data body in the form Qt's multipart writer gives it, with the request's content type (the
+// boundary quoted, as that writer sets it). Held as bytes, so it goes out once like every other request body.
+struct MultipartBody {
+    QByteArray contentType;
+    QByteArray bytes;
+};
+
+// Builds the multipart body; nullopt with `error` set when a file cannot be read.
+std::optional<MultipartBody> buildMultipart(const MultipartUpload& upload, QString* error);

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -179,7 +178,11 @@ void NetworkHandler::post(const QUrl& url, const Fields& fields, QObject* contex
     QNetworkRequest request(url);
     request.setRawHeader("Content-type", "application/x-www-form-urlencoded; charset=utf-8");
     (void)trace;
-    auto* body = new OnceBody(formEncode(fields));
+    send(request, formEncode(fields), context, std::move(onDone));
+}
+
+void NetworkHandler::send(QNetworkRequest request, QByteArray bytes, QObject* context, Done onDone) {
+    auto* body = new OnceBody(std::move(bytes));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
     QNetworkReply* reply = m_manager->post(request, body);
     body->setParent(reply);
@@ -244,7 +247,7 @@ void NetworkHandler::failWithoutRequest(const QString& error, QObject* context, 
 
 void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Done onDone) {
     QString error;
-    QHttpMultiPart* multipart = buildMultipart(upload, &error);
+    std::optional<MultipartBody> multipart = buildMultipart(upload, &error);
     if (!multipart) {
         // A file that cannot be read ends the upload without a request; reported like a failed connection.
         failWithoutRequest(error, context, std::move(onDone));
@@ -253,9 +256,9 @@ void NetworkHandler::upload(const MultipartUpload& upload, QObject* context, Don
     QNetworkRequest request(upload.url);
     if (upload.header == UploadHeader::Authorization)
         request.setRawHeader("Authorization", uploadAuthorizationValue());
-    QNetworkReply* reply = m_manager->post(request, multipart);
-    multipart->setParent(reply);
-    watch(reply, context, std::move(onDone), maxJsonReplyBytes);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, multipart->contentType);
+    request.setRawHeader("MIME-Version", "1.0");
+    send(request, std::move(multipart->bytes), context, std::move(onDone));
 }
 
 void NetworkHandler::watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes, Deadline kind) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -85,6 +86,8 @@ signals:
     void answered(const QString& path);
 
 private:
+    // Posts `bytes` as a body that goes out once: a connection cut after sending is never sent again.
+    void send(QNetworkRequest request, QByteArray bytes, QObject* context, Done onDone);
     // Operations get one deadline for the whole exchange; a document keeps going while its bytes arrive.
     enum class Deadline { WholeExchange, BetweenBytes };
     void watch(QNetworkReply* reply, QObject* context, Done onDone, qint64 maxBytes,

@@ -371,13 +371,17 @@ void TestUtils::cutConnectionIsReportedAsCut() {
 
 void TestUtils::cutConnectionSendsOnce_data() {
     QTest::addColumn<bool>("reused");
-    QTest::newRow("new connection") << false;
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("new connection") << false << false;
     // The connection of a finished exchange, closed by the service as the next request goes out on it.
-    QTest::newRow("reused connection") << true;
+    QTest::newRow("reused connection") << true << false;
+    QTest::newRow("upload") << false << true;
+    QTest::newRow("upload, reused connection") << true << true;
 }
 
 void TestUtils::cutConnectionSendsOnce() {
     QFETCH(bool, reused);
+    QFETCH(bool, upload);
     Fixture fx;
     if (reused) {
         fx.service.setJson("warm", R"({"Response":{"error_code":"0"}})");
@@ -385,7 +389,12 @@ void TestUtils::cutConnectionSendsOnce() {
     }
     fx.service.setReply("book", {.reset = true});
     const Fields fields{{"user_id", "98"}, {"flat_id", "12"}};
-    const HttpResponse r = postAndWait(fx.network, ServiceConfig::operationUrl("book"), fields);
+    MultipartUpload up;
+    up.url = ServiceConfig::operationUrl("book");
+    up.fields = fields;
+    up.files = {{"document[]", fx.makeFile(QStringLiteral("plan.pdf"), "%PDF-1.4")}};
+    const HttpResponse r =
+        upload ? uploadAndWait(fx.network, up) : postAndWait(fx.network, ServiceConfig::operationUrl("book"), fields);
     QVERIFY(r.failed());
     QCOMPARE(r.cause, HttpResponse::Cause::Cut);
     // The service is not idempotent: a second copy would book twice. Another request on the same road shows

@@ -116,8 +116,7 @@ void BudgetScreen::fetchProjectBudget() {
 
 void BudgetScreen::redraw() {
     m_towerText->setFullText(m_towerLabel.toUpper());
-    m_towerRow->setAccessibleName(
-        TextFilter::shown(m_towerLabel.isEmpty() ? QStringLiteral("SELECT TOWER") : m_towerLabel.toUpper(), false));
+    m_towerRow->setAccessibleName(TextFilter::named(m_towerLabel.toUpper(), QStringLiteral("SELECT TOWER")));
     m_towerRow->setVisible(!m_reply || !m_towers.isEmpty());
 
     auto* content = new QWidget;

@@ -66,8 +66,7 @@ QWidget* SalesBrochure::tile(int index, QWidget* parent) {
         return card;
     const SellBrochurePlan& file = m_files.at(index);
     const QString name = file.plan_name.value_or(QString());
-    card->setAccessibleName(name.isEmpty() ? QStringLiteral("Brochure file %1").arg(index + 1)
-                                           : TextFilter::shown(name, false));
+    card->setAccessibleName(TextFilter::named(name, QStringLiteral("Brochure file %1").arg(index + 1)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);

@@ -338,7 +338,7 @@ void SalesManagementView::redraw() {
 
     const bool towers = m_towerChoices.size() >= 2;
     m_towerText->setFullText(m_selectedTowarName.toUpper());
-    m_towerRow->setAccessibleName(TextFilter::shown(m_selectedTowarName.toUpper(), false));
+    m_towerRow->setAccessibleName(TextFilter::named(m_selectedTowarName.toUpper(), QStringLiteral("Tower")));
     m_towerRow->setVisible(towers);
     m_towerRule->setVisible(towers);
 

@@ -149,7 +149,7 @@ TapCard* checkRow(const QString& objectName, const QString& title, bool done) {
     auto* row = new TapCard;
     row->setRadius(0);
     row->setObjectName(objectName);
-    row->setAccessibleName(TextFilter::shown(title.isEmpty() ? QStringLiteral("Check") : title, false));
+    row->setAccessibleName(TextFilter::named(title, QStringLiteral("Check")));
     QHBoxLayout* line = rowLine(row, {12, 10, 12, 10});
     line->addWidget(new AppText(title, 15), 1);
     line->addWidget(new StatusMark(doneOrOpen(done), 20));
@@ -178,7 +178,7 @@ TapCard* hubCard(const QString& objectName, const QString& number, const QString
     auto* card = new TapCard;
     card->setRadius(0);
     card->setObjectName(objectName);
-    card->setAccessibleName(TextFilter::shown(number.isEmpty() ? fallbackName : number, false));
+    card->setAccessibleName(TextFilter::named(number, fallbackName));
     *column = new QVBoxLayout(card);
     (*column)->setContentsMargins(16, 12, 16, 12);
     (*column)->setSpacing(6);

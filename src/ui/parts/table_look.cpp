@@ -68,7 +68,7 @@ QIcon arrow(int degrees, const QColor& colour, int size) {
 TapCard* tapRow(const QString& name, std::function<void()> onTap) {
     auto* card = new TapCard;
     card->setObjectName(QStringLiteral("budgetRow"));
-    card->setAccessibleName(TextFilter::shown(name.isEmpty() ? QStringLiteral("Open") : name, false));
+    card->setAccessibleName(TextFilter::named(name, QStringLiteral("Open")));
     card->setRadius(0);
     QObject::connect(card, &TapCard::tapped, card, [onTap = std::move(onTap)] {
         if (onTap)

@@ -5,6 +5,7 @@
 
 #include "core/timing.h"
 #include "modules/schedule/tree/node.h"
+#include "ui/look/text_filter.h"
 
 namespace {
 constexpr int kSlideMs = 300;
@@ -78,8 +79,10 @@ QVariant AnimatedTreeModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString();
+    case Qt::AccessibleTextRole:
+        return TextFilter::named(e->node->data ? e->node->data->pms_category_name.value_or(QString()) : QString(),
+                                 tr("Schedule item"));
     case Qt::AccessibleDescriptionRole:
         return e->hasChildren ? (e->isExpanded ? tr("expanded") : tr("collapsed")) : QString();
     case EntryRole:
