@@ -4,6 +4,7 @@
 
 #include "modules/projecthome/overview/overview_card.h"
 #include "modules/projecthome/overview/overview_rules.h"
+#include "ui/look/text_filter.h"
 #include "ui/look/theme.h"
 
 BudgetTableRow BudgetTableRow::rawMaterial(const get_over_buget_view::PoBudgetList& line) {
@@ -43,10 +44,13 @@ QVariant BudgetTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: {
-        QStringList parts{r->name};
+        // The name is the service's: heard as drawn, and as what the line is when only marks made it.
+        const bool heard = role == Qt::AccessibleTextRole;
+        QStringList parts{heard && !r->name.isEmpty() ? TextFilter::named(r->name, QStringLiteral("Budget line"))
+                                                      : r->name};
         for (const QString& s : {r->estimateTop, r->estimateBottom, r->spentTop, r->spentBottom})
             if (!s.isEmpty())
-                parts << s;
+                parts << (heard ? TextFilter::shown(s, false) : s);
         return parts.join(QStringLiteral(", "));
     }
     case SpentAboveRole:
@@ -128,8 +132,10 @@ QVariant OverBudgetModel::data(const QModelIndex& index, int role) const {
     const get_over_view::ContractOverBudget& item = m_items.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return QString(QStringLiteral("•  ") + item.name.value_or(QString()) + u' ' + item.amount.value_or(QString()));
+    case Qt::AccessibleTextRole:
+        return QString(TextFilter::named(item.name.value_or(QString()), QStringLiteral("Over budget")) + u' ' +
+                       TextFilter::shown(item.amount.value_or(QString()), false));
     case NameRole:
         return item.name.value_or(QString());
     case AmountRole:

@@ -24,8 +24,9 @@ public:
     bool isValid() const override { return owner() && row() >= 0; }
     QString text(QAccessible::Text t) const override {
         // Rows are named from the service's texts: a screen reader hears them as drawn.
-        return t == QAccessible::Name && isValid() ? TextFilter::shown(m_owner->describe().name(row(), m_part), false)
-                                                   : QString();
+        return t == QAccessible::Name && isValid()
+                   ? TextFilter::named(m_owner->describe().name(row(), m_part), QStringLiteral("Schedule item"))
+                   : QString();
     }
     QRect rect() const override {
         if (!isValid())
