@@ -572,9 +572,9 @@ private slots:
         QTRY_VERIFY(f.service.count(s.operation) > 0);
         // These two compute their page from the figures, and keep their loading sign without one.
         if (s.name == u"Contract paid" || s.name == u"Contract details")
-            QTRY_VERIFY_WITH_TIMEOUT(f.answeredPaths.contains(TestService::pathOf(s.operation)), 10000);
+            QTRY_VERIFY(f.answeredPaths.contains(TestService::pathOf(s.operation)));
         else
-            QTRY_VERIFY_WITH_TIMEOUT(shown(f, page), 10000);
+            QTRY_VERIFY(shown(f, page));
         QCOMPARE(f.alertText(), QString());
         const QStringList found = unshowableTextsOn(page);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
