@@ -1,3 +1,6 @@
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -180,6 +183,8 @@ private slots:
 
     void multipartKeepsFieldsPartsAndTypes();
     void multipartHeaderKinds();
+    void multipartMatchesQtsWriter_data();
+    void multipartMatchesQtsWriter();
     void multipartWithUnreadableFileSendsNothing();
     void extensionsAndVideos_data();
     void extensionsAndVideos();
@@ -526,6 +531,119 @@ void TestUtils::multipartHeaderKinds() {
     req = fx.service.lastRequest("up");
     QVERIFY(req.header("Authorization").startsWith("Bearer "));
     QVERIFY(req.header("Content-Type").contains("boundary="));
+}
+
+void TestUtils::multipartMatchesQtsWriter_data() {
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QStringList>("files"); // file names; each holds its own name as content
+    QTest::addColumn<int>("mediaType");
+    QTest::addColumn<int>("header");
+    const auto ext = static_cast<int>(UploadMediaType::Extension);
+    const auto type = static_cast<int>(UploadHeader::ContentType);
+    const auto auth = static_cast<int>(UploadHeader::Authorization);
+    QTest::newRow("text parts only") << Fields{{"slab_id", "3"}, {"empty", ""}} << QStringList{} << ext << type;
+    QTest::newRow("one file, no text") << Fields{} << QStringList{"plan.pdf"} << ext << type;
+    QTest::newRow("texts and files, bearer") << Fields{{"user_id", "98"}, {"list", R"([{"b":"1","a":"2"}])"}}
+                                             << QStringList{"a.JPG", "b.pdf"} << ext << auth;
+    QTest::newRow("names to quote, lines and non-ASCII")
+        << Fields{{R"(say "hi")", "line one\r\nline two"}, {"naam", "सह्याद्री & co"}}
+        << QStringList{R"(back\slash "q".png)"} << ext << type;
+    for (auto [name, kind] : {std::pair{"octet-stream", UploadMediaType::Default},
+                              {"pdf", UploadMediaType::Pdf},
+                              {"no part type", UploadMediaType::None},
+                              {"subtype", UploadMediaType::Subtype}})
+        QTest::newRow(name) << Fields{{"id", "1"}} << QStringList{"doc.Mp4"} << static_cast<int>(kind) << type;
+}
+
+// The service reads what Qt's own multipart writer sends: the same parts, through that writer and through ours,
+// reach it as the same bytes and headers but for the boundary.
+void TestUtils::multipartMatchesQtsWriter() {
+    QFETCH(Fields, fields);
+    QFETCH(QStringList, files);
+    QFETCH(int, mediaType);
+    QFETCH(int, header);
+    Fixture fx;
+    fx.service.setJson("up", R"({"Response":{"error_code":"0"}})");
+    MultipartUpload up;
+    up.url = ServiceConfig::operationUrl("up");
+    up.fields = fields;
+    up.mediaType = static_cast<UploadMediaType>(mediaType);
+    up.header = static_cast<UploadHeader>(header);
+    for (const QString& name : files)
+        up.files.append({QStringLiteral("document[]"), fx.makeFile(name, name.toUtf8())});
+
+    // Qt's writer, given the parts as the upload path gave them to it before it wrote its own bytes.
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    auto quoted = [](const QString& s) -> QByteArray {
+        QByteArray v = s.toUtf8();
+        v.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', ' ').replace('\n', ' ');
+        return '"' + v + '"';
+    };
+    for (const auto& [key, value] : fields) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", "form-data; name=" + quoted(key));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    for (const UploadFile& f : up.files) {
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition",
+                          "form-data; name=" + quoted(f.field) + "; filename=" + quoted(QFileInfo(f.path).fileName()));
+        if (const QByteArray t = uploadMediaType(f.path, up.mediaType); !t.isEmpty())
+            part.setRawHeader("Content-Type", t);
+        QFile file(f.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        part.setBody(file.readAll());
+        multipart->append(part);
+    }
+    QNetworkAccessManager manager;
+    QNetworkRequest request(up.url);
+    if (up.header == UploadHeader::Authorization)
+        request.setRawHeader("Authorization", uploadAuthorizationValue());
+    QNetworkReply* reply = manager.post(request, multipart);
+    multipart->setParent(reply);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(kStateWaitMs));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    reply->deleteLater();
+    const TestService::Request theirs = fx.service.lastRequest("up");
+
+    const HttpResponse r = uploadAndWait(fx.network, up);
+    QVERIFY2(!r.failed(), qPrintable(r.error));
+    const TestService::Request ours = fx.service.lastRequest("up");
+    QCOMPARE(fx.service.count("up"), 2);
+
+    // Both with the boundary put back to one word.
+    auto boundaryOf = [](const TestService::Request& req) -> QByteArray {
+        const QByteArray contentType = req.header("Content-Type");
+        const QByteArray mark = "boundary=\"";
+        const qsizetype at = contentType.indexOf(mark);
+        if (at < 0 || !contentType.endsWith('"'))
+            return {};
+        return contentType.mid(at + mark.size(), contentType.size() - at - mark.size() - 1);
+    };
+    const QByteArray boundaryOurs = boundaryOf(ours);
+    const QByteArray boundaryTheirs = boundaryOf(theirs);
+    QVERIFY2(!boundaryOurs.isEmpty(), ours.header("Content-Type").constData());
+    QVERIFY2(!boundaryTheirs.isEmpty(), theirs.header("Content-Type").constData());
+    auto unbound = [](QByteArray v, const QByteArray& boundary) { return v.replace(boundary, "BOUNDARY"); };
+    QCOMPARE(unbound(ours.header("Content-Type"), boundaryOurs),
+             unbound(theirs.header("Content-Type"), boundaryTheirs));
+    QCOMPARE(unbound(ours.body, boundaryOurs), unbound(theirs.body, boundaryTheirs));
+    QVERIFY(unbound(theirs.body, boundaryTheirs).startsWith("--BOUNDARY\r\n"));
+    auto headerNames = [](const TestService::Request& req) {
+        QList<QByteArray> names;
+        for (const auto& h : req.headers)
+            names.append(h.first.toLower());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    QCOMPARE(headerNames(ours), headerNames(theirs));
+    for (const QByteArray name : {"MIME-Version", "Authorization", "Content-Length"})
+        QCOMPARE(ours.header(name), theirs.header(name));
+    // The boundary keeps the writer's form: its prefix and length.
+    QCOMPARE(boundaryOurs.size(), boundaryTheirs.size());
+    QCOMPARE(boundaryOurs.left(15), boundaryTheirs.left(15));
 }
 
 void TestUtils::multipartWithUnreadableFileSendsNothing() {
