@@ -16,6 +16,7 @@
 #include "modules/tasks/task_manager_screen.h"
 #include "screen_reads.h"
 #include "task_samples.h"
+#include "ui/frame/date_field.h"
 #include "ui/frame/date_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
 #include "ui/frame/plain_dialog.h"
@@ -497,26 +498,32 @@ private slots:
     void submitsThatFail_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("connection");
+        QTest::addColumn<QString>("line"); // "cut": the reply stops short; "reset": no reply after the request
         QTest::addColumn<QString>("alert");
-        QTest::newRow("refused with msg") << 200 << refused << false << "Not allowed for this task";
-        QTest::newRow("status 500") << 500 << ok << false << "*";
-        QTest::newRow("connection refused") << 200 << QByteArray() << true << "*";
+        QTest::newRow("refused with msg") << 200 << refused << QString() << "Not allowed for this task";
+        QTest::newRow("status 500") << 500 << ok << QString() << "*";
+        QTest::newRow("connection refused") << 200 << QByteArray() << "cut"
+                                            << "*";
+        QTest::newRow("connection reset after the request")
+            << 200 << QByteArray() << "reset"
+            << "The connection to the service was cut off. Please try again.";
     }
     void submitsThatFail() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, connection);
+        QFETCH(QString, line);
         QFETCH(QString, alert);
         Fixture f;
         f.signIn();
         auto answer = [&](const QString& op) {
-            if (connection)
+            if (line == u"cut")
                 f.service.setReply(op, cutConnection());
+            else if (line == u"reset")
+                f.service.setReply(op, {.reset = true});
             else
                 f.service.setJson(op, body, status);
         };
-        // The quick task keeps what was typed.
+        // The quick task keeps what was typed and chosen, and sends it all again on the next press.
         f.service.setJson(kMembers, members);
         AddTaskScreen* add = f.push(new AddTaskScreen(kScope));
         QTRY_COMPARE(f.service.count(kMembers), 1);
@@ -527,6 +534,8 @@ private slots:
         QVERIFY(f.tap("participantsField"));
         QVERIFY(f.tapRow("memberList", 0));
         QVERIFY(f.tap("OK"));
+        f.picker.nextFiles = {f.makeFile("slab.png", "img")};
+        QVERIFY(f.tap("Attach file"));
         answer(kAddTask);
         QVERIFY(f.tap("ASSIGN"));
         QVERIFY(f.tap("Yes"));
@@ -534,10 +543,28 @@ private slots:
         if (alert != u"*")
             QCOMPARE(f.alertText(), alert);
         QCOMPARE(f.loadingDialogs(), 0);
+        // One press, one request, whatever became of the line.
+        QCOMPARE(f.service.count(kAddTask), 1);
+        const TestService::Request first = f.service.lastRequest(kAddTask);
         QVERIFY(f.pressAlertButton("CLOSE") || f.pressAlertButton("Okay") || f.pressAlertButton("OK"));
         QTRY_COMPARE(f.navigator->top(), add);
+        QVERIFY_ACCESSIBLE(add);
+        QVERIFY_RENDERED(add);
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("taskField"))->text(), QStringLiteral("Cure slab"));
         QCOMPARE(qobject_cast<QLineEdit*>(f.find("participantsField"))->text(), QStringLiteral("Asha Verma"));
+        auto* deadline = qobject_cast<DateField*>(f.find("deadlineField"));
+        QVERIFY(deadline);
+        QCOMPARE(deadline->date(), std::optional(QDate::currentDate()));
+        f.service.setJson(kAddTask, ok);
+        QVERIFY(f.tap("ASSIGN"));
+        QVERIFY(f.tap("Yes"));
+        QTRY_COMPARE(topDialogTitle(f), QStringLiteral("Task Added Successfully."));
+        QCOMPARE(f.service.count(kAddTask), 2);
+        const TestService::Request again = f.service.lastRequest(kAddTask);
+        QVERIFY(again.field("task_details_json").contains(QStringLiteral("\"task_name\":\"Cure slab\"")));
+        QCOMPARE(again.field("task_details_json"), first.field("task_details_json"));
+        QCOMPARE(again.files.size(), 1);
+        QCOMPARE(again.files[0].fileName, QStringLiteral("slab.png"));
     }
 
     void meetingDetailsParticipantsAndTasks() {
