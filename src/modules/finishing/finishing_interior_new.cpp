@@ -62,6 +62,16 @@ void ruleCell(QWidget* cell, const QString& name, const char* ground) {
                             .arg(name, QLatin1String(ground)));
 }
 
+// The service numbers the units; one whose number cannot be read counts as no unit, shown and heard.
+QString unitOf(const QList<BodyPart>& row) {
+    const QString name = row.isEmpty() ? QString() : row.first().name.value_or(QString());
+    return shownNumberText(name) ? name : QString();
+}
+
+QString floorOf(const QString& unit, const QString& title) {
+    return unit.isEmpty() ? title : unit + QStringLiteral(" - ") + title;
+}
+
 QWidget* greyCell(QWidget* content, int width, int height) {
     auto* cell = new QWidget;
     ruleCell(cell, QStringLiteral("greyCell"), "#eeeeee");
@@ -111,9 +121,7 @@ FinishingInteriorNew::FinishingInteriorNew(const QList<HeaderPart>& headerEntrie
         labels->addWidget(unitHead);
         if (m_open) {
             for (int r = 0; r + 1 < m_rows.size(); ++r) {
-                const QString label =
-                    m_rows.at(r).isEmpty() ? QString() : m_rows.at(r).first().name.value_or(QString());
-                auto* text = new AppText(label, 15, Qt::black, Qt::AlignCenter);
+                auto* text = new AppText(unitOf(m_rows.at(r)), 15, Qt::black, Qt::AlignCenter);
                 text->setObjectName(QStringLiteral("unitLabel"));
                 labels->addWidget(greyCell(text, kCellWidth, kCellHeight));
             }
@@ -223,11 +231,11 @@ QWidget* FinishingInteriorNew::finishingCard(int row, int column) {
     const BodyPart& cell = m_rows.at(row).at(column);
     const QString estimated = FinishingRules::cellEstimate(cell.finishing_qty);
     const QString consumed = FinishingRules::cellConsumed(cell.consume_qty);
-    const QString unit = m_rows.at(row).first().name.value_or(QString());
+    const QString floor = floorOf(unitOf(m_rows.at(row)), m_title);
     const QString material = nameOf(m_headers, column);
     auto* card = new TapCard;
-    card->setAccessibleName(TextFilter::shown(
-        QStringLiteral("Certify ") + material + QStringLiteral(", ") + unit + QStringLiteral(" - ") + m_title, false));
+    card->setAccessibleName(
+        TextFilter::shown(QStringLiteral("Certify ") + material + QStringLiteral(", ") + floor, false));
     card->setRadius(0);
     ruleCell(card, QStringLiteral("interiorCell"), "white");
     auto* lines = new QVBoxLayout(card);
@@ -247,7 +255,7 @@ QWidget* FinishingInteriorNew::finishingCard(int row, int column) {
     args.finishingType = QStringLiteral("2");
     args.finishingId = cell.id.value_or(QString());
     args.floorId = cell.floor_id.value_or(QString());
-    args.floorName = unit + QStringLiteral(" - ") + m_title;
+    args.floorName = floor;
     args.totalQuantity = FinishingRules::quantity(cell.finishing_qty);
     args.certifiedQuantity = FinishingRules::quantity(cell.consume_qty);
     args.materialName = material;

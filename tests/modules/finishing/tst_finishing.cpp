@@ -640,6 +640,51 @@ private slots:
         QCOMPARE(f.service.lastRequest(kExterior).fields, kScopeFields);
     }
 
+    void interiorUnitNumbers_data() {
+        QTest::addColumn<QJsonValue>("unit");
+        QTest::addColumn<QString>("shown"); // "": the unit counts as absent
+        QTest::newRow("NaN") << QJsonValue("NaN") << QString();
+        QTest::newRow("Infinity") << QJsonValue("Infinity") << QString();
+        QTest::newRow("-1e308") << QJsonValue("-1e308") << QString();
+        QTest::newRow("23 digits") << QJsonValue("99999999999999999999999") << QString();
+        QTest::newRow("a unit number") << QJsonValue("101") << "101";
+        QTest::newRow("a unit name, not a number") << QJsonValue("A-101") << "A-101";
+    }
+    // A unit number that cannot be read is shown and heard as no unit; the cell still certifies its floor.
+    void interiorUnitNumbers() {
+        QFETCH(QJsonValue, unit);
+        QFETCH(QString, shown);
+        QJsonObject entry = floorEntry("Floor 1", "F1");
+        QJsonArray body = entry.value("body_part").toArray();
+        QJsonArray firstRow = body.at(0).toArray();
+        QJsonObject unitCell = firstRow.at(0).toObject();
+        unitCell.insert("name", unit);
+        firstRow.replace(0, unitCell);
+        body.replace(0, firstRow);
+        entry.insert("body_part", body);
+        Fixture f;
+        f.service.setJson(kExterior, exterior());
+        f.service.setJson(kInterior, reply({{"final_result", QJsonArray{entry}}}));
+        QList<Certified> log;
+        openManagement(f, &log, scope(QString()));
+        QVERIFY(exteriorTable(f));
+        QVERIFY(f.tap(QStringLiteral("Interior")));
+        CardListView* cards = nullptr;
+        QTRY_VERIFY((cards = qobject_cast<CardListView*>(f.find(QStringLiteral("interiorCards")))));
+        QTRY_VERIFY(cards->card(0));
+        QStringList units;
+        for (AppText* t : cards->card(0)->findChildren<AppText*>(QStringLiteral("unitLabel")))
+            units << t->fullText();
+        QCOMPARE(units, (QStringList{shown, "102"}));
+        const QString floor = shown.isEmpty() ? QStringLiteral("Floor 1") : shown + QStringLiteral(" - Floor 1");
+        QVERIFY(accessibleNamed(f.navigator->window(), QStringLiteral("Certify Tiles, ") + floor));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("Certify Tiles, ") + floor));
+        QTRY_COMPARE(log.size(), 1);
+        QCOMPARE(log.first().args.floorName, floor);
+    }
+
     void interiorCards() {
         Fixture f;
         f.service.setJson(kExterior, exterior());
