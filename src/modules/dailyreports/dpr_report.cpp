@@ -4,6 +4,7 @@
 
 #include "core/date_format.h"
 #include "core/json_record.h"
+#include "core/number_format.h"
 #include "core/service_config.h"
 
 namespace {
@@ -36,6 +37,10 @@ Fields reportFields(const DprReport& r, const QString& activityKey) {
 } // namespace
 
 QString totalManPower(const QList<CustomType>& labour) {
+    const auto exact = [](qint64 n) {
+        constexpr auto limit = static_cast<qint64>(kLargestExactNumber);
+        return n >= -limit && n <= limit;
+    };
     static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
     qint64 total = 0;
     for (const CustomType& c : labour) {
@@ -43,9 +48,12 @@ QString totalManPower(const QList<CustomType>& labour) {
             continue;
         bool ok = false;
         const qint64 n = c.value->trimmed().toLongLong(&ok);
-        if (ok)
+        // A count beyond what a double holds exactly is no count; the rest cannot overflow the sum.
+        if (ok && exact(n))
             total += n;
     }
+    if (!exact(total))
+        return QStringLiteral("0");
     return QString::number(total);
 }
 

@@ -153,6 +153,13 @@ private slots:
         QTest::newRow("3, empty, x, 4") << QStringList{"3", "", "x", "4"} << "7";
         QTest::newRow("no categories") << QStringList{} << "0";
         QTest::newRow("a decimal adds 0, blanks around a number do not count") << QStringList{"2.5", " 3 ", "6"} << "9";
+        // Counts no double holds exactly are no counts, and never overflow the sum.
+        QTest::newRow("beyond 2^53, the largest whole numbers")
+            << QStringList{"9007199254740993", "9223372036854775807", "9223372036854775807", "-9223372036854775808",
+                           "4"}
+            << "4";
+        QTest::newRow("2^53 still counts") << QStringList{"9007199254740992", "-1"} << "9007199254740991";
+        QTest::newRow("a sum beyond 2^53") << QStringList{"9007199254740992", "9007199254740992"} << "0";
     }
     void manPower() {
         QFETCH(QStringList, values);
