@@ -946,6 +946,15 @@ private slots:
         for (int column = 0; column < 4; ++column)
             QCOMPARE(table->columnWidth(column), page->width() / 6);
         {
+            // The heading starts at 47 % of the page's width, however wide the window.
+            QLabel* heading = nullptr;
+            for (QLabel* l : page->findChildren<QLabel*>())
+                if (l->text() == u"CASH FLOW")
+                    heading = l;
+            QVERIFY(heading);
+            QCOMPARE(heading->mapTo(page, QPoint()).x(), page->width() * 47 / 100);
+        }
+        {
             // The green tick of a marked row stands after its balance, in the cell's right half.
             const QRect cell = table->visualRect(model->index(2, 3));
             const QImage shot = table->viewport()->grab().toImage();

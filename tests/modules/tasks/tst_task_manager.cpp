@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -949,6 +950,21 @@ private slots:
         QTRY_COMPARE(f.service.count(kMembers), 1);
         QTRY_VERIFY(contentShown(f.navigator->top()));
         QCOMPARE(texts(create, "creationDate"), QStringList{QDate::currentDate().toString("dd MMM yyyy")});
+        {
+            // "ADD TASK" is semi-bold black text on a white band under a thin black line, not a black button.
+            auto* add = qobject_cast<QPushButton*>(f.find(QStringLiteral("ADD TASK")));
+            QVERIFY(add);
+            QVERIFY(add->font().weight() >= QFont::DemiBold && add->font().weight() < QFont::ExtraBold);
+            const QImage shot = add->grab().toImage();
+            const qreal scale = shot.width() / qreal(add->width());
+            const auto at = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * scale).lightness(); };
+            QVERIFY2(at(6, 0) < 60, "no black line on top");
+            QVERIFY2(at(6, add->height() / 2) > 230, "band not white");
+            int dark = 0;
+            for (int x = 0; x < add->width(); ++x)
+                dark += at(x, add->height() / 2) < 60;
+            QVERIFY2(dark > 0, "text not black");
+        }
         QVERIFY(f.tap("ADD TASK"));
         QVERIFY(shownLabels(create).contains("(Title Cannot be Empty)"));
         QVERIFY(shownLabels(create).contains("(Please Select Participants)"));
