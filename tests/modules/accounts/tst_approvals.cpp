@@ -704,7 +704,19 @@ private slots:
         });
         auto* view = f.push(new PaymentRequestedView(project(), QStringLiteral("Requested")));
         QTRY_COMPARE(cardNames(f, "paymentList").size(), 3);
+        {
+            // Each line's label stands 200 wide, so the dash signs line up under one another.
+            QList<int> widths;
+            for (QLabel* l : view->findChildren<QLabel*>())
+                if (l->text() == u"WO. No.")
+                    widths << l->width();
+            QCOMPARE(widths, (QList<int>{200, 200, 200}));
+        }
         QVERIFY(f.tap("filterButton"));
+        // The filter's content as drawn: 200 wide, 144 high.
+        QCOMPARE(f.find("choiceList")->size(), QSize(200, 144));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
         QVERIFY(f.tapRow("choiceList", 1));
         QTRY_COMPARE(f.navigator->top(), view);
         QTRY_COMPARE(cardNames(f, "paymentList"), (QStringList{"Invoice No. INV-1, Balaji", "Invoice No. INV-1, Zenith",
