@@ -710,6 +710,7 @@ private slots:
         Fixture f;
         serve(f);
         QVERIFY(openForm(f));
+        QCOMPARE(f.find(QStringLiteral("addMoreRequestButton"))->size(), QSize(220, 40));
         QVERIFY(tapAt(f, QStringLiteral("addMoreRequestButton")));
         QVERIFY(typeAt(f, QStringLiteral("descriptionEdit"), 1, QStringLiteral("PPC")));
         QVERIFY(f.tap(QStringLiteral("previewButton")));

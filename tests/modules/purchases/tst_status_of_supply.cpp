@@ -103,6 +103,21 @@ private slots:
         QVERIFY_RENDERED(f.navigator->top());
 
         auto* tabs = view->findChild<SegmentedControl*>("sortTabs");
+        {
+            // Two tabs, each half the width (less the chosen box's thin inset); the chosen one black (with white
+            // text), the other white.
+            QCOMPARE(tabs->width(), view->width());
+            QVERIFY(qAbs(tabs->segmentRect(0).width() - view->width() / 2) <= 4);
+            QVERIFY(qAbs(tabs->segmentRect(1).width() - view->width() / 2) <= 4);
+            const QImage shot = tabs->grab().toImage();
+            const qreal scale = shot.width() / qreal(tabs->width());
+            const auto inside = [&](int index) {
+                const QRect r = tabs->segmentRect(index);
+                return shot.pixelColor(QPoint(r.left() + 6, r.center().y()) * scale).lightness();
+            };
+            QVERIFY2(inside(0) < 40, "the chosen tab is not black");
+            QVERIFY2(inside(1) > 230, "the other tab is not white");
+        }
         QVERIFY(f.tapAt(tabs, tabs->segmentRect(1).center()));
         QTRY_COMPARE(poNumbers(view), (QStringList{"PO/10", "PO/9"}));
         QVERIFY(f.tapAt(tabs, tabs->segmentRect(0).center()));
@@ -124,6 +139,9 @@ private slots:
                           page({order("PO/1", "01-03-2024")}, towers));
         QCOMPARE(view->findChild<AppBar*>()->title(), QStringLiteral("SAHYADRI HEIGHTS - TOWER A"));
         QTRY_COMPARE(texts(view, "towerChoiceText"), QStringList{"TOWER A"});
+        // The tower row stands centred.
+        QWidget* tower = f.find(QStringLiteral("towerChoice"));
+        QVERIFY(qAbs(tower->mapTo(view, tower->rect().center()).x() - view->rect().center().x()) <= 2);
         QVERIFY(f.tap(QStringLiteral("towerChoice")));
         QCOMPARE(f.top<PlainDialog>()->title(), QStringLiteral("SELECT TOWER"));
         QCOMPARE(f.top<PlainDialog>()->findChildren<QWidget*>("pickerRow").at(0)->accessibleName(),
