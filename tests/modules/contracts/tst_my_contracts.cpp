@@ -124,6 +124,17 @@ private slots:
         QVERIFY_ACCESSIBLE(f.navigator->top());
         QVERIFY_RENDERED(f.navigator->top());
 
+        // A work-order row's attachments: CLOSE is a bar across the dialog, at least as wide as its 400 content.
+        QVERIFY(f.tap(QStringLiteral("viewBoqButton")));
+        QCOMPARE(dialogTitle(f), QStringLiteral("VIEW BOQ"));
+        QWidget* close = f.find(QStringLiteral("CLOSE"));
+        QVERIFY(close);
+        QVERIFY2(close->width() >= 400, qPrintable(QString::number(close->width())));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
+        QVERIFY(f.tap(QStringLiteral("CLOSE")));
+        QTRY_COMPARE(f.navigator->top(), view);
+
         // The project picker: a pick lists that project's contracts from offset "0" and offers its towers.
         QVERIFY(f.tap(QStringLiteral("projectPicker")));
         QCOMPARE(dialogTitle(f), QStringLiteral("SELECT PROJECT"));
