@@ -432,6 +432,9 @@ private slots:
         auto* table = findNamed<QTableView>(details, "stageTable");
         QCOMPARE(table->model()->rowCount(), 5);
         QCOMPARE(table->model()->columnCount(), 5);
+        // Title, Percentage and Remarks/Date a quarter of the window's width each.
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(table->columnWidth(column), details->width() / 4);
         QCOMPARE(table->model()->index(2, 3).data().toString(), QStringLiteral("₹ 9,26,250.00"));
         QCOMPARE(table->model()->index(0, 4).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Paid"));
         QCOMPARE(table->model()->index(2, 4).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Overdue"));
