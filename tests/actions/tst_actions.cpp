@@ -7,11 +7,19 @@
 #include "action_check.h"
 #include "fixture.h"
 #include "modules/bookingforms/book_a_sale_form_view.h"
+#include "modules/bookingforms/booking_preview_view.h"
 #include "modules/bookings/tenant_management_list.h"
 #include "modules/dailyreports/add_dpr_screen.h"
+#include "modules/dailyreports/preview_dpr_screen.h"
 #include "modules/legal/legal_docs_screen.h"
 #include "modules/legal/legal_screen.h"
 #include "modules/legal/permissions.h"
+#include "modules/sales/leads/sales_lead_page.h"
+#include "modules/schedule/editor/item_editor.h"
+#include "modules/schedule/editor/schedule_view.h"
+#include "modules/schedule/tree/animated_tree_model.h"
+#include "modules/schedule/tree/animated_tree_view.h"
+#include "modules/workorders/percentage/work_order_percentage_preview.h"
 #include "sample_data.h"
 #include "ui/frame/choice_picker_dialog.h"
 #include "ui/frame/page_scaffold.h"
@@ -74,6 +82,52 @@ bool bookingFilled(Fixture& f) {
            f.type(QStringLiteral("Enter Buyer Name"), QStringLiteral("Asha Rao"));
 }
 
+// `name` is shown and can be pressed: a submit that waits for its data has it.
+bool enabledShown(Fixture& f, const QString& name) {
+    return loaded(f) && waitFor([&] {
+               QWidget* w = f.find(name);
+               return w && w->isVisible() && w->isEnabled();
+           });
+}
+
+// A sale of one flat to one buyer, as the payment terms hand it on.
+PreviewHandOver saleBooking() {
+    PreviewHandOver h;
+    BookingHandOver& b = h.terms.booking;
+    b.buyer_name = QStringLiteral("Asha Verma");
+    b.buyer_number = QStringLiteral("9822000001");
+    b.flag_investor = QStringLiteral("0");
+    b.flat_value = QStringLiteral("5000000.00");
+    b.total_value = QStringLiteral("5000000.0");
+    b.finishing_type = QStringLiteral("Finished");
+    b.funding_type = QStringLiteral("Self Funding");
+    return h;
+}
+
+// The editor of the schedule's first item, opened from its row's menu, and a remark typed.
+bool itemEditorFilled(Fixture& f) {
+    auto* page = qobject_cast<ScheduleView*>(f.navigator->top());
+    if (!page || !waitFor([page] { return !page->isLoading() && page->treeModel()->rowCount() > 0; }))
+        return false;
+    const QModelIndex first = page->treeModel()->index(0);
+    // The menu button shows under the pointer: onto the row from beside it.
+    const QPoint at = page->treeView()->visualRect(first).center();
+    QTest::mouseMove(page->treeView()->viewport(), at + QPoint(0, 7));
+    QTest::mouseMove(page->treeView()->viewport(), at);
+    if (!f.tap(page->treeModel()->data(first).toString() + QStringLiteral(" menu")) ||
+        !waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
+        return false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const QList<QAction*> entries = menu->actions();
+    const auto edit = std::find_if(entries.begin(), entries.end(), [](QAction* e) { return e->text() == u"EDIT"; });
+    if (edit == entries.end())
+        return false;
+    // The click closes the menu and its entries with it.
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(*edit).center());
+    return waitFor([&f] { return f.top<ItemEditor>() && !f.top<ItemEditor>()->isSliding(); }) &&
+           f.type(QStringLiteral("Please Enter Remark"), QStringLiteral("Shuttering checked"));
+}
+
 // The name of the card `w` stands in.
 QString ownerOf(const QWidget* w) {
     for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
@@ -102,6 +156,35 @@ QList<ActionCase> cases() {
          [project] { return new BookaSaleFormView(QStringLiteral("BookNewSale"), project); },
          bookingFilled,
          {QStringLiteral("RESERVE"), 0, QStringLiteral("set-flat-book"), QStringLiteral("YES")}},
+        {"Booking preview book",
+         [project] { return new BookingPreviewView(project, saleBooking()); },
+         [](Fixture& f) { return enabledShown(f, QStringLiteral("bookButton")); },
+         {QStringLiteral("bookButton"), 0, QStringLiteral("set-flat-book")}},
+        {"Lead UPDATE",
+         [a] { return new SalesLeadPage(a); },
+         [](Fixture& f) {
+             // By keyboard: the entry lies below the particulars, under the buttons until the focus brings it up.
+             if (!loaded(f) || !tapShown(f, QStringLiteral("Anil Deshmukh")) || !loaded(f) ||
+                 !f.tabTo(QStringLiteral("Update")))
+                 return false;
+             f.typeHere(QStringLiteral("Called back, visiting on Sunday"));
+             return true;
+         },
+         {QStringLiteral("UPDATE"), 0, QStringLiteral("sales-lead-update")}},
+        {"GENERATE DPR",
+         [a] {
+             return new PreviewDPRScreen(a, {}, {}, "501", "1", "18-12-2026", "Pour", {}, {}, {}, {}, {}, {}, "", "");
+         },
+         [](Fixture& f) { return enabledShown(f, QStringLiteral("generateDprButton")); },
+         {QStringLiteral("generateDprButton"), 0, QStringLiteral("set-project-dpr"), QStringLiteral("Yes")}},
+        {"Work order request",
+         [a] { return new WorkOrderPercentagePreview(a, {}, 0, {}); },
+         [](Fixture& f) { return enabledShown(f, QStringLiteral("requestWorkOrderButton")); },
+         {QStringLiteral("requestWorkOrderButton"), 0, QStringLiteral("set-wo-by-percentage"), QStringLiteral("YES")}},
+        {"Schedule item Submit",
+         [a] { return new ScheduleView(a, false); },
+         itemEditorFilled,
+         {QStringLiteral("Submit"), 0, QStringLiteral("set-pms-structure"), {}, 0, true}},
         {"Legal notify date",
          [a] { return new LegalScreen(a); },
          notifyDialogFilled,

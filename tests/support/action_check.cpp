@@ -1,6 +1,7 @@
 #include "action_check.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -64,7 +65,23 @@ QStringList fieldsOf(QWidget* route) {
     int place = 0;
     for (QWidget* w : route->findChildren<QWidget*>()) {
         QString value;
-        if (auto* line = qobject_cast<QLineEdit*>(w))
+        // A cell's editor comes and goes with the focus: what the cells hold is what was typed.
+        bool inCell = false;
+        for (QWidget* p = w->parentWidget(); p && p != route && !inCell; p = p->parentWidget())
+            inCell = qobject_cast<QAbstractItemView*>(p);
+        if (inCell)
+            continue;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* m = view->model();
+            QStringList cells;
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (const QModelIndex i = m->index(r, c); m->flags(i) & Qt::ItemIsEditable)
+                        cells << i.data(Qt::EditRole).toString();
+            if (cells.isEmpty())
+                continue;
+            value = cells.join(u'|');
+        } else if (auto* line = qobject_cast<QLineEdit*>(w))
             value = line->text();
         else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
             value = plain->toPlainText();
@@ -94,6 +111,8 @@ QStringList failedPress(Fixture& f, const Press& press, Failure failure) {
             return replyFor(failure);
         return answer(r);
     });
+    if (press.tabFirst && !f.tabTo(press.control))
+        return {QStringLiteral("Tab does not reach %1").arg(press.control)};
     if (!f.tap(press.control, press.index))
         return {QStringLiteral("%1 could not be pressed").arg(press.control)};
     // The one pressed (a list may have drawn its rows anew before).

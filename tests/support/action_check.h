@@ -26,6 +26,8 @@ struct Press {
     // What the press opens and is tapped next (a question's "YES", a line of a choice dialog); "" when none.
     QString then{};
     int thenIndex = 0;
+    // Reached by Tab first: it lies below the fold of a pane that scrolls to the focus.
+    bool tabFirst = false;
 };
 
 // Presses as a user does against a service failing once, closes the alert with Enter and reports every way the
