@@ -158,16 +158,19 @@ void IssueReportScreen::fetchRccStructureDropDownIssueReportRequest() {
 }
 
 void IssueReportScreen::drawIssues() {
-    clearLayout(m_issueBlock);
-    for (const IssueRowItem& issue : std::as_const(m_issues)) {
-        const QString id = issue.id;
-        m_issueBlock->addWidget(issueRow(this, issue, IssueRowKind::IssueScreen, [this, id] {
-            confirmResolve(this, id, m_variant.changeType, [self = QPointer(this)] {
-                if (self)
-                    self->fetchRccStructureDropDownIssueReportRequest();
-            });
-        }));
-    }
+    // Drawn anew after a resolve too: the focus stays on the row resolved.
+    redrawKeepingFocus(m_issueBlock->parentWidget(), [this] {
+        clearLayout(m_issueBlock);
+        for (const IssueRowItem& issue : std::as_const(m_issues)) {
+            const QString id = issue.id;
+            m_issueBlock->addWidget(issueRow(this, issue, IssueRowKind::IssueScreen, [this, id] {
+                confirmResolve(this, id, m_variant.changeType, [self = QPointer(this)] {
+                    if (self)
+                        self->fetchRccStructureDropDownIssueReportRequest();
+                });
+            }));
+        }
+    });
 }
 
 void IssueReportScreen::drawEntries() {

@@ -35,12 +35,15 @@ void IssueReportedWorkProgress::initState() {
 }
 
 void IssueReportedWorkProgress::redraw() {
-    clearLayout(m_rows);
-    for (const SlabIssueReport& issue : std::as_const(*m_issues)) {
-        const QString id = issue.mst_slab_issuer_report_id.value_or(QString());
-        m_rows->addWidget(
-            issueRow(this, issueRowOf(issue, true), IssueRowKind::ReportedList, [this, id] { setIssueResolved(id); }));
-    }
+    // A resolved issue leaves the list: the focus goes to the row after its place.
+    redrawKeepingFocus(m_rows->parentWidget(), [this] {
+        clearLayout(m_rows);
+        for (const SlabIssueReport& issue : std::as_const(*m_issues)) {
+            const QString id = issue.mst_slab_issuer_report_id.value_or(QString());
+            m_rows->addWidget(issueRow(this, issueRowOf(issue, true), IssueRowKind::ReportedList,
+                                       [this, id] { setIssueResolved(id); }));
+        }
+    });
 }
 
 void IssueReportedWorkProgress::setIssueResolved(const QString& issueId) {

@@ -26,7 +26,9 @@ QPushButton* statusButton(const QString& name, const QString& label, const QStri
     b->setFont(Theme::font(13));
     b->setAutoDefault(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(style + QStringLiteral(" QPushButton:focus { border: 2px solid black; }"));
+    // Every look has 6 px of border and padding: the focus ring takes its width from the padding, so the label
+    // is not cut while the button has the focus.
+    b->setStyleSheet(style + QStringLiteral(" QPushButton:focus { border: 2px solid black; padding: 4px 8px; }"));
     return b;
 }
 } // namespace
@@ -143,7 +145,7 @@ QWidget* issueRow(Screen* screen, const IssueRowItem& issue, IssueRowKind kind, 
     QPushButton* resolved = statusButton(
         QStringLiteral("issueResolved"), QStringLiteral("Issue Resolved"),
         pendingIssue ? QStringLiteral("QPushButton { background: transparent; color: black; border: 1px solid #9e9e9e; "
-                                      "border-radius: 4px; padding: 6px 10px; }")
+                                      "border-radius: 4px; padding: 5px 9px; }")
                      // A green that the white text reads on (5.1:1).
                      : QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                                       "border-radius: 4px; padding: 6px 10px; }")

@@ -1,5 +1,7 @@
 #include "ui/look/layouts.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLayout>
 #include <QWidget>
@@ -28,15 +30,28 @@ void redrawKeepingFocus(QWidget* block, const std::function<void()>& draw) {
     }
     const QString object = focused->objectName();
     const QString name = focused->accessibleName();
+    const auto alike = [&](bool sameName) {
+        QList<QWidget*> out;
+        for (QWidget* w : block->findChildren<QWidget*>())
+            if (w->objectName() == object && (!sameName || w->accessibleName() == name) &&
+                w->focusPolicy() != Qt::NoFocus)
+                out << w;
+        return out;
+    };
+    // Rows of a list carry the same control under the same name: the one at the same place among them; one whose
+    // name changed with what was done (a status), the one at its place among those of its kind.
+    const qsizetype named = alike(true).indexOf(focused);
+    const qsizetype kind = alike(false).indexOf(focused);
     // Hidden while focused, the control would send the focus on to the window's first stop.
     focused->clearFocus();
     draw();
-    QWidget* again = nullptr;
-    for (QWidget* w : block->findChildren<QWidget*>())
-        if (w->objectName() == object && w->accessibleName() == name && w->focusPolicy() != Qt::NoFocus) {
-            again = w;
-            break;
-        }
+    // A row that went hands it to the one after its place, the last row's to the one before.
+    const auto at = [](const QList<QWidget*>& drawn, qsizetype place) {
+        return drawn.isEmpty() ? nullptr : drawn.value(std::clamp<qsizetype>(place, 0, drawn.size() - 1));
+    };
+    QWidget* again = at(alike(true), named);
+    if (!again)
+        again = at(alike(false), kind);
     if (!again) {
         // Not drawn again: the focus goes on to the next stop from the block.
         for (QWidget* w = block->nextInFocusChain(); w && w != block; w = w->nextInFocusChain())

@@ -10,5 +10,6 @@ class QWidget;
 void clearLayout(QLayout* layout, int keepFirst = 0, int keepLast = 0);
 
 // Runs `draw`, which draws `block` anew, and gives the keyboard focus that was inside it to the control drawn in
-// place of the focused one (the same object and accessible name), so a key that redraws a block keeps its place.
+// place of the focused one (the same object and accessible name, at the same place among those so named), so a key
+// or a reply that redraws a block keeps its place.
 void redrawKeepingFocus(QWidget* block, const std::function<void()>& draw);

@@ -496,6 +496,10 @@ private slots:
                  (FieldList{{"user_id", "9876543210"}, {"slab_issue_id", "72"}, {"change_type", "0"}}));
         QTRY_VERIFY(f.service.count(QStringLiteral("get-issue-in-type")) > peopleAsked);
         QTRY_COMPARE(visibleCount(s, "issuePending"), 0);
+        // The list drawn anew keeps the focus on the row resolved, never on the page.
+        QTRY_COMPARE(f.focused(), f.find(QStringLiteral("issueResolved"), 1));
+        QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
         // A resolved issue is not resolved again.
         QVERIFY(f.tap(QStringLiteral("issueResolved"), 0));
         QVERIFY(!f.top<PlainDialog>());
@@ -556,6 +560,10 @@ private slots:
         QCOMPARE(issues->first().mst_slab_issuer_report_id, QStringLiteral("92"));
         QTRY_COMPARE(visibleCount(s, "issueRow"), 1);
         QVERIFY(f.navigator->routes().contains(s));
+        // The row resolved has gone: the focus is on the one that took its place.
+        QTRY_COMPARE(f.focused(), f.find(QStringLiteral("issueResolved"), 0));
+        QVERIFY_ACCESSIBLE(s);
+        QVERIFY_RENDERED(s);
     }
 
     // ---- checklists
