@@ -89,7 +89,8 @@ QPushButton* outlinedButton(const QString& text, std::function<void()> action, c
     QPushButton* b = button(text, std::move(action),
                             QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; "
                                            "border-radius: 4px; padding: 5px 10px; }"
-                                           "QPushButton:focus { border: 2px solid black; }")
+                                           // The ring takes its width from the padding: the label is not cut.
+                                           "QPushButton:focus { border: 2px solid black; padding: 4px 9px; }")
                                 .arg(Theme::colorName(textColor), Theme::colorName(border)));
     Theme::declareTextColor(b, textColor);
     return b;

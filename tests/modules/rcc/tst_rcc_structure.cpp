@@ -805,6 +805,12 @@ private slots:
             (QList<QPair<QString, QString>>{{"user_id", "9876543210"}, {"slab_id", "1001"}, {"drawing_id", "5,7"}}));
         QTRY_COMPARE(f.alertText(), QStringLiteral("Hard copy will be delivered at site in 3 working days."));
         QCOMPARE(f.loadingDialogs(), 0);
+        // Closed by keyboard, the alert hands the focus back to Print on the expanded slab, never the page top.
+        f.press(Qt::Key_Return);
+        QTRY_VERIFY(f.alertText().isEmpty());
+        QTRY_COMPARE(f.focused(), in(list, 0, "printButton"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void failedPrintKeepsThePicks() {
