@@ -390,6 +390,11 @@ private slots:
         QTRY_COMPARE(f.service.count(kList), 2);
         QCOMPARE(f.service.lastRequest(kList).field("truck_id"), QString());
         QCOMPARE(f.service.lastRequest(kList).field("offset"), QStringLiteral("0"));
+        // The log drawn anew keeps the focus on the control that opened the form, never an unnamed filler.
+        QTRY_VERIFY(f.find("Challan No A1"));
+        QTRY_COMPARE(f.focused(), f.find("addVehicleButton"));
+        QVERIFY_ACCESSIBLE(f.navigator->top());
+        QVERIFY_RENDERED(f.navigator->top());
     }
 
     void aCardOpensItsTrip() {
