@@ -37,8 +37,8 @@ TestService::Reply replyFor(Failure failure) {
         r.body = QByteArray(R"({"Response":{"error_code":"1","msg":")") + refusal + "\"}}";
         break;
     case Failure::Cut:
-        r.body = R"({"Response":{"error_code":"0","msg":"ok"}})";
-        r.cutAt = 5;
+        // Read, then dropped with no reply: the moment a transport would send the request again.
+        r.reset = true;
         break;
     }
     return r;
